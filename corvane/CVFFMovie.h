@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CVMedia.h"
+#include "CVTypes.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A decoded movie: one audio media, or several mixed together (openMedias).
+// Reading and seeking come from one thread at a time.
+class CVFFMovie {
+public:
+    CVFFMovie();
+    ~CVFFMovie();
+    CVFFMovie(const CVFFMovie&) = delete;
+    CVFFMovie& operator=(const CVFFMovie&) = delete;
+
+    // open = openSource on CVMediaSource::mediaWithPath(path).
+    bool open(const std::string& path);
+    // openMedias on the source's medias, then setDisableVideo(true).
+    bool openSource(CVSource& source);
+    // Several audio medias are delivered summed. False when none of them is audio.
+    bool openMedias(const CVMediaList& medias);
+    void close();
+
+    const std::string& path() const { return path_; }
+    CVMediaList audios() const;
+    const CVMediaList& medias() const { return medias_; }
+    void setDisableVideo(bool disable) { disableVideo_ = disable; }
+    bool disableVideo() const { return disableVideo_; }
+
+    CVTime duration() const;
+    CVTime currentTime() const;
+    void setCurrentTime(CVTime time);
+    // Drops whatever was decoded ahead of the current position.
+    void flushOperation();
+
+    // 2-channel interleaved float at 44100 Hz, whatever the file holds.
+    CVAudioFormat defaultOutputFormat() const;
+    void configOutputFormat(const CVAudioFormat& format);
+    CVAudioFormat outputFormat() const { return outputFormat_; }
+    // Fills `frames` whole frames in the output format, silence past the end;
+    // false when no frame at all came from the medias.
+    bool readSample(void* buffer, int frames);
+
+    void play();
+    void pause();
+    void stop();
+    bool isPlay() const { return playing_; }
+    float volume() const { return volume_; }
+    void setVolume(float volume) { volume_ = volume; }
+
+    // A flag for pull sources: set while the movie is being exported rather than played.
+    void setExportMovie(bool exporting) { exportMovie_ = exporting; }
+    bool exportMovie() const { return exportMovie_; }
+
+    // A video frame near `time`, or the file's embedded cover picture, scaled to fit
+    // width × height with its aspect kept; null when the file has neither.
+    CVImage thumbnailAtTime(CVTime time, int width, int height) const;
+
+private:
+    std::string path_;
+    CVMediaList medias_;
+    CVMediaList audios_;
+    CVAudioFormat outputFormat_;
+    std::vector<float> mixScratch_;
+    bool disableVideo_ = false;
+    std::atomic<float> volume_{1.0f};
+    std::atomic<bool> exportMovie_{false};
+    std::atomic<bool> playing_{false};
+};

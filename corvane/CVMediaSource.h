@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CVMedia.h"
+
+#include <memory>
+#include <string>
+
+// A media file on disk. createMedias decodes it with FFmpeg (the best audio stream);
+// open/readWav read a 2-channel 32-bit float WAV file directly, at random positions.
+class CVMediaSource : public CVSource {
+public:
+    static std::shared_ptr<CVMediaSource> mediaWithPath(const std::string& path);
+    explicit CVMediaSource(std::string path);
+    ~CVMediaSource() override;
+
+    const std::string& path() const { return path_; }
+
+    CVMediaList createMedias() override;
+
+    // Opens the file as a 2-channel float WAV for readWav; false when it is not one.
+    bool open();
+    // Copies frames [start, start + frames) into buffer (interleaved, 2 floats a frame);
+    // answers the frames copied, fewer at the end of the data. Thread-safe, never blocks on
+    // anything but the file read: called on the playback thread.
+    int32_t readWav(float* buffer, int64_t start, int32_t frames) const;
+    int64_t wavFrameCount() const { return wavFrames_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    int64_t dataOffset_ = 0; // bytes
+    int64_t wavFrames_ = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+// Path of a generated fixture, made on first use with the ffmpeg command line
+// (`ffmpeg -y <args> <path>`) and kept in the build tree. Safe when several test
+// processes ask for the same fixture at once.
+std::string fixture(const std::string& name, const std::string& ffmpegArgs);
+
+// A fresh directory removed with everything in it at scope exit.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes bytes to a file (for corrupt or non-audio inputs).
+void writeFile(const std::string& path, const std::string& bytes);
+
+} // namespace testsupport
