@@ -5,11 +5,15 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 // A decoded movie: one audio media, or several mixed together (openMedias).
-// Reading and seeking come from one thread at a time.
+// Reading and seeking are serialised by a lock, so the player's thread can read while the
+// controlling thread seeks.
+class CVAudioPlayer;
+
 class CVFFMovie {
 public:
     CVFFMovie();
@@ -61,6 +65,10 @@ public:
     CVImage thumbnailAtTime(CVTime time, int width, int height) const;
 
 private:
+    CVTime currentTimeOfMedias() const;
+
+    std::unique_ptr<CVAudioPlayer> player_;
+    mutable std::mutex mutex_;
     std::string path_;
     CVMediaList medias_;
     CVMediaList audios_;

@@ -1,0 +1,44 @@
+#include "CVFFmpeg.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace cv {
+
+AVChannelLayout layoutFromMask(uint64_t mask, int fallbackChannels) {
+    AVChannelLayout layout{};
+    if (mask == 0 || av_channel_layout_from_mask(&layout, mask) < 0)
+        av_channel_layout_default(&layout, fallbackChannels > 0 ? fallbackChannels : 2);
+    return layout;
+}
+
+uint64_t maskFromLayout(const AVChannelLayout& layout) {
+    if (layout.order == AV_CHANNEL_ORDER_NATIVE)
+        return layout.u.mask;
+    AVChannelLayout native{};
+    av_channel_layout_default(&native, layout.nb_channels > 0 ? layout.nb_channels : 2);
+    const uint64_t mask = native.order == AV_CHANNEL_ORDER_NATIVE ? native.u.mask : 0;
+    av_channel_layout_uninit(&native);
+    return mask;
+}
+
+namespace {
+void logToStderr(void* avcl, int level, const char* fmt, va_list args) {
+    if (level > AV_LOG_ERROR)
+        return;
+    char line[1024];
+    int prefix = 1;
+    av_log_format_line(avcl, level, fmt, args, line, sizeof line, &prefix);
+    std::fprintf(stderr, "corvane: %s", line);
+}
+} // namespace
+
+void installLogHandler() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_ERROR);
+        av_log_set_callback(logToStderr);
+    });
+}
+
+} // namespace cv

@@ -1,0 +1,149 @@
+#include "CVFileAudioMedia.h"
+
+namespace cv {
+
+namespace {
+// Decoding restarts this long before a seek target, so lossy decoders have primed their
+// state (bit reservoirs, overlapping windows) by the time the target frame comes out.
+constexpr CVTime kSeekPreroll = AV_TIME_BASE / 10;
+// Undecodable packets in a row after which a stream counts as ended.
+constexpr int kMaxDecodeErrors = 2000;
+} // namespace
+
+std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::open(const std::string& path) {
+    installLogHandler();
+    std::shared_ptr<CVFileAudioMedia> media(new CVFileAudioMedia);
+
+    AVDictionary* options = nullptr;
+    // Only local files: a playlist or concat file must not make us open other URLs.
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVFormatContext* raw = nullptr;
+    const std::string url = "file:" + path;
+    const int opened = avformat_open_input(&raw, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return nullptr;
+    media->format_.reset(raw);
+    AVFormatContext* format = raw;
+    if (avformat_find_stream_info(format, nullptr) < 0)
+        return nullptr;
+
+    const AVCodec* decoder = nullptr;
+    const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    if (index < 0 || !decoder)
+        return nullptr;
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+        if (static_cast<int>(i) != index)
+            format->streams[i]->discard = AVDISCARD_ALL;
+    AVStream* stream = format->streams[index];
+    media->stream_ = index;
+
+    media->codec_.reset(avcodec_alloc_context3(decoder));
+    AVCodecContext* codec = media->codec_.get();
+    if (!codec || avcodec_parameters_to_context(codec, stream->codecpar) < 0)
+        return nullptr;
+    codec->pkt_timebase = stream->time_base;
+    if (avcodec_open2(codec, decoder, nullptr) < 0)
+        return nullptr;
+
+    media->frame_.reset(av_frame_alloc());
+    media->packet_.reset(av_packet_alloc());
+    if (!media->frame_ || !media->packet_)
+        return nullptr;
+    media->streamStart_ = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        media->duration_ = av_rescale_q(stream->duration, stream->time_base, AV_TIME_BASE_Q);
+    else if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+        media->duration_ = format->duration;
+
+    // A file counts as audio only once a frame decodes; that frame is kept for the first read.
+    if (!media->decodeFrame())
+        return nullptr;
+    media->pending_ = true;
+    const AVFrame* frame = media->frame_.get();
+    media->native_.sample_fmt = AV_SAMPLE_FMT_FLT;
+    media->native_.channel_layout = maskFromLayout(frame->ch_layout);
+    media->native_.sample_rate = frame->sample_rate;
+    if (media->native_.sample_rate <= 0)
+        return nullptr;
+    return media;
+}
+
+bool CVFileAudioMedia::decodeFrame() {
+    AVCodecContext* codec = codec_.get();
+    int errors = 0;
+    for (;;) {
+        const int received = avcodec_receive_frame(codec, frame_.get());
+        if (received == 0) {
+            if (frame_->nb_samples > 0 && frame_->sample_rate > 0 && frame_->ch_layout.nb_channels > 0)
+                return true;
+            continue;
+        }
+        if (received == AVERROR_EOF)
+            return false;
+        if (received != AVERROR(EAGAIN)) {
+            if (++errors > kMaxDecodeErrors)
+                return false;
+            continue;
+        }
+        if (inputEnded_)
+            return false;
+        const int read = av_read_frame(format_.get(), packet_.get());
+        if (read < 0) {
+            inputEnded_ = true;
+            avcodec_send_packet(codec, nullptr);
+            continue;
+        }
+        if (packet_->stream_index != stream_) {
+            av_packet_unref(packet_.get());
+            continue;
+        }
+        const int sent = avcodec_send_packet(codec, packet_.get());
+        av_packet_unref(packet_.get());
+        if (sent < 0 && sent != AVERROR(EAGAIN) && ++errors > kMaxDecodeErrors)
+            return false;
+    }
+}
+
+void CVFileAudioMedia::fillBlock(Block& block) const {
+    const AVFrame* frame = frame_.get();
+    block.data = frame->extended_data;
+    block.frames = frame->nb_samples;
+    block.sampleFormat = frame->format;
+    block.layout = &frame->ch_layout;
+    block.sampleRate = frame->sample_rate;
+    block.startFrame = -1;
+    const int64_t pts = frame->best_effort_timestamp;
+    if (pts != AV_NOPTS_VALUE) {
+        const AVRational timeBase = format_->streams[stream_]->time_base;
+        block.startFrame = av_rescale_q(pts - streamStart_, timeBase, AVRational{1, frame->sample_rate});
+    }
+}
+
+bool CVFileAudioMedia::nextBlock(Block& block) {
+    if (pending_) {
+        pending_ = false;
+        fillBlock(block);
+        return true;
+    }
+    if (!decodeFrame())
+        return false;
+    fillBlock(block);
+    return true;
+}
+
+bool CVFileAudioMedia::restartAt(CVTime time) {
+    AVStream* stream = format_->streams[stream_];
+    const CVTime from = std::max<CVTime>(time - kSeekPreroll, 0);
+    const int64_t target = streamStart_ + av_rescale_q(from, AV_TIME_BASE_Q, stream->time_base);
+    pending_ = false;
+    inputEnded_ = false;
+    if (av_seek_frame(format_.get(), stream_, target, AVSEEK_FLAG_BACKWARD) < 0 &&
+        av_seek_frame(format_.get(), stream_, target, AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY) < 0 &&
+        avformat_seek_file(format_.get(), -1, INT64_MIN, 0, 0, 0) < 0)
+        return false;
+    avcodec_flush_buffers(codec_.get());
+    return true;
+}
+
+} // namespace cv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CVDecodedMedia.h"
+
+#include <memory>
+#include <string>
+
+namespace cv {
+
+// The best audio stream of a media file, decoded with FFmpeg. Other streams are discarded
+// at the demuxer, so a video file costs no video decoding.
+class CVFileAudioMedia : public CVDecodedMedia {
+public:
+    // None when the file cannot be read or holds no audio that decodes.
+    static std::shared_ptr<CVFileAudioMedia> open(const std::string& path);
+
+    CVTime duration() const override { return duration_; }
+
+protected:
+    bool nextBlock(Block& block) override;
+    bool restartAt(CVTime time) override;
+
+private:
+    CVFileAudioMedia() = default;
+    bool decodeFrame();
+    void fillBlock(Block& block) const;
+
+    FormatContextPtr format_;
+    CodecContextPtr codec_;
+    FramePtr frame_;
+    PacketPtr packet_;
+    int stream_ = -1;
+    int64_t streamStart_ = 0; // stream time base
+    CVTime duration_ = 0;
+    bool pending_ = false;    // frame_ holds a decoded frame not handed out yet
+    bool inputEnded_ = false;
+};
+
+} // namespace cv

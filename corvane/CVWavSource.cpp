@@ -1,0 +1,5 @@
+#include "CVWavSource.h"
+
+#include "CVPullMedia.h"
+
+CVMediaList CVWavSource::createMedias() { return {std::make_shared<cv::CVPullMedia>(*this)}; }
