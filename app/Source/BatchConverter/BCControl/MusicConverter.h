@@ -1,0 +1,66 @@
+#pragma once
+
+#include "BatchConverter/BCControl/MusicConverterItem.h"
+
+#include "CVTypes.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CVFFMovie;
+class CVFFMovieFileOutput;
+class QObject;
+
+// Writes one audio file from stretches of decoded movies, 1024 frames at a time, with
+// per-chunk fade gains and channel copying. Runs on the calling thread; cancel() and the
+// progress reads come from the UI thread meanwhile.
+class MusicConverter {
+public:
+    static constexpr int kChunkFrames = 1024;
+
+    MusicConverter();
+
+    static CVFFMovieFileOutputFormat defaultFormat();
+
+    void startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+        const std::shared_ptr<CVFFMovie>& movie, float leftTrim, float rightTrim, float fadeIn,
+        float fadeOut, const QString& path);
+    void startConvertChannelMusicChannelExportPath(const std::shared_ptr<CVFFMovie>& movie,
+                                                   int32_t channel, const QString& path);
+    void exportPathItems(const QString& path, const std::vector<MusicConverterItem>& items);
+    void exportPathBlock(const QString& path, const std::function<void(CVFFMovieFileOutput&)>& block);
+
+    // Reads one chunk into `sample` and scales it by the chunk's fade gain; false when the
+    // read failed (the buffer is then as it was).
+    static bool readMovieSampleFrameHasReadTotalFadeInFadeOut(CVFFMovie& movie, float* sample,
+                                                              int32_t frames, int64_t hasRead,
+                                                              int64_t total, int64_t fadeIn,
+                                                              int64_t fadeOut);
+    // The gain of the chunk starting at `hasRead`, as a linear fade sampled once per chunk.
+    static float fadeGain(int64_t hasRead, int64_t total, int64_t fadeIn, int64_t fadeOut);
+
+    double progress() const;
+    void cancel() { cancel_ = true; }
+
+    CVFFMovieFileOutputFormat movieFormat() const { return movieFormat_; }
+    void setMovieFormat(const CVFFMovieFileOutputFormat& format) { movieFormat_ = format; }
+    double convertingTime() const { return convertingTime_; }
+    void setConvertingTime(double seconds) { convertingTime_ = seconds; }
+    double totalTime() const { return totalTime_; }
+    void setTotalTime(double seconds) { totalTime_ = seconds; }
+    QObject* delegate() const { return delegate_; }
+    void setDelegate(QObject* delegate) { delegate_ = delegate; }
+
+private:
+    void writeItems(CVFFMovieFileOutput& output, const std::vector<MusicConverterItem>& items);
+
+    std::atomic<bool> cancel_{false};
+    CVFFMovieFileOutputFormat movieFormat_;
+    std::atomic<double> totalTime_{0.0};
+    std::atomic<double> convertingTime_{0.0};
+    QObject* delegate_ = nullptr; // not owned; never called by the engine
+};

@@ -1,0 +1,194 @@
+#include "BatchConverter/BCControl/MusicConverter.h"
+
+#include "CVFFMovie.h"
+#include "CVMediaSource.h"
+#include "CVWavSource.h"
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+using testsupport::TempDir;
+
+namespace {
+
+// A pull source answering a constant stereo pair, with a hook run on every request.
+class ConstantSource : public CVWavSource {
+public:
+    ConstantSource(float left, float right) : left_(left), right_(right) {}
+    int32_t readData(uint8_t* buffer, int64_t offset, int32_t size) override {
+        if (onRead)
+            onRead(offset);
+        const int64_t first = (offset + 7) / 8;
+        const int64_t pad = first * 8 - offset;
+        const int64_t frames = std::min<int64_t>((offset + size) / 8 - first, 1024);
+        auto* out = reinterpret_cast<float*>(buffer + pad);
+        for (int64_t i = 0; i < frames; ++i) {
+            out[2 * i] = left_;
+            out[2 * i + 1] = right_;
+        }
+        return static_cast<int32_t>(frames * 8 + pad);
+    }
+    std::function<void(int64_t)> onRead;
+
+private:
+    float left_, right_;
+};
+
+std::shared_ptr<CVFFMovie> movieOn(CVWavSource& source) {
+    auto movie = std::make_shared<CVFFMovie>();
+    EXPECT_TRUE(movie->openSource(source));
+    return movie;
+}
+
+void useFloatWav(MusicConverter& converter) {
+    CVFFMovieFileOutputFormat format = movieFileOutputFormatToDefaults();
+    format.audio_codec = cv_get_codec_id_by_name("float");
+    converter.setMovieFormat(format);
+}
+
+std::vector<float> readBack(const std::string& path) {
+    auto source = CVMediaSource::mediaWithPath(path);
+    if (!source->open())
+        return {};
+    std::vector<float> frames(static_cast<size_t>(source->wavFrameCount()) * 2);
+    source->readWav(frames.data(), 0, static_cast<int32_t>(source->wavFrameCount()));
+    return frames;
+}
+
+} // namespace
+
+TEST(MusicConverter, FadeGainIsSampledOncePerChunk) {
+    struct Case {
+        int64_t hasRead, total, fadeIn, fadeOut;
+        float gain;
+    };
+    const Case cases[] = {
+        {0, 44100, 4410, 0, 0.0f},            // the first chunk of a fade-in is silent
+        {1024, 44100, 4410, 0, 1024.0f / 4410},
+        {2048, 44100, 4410, 0, 2048.0f / 4410},
+        {4096, 44100, 4410, 0, 4096.0f / 4410},
+        {5120, 44100, 4410, 0, 1.0f},
+        {44100 - 1000, 44100, 0, 4410, 1000.0f / 4410},
+        {44100 + 100, 44100, 0, 4410, 0.0f},  // past the end: never negative
+        {1024, 4410, 4410, 4410, 1024.0f / 4410}, // fade-in wins where both apply
+        {3072, 4410, 4410, 4410, 3072.0f / 4410},
+        {0, 44100, 0, 0, 1.0f},
+        {100, 200, 0, 0, 1.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(MusicConverter::fadeGain(c.hasRead, c.total, c.fadeIn, c.fadeOut), c.gain)
+            << c.hasRead << " of " << c.total;
+}
+
+TEST(MusicConverter, WritesWholeChunksWithTheFadeGain) {
+    TempDir dir;
+    ConstantSource source(0.5f, -0.25f);
+    auto movie = movieOn(source);
+    MusicConverter converter;
+    useFloatWav(converter);
+
+    converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+        movie, 0.0f, 1.0f, 0.1f, 0.0f, QString::fromStdString(dir.file("one-second.wav")));
+    std::vector<float> pcm = readBack(dir.file("one-second.wav"));
+    ASSERT_EQ(pcm.size() / 2, 45056u); // 44 chunks of 1024 frames
+    EXPECT_EQ(pcm[0], 0.0f);
+    EXPECT_FLOAT_EQ(pcm[2 * 1024], 0.5f * 1024 / 4410);
+    EXPECT_FLOAT_EQ(pcm[2 * 1024 + 1], -0.25f * 1024 / 4410);
+    EXPECT_FLOAT_EQ(pcm[2 * 5120], 0.5f);
+    EXPECT_DOUBLE_EQ(converter.totalTime(), 1.0);
+    EXPECT_DOUBLE_EQ(converter.convertingTime(), 1.0);
+}
+
+TEST(MusicConverter, ChannelCopyOfAFileCarriesOneSideOnBoth) {
+    TempDir dir;
+    // Left 440 Hz, right silent: copying the right side gives silence on both.
+    const std::string path = testsupport::fixture(
+        "tone-440-left-only-stereo-44100.wav",
+        "-f lavfi -i sine=frequency=440:duration=0.5 -af 'pan=stereo|c0=c0|c1=0*c0'");
+    struct Case {
+        int32_t channel;
+        bool leftLoud, rightLoud;
+    };
+    for (const Case& c : {Case{-1, true, false}, Case{0, true, true}, Case{1, false, false}}) {
+        auto movie = std::make_shared<CVFFMovie>();
+        ASSERT_TRUE(movie->open(path));
+        MusicConverter converter;
+        useFloatWav(converter);
+        const std::string out = dir.file("channel" + std::to_string(c.channel) + ".wav");
+        converter.startConvertChannelMusicChannelExportPath(movie, c.channel, QString::fromStdString(out));
+        const std::vector<float> pcm = readBack(out);
+        ASSERT_EQ(pcm.size() / 2, 22528u); // ceil(22050 / 1024) chunks
+        float left = 0, right = 0;
+        for (size_t i = 0; i < pcm.size(); i += 2) {
+            left = std::max(left, std::fabs(pcm[i]));
+            right = std::max(right, std::fabs(pcm[i + 1]));
+        }
+        EXPECT_EQ(left > 0.05f, c.leftLoud) << c.channel;
+        EXPECT_EQ(right > 0.05f, c.rightLoud) << c.channel;
+    }
+}
+
+TEST(MusicConverter, ReversedTrimWritesAnEmptyFile) {
+    TempDir dir;
+    ConstantSource source(0.5f, 0.5f);
+    MusicConverter converter;
+    useFloatWav(converter);
+    converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+        movieOn(source), 2.0f, 1.0f, 0.0f, 0.0f, QString::fromStdString(dir.file("empty.wav")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("empty.wav")));
+    EXPECT_TRUE(readBack(dir.file("empty.wav")).empty());
+    EXPECT_DOUBLE_EQ(converter.totalTime(), 0.0);
+}
+
+TEST(MusicConverter, CancelDuringTheSecondItemLeavesNoFile) {
+    TempDir dir;
+    ConstantSource source(0.5f, 0.5f);
+    auto movie = movieOn(source);
+    MusicConverter converter;
+    useFloatWav(converter);
+    std::vector<MusicConverterItem> items(3);
+    for (auto& item : items) {
+        item.movie = movie;
+        item.duration = 1.0;
+    }
+    items[1].start = 100.0; // the second item reads from 100 s on
+    source.onRead = [&](int64_t offset) {
+        if (offset >= int64_t{100} * 44100 * 8)
+            converter.cancel();
+    };
+    const std::string path = dir.file("cancelled.wav");
+    converter.exportPathItems(QString::fromStdString(path), items);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_DOUBLE_EQ(cv_ff_time_to_double(movie->currentTime()), 0.0);
+    EXPECT_FALSE(movie->exportMovie());
+
+    // A cancel given before the next export does not touch it.
+    source.onRead = nullptr;
+    converter.cancel();
+    converter.exportPathItems(QString::fromStdString(path), {items[0]});
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST(MusicConverter, ProgressAndUnwritableOutput) {
+    MusicConverter converter;
+    converter.setTotalTime(0.5);
+    converter.setConvertingTime(0.3);
+    EXPECT_DOUBLE_EQ(converter.progress(), 0.3);
+    converter.setTotalTime(4.0);
+    EXPECT_DOUBLE_EQ(converter.progress(), 0.075);
+
+    ConstantSource source(0.5f, 0.5f);
+    TempDir dir;
+    testsupport::writeFile(dir.file("file"), "x");
+    const std::string path = dir.file("file") + "/under-a-file/out.wav";
+    converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+        movieOn(source), 0.0f, 1.0f, 0.0f, 0.0f, QString::fromStdString(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
