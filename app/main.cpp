@@ -1,14 +1,20 @@
+#include "AppDelegate.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tessaro");
-    QApplication::setOrganizationDomain("tessaro.org");
-    QApplication::setDesktopFileName("org.tessaro.Tessaro");
-    QMainWindow window;
-    window.setWindowTitle("Tessaro");
-    window.resize(640, 400);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tessaro"));
+    QApplication::setOrganizationDomain(QStringLiteral("tessaro.org"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tessaro.Tessaro"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.tessaro.Tessaro.svg")));
+    // The launcher hides while a function window is up; only Quit ends the application.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    AppDelegate::applyDarkLook();
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
     return app.exec();
 }

@@ -1,0 +1,309 @@
+#include "AppDelegate.h"
+
+#include "AudioData/AudioDataManager.h"
+#include "Control/ToolControl.h"
+#include "Control/Workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+
+AppDelegate::AppDelegate() {
+    createMenuActions();
+}
+
+AppDelegate::~AppDelegate() {
+    // Windows go before the actions their menus show.
+    mtAryAudioEditWindowControllers_.clear();
+    converterWndController_.reset();
+    audioRecordWndController_.reset();
+    guideWndController_.reset();
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    functionType_ = -1;
+
+    // Claiming the workspace empties it: whatever an earlier run left is gone.
+    workspace_ = Workspace::claim();
+    g_strTmpPath = workspace_ ? workspace_->path() : QString();
+
+    createAudioDataStore();
+
+    guideWndController_ = std::make_unique<GuideWndController>(this);
+    installMainMenu(guideWndController_->mainWindow());
+
+    audioRecordWndController_ = std::make_unique<AudioRecordWndController>(this);
+    installMainMenu(audioRecordWndController_->mainWindow());
+
+    converterWndController_ = std::make_unique<AudioConvertWindowController>();
+    converterWndController_->setDelegate(this);
+    installMainMenu(converterWndController_->mainWindow());
+    converterWndController_->window()->ensurePolished();
+
+    mtAryAudioEditWindowControllers_.clear();
+
+    for (FunctionWndController* c :
+         {static_cast<FunctionWndController*>(audioRecordWndController_.get()),
+          static_cast<FunctionWndController*>(converterWndController_.get())})
+        connect(c, &FunctionWndController::menuValidationChanged, this,
+                &AppDelegate::validateMenuItems);
+    // A window becoming active changes what the shared menus act on.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &AppDelegate::validateMenuItems);
+    connect(qApp, &QApplication::focusChanged, this, &AppDelegate::validateMenuItems);
+
+    centreOnScreen(guideWndController_->window());
+    ToolControl::showWindowNib(guideWndController_.get());
+    validateMenuItems();
+}
+
+void AppDelegate::applyDarkLook() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette p;
+    const QColor text(220, 220, 220), disabledText(120, 120, 120);
+    p.setColor(QPalette::Window, QColor(42, 42, 42));
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(38, 38, 38));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(47, 111, 181));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(51, 51, 51));
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, disabledText);
+    p.setColor(QPalette::Link, QColor(74, 163, 255));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, disabledText);
+    // Etched disabled text reads as a double image on a dark background.
+    p.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+    QApplication::setPalette(p);
+}
+
+void AppDelegate::centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    if (QLayout* layout = window->layout())
+        layout->activate(); // a window not shown yet may not have its final size
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void AppDelegate::createAudioDataStore() {
+    AudioDataManager::createGlobalStore();
+}
+
+void AppDelegate::audioEditorIntoInterface() {
+    functionType_ = 0;
+    guideWndController_->windowAnimationAlpha(0.0f);
+}
+
+void AppDelegate::audioRecorderIntoInterface() {
+    functionType_ = 1;
+    guideWndController_->windowAnimationAlpha(0.0f);
+}
+
+void AppDelegate::batchConverterIntoInterface() {
+    functionType_ = 2;
+    guideWndController_->windowAnimationAlpha(0.0f);
+}
+
+void AppDelegate::showFunctionController(FunctionWndController* controller) {
+    QWidget* w = controller->window();
+    w->setWindowOpacity(0.0);
+    centreOnScreen(w); // before it appears, so it does not jump
+    ToolControl::showWindowNib(controller);
+    controller->windowAnimationAlpha(1.0f);
+}
+
+void AppDelegate::showFunctionWnd() {
+    switch (functionType_) {
+    case 2:
+        showFunctionController(converterWndController_.get());
+        break;
+    case 1:
+        showFunctionController(audioRecordWndController_.get());
+        break;
+    case 0:
+        makeNewEditWindowController();
+        showFunctionController(mtAryAudioEditWindowControllers_.back().get());
+        break;
+    default:
+        break;
+    }
+}
+
+void AppDelegate::showGuideWnd() {
+    guideWndController_->windowAnimationAlpha(1.0f);
+}
+
+void AppDelegate::newDocumentEditAudio() {
+    makeNewEditWindowController();
+    showFunctionController(mtAryAudioEditWindowControllers_.back().get());
+}
+
+void AppDelegate::makeNewEditWindowController() {
+    auto controller = std::make_unique<EditWindowController>(QStringLiteral("EditWindowController"),
+                                                             g_audioDataManage.get());
+    controller->setDelegate(this);
+    controller->setWindowDelegate(this);
+    installMainMenu(controller->mainWindow());
+    connect(controller.get(), &FunctionWndController::menuValidationChanged, this,
+            &AppDelegate::validateMenuItems);
+    mtAryAudioEditWindowControllers_.push_back(std::move(controller));
+}
+
+EditWindowController* AppDelegate::findWndControllerFromWindow(QWidget* window) const {
+    for (const auto& c : mtAryAudioEditWindowControllers_)
+        if (window && c->window() == window) return c.get();
+    return nullptr;
+}
+
+bool AppDelegate::windowShouldClose(QWidget* window) {
+    EditWindowController* controller = findWndControllerFromWindow(window);
+    if (!controller || !controller->canCloseWindow()) return false;
+    auto it = std::find_if(mtAryAudioEditWindowControllers_.begin(),
+                           mtAryAudioEditWindowControllers_.end(),
+                           [&](const auto& c) { return c.get() == controller; });
+    // The window is in the middle of its own close event: destroy it once that is over.
+    it->release()->deleteLater();
+    mtAryAudioEditWindowControllers_.erase(it);
+    if (mtAryAudioEditWindowControllers_.empty()) showGuideWnd();
+    return true;
+}
+
+void AppDelegate::editWindowControllerStartUndoProtection() {
+    undoProtection_ = true;
+    undoMenuItem_->setEnabled(false);
+    redoMenuItem_->setEnabled(false);
+}
+
+void AppDelegate::editWindowControllerEndUndoProtection() {
+    undoProtection_ = false;
+    validateMenuItems();
+}
+
+QString AppDelegate::audioEditHelpVideoResource() {
+    for (const char* name : {":/AudioEditHelp.webm", ":/AudioEditHelp.mov"})
+        if (QFile::exists(QString::fromLatin1(name))) return QString::fromLatin1(name);
+    return {};
+}
+
+void AppDelegate::showAudioEditHelpVideo() {
+    const QString resource = audioEditHelpVideoResource();
+    if (resource.isEmpty() || g_strTmpPath.isEmpty()) return;
+    // The player is another program: it needs a real file, which the workspace holds.
+    const QString path = QDir(g_strTmpPath).filePath(QFileInfo(resource).fileName());
+    if (!QFile::exists(path) && !QFile::copy(resource, path)) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QAction* AppDelegate::menuAction(MenuCommand command) const {
+    auto it = commandActions_.find(command);
+    return it == commandActions_.end() ? nullptr : it->second;
+}
+
+void AppDelegate::createMenuActions() {
+    struct Item {
+        MenuCommand command;
+        const char* text;
+        QKeySequence keys;
+    };
+    const Item items[] = {
+        {MenuCommand::New, "&New", QKeySequence::New},
+        {MenuCommand::Open, "&Open...", QKeySequence::Open},
+        {MenuCommand::Close, "&Close Window", QKeySequence::Close},
+        {MenuCommand::Undo, "&Undo", QKeySequence::Undo},
+        {MenuCommand::Redo, "&Redo", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+        {MenuCommand::Cut, "Cu&t", QKeySequence::Cut},
+        {MenuCommand::Copy, "&Copy", QKeySequence::Copy},
+        {MenuCommand::Paste, "&Paste", QKeySequence::Paste},
+        {MenuCommand::Delete, "&Delete", QKeySequence::Delete},
+        {MenuCommand::SelectAll, "Select &All", QKeySequence::SelectAll},
+    };
+    for (const Item& item : items) {
+        auto* action = new QAction(QString::fromLatin1(item.text), this);
+        action->setShortcut(item.keys);
+        action->setEnabled(false);
+        const MenuCommand command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (FunctionWndController* c = activeFunctionController();
+                c && c->validateMenuCommand(command) &&
+                !(undoProtection_ &&
+                  (command == MenuCommand::Undo || command == MenuCommand::Redo)))
+                c->performMenuCommand(command);
+        });
+        commandActions_[command] = action;
+    }
+    undoMenuItem_ = commandActions_[MenuCommand::Undo];
+    redoMenuItem_ = commandActions_[MenuCommand::Redo];
+
+    quitMenuItem_ = new QAction(QStringLiteral("&Quit Tessaro"), this);
+    quitMenuItem_->setShortcut(QKeySequence::Quit);
+    quitMenuItem_->setMenuRole(QAction::QuitRole);
+    connect(quitMenuItem_, &QAction::triggered, this, [this] {
+        if (guideWndController_)
+            guideWndController_->quitTheApp();
+        else
+            QCoreApplication::quit();
+    });
+
+    helpVideoMenuItem_ = new QAction(QStringLiteral("Audio Editor Help Video"), this);
+    helpVideoMenuItem_->setEnabled(!audioEditHelpVideoResource().isEmpty());
+    connect(helpVideoMenuItem_, &QAction::triggered, this, &AppDelegate::showAudioEditHelpVideo);
+}
+
+void AppDelegate::installMainMenu(QMainWindow* window) {
+    QMenuBar* bar = window->menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(commandActions_[MenuCommand::New]);
+    file->addAction(commandActions_[MenuCommand::Open]);
+    file->addSeparator();
+    file->addAction(commandActions_[MenuCommand::Close]);
+    file->addAction(quitMenuItem_);
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(undoMenuItem_);
+    edit->addAction(redoMenuItem_);
+    edit->addSeparator();
+    for (MenuCommand c : {MenuCommand::Cut, MenuCommand::Copy, MenuCommand::Paste,
+                          MenuCommand::Delete, MenuCommand::SelectAll})
+        edit->addAction(commandActions_[c]);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->addAction(helpVideoMenuItem_);
+    for (QMenu* menu : {file, edit})
+        connect(menu, &QMenu::aboutToShow, this, &AppDelegate::validateMenuItems);
+}
+
+FunctionWndController* AppDelegate::activeFunctionController() const {
+    QWidget* active = QApplication::activeWindow();
+    if (!active) return nullptr;
+    if (EditWindowController* editor = findWndControllerFromWindow(active)) return editor;
+    if (audioRecordWndController_ && audioRecordWndController_->window() == active)
+        return audioRecordWndController_.get();
+    if (converterWndController_ && converterWndController_->window() == active)
+        return converterWndController_.get();
+    return nullptr;
+}
+
+void AppDelegate::validateMenuItems() {
+    FunctionWndController* active = activeFunctionController();
+    for (auto& [command, action] : commandActions_) {
+        bool enabled = active && active->validateMenuCommand(command);
+        if (undoProtection_ && (command == MenuCommand::Undo || command == MenuCommand::Redo))
+            enabled = false;
+        action->setEnabled(enabled);
+    }
+}

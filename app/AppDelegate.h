@@ -1,0 +1,97 @@
+#pragma once
+
+#include "WndController/AudioConvertWindowController.h"
+#include "WndController/AudioRecordWndController.h"
+#include "WndController/EditWindowController.h"
+#include "WndController/GuideWndController.h"
+#include "WndController/MenuCommand.h"
+#include "WndController/WindowDelegate.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class FunctionWndController;
+class QAction;
+class QMainWindow;
+class QMenu;
+class Workspace;
+
+// The application: prepares the workspace, owns the launcher and the function windows,
+// switches between them, and keeps the menus every window shares.
+class AppDelegate : public QObject,
+                    public GuideWndControllerDelegate,
+                    public AudioRecordWndControllerDelegate,
+                    public AudioConvertWindowControllerDelegate,
+                    public EditWindowControllerDelegate,
+                    public WindowDelegate {
+    Q_OBJECT
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    // The application-wide dark palette the windows are drawn for.
+    static void applyDarkLook();
+    void applicationDidFinishLaunching();
+
+    void audioEditorIntoInterface() override;
+    void audioRecorderIntoInterface() override;
+    void batchConverterIntoInterface() override;
+    void showFunctionWnd() override;
+    void showGuideWnd() override;
+
+    void newDocumentEditAudio() override;
+    void makeNewEditWindowController();
+    EditWindowController* findWndControllerFromWindow(QWidget* window) const;
+    bool windowShouldClose(QWidget* window) override;
+    void editWindowControllerStartUndoProtection() override;
+    void editWindowControllerEndUndoProtection() override;
+    // Opens the editor's help movie with the desktop's default player.
+    void showAudioEditHelpVideo();
+    // Where the help movie is bundled; empty when this build ships none.
+    static QString audioEditHelpVideoResource();
+
+    int functionType() const { return functionType_; }
+    GuideWndController* guideWndController() const { return guideWndController_.get(); }
+    AudioRecordWndController* audioRecordWndController() const {
+        return audioRecordWndController_.get();
+    }
+    AudioConvertWindowController* converterWndController() const {
+        return converterWndController_.get();
+    }
+    const std::vector<std::unique_ptr<EditWindowController>>& audioEditWindowControllers() const {
+        return mtAryAudioEditWindowControllers_;
+    }
+    QAction* undoMenuItem() const { return undoMenuItem_; }
+    QAction* redoMenuItem() const { return redoMenuItem_; }
+    QAction* menuAction(MenuCommand command) const;
+
+    // Re-reads which menu commands the active window allows.
+    void validateMenuItems();
+
+private:
+    void createAudioDataStore();
+    void createMenuActions();
+    void installMainMenu(QMainWindow* window);
+    void showFunctionController(FunctionWndController* controller);
+    static void centreOnScreen(QWidget* window);
+    FunctionWndController* activeFunctionController() const;
+
+    std::unique_ptr<Workspace> workspace_;
+    std::unique_ptr<GuideWndController> guideWndController_;
+    std::unique_ptr<AudioRecordWndController> audioRecordWndController_;
+    std::unique_ptr<AudioConvertWindowController> converterWndController_;
+    std::vector<std::unique_ptr<EditWindowController>> mtAryAudioEditWindowControllers_;
+    int functionType_ = -1;
+
+    // Shared by every window's menu bar; owned by this object.
+    std::map<MenuCommand, QAction*> commandActions_;
+    QAction* undoMenuItem_ = nullptr;
+    QAction* redoMenuItem_ = nullptr;
+    QAction* quitMenuItem_ = nullptr;
+    QAction* helpVideoMenuItem_ = nullptr;
+    bool undoProtection_ = false;
+};

@@ -1,0 +1,137 @@
+#include "Control/Workspace.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+QString g_strTmpPath;
+
+const QString Workspace::kBundleIdentifier = QStringLiteral("org.tessaro.Tessaro");
+
+namespace {
+
+constexpr int kMaxSlots = 64;
+
+fs::path toPath(const QString& s) {
+    return fs::path(s.toStdString());
+}
+QString toQString(const fs::path& p) {
+    return QString::fromStdString(p.string());
+}
+
+bool isUsableBundleIdentifier(const QString& id) {
+    return !id.isEmpty() && id != QLatin1String(".") && id != QLatin1String("..") &&
+           !id.contains(QLatin1Char('/'));
+}
+
+// The per-user folder must be a real directory of ours that nobody else can write into;
+// anything else (a link planted by another user, a file) is not used.
+bool ensurePrivateDirectory(const fs::path& dir) {
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0) {
+        if (::mkdir(dir.c_str(), 0700) != 0) return false;
+        if (::lstat(dir.c_str(), &st) != 0) return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    if ((st.st_mode & 0777) != 0700 && ::chmod(dir.c_str(), 0700) != 0) return false;
+    return true;
+}
+
+std::unique_ptr<QLockFile> tryLockSlot(const fs::path& lockPath) {
+    auto lock = std::make_unique<QLockFile>(toQString(lockPath));
+    // Age alone must never make a live instance's lock look stale: a run lasts hours.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return nullptr;
+    return lock;
+}
+
+} // namespace
+
+Workspace::Workspace(QString path, std::unique_ptr<QLockFile> lock)
+    : path_(std::move(path)), lock_(std::move(lock)) {}
+
+Workspace::~Workspace() = default;
+
+std::unique_ptr<Workspace> Workspace::claim(const QString& bundleIdentifier) {
+    if (!isUsableBundleIdentifier(bundleIdentifier)) return nullptr;
+    const QString tempDir = QDir::tempPath();
+    std::error_code ec;
+    const fs::path tempRoot = fs::canonical(toPath(tempDir), ec);
+    if (ec) return nullptr;
+
+    const fs::path userRoot =
+        tempRoot /
+        (bundleIdentifier + QLatin1Char('-') + QString::number(::geteuid())).toStdString();
+    if (!ensurePrivateDirectory(userRoot)) {
+        // Someone else holds the usual name; a fresh private folder keeps this run safe.
+        const std::string pattern =
+            (tempRoot / (bundleIdentifier + QStringLiteral("-XXXXXX")).toStdString()).string();
+        std::string buffer = pattern;
+        if (!::mkdtemp(buffer.data())) return nullptr;
+        return std::unique_ptr<Workspace>(new Workspace(QString::fromStdString(buffer), nullptr));
+    }
+
+    std::unique_ptr<QLockFile> ours;
+    fs::path ourSlot;
+    for (int n = 0; n < kMaxSlots; ++n) {
+        const fs::path slot = userRoot / ("ws-" + std::to_string(n));
+        fs::path lockPath = slot;
+        lockPath += ".lock";
+        const bool present = fs::exists(fs::symlink_status(slot, ec)) || fs::exists(lockPath, ec);
+        if (ours && !present) continue;
+        auto lock = tryLockSlot(lockPath);
+        if (!lock) continue; // a running instance works here
+        // Left behind by a run that is gone: empty it.
+        removeWorkspaceAtPath(toQString(slot), tempDir, bundleIdentifier);
+        if (!ours) {
+            ours = std::move(lock);
+            ourSlot = slot;
+        }
+    }
+    if (!ours) return nullptr;
+    fs::create_directories(ourSlot, ec);
+    return std::unique_ptr<Workspace>(new Workspace(toQString(ourSlot), std::move(ours)));
+}
+
+bool Workspace::removeWorkspaceAtPath(const QString& path, const QString& tempDir,
+                                      const QString& bundleIdentifier) {
+    if (!isUsableBundleIdentifier(bundleIdentifier) || path.isEmpty() || tempDir.isEmpty())
+        return false;
+    std::error_code ec;
+    const fs::path tempRoot = fs::canonical(toPath(tempDir), ec);
+    if (ec) return false;
+
+    fs::path target = fs::absolute(toPath(path), ec).lexically_normal();
+    if (ec) return false;
+    if (target.filename().empty()) target = target.parent_path();
+    const fs::path name = target.filename();
+    if (name.empty() || name == "." || name == "..") return false;
+    // Resolve links in the parents only: the last component is what gets removed.
+    const fs::path parent = fs::canonical(target.parent_path(), ec);
+    if (ec) return !fs::exists(target.parent_path()); // no parent, so nothing to remove
+    target = parent / name;
+
+    const fs::path rel = target.lexically_relative(tempRoot);
+    if (rel.empty() || rel == "." || *rel.begin() == "..") return false;
+    const QString top = QString::fromStdString(rel.begin()->string());
+    if (!top.startsWith(bundleIdentifier)) return false;
+
+    const fs::file_status st = fs::symlink_status(target, ec);
+    if (!fs::exists(st)) return true;
+    if (fs::is_symlink(st))
+        fs::remove(target, ec);
+    else
+        fs::remove_all(target, ec); // removes links it meets without following them
+    return !fs::exists(fs::symlink_status(target, ec));
+}
+
+bool Workspace::removeWorkspaceAtPath(const QString& path) {
+    return removeWorkspaceAtPath(path, QDir::tempPath(), kBundleIdentifier);
+}

@@ -1,0 +1,112 @@
+#include "View/GuideFunctionItemView.h"
+
+#include "View/GuideFunctionItemViewDelegate.h"
+#include "View/NamedImage.h"
+#include "View/ShadowPainter.h"
+#include "View/ViewFont.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+const QString GuideFunctionItemView::kImageNameKey = QStringLiteral("ImageNameKey");
+const QString GuideFunctionItemView::kTitleKey = QStringLiteral("TitleKey");
+const QString GuideFunctionItemView::kTipKey = QStringLiteral("TipKey");
+
+GuideFunctionItemView::GuideFunctionItemView(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void GuideFunctionItemView::setGuideType(int type) {
+    guideType_ = type;
+    update();
+}
+
+void GuideFunctionItemView::setTagMouseIn(bool in) {
+    if (tagMouseIn_ == in) return;
+    tagMouseIn_ = in;
+    update();
+}
+
+void GuideFunctionItemView::setDicDrawInfo(const QMap<QString, QString>& info) {
+    dicDrawInfo_ = info;
+    update();
+}
+
+void GuideFunctionItemView::mouseUp() {
+    switch (guideType_) {
+    case 0:
+        intoAudioEditorInterface();
+        break;
+    case 1:
+        intoAudioRecorderInterface();
+        break;
+    case 2:
+        intoBatchConverterInterface();
+        break;
+    default:
+        break;
+    }
+}
+
+void GuideFunctionItemView::intoAudioEditorInterface() {
+    if (delegate_) delegate_->intoAudioEditorInterface();
+}
+
+void GuideFunctionItemView::intoAudioRecorderInterface() {
+    if (delegate_) delegate_->intoAudioRecorderInterface();
+}
+
+void GuideFunctionItemView::intoBatchConverterInterface() {
+    if (delegate_) delegate_->intoBatchConverterInterface();
+}
+
+bool GuideFunctionItemView::acceptMouseMoved(const QPointF& globalPos) {
+    if (!rect().contains(mapFromGlobal(globalPos).toPoint())) return false;
+    setTagMouseIn(true);
+    return true;
+}
+
+void GuideFunctionItemView::mouseReleaseEvent(QMouseEvent* event) {
+    // Like a button: letting go outside the tile takes the click back.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        mouseUp();
+}
+
+void GuideFunctionItemView::paintEvent(QPaintEvent*) {
+    if (guideType_ < 0) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const qreal h = height();
+    NamedImage::draw(p,
+                     tagMouseIn_ ? QStringLiteral("GuideItemBackDrak.png")
+                                 : QStringLiteral("GuideItemBack.png"),
+                     QRectF(rect()));
+    if (dicDrawInfo_.isEmpty()) return;
+
+    const QColor shadow = tagMouseIn_ ? Qt::black : Qt::white;
+    const QPointF shadowOffset(0.5, -0.5);
+    const QRectF icon(20, (h - 40) / 2, 40, 40);
+    const QString imageName = dicDrawInfo_.value(kImageNameKey);
+    ShadowPainter::drawWithShadow(p, icon, shadowOffset, 1.0, shadow,
+                                  [&](QPainter& q) { NamedImage::draw(q, imageName, icon); });
+
+    // Texts sit on their bottom edge, measured from the tile's bottom.
+    auto drawText = [&](const QString& text, const QFont& font, qreal grey, qreal x, qreal y) {
+        if (text.isEmpty()) return;
+        const QFontMetricsF fm(font, this);
+        const QRectF box(x, h - y - fm.height(), fm.horizontalAdvance(text), fm.height());
+        ShadowPainter::drawWithShadow(p, box, shadowOffset, 1.0, shadow, [&](QPainter& q) {
+            q.setFont(font);
+            q.setPen(QColor::fromRgbF(grey, grey, grey, 1.0));
+            q.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
+        });
+    };
+    drawText(dicDrawInfo_.value(kTitleKey), ViewFont::font(QStringLiteral("Tahoma Negreta"), 14.5),
+             tagMouseIn_ ? 0.9 : 0.28, 70, 35);
+    drawText(dicDrawInfo_.value(kTipKey), ViewFont::font(QStringLiteral("Tahoma"), 12.5),
+             tagMouseIn_ ? 0.8 : 0.36, 70, 15);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class GuideFunctionItemViewDelegate;
+
+// One launcher tile: an icon, a title and a one-line tip over a background that lights up
+// while the pointer is over the tile. A click opens the tile's function.
+class GuideFunctionItemView : public QWidget {
+    Q_OBJECT
+public:
+    static const QString kImageNameKey;
+    static const QString kTitleKey;
+    static const QString kTipKey;
+
+    explicit GuideFunctionItemView(QWidget* parent = nullptr);
+
+    // 0 Audio Editor, 1 Audio Recorder, 2 Batch Files Converter; negative draws nothing.
+    int guideType() const { return guideType_; }
+    void setGuideType(int type);
+
+    bool tagMouseIn() const { return tagMouseIn_; }
+    void setTagMouseIn(bool in);
+
+    // Image name, title and tip under kImageNameKey, kTitleKey, kTipKey; empty shows only
+    // the background.
+    const QMap<QString, QString>& dicDrawInfo() const { return dicDrawInfo_; }
+    void setDicDrawInfo(const QMap<QString, QString>& info);
+
+    GuideFunctionItemViewDelegate* delegate() const { return delegate_; }
+    void setDelegate(GuideFunctionItemViewDelegate* delegate) { delegate_ = delegate; }
+
+    void mouseUp();
+    void intoAudioEditorInterface();
+    void intoAudioRecorderInterface();
+    void intoBatchConverterInterface();
+
+    // Lights the tile and answers true when `globalPos` lies on it; otherwise changes nothing.
+    bool acceptMouseMoved(const QPointF& globalPos);
+
+    QSize sizeHint() const override { return {360, 70}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int guideType_ = -1;
+    bool tagMouseIn_ = false;
+    QMap<QString, QString> dicDrawInfo_;
+    GuideFunctionItemViewDelegate* delegate_ = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The recorder's elapsed-time display: "hh:mm:ss" large in light grey, then the hundredths
+// small and green, centred in a dark rounded box.
+class ShowRecordTimerView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShowRecordTimerView(QWidget* parent = nullptr);
+
+    // Seconds.
+    float recordTimer_() const { return recordTimer__; }
+    void setRecordTimer_(float seconds);
+
+    // The text shown for `seconds`: getTimeString of the whole seconds, a space, and the two
+    // digits of hundredths. Everything from kSmallPartStart on is drawn small.
+    static QString timerText(float seconds);
+    static constexpr int kSmallPartStart = 9;
+
+    QSize sizeHint() const override { return {230, 60}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    float recordTimer__ = 0;
+};

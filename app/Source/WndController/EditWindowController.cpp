@@ -1,0 +1,75 @@
+#include "WndController/EditWindowController.h"
+
+#include "View/MainTopBackView.h"
+#include "WndController/WindowDelegate.h"
+
+#include <QMainWindow>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* makeBody() {
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new MainTopBackView(body);
+    top->setFixedHeight(64);
+    layout->addWidget(top);
+    layout->addStretch(1);
+    return body;
+}
+
+} // namespace
+
+EditWindowController::EditWindowController(const QString& windowNibName,
+                                           AudioDataManager* dataManager)
+    : FunctionWndController(QStringLiteral("Audio Editor"), makeBody()), dataManager_(dataManager),
+      undoManager_(std::make_unique<QUndoStack>()) {
+    mainWindow()->setObjectName(windowNibName);
+    mainWindow()->resize(900, 520);
+    connect(undoManager_.get(), &QUndoStack::canUndoChanged, this,
+            &FunctionWndController::menuValidationChanged);
+    connect(undoManager_.get(), &QUndoStack::canRedoChanged, this,
+            &FunctionWndController::menuValidationChanged);
+}
+
+EditWindowController::~EditWindowController() = default;
+
+bool EditWindowController::canCloseWindow() {
+    return operationStatus_ != Recording;
+}
+
+bool EditWindowController::windowShouldClose() {
+    return windowDelegate_ ? windowDelegate_->windowShouldClose(window()) : true;
+}
+
+bool EditWindowController::validateMenuCommand(MenuCommand command) const {
+    switch (command) {
+    case MenuCommand::New:
+        return true;
+    case MenuCommand::Undo:
+        return operationStatus_ == Idle && undoManager_->canUndo();
+    case MenuCommand::Redo:
+        return operationStatus_ == Idle && undoManager_->canRedo();
+    default:
+        return FunctionWndController::validateMenuCommand(command);
+    }
+}
+
+void EditWindowController::performMenuCommand(MenuCommand command) {
+    switch (command) {
+    case MenuCommand::New:
+        if (delegate_) delegate_->newDocumentEditAudio();
+        break;
+    case MenuCommand::Undo:
+        undoManager_->undo();
+        break;
+    case MenuCommand::Redo:
+        undoManager_->redo();
+        break;
+    default:
+        FunctionWndController::performMenuCommand(command);
+        break;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// Menu commands that act on the active function window. The application keeps one action per
+// command for every window's menu bar and routes each to the active window's controller.
+enum class MenuCommand {
+    New,
+    Open,
+    Close,
+    Undo,
+    Redo,
+    Cut,
+    Copy,
+    Paste,
+    Delete,
+    SelectAll,
+};

@@ -1,0 +1,102 @@
+#include "WndController/WaittingAudioConvertWndController.h"
+
+#include "View/ViewFont.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+constexpr int kCreepLimit = 95;
+}
+
+WaittingAudioConvertWndController::WaittingAudioConvertWndController(const QString& windowNibName)
+    : window_(new QDialog) {
+    const bool exporting = windowNibName == QLatin1String("WaitWndEdit");
+    window_->setObjectName(windowNibName);
+    window_->setWindowTitle(exporting ? QStringLiteral("Exporting") : QStringLiteral("Converting"));
+    // A sheet: no close button, Escape does not dismiss it behind its owner's back.
+    window_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window_->setAutoFillBackground(true);
+    QPalette pal = window_->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgbF(0.2, 0.2, 0.2, 1.0));
+    pal.setColor(QPalette::WindowText, QColor::fromRgbF(0.85, 0.85, 0.85, 1.0));
+    window_->setPalette(pal);
+
+    auto* layout = new QVBoxLayout(window_.data());
+    layout->setContentsMargins(24, 20, 24, 22);
+    layout->setSpacing(14);
+    message_ = new QLabel(exporting ? QStringLiteral("Exporting audio, please wait...")
+                                    : QStringLiteral("Converting audio, please wait..."),
+                          window_.data());
+    message_->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), 13));
+    layout->addWidget(message_);
+    pIndImportProgress_ = new QProgressBar(window_.data());
+    pIndImportProgress_->setRange(0, 100);
+    pIndImportProgress_->setValue(0);
+    pIndImportProgress_->setTextVisible(false);
+    pIndImportProgress_->setFixedHeight(14);
+    layout->addWidget(pIndImportProgress_);
+    window_->setFixedSize(360, 100);
+}
+
+WaittingAudioConvertWndController::~WaittingAudioConvertWndController() {
+    delete window_.data();
+}
+
+void WaittingAudioConvertWndController::beginSheetForWindow(QWidget* parentWindow) {
+    if (!window_) return;
+    if (parentWindow) {
+        window_->setParent(parentWindow, window_->windowFlags());
+        window_->setWindowModality(Qt::WindowModal);
+        const QRect owner = parentWindow->frameGeometry();
+        window_->move(owner.center().x() - window_->width() / 2, owner.top() + 40);
+    } else {
+        window_->setWindowModality(Qt::ApplicationModal);
+    }
+    window_->show();
+}
+
+void WaittingAudioConvertWndController::startProgress() {
+    if (!window_) return;
+    isStartProgress_ = true;
+    pIndImportProgress_->setValue(1);
+    count_ = 0;
+    stopTimer();
+    if (gapTimeShow_ > 0) {
+        timerForProgress_ = new QTimer(this);
+        timerForProgress_->setInterval(std::max(1, int(std::lround(gapTimeShow_ * 1000.0))));
+        connect(timerForProgress_, &QTimer::timeout, this,
+                &WaittingAudioConvertWndController::timerProgress);
+        timerForProgress_->start();
+    }
+}
+
+void WaittingAudioConvertWndController::timerProgress() {
+    if (!window_) return;
+    count_ = std::min(count_ + 1, kCreepLimit);
+    pIndImportProgress_->setValue(count_);
+}
+
+void WaittingAudioConvertWndController::endProgress() {
+    if (!isStartProgress_) return;
+    stopTimer();
+    isStartProgress_ = false;
+    if (!window_) return;
+    window_->hide();
+    window_->setParent(nullptr, window_->windowFlags());
+}
+
+void WaittingAudioConvertWndController::showProgressValue(float value) {
+    if (!window_ || std::isnan(value)) return;
+    pIndImportProgress_->setValue(int(std::trunc(std::clamp(value, 0.0f, 1.0f) * 100.0f)));
+}
+
+void WaittingAudioConvertWndController::stopTimer() {
+    delete timerForProgress_;
+    timerForProgress_ = nullptr;
+}

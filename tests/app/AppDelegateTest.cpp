@@ -1,0 +1,248 @@
+#include "AppDelegate.h"
+
+#include "Control/Workspace.h"
+#include "Fixtures.h"
+#include "View/GuideFunctionItemView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QPropertyAnimation>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a fade to its end at once; true when one was running.
+bool finishFade(QPropertyAnimation* animation) {
+    if (!animation || animation->state() != QAbstractAnimation::Running) return false;
+    animation->setCurrentTime(animation->totalDuration());
+    return true;
+}
+
+class AppDelegateTest : public testing::Test {
+protected:
+    void SetUp() override {
+        hadTmp_ = qEnvironmentVariableIsSet("TMPDIR");
+        oldTmp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QByteArray::fromStdString(fs::canonical(temp_.path()).string()));
+        userRoot_ =
+            fs::canonical(temp_.path()) / ("org.tessaro.Tessaro-" + std::to_string(::geteuid()));
+    }
+    void TearDown() override {
+        delegate_.reset();
+        g_strTmpPath.clear();
+        if (hadTmp_)
+            qputenv("TMPDIR", oldTmp_);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+    AppDelegate& start() {
+        delegate_ = std::make_unique<AppDelegate>();
+        delegate_->applicationDidFinishLaunching();
+        return *delegate_;
+    }
+    GuideWndController& guide() { return *delegate_->guideWndController(); }
+    QWidget* launcher() { return guide().window(); }
+
+    // Clicks a tile and runs both fades to their ends.
+    void choose(GuideFunctionItemView* tile, FunctionWndController* expectedWindow) {
+        QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+        ASSERT_TRUE(finishFade(guide().windowAnimation())) << "launcher did not fade out";
+        EXPECT_FALSE(launcher()->isVisible());
+        if (!expectedWindow) expectedWindow = delegate_->audioEditWindowControllers().back().get();
+        EXPECT_TRUE(expectedWindow->window()->isVisible());
+        EXPECT_DOUBLE_EQ(expectedWindow->windowAnimation()->endValue().toDouble(), 1.0);
+        ASSERT_TRUE(finishFade(expectedWindow->windowAnimation()));
+        EXPECT_NEAR(expectedWindow->window()->windowOpacity(), 1.0, 0.01);
+    }
+    void expectLauncherFadesBackIn() {
+        EXPECT_TRUE(launcher()->isVisible());
+        EXPECT_DOUBLE_EQ(guide().windowAnimation()->endValue().toDouble(), 1.0);
+        ASSERT_TRUE(finishFade(guide().windowAnimation()));
+        EXPECT_TRUE(launcher()->isVisible());
+        EXPECT_NEAR(launcher()->windowOpacity(), 1.0, 0.01);
+    }
+
+    testsupport::TempDir temp_;
+    fs::path userRoot_;
+    std::unique_ptr<AppDelegate> delegate_;
+    QByteArray oldTmp_;
+    bool hadTmp_ = false;
+};
+
+TEST_F(AppDelegateTest, StartUpLeavesAnEmptyWorkspaceAndShowsTheLauncher) {
+    for (const char* name : {"audiotemp_1.wav", "a.wav_0", "TempAudioConverter/x.wav"}) {
+        fs::create_directories((userRoot_ / "ws-0" / name).parent_path());
+        std::ofstream(userRoot_ / "ws-0" / name) << "stale";
+    }
+    AppDelegate& app = start();
+    EXPECT_EQ(app.functionType(), -1);
+    ASSERT_EQ(fs::path(g_strTmpPath.toStdString()), userRoot_ / "ws-0");
+    EXPECT_TRUE(fs::is_directory(userRoot_ / "ws-0"));
+    EXPECT_TRUE(fs::is_empty(userRoot_ / "ws-0"));
+    EXPECT_TRUE(launcher()->isVisible());
+    EXPECT_FALSE(app.audioRecordWndController()->window()->isVisible());
+    EXPECT_FALSE(app.converterWndController()->window()->isVisible());
+    EXPECT_TRUE(app.audioEditWindowControllers().empty());
+}
+
+TEST_F(AppDelegateTest, EachTileOpensItsFunctionAndClosingItBringsTheLauncherBack) {
+    AppDelegate& app = start();
+    struct Case {
+        const char* what;
+        std::function<GuideFunctionItemView*()> tile;
+        std::function<FunctionWndController*()> window; // null: the new editor
+        int functionType;
+    };
+    const Case cases[] = {
+        {"recorder", [&] { return guide().guideItemAudioRecord(); },
+         [&] { return app.audioRecordWndController(); }, 1},
+        {"converter", [&] { return guide().guideItemBatchConverter(); },
+         [&] { return app.converterWndController(); }, 2},
+        {"editor", [&] { return guide().guideItemAudioEdit(); },
+         [] { return static_cast<FunctionWndController*>(nullptr); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose(c.tile(), c.window());
+        EXPECT_EQ(app.functionType(), c.functionType);
+        QWidget* window =
+            c.window() ? c.window()->window() : app.audioEditWindowControllers().back()->window();
+        EXPECT_TRUE(window->close());
+        EXPECT_FALSE(window->isVisible());
+        expectLauncherFadesBackIn();
+    }
+    EXPECT_TRUE(app.audioEditWindowControllers().empty());
+}
+
+TEST_F(AppDelegateTest, OnlyClosingTheLastEditorBringsTheLauncherBack) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    app.newDocumentEditAudio();
+    ASSERT_EQ(app.audioEditWindowControllers().size(), 2u);
+    EditWindowController* first = app.audioEditWindowControllers()[0].get();
+    EditWindowController* second = app.audioEditWindowControllers()[1].get();
+    EXPECT_TRUE(second->window()->isVisible());
+    EXPECT_EQ(app.findWndControllerFromWindow(second->window()), second);
+
+    EXPECT_TRUE(first->window()->close());
+    ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
+    EXPECT_EQ(app.audioEditWindowControllers()[0].get(), second);
+    EXPECT_FALSE(launcher()->isVisible());
+
+    EXPECT_TRUE(second->window()->close());
+    EXPECT_TRUE(app.audioEditWindowControllers().empty());
+    expectLauncherFadesBackIn();
+}
+
+TEST_F(AppDelegateTest, AnEditorThatRefusesToCloseKeepsItsWindowAndItsPlace) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    EditWindowController* editor = app.audioEditWindowControllers()[0].get();
+    editor->setOperationStatus(EditWindowController::Recording);
+    EXPECT_FALSE(editor->window()->close());
+    EXPECT_TRUE(editor->window()->isVisible());
+    ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
+    EXPECT_EQ(app.audioEditWindowControllers()[0].get(), editor);
+    EXPECT_FALSE(launcher()->isVisible());
+    // A window the delegate does not know stays open too.
+    QMainWindow stranger;
+    EXPECT_FALSE(app.windowShouldClose(&stranger));
+}
+
+TEST_F(AppDelegateTest, HoverLightsExactlyTheTileUnderThePointer) {
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(launcher()));
+    GuideFunctionItemView* tiles[] = {guide().guideItemAudioEdit(), guide().guideItemAudioRecord(),
+                                      guide().guideItemBatchConverter()};
+    auto lit = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < 3; ++i)
+            if (tiles[i]->tagMouseIn()) on.push_back(i);
+        return on;
+    };
+    for (int i : {1, 0, 2}) {
+        QTest::mouseMove(tiles[i], tiles[i]->rect().center());
+        EXPECT_EQ(lit(), std::vector<int>{i}) << "pointer over tile " << i;
+    }
+    // Between two tiles: all dark.
+    const QPoint gap = tiles[0]->mapTo(launcher(), QPoint(10, tiles[0]->height() + 5));
+    QTest::mouseMove(launcher(), gap);
+    EXPECT_TRUE(lit().empty());
+}
+
+TEST_F(AppDelegateTest, QuitRemovesTheWorkspaceAndEndsEvenWhenItIsAlreadyGone) {
+    for (bool alreadyGone : {false, true}) {
+        SCOPED_TRACE(alreadyGone ? "workspace already gone" : "workspace present");
+        start();
+        const fs::path workspace = g_strTmpPath.toStdString();
+        ASSERT_TRUE(fs::is_directory(workspace));
+        std::ofstream(workspace / "render.wav") << "x";
+        if (alreadyGone) fs::remove_all(workspace);
+        // The real main loop: quitting is only meaningful while it runs.
+        QTimer::singleShot(0, &guide(), [&] { guide().quitTheApp(); });
+        QTimer failsafe; // only keeps a broken quit from hanging the run
+        failsafe.setSingleShot(true);
+        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        failsafe.start(20000);
+        EXPECT_EQ(QApplication::exec(), 0) << "the application was not told to quit";
+        failsafe.stop();
+        EXPECT_FALSE(fs::exists(workspace));
+        EXPECT_TRUE(fs::exists(userRoot_));
+        delegate_.reset();
+    }
+}
+
+TEST_F(AppDelegateTest, QuitIsCancelledWhileAnEditorRefusesToClose) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    app.audioEditWindowControllers()[0]->setOperationStatus(EditWindowController::Recording);
+    guide().quitTheApp();
+    EXPECT_TRUE(fs::is_directory(g_strTmpPath.toStdString()));
+    EXPECT_TRUE(app.audioEditWindowControllers()[0]->window()->isVisible());
+}
+
+TEST_F(AppDelegateTest, UndoProtectionKeepsUndoAndRedoDisabled) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    EditWindowController* editor = app.audioEditWindowControllers()[0].get();
+    QApplication::setActiveWindow(editor->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window()));
+    editor->undoManager()->push(new QUndoCommand(QStringLiteral("edit")));
+    editor->undoManager()->push(new QUndoCommand(QStringLiteral("edit")));
+    editor->undoManager()->undo();
+    app.validateMenuItems();
+    ASSERT_TRUE(app.undoMenuItem()->isEnabled());
+    ASSERT_TRUE(app.redoMenuItem()->isEnabled());
+
+    app.editWindowControllerStartUndoProtection();
+    EXPECT_FALSE(app.undoMenuItem()->isEnabled());
+    EXPECT_FALSE(app.redoMenuItem()->isEnabled());
+    app.validateMenuItems(); // what opening the Edit menu does
+    editor->undoManager()->push(new QUndoCommand(QStringLiteral("edit")));
+    EXPECT_FALSE(app.undoMenuItem()->isEnabled());
+    EXPECT_FALSE(app.redoMenuItem()->isEnabled());
+    app.undoMenuItem()->trigger();
+    EXPECT_EQ(editor->undoManager()->index(), 2);
+
+    app.editWindowControllerEndUndoProtection();
+    EXPECT_TRUE(app.undoMenuItem()->isEnabled());
+    EXPECT_FALSE(app.redoMenuItem()->isEnabled());
+    app.undoMenuItem()->trigger();
+    EXPECT_EQ(editor->undoManager()->index(), 1);
+}
+
+} // namespace

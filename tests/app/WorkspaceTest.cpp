@@ -1,0 +1,162 @@
+#include "Control/Workspace.h"
+
+#include "Fixtures.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void touch(const fs::path& p) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "data";
+}
+
+// Points QDir::tempPath() at a private directory for the test.
+class WorkspaceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        oldTmp_ = qgetenv("TMPDIR");
+        hadTmp_ = qEnvironmentVariableIsSet("TMPDIR");
+        fs::create_directories(temp_.path() / "tmp");
+        tmp_ = fs::canonical(temp_.path() / "tmp");
+        qputenv("TMPDIR", QByteArray::fromStdString(tmp_.string()));
+        outside_ = fs::canonical(temp_.path()) / "outside";
+        touch(outside_ / "precious.txt");
+    }
+    void TearDown() override {
+        if (hadTmp_)
+            qputenv("TMPDIR", oldTmp_);
+        else
+            qunsetenv("TMPDIR");
+    }
+    fs::path userRoot() const {
+        return tmp_ / ("org.tessaro.Tessaro-" + std::to_string(::geteuid()));
+    }
+    QString q(const fs::path& p) const { return QString::fromStdString(p.string()); }
+
+    testsupport::TempDir temp_;
+    fs::path tmp_;
+    fs::path outside_;
+    QByteArray oldTmp_;
+    bool hadTmp_ = false;
+};
+
+TEST_F(WorkspaceTest, ClaimEmptiesWhatAnEarlierRunLeft) {
+    touch(userRoot() / "ws-0" / "audiotemp_1.wav");
+    touch(userRoot() / "ws-0" / "TempAudioConverter" / "a.wav");
+    auto ws = Workspace::claim();
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(fs::path(ws->path().toStdString()), userRoot() / "ws-0");
+    EXPECT_TRUE(fs::is_directory(userRoot() / "ws-0"));
+    EXPECT_TRUE(fs::is_empty(userRoot() / "ws-0"));
+    EXPECT_EQ(fs::status(userRoot()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(WorkspaceTest, SecondInstanceGetsItsOwnWorkspaceAndLeavesTheFirstAlone) {
+    auto first = Workspace::claim();
+    ASSERT_TRUE(first);
+    touch(fs::path(first->path().toStdString()) / "live.wav");
+    auto second = Workspace::claim();
+    ASSERT_TRUE(second);
+    EXPECT_NE(first->path(), second->path());
+    EXPECT_TRUE(fs::exists(fs::path(first->path().toStdString()) / "live.wav"));
+}
+
+TEST_F(WorkspaceTest, WorkspaceOfACrashedRunIsReusedAndEmptied) {
+    // A lock left by a process that died holding it.
+    fs::create_directories(userRoot());
+    const QString lockPath = q(userRoot() / "ws-0.lock");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(userRoot() / "ws-0.lock"));
+    touch(userRoot() / "ws-0" / "old.wav");
+    auto ws = Workspace::claim();
+    ASSERT_TRUE(ws);
+    EXPECT_EQ(fs::path(ws->path().toStdString()), userRoot() / "ws-0");
+    EXPECT_TRUE(fs::is_empty(userRoot() / "ws-0"));
+}
+
+TEST_F(WorkspaceTest, PlantedLinkInsteadOfTheUserFolderIsNotUsed) {
+    fs::create_directory_symlink(outside_, userRoot());
+    auto ws = Workspace::claim();
+    ASSERT_TRUE(ws);
+    const fs::path path = ws->path().toStdString();
+    EXPECT_EQ(path.parent_path(), tmp_);
+    EXPECT_NE(path, userRoot());
+    EXPECT_TRUE(fs::exists(outside_ / "precious.txt"));
+    EXPECT_TRUE(fs::is_symlink(userRoot()));
+}
+
+TEST_F(WorkspaceTest, RemovalRefusesAnythingButAWorkspace) {
+    fs::create_directories(userRoot() / "ws-0");
+    fs::create_directories(tmp_ / "other-app");
+    touch(tmp_ / "other-app" / "keep.txt");
+    fs::create_directory_symlink(outside_, tmp_ / "org.tessaro.Tessaro-sneaky");
+    struct Case {
+        const char* what;
+        QString path;
+        QString tempDir;
+        QString bundleIdentifier;
+        fs::path mustSurvive;
+    };
+    const QString tmp = q(tmp_);
+    const QString id = Workspace::kBundleIdentifier;
+    const Case cases[] = {
+        {"empty bundle identifier", q(userRoot() / "ws-0"), tmp, QString(), userRoot() / "ws-0"},
+        {"bundle identifier '..'", q(userRoot() / "ws-0"), tmp, "..", userRoot() / "ws-0"},
+        {"empty path", QString(), tmp, id, tmp_},
+        {"the temporary directory itself", tmp, tmp, id, tmp_ / "other-app" / "keep.txt"},
+        {"the temporary directory with a slash", tmp + "/", tmp, id, tmp_ / "other-app"},
+        {"a folder outside", q(outside_), tmp, id, outside_ / "precious.txt"},
+        {"an escape with ..", q(userRoot()) + "/../../outside", tmp, id, outside_ / "precious.txt"},
+        {"another program's folder", q(tmp_ / "other-app"), tmp, id, tmp_ / "other-app"},
+        {"a path through a link to outside",
+         q(tmp_ / "org.tessaro.Tessaro-sneaky" / "precious.txt"), tmp, id,
+         outside_ / "precious.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(Workspace::removeWorkspaceAtPath(c.path, c.tempDir, c.bundleIdentifier));
+        EXPECT_TRUE(fs::exists(c.mustSurvive));
+    }
+}
+
+TEST_F(WorkspaceTest, RemovalDoesNotFollowLinks) {
+    const fs::path ws = userRoot() / "ws-0";
+    touch(ws / "a.wav");
+    fs::create_directory_symlink(outside_, ws / "link-to-outside");
+    fs::create_symlink(outside_ / "precious.txt", ws / "file-link");
+    EXPECT_TRUE(Workspace::removeWorkspaceAtPath(q(ws)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ws)));
+    EXPECT_TRUE(fs::exists(outside_ / "precious.txt"));
+
+    // A workspace path that is itself a link loses only the link.
+    fs::create_directory_symlink(outside_, ws);
+    EXPECT_TRUE(Workspace::removeWorkspaceAtPath(q(ws)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ws)));
+    EXPECT_TRUE(fs::exists(outside_ / "precious.txt"));
+}
+
+TEST_F(WorkspaceTest, RemovingAMissingWorkspaceSucceeds) {
+    EXPECT_TRUE(Workspace::removeWorkspaceAtPath(q(userRoot() / "ws-7")));
+    EXPECT_TRUE(Workspace::removeWorkspaceAtPath(q(tmp_ / "org.tessaro.Tessaro-gone" / "ws-0")));
+}
+
+} // namespace
