@@ -1,0 +1,222 @@
+#include "Editor/Control/SplitMarkInforManager.h"
+
+#include "Editor/Control/SplitMarkInforManagerDelegate.h"
+#include "Editor/Control/SplitTableView.h"
+
+#include <algorithm>
+
+SplitMarkInforManager::SplitMarkInforManager(QObject* parent)
+    : QObject(parent), startSplitMarkInformation_(std::make_unique<SplitMarkInformation>(0.0)) {}
+
+// Being a QObject, the manager stops listening to observed objects when it goes.
+SplitMarkInforManager::~SplitMarkInforManager() = default;
+
+void SplitMarkInforManager::insertSplitMarkInfor(std::unique_ptr<SplitMarkInformation> mark) {
+    if (!mark) return;
+    mark->setMarkCustomTitle(QStringLiteral("Mark%1").arg(staticMarkIndex_));
+    ++staticMarkIndex_;
+    splitMarkInfors_.push_back(std::move(mark));
+    sortSplitMarkInfors();
+    if (delegate_) {
+        delegate_->updateSplitMarksForTableView();
+        delegate_->updateAudioPreivewView();
+    }
+}
+
+void SplitMarkInforManager::removeSplitMarkByMarkID(const QString& markID) {
+    const qsizetype index = indexOfMarkID(markID);
+    if (index < 0) return;
+    showSegmentAfterRemovalAtTime(removeSplitMarkAtIndex(index));
+}
+
+void SplitMarkInforManager::changeMarkTimeToByMarkID(double time, const QString& markID) {
+    SplitMarkInformation* mark = SplitMarkInformationByMarkID(markID);
+    if (!mark) return;
+    mark->updateMarkValue(time);
+    sortSplitMarkInfors();
+    if (delegate_) {
+        delegate_->updateSplitMarksForTableView();
+        delegate_->updateAudioPreivewView();
+    }
+}
+
+bool SplitMarkInforManager::addObserverForObject(QObject* object) {
+    if (!object) return false;
+    return bool(connect(object, SIGNAL(DeleteFromTableView(QVariantMap)), this,
+                        SLOT(deleteFromTableView(QVariantMap))));
+}
+
+void SplitMarkInforManager::deleteFromTableView(const QVariantMap& userInfo) {
+    const SplitTableView* tableView = userInfo.value(kKeyOfTableView).value<SplitTableView*>();
+    if (!tableView) return;
+    const qsizetype row = tableView->selectedRow();
+    if (row < 0 || row >= countOfSplitMarks()) return;
+    const double time = removeSplitMarkAtIndex(row);
+    showSegmentAfterRemovalAtTime(time);
+    showSegmentAfterRemovalAtTime(time);
+}
+
+QString SplitMarkInforManager::splitMarkIDAtIndex(qsizetype index) const {
+    const SplitMarkInformation* mark = SplitMarkInformationByIndex(index);
+    return mark ? mark->markID() : QString();
+}
+
+SplitMarkInformation* SplitMarkInforManager::SplitMarkInformationByIndex(qsizetype index) const {
+    if (index < 0 || index >= countOfSplitMarks()) return nullptr;
+    return splitMarkInfors_[size_t(index)].get();
+}
+
+SplitMarkInformation*
+SplitMarkInforManager::SplitMarkInformationByMarkID(const QString& markID) const {
+    return SplitMarkInformationByIndex(indexOfMarkID(markID));
+}
+
+double SplitMarkInforManager::splitMarkTimeByMarkID(const QString& markID) const {
+    const SplitMarkInformation* mark = SplitMarkInformationByMarkID(markID);
+    return mark ? mark->markTime() : 0.0;
+}
+
+double SplitMarkInforManager::timeOfMarkLineByMarkID(const QString& markID) const {
+    return splitMarkTimeByMarkID(markID);
+}
+
+ID3Information* SplitMarkInforManager::ID3InformationByMarkID(const QString& markID) const {
+    if (markID == kStartSplitMark) return startSplitMarkInformation_->ID3Infor();
+    const SplitMarkInformation* mark = SplitMarkInformationByMarkID(markID);
+    return mark ? mark->ID3Infor() : nullptr;
+}
+
+QString SplitMarkInforManager::validSplitIDOfTime(double time) const {
+    for (const auto& mark : splitMarkInfors_) {
+        if (mark->markTime() == time) return mark->markID();
+    }
+    const SplitMarkInformation* below = nullptr;
+    for (const auto& mark : splitMarkInfors_) {
+        if (mark->markTime() < time) below = mark.get();
+    }
+    return below ? below->markID() : QString();
+}
+
+double SplitMarkInforManager::selfValidLineValueOfTime(double time) const {
+    for (auto it = splitMarkInfors_.rbegin(); it != splitMarkInfors_.rend(); ++it) {
+        if ((*it)->markTime() < time) return (*it)->markTime();
+    }
+    return 0.0;
+}
+
+double SplitMarkInforManager::lastValidLineValueOfTime(double time) const {
+    // The first mark below `time` (from the end) starts the segment holding it; the second
+    // starts the one before.
+    int below = 0;
+    for (auto it = splitMarkInfors_.rbegin(); it != splitMarkInfors_.rend(); ++it) {
+        if ((*it)->markTime() < time && ++below == 2) return (*it)->markTime();
+    }
+    return 0.0;
+}
+
+double SplitMarkInforManager::nextValidLineValueOfTime(double time) const {
+    for (const auto& mark : splitMarkInfors_) {
+        if (mark->markTime() > time) return mark->markTime();
+    }
+    return lengthOfDataSource();
+}
+
+std::vector<const SplitMarkInformation*> SplitMarkInforManager::getExportSplitMarkInfors() const {
+    std::vector<const SplitMarkInformation*> marks;
+    const double length = lengthOfDataSource();
+    if (!(length > 0.0)) return marks;
+    marks.push_back(startSplitMarkInformation_.get());
+    double lastTime = 0.0;
+    for (const auto& mark : splitMarkInfors_) {
+        // A mark at the very end would begin an empty file.
+        if (mark->markTime() >= length) break;
+        if (mark->markTime() > lastTime) {
+            marks.push_back(mark.get());
+            lastTime = mark->markTime();
+        }
+    }
+    return marks;
+}
+
+double SplitMarkInforManager::lengthOfDataSource() const {
+    return delegate_ ? delegate_->lengthOfDataSource() : 0.0;
+}
+
+qsizetype SplitMarkInforManager::numberOfRowsInTableView(const SplitTableView*) const {
+    return countOfSplitMarks();
+}
+
+QVariant SplitMarkInforManager::tableViewObjectValueForTableColumnRow(const SplitTableView*,
+                                                                      const QString& column,
+                                                                      qsizetype row) const {
+    const SplitMarkInformation* mark = SplitMarkInformationByIndex(row);
+    if (!mark) return {};
+    if (column == kColumnMarkRepresentation) return mark->markRepresentation();
+    if (column == kColumnMarkCustomTitle && !mark->markCustomTitle().isNull())
+        return mark->markCustomTitle();
+    return {};
+}
+
+bool SplitMarkInforManager::tableViewSetObjectValueForTableColumnRow(SplitTableView*,
+                                                                     const QVariant& value,
+                                                                     const QString& column,
+                                                                     qsizetype row) {
+    SplitMarkInformation* mark = SplitMarkInformationByIndex(row);
+    if (!mark) return false;
+    if (column == kColumnMarkCustomTitle) {
+        mark->setMarkCustomTitle(value.isValid() ? value.toString() : QString());
+        return true;
+    }
+    if (column != kColumnMarkRepresentation || !mark->updateRepresentation(value.toString()))
+        return false;
+    if (delegate_) delegate_->didChooseToSplitMarkInformationByID(mark->markID());
+    sortSplitMarkInfors();
+    if (delegate_) {
+        delegate_->updateTableViewChoosenIndex(indexOfMarkID(mark->markID()));
+        delegate_->updateAudioPreivewView();
+    }
+    return true;
+}
+
+void SplitMarkInforManager::tableViewSelectionDidChange(const SplitTableView* tableView) {
+    if (!tableView) return;
+    const QString markID = splitMarkIDAtIndex(tableView->selectedRow());
+    if (markID.isNull() || !delegate_) return;
+    delegate_->didChooseToSplitMarkInformationByID(markID);
+    delegate_->didClickSplitMarkID(markID);
+}
+
+void SplitMarkInforManager::sortSplitMarkInfors() {
+    std::sort(splitMarkInfors_.begin(), splitMarkInfors_.end(), [](const auto& a, const auto& b) {
+        if (a->markTime() != b->markTime()) return a->markTime() < b->markTime();
+        return a->markID() < b->markID();
+    });
+}
+
+qsizetype SplitMarkInforManager::indexOfMarkID(const QString& markID) const {
+    if (markID.isNull()) return -1;
+    for (size_t i = 0; i < splitMarkInfors_.size(); ++i) {
+        if (splitMarkInfors_[i]->markID() == markID) return qsizetype(i);
+    }
+    return -1;
+}
+
+double SplitMarkInforManager::removeSplitMarkAtIndex(qsizetype index) {
+    const double time = splitMarkInfors_[size_t(index)]->markTime();
+    splitMarkInfors_.erase(splitMarkInfors_.begin() + index);
+    if (delegate_) {
+        delegate_->updateSplitMarksForTableView();
+        delegate_->updateAudioPreivewView();
+    }
+    return time;
+}
+
+void SplitMarkInforManager::showSegmentAfterRemovalAtTime(double time) {
+    if (!delegate_) return;
+    delegate_->didChooseToSplitMarkInformationByID(QString());
+    // The segment that held the removed mark now begins at an earlier mark, or at the start
+    // mark when no mark lies at or before its time.
+    QString markID = validSplitIDOfTime(time);
+    if (markID.isNull()) markID = kStartSplitMark;
+    delegate_->didClickSplitMarkID(markID);
+}

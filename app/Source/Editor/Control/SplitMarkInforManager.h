@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Editor/Control/SplitTableDataSource.h"
+#include "Editor/Model/SplitMarkInformation.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <vector>
+
+class ID3Information;
+class SplitMarkInforManagerDelegate;
+
+// The split marks of one document: the implicit start mark at 0 (addressed as "StartSplitMark")
+// and the user's marks, kept sorted by time and, at equal times, by markID text. Also the data
+// source of the panel's split table. Times are seconds. UI thread only.
+class SplitMarkInforManager : public QObject, public SplitTableDataSource {
+    Q_OBJECT
+public:
+    static inline const QString kStartSplitMark = QStringLiteral("StartSplitMark");
+    // The notification an observed object posts, as a signal DeleteFromTableView(QVariantMap),
+    // and the user-info key under which it puts its SplitTableView*.
+    static constexpr const char* kDeleteFromTableView = "DeleteFromTableView";
+    static inline const QString kKeyOfTableView = QStringLiteral("KeyOfTableView");
+
+    explicit SplitMarkInforManager(QObject* parent = nullptr);
+    ~SplitMarkInforManager() override;
+
+    SplitMarkInforManagerDelegate* delegate() const { return delegate_; }
+    void setDelegate(SplitMarkInforManagerDelegate* delegate) { delegate_ = delegate; }
+
+    // Titles the mark "Mark%ld" from staticMarkIndex and takes it into the list.
+    void insertSplitMarkInfor(std::unique_ptr<SplitMarkInformation> mark);
+    void removeSplitMarkByMarkID(const QString& markID);
+    // No clamping: a mark may lie beyond the document's length.
+    void changeMarkTimeToByMarkID(double time, const QString& markID);
+    // Answers the object's DeleteFromTableView(QVariantMap) signal with deleteFromTableView;
+    // false when the object has no such signal.
+    bool addObserverForObject(QObject* object);
+
+    qsizetype countOfSplitMarks() const { return qsizetype(splitMarkInfors_.size()); }
+    QString splitMarkIDAtIndex(qsizetype index) const;
+    SplitMarkInformation* SplitMarkInformationByIndex(qsizetype index) const;
+    SplitMarkInformation* SplitMarkInformationByMarkID(const QString& markID) const;
+    double splitMarkTimeByMarkID(const QString& markID) const;
+    double timeOfMarkLineByMarkID(const QString& markID) const;
+    ID3Information* ID3InformationByMarkID(const QString& markID) const;
+
+    // The mark at exactly `time`, else the last one before it; null when there is none.
+    QString validSplitIDOfTime(double time) const;
+    // Start of the segment holding `time`: the last mark before it, or 0.
+    double selfValidLineValueOfTime(double time) const;
+    // Start of the segment before the one holding `time`; 0 when that is the start segment.
+    double lastValidLineValueOfTime(double time) const;
+    // The first mark after `time`, or the document's length.
+    double nextValidLineValueOfTime(double time) const;
+    // The marks that begin export segments, the start mark first; empty for an empty document.
+    // Marks at 0, at a time shared with an earlier mark, or at or beyond the length are left
+    // out, so no segment is empty.
+    std::vector<const SplitMarkInformation*> getExportSplitMarkInfors() const;
+    double lengthOfDataSource() const;
+
+    SplitMarkInformation* startSplitMarkInformation() const {
+        return startSplitMarkInformation_.get();
+    }
+    qint64 staticMarkIndex() const { return staticMarkIndex_; }
+
+    qsizetype numberOfRowsInTableView(const SplitTableView* tableView) const override;
+    QVariant tableViewObjectValueForTableColumnRow(const SplitTableView* tableView,
+                                                   const QString& column,
+                                                   qsizetype row) const override;
+    bool tableViewSetObjectValueForTableColumnRow(SplitTableView* tableView, const QVariant& value,
+                                                  const QString& column, qsizetype row) override;
+    void tableViewSelectionDidChange(const SplitTableView* tableView) override;
+
+public slots:
+    void deleteFromTableView(const QVariantMap& userInfo);
+
+private:
+    void sortSplitMarkInfors();
+    qsizetype indexOfMarkID(const QString& markID) const;
+    // Removes the mark at `index` and tells the delegate; returns the removed mark's time.
+    double removeSplitMarkAtIndex(qsizetype index);
+    void showSegmentAfterRemovalAtTime(double time);
+
+    std::unique_ptr<SplitMarkInformation> startSplitMarkInformation_;
+    std::vector<std::unique_ptr<SplitMarkInformation>> splitMarkInfors_;
+    qint64 staticMarkIndex_ = 0;
+    SplitMarkInforManagerDelegate* delegate_ = nullptr;
+};
