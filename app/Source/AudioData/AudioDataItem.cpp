@@ -1,0 +1,271 @@
+#include "AudioData/AudioDataItem.h"
+
+#include "BatchConverter/BCControl/MusicConverter.h"
+
+#include "CVFFMovie.h"
+#include "CVFFMovieFileOutput.h"
+#include "CVMediaSource.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr float kShortestAudio = 0.1f; // seconds
+// Consecutive chunks without a decoded frame after which a load stops writing silence:
+// a damaged header can claim hours the file does not hold.
+constexpr int kMaxSilentChunks = 44;
+constexpr double kMaxReservedPeaks = 200.0 * 3600 * 4; // four hours
+
+// Tick numbers for channel file names: monotonic, and never the same twice even when two
+// threads load at the same nanosecond.
+int64_t nextTick() {
+    static std::atomic<int64_t> last{0};
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    int64_t prev = last.load();
+    int64_t tick = std::max(now, prev + 1);
+    while (!last.compare_exchange_weak(prev, tick))
+        tick = std::max(now, prev + 1);
+    return tick;
+}
+
+// Running maxima of interleaved stereo chunks; a pair is closed at frame trunc(n × step) for the
+// n-th pair, so at 44100 Hz the first pair covers frames 0..220 and the second 221..441.
+// Only positive samples raise a maximum.
+class PeakScan {
+public:
+    explicit PeakScan(int sampleRate) : step_(static_cast<float>(sampleRate) / 200.0f) {}
+
+    template <typename Sink> void addChunk(const float* samples, int frames, Sink&& sink) {
+        for (int i = 0; i < frames; ++i) {
+            left_ = std::max(left_, samples[2 * i]);
+            right_ = std::max(right_, samples[2 * i + 1]);
+            // Double keeps the product exact for hours of audio; step itself is single precision.
+            const auto closeAt = static_cast<int64_t>(static_cast<double>(pairs_ + 1) * step_);
+            if (closeAt == base_ + i) {
+                sink(pairs_, std::fabs(left_), std::fabs(right_));
+                ++pairs_;
+                left_ = right_ = 0.0f;
+            }
+        }
+        base_ += frames;
+    }
+    int64_t pairs() const { return pairs_; }
+
+private:
+    float step_;
+    int64_t base_ = 0;
+    int64_t pairs_ = 0;
+    float left_ = 0.0f;
+    float right_ = 0.0f;
+};
+
+// 0..1; the last chunk runs past the end.
+float progressAfter(int64_t framesRead, int64_t total) {
+    return static_cast<float>(std::min(1.0, static_cast<double>(framesRead) /
+                                                static_cast<double>(std::max<int64_t>(total, 1))));
+}
+
+CVFFMovieFileOutputFormat channelFileFormat() {
+    CVFFMovieFileOutputFormat format = movieFileOutputFormatToDefaults();
+    format.audio_codec = cv_get_codec_id_by_name("float");
+    return format;
+}
+
+// Opens a float WAV output; null when the output cannot be opened or started.
+std::unique_ptr<CVFFMovieFileOutput> startChannelFile(const QString& path,
+                                                      const CVAudioFormat& decoded) {
+    auto output = std::make_unique<CVFFMovieFileOutput>();
+    output->setPath(path.toStdString());
+    output->setMovieFormat(channelFileFormat());
+    output->openAudio();
+    if (!output->isAudioOpen()) return nullptr;
+    CVAudioFormat input = output->outputAudioFormat();
+    input.sample_fmt = cv_get_default_sample_fmt();
+    // The single pass feeds the decoded chunks as they are; an output wanting another
+    // rate or layout is left to the conversion engine.
+    if (!(input == decoded)) return nullptr;
+    output->setAudioInputFormat(input);
+    if (!output->startOutput()) return nullptr;
+    return output;
+}
+
+} // namespace
+
+AudioDataItem::AudioDataItem(QString workspacePath) : workspacePath_(std::move(workspacePath)) {}
+
+AudioDataItem::~AudioDataItem() = default;
+
+bool AudioDataItem::loadAudioFromPath(const QString& path) {
+    if (workspacePath_.isEmpty()) return false;
+    auto movie = std::make_shared<CVFFMovie>();
+    movie->open(path.toStdString());
+    audioLength_ = static_cast<float>(cv_ff_time_to_double(movie->duration()));
+    if (!(audioLength_ >= kShortestAudio)) return false;
+    // Grown as the scan goes rather than sized from the header up front: a damaged header can
+    // claim a length no memory holds. Reserved for what a plausible file needs.
+    const auto expected = static_cast<double>(audioLength_ + 2.0f) * kPeaksPerSecond;
+    dataValue0_.clear();
+    dataValue1_.clear();
+    dataValue0_.reserve(static_cast<size_t>(std::min(expected, kMaxReservedPeaks)));
+    dataValue1_.reserve(static_cast<size_t>(std::min(expected, kMaxReservedPeaks)));
+    audioPath_ = path;
+    makeChannelPaths();
+    if (!importFromMovie(*movie)) {
+        // Outputs that cannot take the decoded chunks as they are: scan and convert apart.
+        storePeakPairs(samplePointsFromAudioMovie(*movie));
+        splitAudioChannelsFromMovie(movie);
+    } else {
+        openChannelSources();
+    }
+    movie->close();
+    return true;
+}
+
+void AudioDataItem::makeChannelPaths() {
+    const QString stem = workspacePath_ + QLatin1Char('/') + QString::number(nextTick());
+    pathChannel_0_ = stem + QStringLiteral("_channel_0.wav");
+    pathChannel_1_ = stem + QStringLiteral("_channel_1.wav");
+}
+
+void AudioDataItem::openChannelSources() {
+    source_channel_0_ = std::make_unique<CVMediaSource>(pathChannel_0_.toStdString());
+    source_channel_0_->open();
+    source_channel_1_ = std::make_unique<CVMediaSource>(pathChannel_1_.toStdString());
+    source_channel_1_->open();
+}
+
+void AudioDataItem::storePeakPairs(const std::vector<float>& pairs) {
+    peakPairCount_ = static_cast<int64_t>(pairs.size() / 2);
+    dataValue0_.resize(pairs.size() / 2);
+    dataValue1_.resize(pairs.size() / 2);
+    for (size_t i = 0; i < pairs.size() / 2; ++i) {
+        dataValue0_[i] = std::fabs(pairs[2 * i]);
+        dataValue1_[i] = std::fabs(pairs[2 * i + 1]);
+    }
+}
+
+// One decode feeds the peak scan and both channel files, chunk by chunk, giving the same
+// peaks and the same files (whole 1024-frame chunks, a failed chunk as silence) as a scan
+// followed by two channel conversions. False, with nothing written, when the outputs
+// cannot take the decoded format as it is.
+bool AudioDataItem::importFromMovie(CVFFMovie& movie) {
+    isFinishLoad_ = false;
+    loadProgress_ = 0.0f;
+    const float volume = movie.volume();
+    movie.setVolume(1.0f);
+    const CVAudioFormat format = movie.defaultOutputFormat();
+    movie.configOutputFormat(format);
+    if (cv_get_channel_layout_nb_channels(format.channel_layout) != 2 || format.sample_rate <= 0) {
+        movie.setVolume(volume);
+        return false;
+    }
+
+    QDir().mkpath(workspacePath_);
+    auto out0 = startChannelFile(pathChannel_0_, format);
+    auto out1 = out0 ? startChannelFile(pathChannel_1_, format) : nullptr;
+    if (!out0 || !out1) {
+        if (out0) out0->stopOutput();
+        QFile::remove(pathChannel_0_);
+        movie.setVolume(volume);
+        return false;
+    }
+
+    const int rate = format.sample_rate;
+    const auto total = static_cast<int64_t>(cv_ff_time_to_double(movie.duration()) * rate);
+    movie.setCurrentTime(0);
+    movie.flushOperation();
+
+    std::vector<float> chunk(2 * kChunkFrames);
+    std::vector<float> left(2 * kChunkFrames);
+    std::vector<float> right(2 * kChunkFrames);
+    PeakScan scan(rate);
+    auto store = [&](int64_t, float l, float r) {
+        dataValue0_.push_back(l);
+        dataValue1_.push_back(r);
+    };
+    int silentChunks = 0;
+    for (int64_t read = 0; read < total && silentChunks < kMaxSilentChunks; read += kChunkFrames) {
+        std::fill(chunk.begin(), chunk.end(), 0.0f);
+        silentChunks = movie.readSample(chunk.data(), kChunkFrames) ? 0 : silentChunks + 1;
+        scan.addChunk(chunk.data(), kChunkFrames, store);
+        for (int i = 0; i < kChunkFrames; ++i) {
+            left[2 * i] = left[2 * i + 1] = chunk[2 * i];
+            right[2 * i] = right[2 * i + 1] = chunk[2 * i + 1];
+        }
+        const size_t bytes = chunk.size() * sizeof(float);
+        out0->writeAudioData(left.data(), bytes);
+        out1->writeAudioData(right.data(), bytes);
+        loadProgress_ = progressAfter(read + kChunkFrames, total);
+    }
+    out0->stopOutput();
+    out1->stopOutput();
+    peakPairCount_ = scan.pairs();
+    movie.setCurrentTime(0);
+    movie.flushOperation();
+    movie.setVolume(volume);
+    isFinishLoad_ = true;
+    return true;
+}
+
+std::vector<float> AudioDataItem::samplePointsFromAudioMovie(CVFFMovie& movie) {
+    isFinishLoad_ = false;
+    const float volume = movie.volume();
+    movie.setVolume(1.0f);
+    const CVAudioFormat format = movie.defaultOutputFormat();
+    movie.configOutputFormat(format);
+    const int channels = std::max(cv_get_channel_layout_nb_channels(format.channel_layout), 2);
+    const int rate = format.sample_rate;
+    const auto total = static_cast<int64_t>(cv_ff_time_to_double(movie.duration()) * rate);
+    movie.setCurrentTime(0);
+    movie.flushOperation();
+
+    std::vector<float> pairs;
+    std::vector<float> chunk(static_cast<size_t>(channels) * kChunkFrames);
+    std::vector<float> stereo(2 * kChunkFrames);
+    PeakScan scan(rate);
+    auto append = [&](int64_t, float l, float r) {
+        pairs.push_back(l);
+        pairs.push_back(r);
+    };
+    for (int64_t read = 0; read < total; read += kChunkFrames) {
+        std::fill(chunk.begin(), chunk.end(), 0.0f);
+        movie.readSample(chunk.data(), kChunkFrames);
+        for (int i = 0; i < kChunkFrames; ++i) {
+            stereo[2 * i] = chunk[static_cast<size_t>(i) * channels];
+            stereo[2 * i + 1] = chunk[static_cast<size_t>(i) * channels + 1];
+        }
+        scan.addChunk(stereo.data(), kChunkFrames, append);
+        loadProgress_ = progressAfter(read + kChunkFrames, total);
+    }
+    movie.setVolume(volume);
+    isFinishLoad_ = true;
+    return pairs;
+}
+
+void AudioDataItem::splitAudioChannelsFromMovie(const std::shared_ptr<CVFFMovie>& movie) {
+    MusicConverter converter;
+    converter.setMovieFormat(channelFileFormat());
+    if (pathChannel_0_.isEmpty()) makeChannelPaths();
+    converter.startConvertChannelMusicChannelExportPath(movie, 0, pathChannel_0_);
+    converter.startConvertChannelMusicChannelExportPath(movie, 1, pathChannel_1_);
+    openChannelSources();
+}
+
+float AudioDataItem::getAudioValueInchannel(float t, int channel) const {
+    if (t > audioLength_ + 0.5f || t < 0.0f) return 0.0f;
+    const auto index = static_cast<size_t>(t * static_cast<float>(kPeaksPerSecond));
+    const std::vector<float>* values = channel == 0   ? &dataValue0_
+                                       : channel == 1 ? &dataValue1_
+                                                      : nullptr;
+    // Past the last scanned pair (the end of the audio) there is nothing to show.
+    if (!values || index >= values->size()) return 0.0f;
+    return std::sqrt((*values)[index]);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class CVFFMovie;
+class CVMediaSource;
+
+// One loaded media file: a peak overview of each channel (200 values a second, in memory) and
+// one 2-channel float WAV file per channel in the workspace, from which playback and export read.
+// An item is filled once by loadAudioFromPath on the loading thread and never changed after it
+// answered true, so a loaded item can be read from any thread.
+class AudioDataItem {
+public:
+    static constexpr int kPeaksPerSecond = 200;
+    static constexpr int kChunkFrames = 1024;
+
+    // Channel files are written into `workspacePath`.
+    explicit AudioDataItem(QString workspacePath);
+    ~AudioDataItem();
+    AudioDataItem(const AudioDataItem&) = delete;
+    AudioDataItem& operator=(const AudioDataItem&) = delete;
+
+    // Decodes the file once, building the peaks and both channel files from the same chunks.
+    // False for anything shorter than 0.1 s (unreadable files read as 0 s long), and without
+    // a workspace.
+    bool loadAudioFromPath(const QString& path);
+
+    // The peak scan on its own: pairs (left, right) flattened, one pair per 1/200 s.
+    std::vector<float> samplePointsFromAudioMovie(CVFFMovie& movie);
+    // The channel split on its own, through the conversion engine: one decode per channel.
+    void splitAudioChannelsFromMovie(const std::shared_ptr<CVFFMovie>& movie);
+
+    // Square root of the stored peak at `t` seconds; 0 before 0, past audioLength + 0.5 or
+    // for a channel other than 0 and 1.
+    float getAudioValueInchannel(float t, int channel) const;
+
+    float audioLength() const { return audioLength_; }
+    const QString& audioPath() const { return audioPath_; }
+    const QString& pathChannel_0() const { return pathChannel_0_; }
+    const QString& pathChannel_1() const { return pathChannel_1_; }
+    // Open readers of the channel files; null when a file could not be opened.
+    const CVMediaSource* source_channel_0() const { return source_channel_0_.get(); }
+    const CVMediaSource* source_channel_1() const { return source_channel_1_.get(); }
+    // Channel files are read through source_channel_0/1; there is no movie per channel.
+    CVFFMovie* ffmovieForChannel(int) const { return nullptr; }
+
+    // Read from other threads while loading.
+    float loadProgress() const { return loadProgress_.load(); }
+    bool isFinishLoad() const { return isFinishLoad_.load(); }
+
+    // Peak pairs the scan made (some may lie in the padding after the end).
+    int64_t peakPairCount() const { return peakPairCount_; }
+    // Peak values, one per pair the scan made; index t × 200 for the time t in seconds.
+    const std::vector<float>& dataValue0() const { return dataValue0_; }
+    const std::vector<float>& dataValue1() const { return dataValue1_; }
+
+private:
+    void makeChannelPaths();
+    void openChannelSources();
+    bool importFromMovie(CVFFMovie& movie);
+    void storePeakPairs(const std::vector<float>& pairs);
+
+    QString workspacePath_;
+    QString audioPath_;
+    float audioLength_ = 0.0f; // seconds
+    std::vector<float> dataValue0_;
+    std::vector<float> dataValue1_;
+    QString pathChannel_0_;
+    QString pathChannel_1_;
+    std::unique_ptr<CVMediaSource> source_channel_0_;
+    std::unique_ptr<CVMediaSource> source_channel_1_;
+    int64_t peakPairCount_ = 0;
+    std::atomic<float> loadProgress_{0.0f};
+    std::atomic<bool> isFinishLoad_{false};
+};

@@ -1,0 +1,76 @@
+#include "AudioData/AudioDataManager.h"
+
+#include "AudioData/AudioDataItem.h"
+#include "Control/Workspace.h"
+
+std::unique_ptr<AudioDataManager> g_audioDataManage;
+
+namespace {
+
+// "path_0" → "path"; empty for anything too short to carry a channel suffix.
+QString pathOfIDString(const QString& idString) {
+    return idString.size() < 2 ? QString() : idString.left(idString.size() - 2);
+}
+
+int channelOfIDString(const QString& idString) {
+    return idString.isEmpty() ? -1 : idString.back().digitValue();
+}
+
+} // namespace
+
+AudioDataManager::AudioDataManager() : AudioDataManager(g_strTmpPath) {}
+
+AudioDataManager::AudioDataManager(QString workspacePath)
+    : workspacePath_(std::move(workspacePath)) {}
+
+AudioDataManager::~AudioDataManager() = default;
+
+void AudioDataManager::createGlobalStore() {
+    if (g_strTmpPath.isEmpty()) {
+        // Held for the whole run: its lock keeps other instances out of this workspace.
+        static std::unique_ptr<Workspace> workspace = Workspace::claim();
+        if (workspace) g_strTmpPath = workspace->path();
+    }
+    g_audioDataManage = std::make_unique<AudioDataManager>(g_strTmpPath);
+}
+
+bool AudioDataManager::loadAudioDataFromPath(const QString& path) {
+    auto item = std::make_shared<AudioDataItem>(workspacePath_);
+    if (!item->loadAudioFromPath(path)) return false;
+    std::lock_guard lock(mutex_);
+    aryAudioDatas_.push_back(std::move(item));
+    return true;
+}
+
+std::shared_ptr<const AudioDataItem>
+AudioDataManager::findAudioDataItem(const QString& idString) const {
+    const QString path = pathOfIDString(idString);
+    if (path.isEmpty()) return nullptr;
+    std::lock_guard lock(mutex_);
+    if (lastFoundItem_ && lastFoundItem_->audioPath() == path) return lastFoundItem_;
+    for (const auto& item : aryAudioDatas_)
+        if (item->audioPath() == path) {
+            lastFoundItem_ = item;
+            return item;
+        }
+    return nullptr;
+}
+
+float AudioDataManager::audioValueForIDStringTagatTime(const QString& idString, float time) const {
+    const auto item = findAudioDataItem(idString);
+    return item ? item->getAudioValueInchannel(time, channelOfIDString(idString)) : 0.0f;
+}
+
+float AudioDataManager::audioLengthForIDStringTag(const QString& idString) const {
+    const QString path = pathOfIDString(idString);
+    if (path.isEmpty()) return 0.0f;
+    std::lock_guard lock(mutex_);
+    for (const auto& item : aryAudioDatas_)
+        if (item->audioPath() == path) return item->audioLength();
+    return 0.0f;
+}
+
+std::vector<std::shared_ptr<const AudioDataItem>> AudioDataManager::aryAudioDatas() const {
+    std::lock_guard lock(mutex_);
+    return aryAudioDatas_;
+}

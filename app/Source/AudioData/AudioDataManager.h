@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class AudioDataItem;
+
+// The one store of loaded audio shared by every editor window. Items are only added, never
+// removed or changed once loaded, so a found item can be kept and read on any thread.
+// Every method may be called from any thread: the list and the last-found slot are guarded
+// by one lock, and decoding runs outside it.
+class AudioDataManager {
+public:
+    // Channel files go to the workspace g_strTmpPath.
+    AudioDataManager();
+    explicit AudioDataManager(QString workspacePath);
+    ~AudioDataManager();
+    AudioDataManager(const AudioDataManager&) = delete;
+    AudioDataManager& operator=(const AudioDataManager&) = delete;
+
+    // Start-up: claims a fresh workspace for g_strTmpPath unless the application already has,
+    // then makes g_audioDataManage. Without a workspace every load is refused. UI thread, once.
+    static void createGlobalStore();
+
+    // Loads the file and appends it; false, with the store unchanged, when it is refused.
+    bool loadAudioDataFromPath(const QString& path);
+    // `idString` is a loaded path followed by "_0" or "_1"; null when no item has that path.
+    std::shared_ptr<const AudioDataItem> findAudioDataItem(const QString& idString) const;
+    // 0 when the ID string names no item.
+    float audioValueForIDStringTagatTime(const QString& idString, float time) const;
+    float audioLengthForIDStringTag(const QString& idString) const;
+
+    // The items in load order, as of now.
+    std::vector<std::shared_ptr<const AudioDataItem>> aryAudioDatas() const;
+    const QString& workspacePath() const { return workspacePath_; }
+
+private:
+    QString workspacePath_;
+    mutable std::mutex mutex_;
+    std::vector<std::shared_ptr<const AudioDataItem>> aryAudioDatas_;
+    mutable std::shared_ptr<const AudioDataItem> lastFoundItem_;
+};
+
+extern std::unique_ptr<AudioDataManager> g_audioDataManage;
