@@ -8,8 +8,10 @@
 #include <cmath>
 
 namespace {
+// Truncates, but a time made from a frame number (frame / 44100.0) can land a hair below that
+// frame; without the tolerance playback would read one frame early at such boundaries.
 int64_t framesOf(double seconds) {
-    return static_cast<int64_t>(seconds * AudioSourceItem::kSampleRate);
+    return static_cast<int64_t>(std::floor(seconds * AudioSourceItem::kSampleRate + 1e-6));
 }
 } // namespace
 

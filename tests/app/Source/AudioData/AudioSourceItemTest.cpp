@@ -69,6 +69,15 @@ TEST_F(AudioSourceItemTest, DerivedValues) {
     EXPECT_EQ(item.filesize(), 176400);
     EXPECT_EQ(item.source(), data_->source_channel_1());
 
+    // Times made from frame numbers, as the pull source makes them, give those frames back
+    // (15 / 44100.0 * 44100 is a hair below 15).
+    for (int64_t frame : {int64_t{15}, int64_t{1234567}, int64_t{44100 * 3600 + 15}}) {
+        const double t = static_cast<double>(frame) / 44100.0;
+        const AudioSourceItem exact = stretch(0, t, t, t + 1.0);
+        EXPECT_EQ(exact.base_frame(), frame);
+        EXPECT_EQ(exact.start_frame(), frame);
+    }
+
     AudioSourceItem backwards = stretch(0, 0.0, 0.75, 0.25);
     EXPECT_EQ(backwards.total_frames(), 0);
     EXPECT_EQ(backwards.duration(), 0.0);
