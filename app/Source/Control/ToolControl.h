@@ -15,18 +15,27 @@ class ToolControl {
 public:
     ToolControl() = delete;
 
-    // Window helpers.
+    // Shows the controller's window and brings it to the front.
     static void showWindowNib(WindowControlling* controller);
+    // Makes a fade of `duration` seconds for the window property named by `key` ("alphaValue"
+    // is the window opacity); the window owns it, and its end is reported to `controller`.
     static QPropertyAnimation* setDurationForWindowAnimationDurationKey(
         QWidget* window, double duration, const QString& key, WindowControlling* controller);
 
+    // The kernel's release numbers ("6.1.0-18-amd64" gives 6, 1, 0).
     static bool getSystemVersionMajorMinorBugFix(uint32_t* major, uint32_t* minor,
                                                  uint32_t* bugFix);
+    // "hh:mm:ss"; hours grow past 24 ("100:00:00"); negative seconds count as 0.
     static QString getTimeString(int64_t seconds);
     static QRectF sizeInMidSourceRectDestRect(const QRectF& rect, const QSizeF& size);
     static QString pathForApplicationSupport();
     static QString audioPathForAppHelper();
+    // Made with mkstemp: the returned file exists (empty), so the name cannot be taken by
+    // anyone else before it is used. Empty when no file could be made.
     static QString tempFilePath();
     static bool resultISOKForPath(const QString& path);
+    // Blocks the calling (UI) thread for about a second at most while the helper answers.
     static bool startCaptureSystemAudio();
+    // Clears the process-wide started and written flags; for tests only.
+    static void resetCaptureSystemAudioStateForTests();
 };

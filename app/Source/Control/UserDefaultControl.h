@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The user defaults: the application's QSettings store. Values read back from it may come as
+// strings (the store is a text file); callers convert with toInt(), toString() and the like.
+class UserDefaultControl {
+public:
+    UserDefaultControl() = delete;
+
+    // The stored value, or defaultValue itself when nothing is stored under the key.
+    static QVariant preferenceValueForKeyDefault(const QString& key, const QVariant& defaultValue);
+    // An invalid value removes the key; an empty key is ignored.
+    static void setPreferenceValueForKey(const QVariant& value, const QString& key);
+};

@@ -1,0 +1,320 @@
+#include "AudioRecorder.h"
+
+#include "PulseConnection.h"
+#include "PulseServerQuery.h"
+#include "WavFileWriter.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace {
+using namespace std::chrono_literals;
+
+constexpr const char* kComputerAudioSource = "@DEFAULT_MONITOR@";
+constexpr int64_t kLevelWindowFrames = AudioRecorder::kSampleRate / 20; // 50 ms
+constexpr double kSilence = 1e-6;
+} // namespace
+
+struct AudioRecorder::Impl {
+    enum class Link { Connecting, Ready, Down };
+
+    Impl() : thread([this] { run(); }) {}
+    ~Impl() {
+        {
+            std::lock_guard lock(mutex);
+            quit = true;
+            wakeCaptureThread();
+        }
+        thread.join();
+    }
+
+    // Called with the mutex held.
+    void wakeCaptureThread() {
+        if (wakeable) pa_mainloop_wakeup(wakeable);
+        changed.notify_all();
+    }
+
+    // Called with the mutex held.
+    void switchDevice(const std::string& source) {
+        if (writer) {
+            pendingDevice = source;
+            hasPendingDevice = true;
+            return;
+        }
+        if (source == device && link != Link::Down) return;
+        device = source;
+        reconnect = true;
+        link = Link::Connecting;
+        wakeCaptureThread();
+    }
+
+    void run();
+    bool session(const std::string& source);
+    bool stopRequested() {
+        std::lock_guard lock(mutex);
+        return quit || reconnect;
+    }
+    static void onRead(pa_stream* stream, size_t, void* userdata);
+    void consume(const void* data, size_t bytes);
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    // Guarded by the mutex.
+    std::string device; // empty: the default input
+    std::string pendingDevice;
+    bool hasPendingDevice = false;
+    bool reconnect = false;
+    bool quit = false;
+    Link link = Link::Connecting;
+    pa_mainloop* wakeable = nullptr; // the capture thread's loop while a session runs
+    std::string outputPath;
+    std::unique_ptr<WavFileWriter> writer;
+    bool paused = false;
+    int64_t lastRecordingFrames = 0;
+
+    std::atomic<double> level{0.0};
+    std::atomic<double> volume{1.0};
+
+    // Capture thread only.
+    std::vector<float> scratch;
+    double levelSum = 0.0;
+    int64_t levelFrames = 0;
+    bool delivering = false; // this session's stream has delivered audio
+
+    std::thread thread; // last, so it starts after everything above exists
+};
+
+void AudioRecorder::Impl::run() {
+    auto retryDelay = 250ms;
+    std::unique_lock lock(mutex);
+    while (!quit) {
+        const std::string source = device;
+        reconnect = false;
+        link = Link::Connecting;
+        lock.unlock();
+        const bool wasReady = session(source);
+        lock.lock();
+        level.store(0.0);
+        levelSum = 0.0;
+        levelFrames = 0;
+        if (quit) break;
+        if (reconnect) {
+            retryDelay = 250ms;
+            continue;
+        }
+        link = Link::Down;
+        changed.notify_all();
+        changed.wait_for(lock, retryDelay, [this] { return quit || reconnect; });
+        retryDelay = wasReady ? 250ms : std::min<std::chrono::milliseconds>(retryDelay * 2, 4s);
+    }
+    link = Link::Down;
+    changed.notify_all();
+}
+
+bool AudioRecorder::Impl::session(const std::string& source) {
+    PulseConnection connection;
+    {
+        std::lock_guard lock(mutex);
+        if (quit || reconnect) return false;
+        wakeable = connection.mainloop();
+    }
+    struct ClearWakeable {
+        Impl* impl;
+        ~ClearWakeable() {
+            std::lock_guard lock(impl->mutex);
+            impl->wakeable = nullptr;
+        }
+    } clearWakeable{this};
+
+    connection.runUntil(
+        [&] { return connection.isReady() || connection.isFailed() || stopRequested(); },
+        PulseConnection::Clock::now() + 2s);
+    if (!connection.isReady()) return false;
+
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kSampleRate, kChannels};
+    PulseStream stream(pa_stream_new(connection.context(), "Recording", &spec, nullptr));
+    if (!stream) return false;
+    pa_stream_set_read_callback(stream.get(), onRead, this);
+    // Fragments of 20 ms bound how far a start or pause can land from the moment it is asked.
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<uint32_t>(-1);
+    attr.tlength = attr.prebuf = attr.minreq = static_cast<uint32_t>(-1);
+    attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(20'000, &spec));
+    if (pa_stream_connect_record(stream.get(), source.empty() ? nullptr : source.c_str(), &attr,
+                                 PA_STREAM_ADJUST_LATENCY) < 0)
+        return false;
+
+    delivering = false;
+    connection.runUntil(
+        [&] {
+            const pa_stream_state_t state = pa_stream_get_state(stream.get());
+            return state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED ||
+                   connection.isFailed() || stopRequested();
+        },
+        PulseConnection::Clock::time_point::max());
+    return delivering;
+}
+
+void AudioRecorder::Impl::onRead(pa_stream* stream, size_t, void* userdata) {
+    auto* impl = static_cast<Impl*>(userdata);
+    while (pa_stream_readable_size(stream) > 0) {
+        const void* data = nullptr;
+        size_t bytes = 0;
+        if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0) break;
+        impl->consume(data, bytes); // data is null for a hole, which is kept as silence
+        pa_stream_drop(stream);
+    }
+}
+
+void AudioRecorder::Impl::consume(const void* data, size_t bytes) {
+    const size_t samples = bytes / sizeof(float) / kChannels * kChannels;
+    if (samples == 0) return;
+    if (scratch.size() < samples) scratch.resize(samples);
+    const float gain = static_cast<float>(volume.load(std::memory_order_relaxed));
+    if (data) {
+        std::memcpy(scratch.data(), data, samples * sizeof(float));
+        if (gain != 1.0f)
+            for (size_t i = 0; i < samples; ++i)
+                scratch[i] *= gain;
+    } else {
+        std::fill_n(scratch.begin(), samples, 0.0f);
+    }
+
+    for (size_t i = 0; i < samples; ++i)
+        levelSum += double(scratch[i]) * scratch[i];
+    levelFrames += static_cast<int64_t>(samples / kChannels);
+    if (levelFrames >= kLevelWindowFrames) {
+        const double rms = std::sqrt(levelSum / double(levelFrames * kChannels));
+        level.store(rms < kSilence || !std::isfinite(rms) ? 0.0 : rms);
+        levelSum = 0.0;
+        levelFrames = 0;
+    }
+
+    std::lock_guard lock(mutex);
+    if (!delivering) {
+        // Ready only once audio flows: some sources (an idle null sink's monitor) hold back
+        // their first data for a second or more after the stream is up.
+        delivering = true;
+        link = Link::Ready;
+        changed.notify_all();
+    }
+    if (writer && !paused)
+        writer->append(scratch.data(), static_cast<int64_t>(samples / kChannels));
+}
+
+AudioRecorder::AudioRecorder() : impl_(std::make_unique<Impl>()) {}
+
+AudioRecorder::~AudioRecorder() {
+    stop();
+}
+
+std::vector<AudioDeviceRecord> AudioRecorder::audioInputDevices() const {
+    const PulseServerSnapshot server = PulseServerQuery::snapshot();
+    std::vector<AudioDeviceRecord> inputs;
+    std::vector<AudioDeviceRecord> monitors;
+    for (const PulseCaptureSource& source : server.sources) {
+        const bool monitor = !source.monitorOfSink.empty();
+        (monitor ? monitors : inputs)
+            .push_back({{"DeviceName", source.description},
+                        {"DeviceID", source.name},
+                        {"IsMonitor", monitor ? "1" : "0"}});
+    }
+    inputs.insert(inputs.end(), monitors.begin(), monitors.end());
+    return inputs;
+}
+
+void AudioRecorder::configAudioDevice(const AudioDeviceRecord& device) {
+    const auto id = device.find("DeviceID");
+    if (id == device.end() || id->second.empty()) return;
+    std::lock_guard lock(impl_->mutex);
+    impl_->switchDevice(id->second);
+}
+
+void AudioRecorder::configComputerAudioDevice() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->switchDevice(kComputerAudioSource);
+}
+
+void AudioRecorder::setOutputPath(const std::string& path) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->outputPath = path;
+}
+
+std::string AudioRecorder::outputPath() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->outputPath;
+}
+
+bool AudioRecorder::start() {
+    std::unique_lock lock(impl_->mutex);
+    if (impl_->writer) {
+        impl_->paused = false;
+        return true;
+    }
+    if (impl_->outputPath.empty()) return false;
+    if (impl_->link == Impl::Link::Down) {
+        // Try the server again now rather than at the next scheduled retry.
+        impl_->reconnect = true;
+        impl_->link = Impl::Link::Connecting;
+        impl_->wakeCaptureThread();
+    }
+    impl_->changed.wait_for(lock, 3s, [this] { return impl_->link != Impl::Link::Connecting; });
+    if (impl_->link != Impl::Link::Ready) return false;
+    auto writer = std::make_unique<WavFileWriter>(kChannels, kSampleRate);
+    if (!writer->open(impl_->outputPath)) return false;
+    impl_->writer = std::move(writer);
+    impl_->paused = false;
+    impl_->lastRecordingFrames = 0;
+    return true;
+}
+
+void AudioRecorder::pause() {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->writer) return;
+    impl_->paused = true;
+    impl_->writer->updateHeader();
+}
+
+void AudioRecorder::stop() {
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->writer) {
+        impl_->lastRecordingFrames = impl_->writer->framesWritten();
+        impl_->writer->close();
+        impl_->writer.reset();
+    }
+    impl_->paused = false;
+    if (impl_->hasPendingDevice) {
+        impl_->hasPendingDevice = false;
+        impl_->switchDevice(impl_->pendingDevice);
+    }
+}
+
+bool AudioRecorder::isRecording() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->writer != nullptr;
+}
+
+double AudioRecorder::audioLevel() const {
+    return impl_->level.load();
+}
+
+double AudioRecorder::recordVolume() const {
+    return impl_->volume.load();
+}
+
+void AudioRecorder::setRecordVolume(double volume) {
+    if (!std::isfinite(volume)) return;
+    impl_->volume.store(std::max(volume, 0.0));
+}
+
+double AudioRecorder::recordedSeconds() const {
+    std::lock_guard lock(impl_->mutex);
+    const int64_t frames =
+        impl_->writer ? impl_->writer->framesWritten() : impl_->lastRecordingFrames;
+    return double(frames) / kSampleRate;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One capture device as offered to the user. Keys: "DeviceName" (what the user recognises),
+// "DeviceID" (the sound server's name for it), "IsMonitor" ("1" for a capture of an output).
+using AudioDeviceRecord = std::map<std::string, std::string>;
+
+// Records one capture device into a WAV file: 2 channels of 32-bit float at 44100 Hz, streamed
+// to disk, so memory stays flat however long it runs. Capture runs on a thread of its own from
+// construction on (the level is live whether or not a recording runs); it reconnects by itself
+// when the sound server comes back. Methods are called from one thread (the UI thread) and never
+// block for long; start() waits at most a few seconds for a device that is still connecting.
+class AudioRecorder {
+public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kChannels = 2;
+
+    AudioRecorder();  // the default input device
+    ~AudioRecorder(); // stops a running recording, leaving a complete file
+    AudioRecorder(const AudioRecorder&) = delete;
+    AudioRecorder& operator=(const AudioRecorder&) = delete;
+
+    // Real inputs first, then the monitors of outputs; empty without a sound server.
+    std::vector<AudioDeviceRecord> audioInputDevices() const;
+    // Takes effect at once when idle, otherwise when the current recording stops.
+    void configAudioDevice(const AudioDeviceRecord& device);
+    // The computer's own audio: the monitor of the default output.
+    void configComputerAudioDevice();
+
+    void setOutputPath(const std::string& path);
+    std::string outputPath() const;
+
+    // Starts a new file at the output path, or continues the paused one. False, with no file
+    // made, when there is no output path or the device does not deliver audio.
+    bool start();
+    // Stops writing; the file stays open and its header covers what was written.
+    void pause();
+    // Finishes the file; it is complete and decodable.
+    void stop();
+    bool isRecording() const; // started and not stopped, paused or not
+
+    // Root mean square of both channels over the last 50 ms of captured audio, after the record
+    // volume: 0..1 for a signal within full scale (a full-scale sine reads 0.707); exactly 0
+    // below 1e-6 and while the device delivers nothing. Safe from any thread.
+    double audioLevel() const;
+
+    // Gain applied to the captured samples; negative values count as 0, non-finite are ignored.
+    double recordVolume() const;
+    void setRecordVolume(double volume);
+
+    // Seconds of audio in the running recording, or in the last one after stop().
+    double recordedSeconds() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
