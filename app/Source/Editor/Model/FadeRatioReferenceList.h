@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Editor/Model/FadeRatioReferenceListItem.h"
+#include "Editor/Model/ReferenceListClass.h"
+
+// The gain envelope of one channel: linear ramps end to end on the channel's timeline. Cuts
+// split a ramp at the gain it has there, joins restore it, so copies, deletes and inserts keep
+// the envelope's shape at their edges. Neighbouring ramps are never merged.
+class FadeRatioReferenceList : public ReferenceListClass<FadeRatioReferenceList> {
+public:
+    // Finds only items that are exactly FadeRatioReferenceListItems.
+    BaseReferenceListItem* getBaseReferenceListItemWhichContainsTheTime(double time) const override;
+    void cutAtTime(double time) override;
+    // Does nothing at the start of the list, where there is no ramp to join to.
+    void unDoCutAtTime(double time) override;
+
+    // The gain at a list time; 1.0 where no ramp lies (an empty list, the list's length).
+    double getFadeRatioAtTime(double time) const;
+    // Replaces the gain of the span with one ramp 0 -> 1 (ascending) or 1 -> 0; registers undo.
+    void fadeFromToWithAscending(double from, double to, bool ascending);
+    SerializedListItems availableDuplicationOfAvailableLength(double length);
+
+    QString archiveClassName() const override;
+    bool acceptsListItem(const BaseReferenceListItem& item) const override;
+};

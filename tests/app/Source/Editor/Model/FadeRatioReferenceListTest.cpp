@@ -1,0 +1,108 @@
+#include "ReferenceListTestSupport.h"
+
+using namespace modeltest;
+
+namespace {
+
+TEST(FadeRatioReferenceList, CutSplitsTheRampAtItsGainAndJoinRestoresIt) {
+    auto list = makeList<FadeRatioReferenceList>({ramp(4, 1, 0)});
+    EXPECT_EQ(list->getFadeRatioAtTime(2), 0.5);
+    list->cutAtTime(1);
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(1, 1, 0.75), ramp(3, 0.75, 0, 1)}));
+    EXPECT_EQ(list->getFadeRatioAtTime(2), 0.5);
+    list->unDoCutAtTime(1);
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(4, 1, 0)}));
+    EXPECT_TRUE(invariantsHold(*list));
+}
+
+TEST(FadeRatioReferenceList, JoinAtTheStartOfTheListDoesNothing) {
+    auto list = makeList<FadeRatioReferenceList>({ramp(1, 0, 1), ramp(1, 1, 1)});
+    list->unDoCutAtTime(0);
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(1, 0, 1), ramp(1, 1, 1)}));
+}
+
+struct GainCase {
+    const char* name;
+    std::vector<ItemFields> items;
+    double time;
+    double expected;
+};
+
+void PrintTo(const GainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FadeRatioAtTime : public ::testing::TestWithParam<GainCase> {};
+
+TEST_P(FadeRatioAtTime, InterpolatesInsideTheRampAndIsOneOutside) {
+    auto list = makeList<FadeRatioReferenceList>(GetParam().items);
+    EXPECT_DOUBLE_EQ(list->getFadeRatioAtTime(GetParam().time), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, FadeRatioAtTime,
+    ::testing::Values(
+        GainCase{"EmptyList", {}, 0, 1.0},
+        GainCase{"InsideRamp", {ramp(1, 1, 1), ramp(2, 0.2, 0.6)}, 1.5, 0.3},
+        GainCase{"AtTheLength", {ramp(2, 0, 0)}, 2, 1.0},
+        GainCase{"BeyondTheLength", {ramp(2, 0, 0)}, 3, 1.0},
+        GainCase{"AtBoundaryTakesTheLaterRamp", {ramp(1, 1, 0.5), ramp(1, 0.25, 0)}, 1, 0.25},
+        GainCase{
+            "ZeroLengthRampIsSkipped", {ramp(1, 1, 1), ramp(0, 0, 0), ramp(1, 0.5, 0.5)}, 1, 0.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FadeRatioReferenceList, FadeReplacesTheSpanWithOneRampAndUndoesInOneStep) {
+    UndoManager undo;
+    auto list = makeList<FadeRatioReferenceList>({ramp(5, 1, 1)});
+    list->setUndoManager(&undo);
+    undo.beginUndoGrouping();
+    list->fadeFromToWithAscending(1, 3, true);
+    undo.endUndoGrouping();
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(1, 1, 1), ramp(2, 0, 1), ramp(2, 1, 1, 3)}));
+    EXPECT_TRUE(invariantsHold(*list));
+
+    undo.undo();
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(5, 1, 1)}));
+    undo.redo();
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(1, 1, 1), ramp(2, 0, 1), ramp(2, 1, 1, 3)}));
+}
+
+TEST(FadeRatioReferenceList, FadeDiscardsEarlierGainsAndKeepsTheEdges) {
+    auto list = makeList<FadeRatioReferenceList>({ramp(4, 0, 1)});
+    list->fadeFromToWithAscending(1, 3, false);
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(1, 0, 0.25), ramp(2, 1, 0), ramp(1, 0.75, 1, 3)}));
+    EXPECT_EQ(list->getAbsoluteTimeLength(), 4);
+}
+
+TEST(FadeRatioReferenceList, EmptyFadeSpanChangesAndRegistersNothing) {
+    UndoManager undo;
+    auto list = makeList<FadeRatioReferenceList>({ramp(5, 1, 1)});
+    list->setUndoManager(&undo);
+    undo.beginUndoGrouping();
+    list->fadeFromToWithAscending(3, 3, true);
+    list->fadeFromToWithAscending(4, 2, true);
+    list->fadeFromToWithAscending(7, 9, true); // both clamp to the length
+    undo.endUndoGrouping();
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(5, 1, 1)}));
+    EXPECT_FALSE(undo.canUndo());
+}
+
+TEST(FadeRatioReferenceList, CopyStartsAndEndsWithTheEnvelopeGains) {
+    auto list = makeList<FadeRatioReferenceList>({ramp(4, 0, 1)});
+    EXPECT_EQ(fieldsOf(list->duplicationFromTo(1, 3)), (std::vector{ramp(2, 0.25, 0.75, 1)}));
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(4, 0, 1)}));
+    EXPECT_EQ(fieldsOf(list->availableDuplicationOfAvailableLength(2)),
+              (std::vector{ramp(2, 0, 0.5)}));
+}
+
+TEST(FadeRatioReferenceList, GainSettersClampToZeroOne) {
+    FadeRatioReferenceListItem item(0, 1, 1.7, -0.2);
+    EXPECT_EQ(item.startValue(), 1.0);
+    EXPECT_EQ(item.endValue(), 0.0);
+    item.setEndValue(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(item.endValue(), 0.0);
+    EXPECT_EQ(item.description(),
+              QStringLiteral("Length:  1.000\t\tStartValue:  1.000\t\tEndValue:  0.000\n"));
+}
+
+} // namespace
