@@ -45,12 +45,6 @@ struct AudioEditController::PlaybackLists {
 
 namespace {
 
-// Playback truncates seconds to frames (frames = seconds × 44100). A time computed from a frame
-// number (the source asks for frame / 44100.0) or summed from edit positions often lands a few
-// ulps below its frame and would read one frame early or late; this nudge (seconds, 4.4e-5 of a
-// frame) keeps every truncation on the intended frame without moving any time by a sample.
-constexpr double kFrameTruncationBias = 1e-9;
-
 // "path_1" -> 1. The suffix is always two characters; anything but a digit reads as 0.
 int32_t channelOfNameID(const QString& nameID) {
     const int digit = nameID.isEmpty() ? -1 : nameID.back().digitValue();
@@ -217,9 +211,9 @@ std::optional<AudioSourceItem> AudioEditController::mediaSourceAtTime(double tim
     }
     const double source = audio->startPoint + audioOffset;
 
-    AudioSourceItem item(audio->data, audio->channel, time + kFrameTruncationBias);
-    item.setPlayStartTime(source + kFrameTruncationBias);
-    item.setPlayEndTime(source + span + kFrameTruncationBias);
+    AudioSourceItem item(audio->data, audio->channel, time);
+    item.setPlayStartTime(source);
+    item.setPlayEndTime(source + span);
     item.setFadeFromValue(float(gainFrom));
     item.setFadeToValue(float(gainTo));
     return item;
