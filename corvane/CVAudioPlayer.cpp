@@ -140,17 +140,17 @@ bool CVAudioPlayer::Impl::connect() {
             return context.reset(), false;
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kRate, 2};
+    const pa_sample_spec sampleSpec{PA_SAMPLE_FLOAT32LE, kRate, 2};
     pa_channel_map map;
     pa_channel_map_init_stereo(&map);
-    stream.reset(pa_stream_new(context.get(), "Playback", &spec, &map));
+    stream.reset(pa_stream_new(context.get(), "Playback", &sampleSpec, &map));
     if (!stream) return false;
     pa_stream_set_state_callback(stream.get(), &Impl::onStreamState, this);
     pa_stream_set_write_callback(stream.get(), &Impl::onWrite, this);
     pa_stream_set_underflow_callback(stream.get(), &Impl::onUnderflow, this);
     pa_buffer_attr attr;
     attr.maxlength = static_cast<uint32_t>(-1);
-    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kTargetLatency, &spec));
+    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kTargetLatency, &sampleSpec));
     attr.prebuf = static_cast<uint32_t>(-1);
     attr.minreq = static_cast<uint32_t>(-1);
     attr.fragsize = static_cast<uint32_t>(-1);

@@ -136,15 +136,15 @@ bool AudioRecorder::Impl::session(const std::string& source) {
         PulseConnection::Clock::now() + 2s);
     if (!connection.isReady()) return false;
 
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, kSampleRate, kChannels};
-    PulseStream stream(pa_stream_new(connection.context(), "Recording", &spec, nullptr));
+    const pa_sample_spec sampleSpec{PA_SAMPLE_FLOAT32LE, kSampleRate, kChannels};
+    PulseStream stream(pa_stream_new(connection.context(), "Recording", &sampleSpec, nullptr));
     if (!stream) return false;
     pa_stream_set_read_callback(stream.get(), onRead, this);
     // Fragments of 20 ms bound how far a start or pause can land from the moment it is asked.
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<uint32_t>(-1);
     attr.tlength = attr.prebuf = attr.minreq = static_cast<uint32_t>(-1);
-    attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(20'000, &spec));
+    attr.fragsize = static_cast<uint32_t>(pa_usec_to_bytes(20'000, &sampleSpec));
     if (pa_stream_connect_record(stream.get(), source.empty() ? nullptr : source.c_str(), &attr,
                                  PA_STREAM_ADJUST_LATENCY) < 0)
         return false;

@@ -57,8 +57,8 @@ bool PulseServerQuery::canRecordFrom(const std::string& sourceName,
     const auto deadline = PulseConnection::Clock::now() + timeout;
     PulseConnection connection;
     if (!connection.waitReady(deadline)) return false;
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 44100, 2};
-    PulseStream stream(pa_stream_new(connection.context(), "Capture check", &spec, nullptr));
+    const pa_sample_spec sampleSpec{PA_SAMPLE_FLOAT32LE, 44100, 2};
+    PulseStream stream(pa_stream_new(connection.context(), "Capture check", &sampleSpec, nullptr));
     if (!stream ||
         pa_stream_connect_record(stream.get(), sourceName.empty() ? nullptr : sourceName.c_str(),
                                  nullptr, PA_STREAM_START_CORKED) < 0)

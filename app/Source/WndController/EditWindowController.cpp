@@ -1,30 +1,13 @@
 #include "WndController/EditWindowController.h"
 
-#include "View/MainTopBackView.h"
 #include "WndController/WindowDelegate.h"
 
 #include <QMainWindow>
 #include <QUndoStack>
-#include <QVBoxLayout>
-
-namespace {
-
-QWidget* makeBody() {
-    auto* body = new QWidget;
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* top = new MainTopBackView(body);
-    top->setFixedHeight(64);
-    layout->addWidget(top);
-    layout->addStretch(1);
-    return body;
-}
-
-} // namespace
 
 EditWindowController::EditWindowController(const QString& windowNibName,
                                            AudioDataManager* dataManager)
-    : FunctionWndController(QStringLiteral("Audio Editor"), makeBody()), dataManager_(dataManager),
+    : FunctionWndController(QStringLiteral("Audio Editor"), makeTopPanelBody()), dataManager_(dataManager),
       undoManager_(std::make_unique<QUndoStack>()) {
     mainWindow()->setObjectName(windowNibName);
     mainWindow()->resize(900, 520);

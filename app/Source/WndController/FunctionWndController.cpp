@@ -1,6 +1,7 @@
 #include "WndController/FunctionWndController.h"
 
 #include "Control/ToolControl.h"
+#include "View/MainTopBackView.h"
 #include "View/WndTitleBackView.h"
 
 #include <QCloseEvent>
@@ -57,4 +58,15 @@ bool FunctionWndController::validateMenuCommand(MenuCommand command) const {
 
 void FunctionWndController::performMenuCommand(MenuCommand command) {
     if (command == MenuCommand::Close) window_->close();
+}
+
+QWidget* FunctionWndController::makeTopPanelBody() {
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new MainTopBackView(body);
+    top->setFixedHeight(64);
+    layout->addWidget(top);
+    layout->addStretch(1);
+    return body;
 }

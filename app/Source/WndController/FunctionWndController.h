@@ -40,6 +40,8 @@ signals:
 protected:
     // `body` fills the window under the title strip; the window takes it over.
     FunctionWndController(const QString& title, QWidget* body, QObject* parent = nullptr);
+    // The dark top panel over an empty area, for windows whose content is still to come.
+    static QWidget* makeTopPanelBody();
 
     // Asked when the user closes the window; false keeps it open.
     virtual bool windowShouldClose() { return true; }
