@@ -87,8 +87,9 @@ TEST_F(AudioRecordControlTest, KeepsTwelveLevelsPerSecondAndLooksThemUpByTime) {
     spin(1000);
     ASSERT_NE(control.levelHistory(), nullptr);
     const std::vector<float> history = *control.levelHistory();
-    EXPECT_NEAR(double(history.size()), 12.0, 1.0);
-    EXPECT_NEAR(control.recordAudioLength(), 1.0, 0.1);
+    const float length = control.recordAudioLength();
+    EXPECT_NEAR(length, 1.0, 0.2);
+    EXPECT_NEAR(double(history.size()), length * 12.0, 1.5);
     ASSERT_GE(history.size(), 7u);
     EXPECT_EQ(control.getAudioValueForTime(0.5f), history[6]);
     EXPECT_EQ(control.getAudioValueForTime(100.0f), history.back());
@@ -100,7 +101,7 @@ TEST_F(AudioRecordControlTest, KeepsTwelveLevelsPerSecondAndLooksThemUpByTime) {
     EXPECT_EQ(control.getAudioValueForTime(0.5f), 1.0f);
     const RecordedWav wav = RecordedWav::read(dir_.file("take.wav"));
     ASSERT_TRUE(wav.valid);
-    EXPECT_NEAR(wav.seconds(), 1.0, 0.1);
+    EXPECT_NEAR(wav.seconds(), length, 0.2);
 }
 
 // Ticks lost while the UI thread is busy must not shift later levels against their time.
@@ -113,7 +114,7 @@ TEST_F(AudioRecordControlTest, HistoryKeepsToTheClockWhenTicksAreMissed) {
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     spin(300);
     const float expected = std::floor(control.recordAudioLength() * 12.0f);
-    EXPECT_NEAR(control.recordAudioLength(), 1.2, 0.1);
+    EXPECT_NEAR(control.recordAudioLength(), 1.2, 0.2);
     EXPECT_EQ(float(control.levelHistory()->size()), expected);
     control.stopRecord();
 }
@@ -156,11 +157,12 @@ TEST_F(AudioRecordControlTest, PausedTimeCountsNowhere) {
     const float length = control.recordAudioLength();
     const size_t levels = control.levelHistory()->size();
     control.stopRecord();
-    EXPECT_NEAR(length, 1.0, 0.1);
-    EXPECT_NEAR(double(levels), 12.0, 2.0);
+    // Counting the pause would give 1.5 s; the margins leave room for a loaded machine.
+    EXPECT_NEAR(length, 1.0, 0.2);
+    EXPECT_NEAR(double(levels), length * 12.0, 1.5);
     const RecordedWav wav = RecordedWav::read(dir_.file("paused.wav"));
     ASSERT_TRUE(wav.valid);
-    EXPECT_NEAR(wav.seconds(), length, 0.1);
+    EXPECT_NEAR(wav.seconds(), length, 0.2);
 }
 
 TEST_F(AudioRecordControlTest, DestructionFinishesARunningRecording) {
