@@ -22,6 +22,22 @@ uint64_t maskFromLayout(const AVChannelLayout& layout) {
     return mask;
 }
 
+FormatContextPtr openLocalInput(const std::string& path) {
+    installLogHandler();
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVFormatContext* raw = nullptr;
+    const std::string url = "file:" + path;
+    const int opened = avformat_open_input(&raw, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return nullptr;
+    FormatContextPtr format(raw);
+    if (avformat_find_stream_info(raw, nullptr) < 0)
+        return nullptr;
+    return format;
+}
+
 namespace {
 void logToStderr(void* avcl, int level, const char* fmt, va_list args) {
     if (level > AV_LOG_ERROR)

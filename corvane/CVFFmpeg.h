@@ -11,6 +11,7 @@ extern "C" {
 }
 
 #include <memory>
+#include <string>
 
 namespace cv {
 
@@ -44,6 +45,10 @@ using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoFreer>;
 AVChannelLayout layoutFromMask(uint64_t mask, int fallbackChannels = 2);
 // The mask of a layout; unordered layouts map to the default layout of their channel count.
 uint64_t maskFromLayout(const AVChannelLayout& layout);
+
+// Opens a local media file and reads its stream information; null when either fails.
+// Only the file protocol is allowed, so a playlist or concat file cannot make us open URLs.
+FormatContextPtr openLocalInput(const std::string& path);
 
 // Sends FFmpeg's log to stderr, errors only; safe to call many times.
 void installLogHandler();

@@ -11,22 +11,11 @@ constexpr int kMaxDecodeErrors = 2000;
 } // namespace
 
 std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::open(const std::string& path) {
-    installLogHandler();
     std::shared_ptr<CVFileAudioMedia> media(new CVFileAudioMedia);
-
-    AVDictionary* options = nullptr;
-    // Only local files: a playlist or concat file must not make us open other URLs.
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext* raw = nullptr;
-    const std::string url = "file:" + path;
-    const int opened = avformat_open_input(&raw, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (opened < 0)
+    media->format_ = openLocalInput(path);
+    if (!media->format_)
         return nullptr;
-    media->format_.reset(raw);
-    AVFormatContext* format = raw;
-    if (avformat_find_stream_info(format, nullptr) < 0)
-        return nullptr;
+    AVFormatContext* format = media->format_.get();
 
     const AVCodec* decoder = nullptr;
     const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);

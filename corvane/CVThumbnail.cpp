@@ -104,18 +104,10 @@ CVImage videoFrame(AVFormatContext* format, int index, CVTime time, int width, i
 } // namespace
 
 CVImage thumbnailOfFile(const std::string& path, CVTime time, int width, int height) {
-    installLogHandler();
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext* raw = nullptr;
-    const std::string url = "file:" + path;
-    const int opened = avformat_open_input(&raw, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (opened < 0)
+    FormatContextPtr format = openLocalInput(path);
+    if (!format)
         return {};
-    FormatContextPtr format(raw);
-    if (avformat_find_stream_info(raw, nullptr) < 0)
-        return {};
+    AVFormatContext* raw = format.get();
     int cover = -1;
     int video = -1;
     for (unsigned i = 0; i < raw->nb_streams; ++i) {
