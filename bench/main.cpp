@@ -1,10 +1,12 @@
 #include "BenchCommand.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace {
 std::map<std::string, BenchCommand>& commands() {
@@ -26,7 +28,10 @@ bool registerBenchCommand(const BenchCommand& command) {
 }
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Only the show-* commands open windows; the rest must run without a display.
+    const bool widgets = argc >= 2 && std::strncmp(argv[1], "show-", 5) == 0;
+    const std::unique_ptr<QCoreApplication> app(widgets ? new QApplication(argc, argv)
+                                                        : new QCoreApplication(argc, argv));
     if (argc < 2)
         return usage();
     const auto it = commands().find(argv[1]);
