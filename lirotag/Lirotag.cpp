@@ -1,0 +1,132 @@
+#include "Lirotag.h"
+
+#include "TagAPI.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+constexpr int kFrontCover = 3; // ID3 and FLAC picture type "Cover (front)"
+
+std::string nativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+QString textOf(const std::optional<std::string>& text) {
+    return text ? QString::fromStdString(*text) : QString();
+}
+
+// JPEG has no transparency: see-through parts are laid on white rather than left to turn black.
+QByteArray jpegOf(const QImage& image) {
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kJpegQuality);
+    return writer.write(flat) ? bytes : QByteArray();
+}
+
+} // namespace
+
+Lirotag::Lirotag() {
+    setMp3MusicPath_(QString());
+}
+
+Lirotag::~Lirotag() = default;
+
+void Lirotag::setMp3MusicPath_(const QString& path) {
+    strMp3MusicPath_ = path;
+    if (path.isEmpty())
+        initAllData();
+    else
+        loadAlldataFromMusicPath(path);
+}
+
+void Lirotag::initAllData() {
+    tagTitle_.clear();
+    tagArtist_.clear();
+    tagAlbum_.clear();
+    tagComposer_.clear();
+    tagGenreName_.clear();
+    tagComments_.clear();
+    imageCover_ = QImage();
+    tagYear_ = tagTrack_ = tagTotalTracks_ = tagDisk_ = tagTotalDisks_ = 0;
+}
+
+void Lirotag::loadAlldataFromMusicPath(const QString& path) {
+    initAllData();
+    TagAPI api;
+    if (!api.examineFile(nativePath(path))) return;
+    tagTitle_ = textOf(api.getTitle());
+    tagArtist_ = textOf(api.getArtist());
+    tagAlbum_ = textOf(api.getAlbum());
+    tagComposer_ = textOf(api.getComposer());
+    tagComments_ = textOf(api.getComments());
+    tagYear_ = api.getYear();
+    tagTrack_ = api.getTrack();
+    tagTotalTracks_ = api.getTotalNumberTracks();
+    tagDisk_ = api.getDisk();
+    tagTotalDisks_ = api.getTotalNumberDisks();
+    const std::vector<std::string> genres = api.getGenreNames();
+    if (!genres.empty()) tagGenreName_ = QString::fromStdString(genres.front());
+    const std::vector<TagPicture> pictures = api.getImage();
+    if (!pictures.empty()) {
+        const std::string& data = pictures.front().data;
+        imageCover_ =
+            QImage::fromData(reinterpret_cast<const uchar*>(data.data()), int(data.size()));
+    }
+}
+
+void Lirotag::updateMp3Tag() {
+    if (strMp3MusicPath_.isEmpty()) return;
+    TagAPI api;
+    if (!api.examineFile(nativePath(strMp3MusicPath_))) return;
+    const std::pair<const QString&, void (TagAPI::*)(const std::string&)> texts[] = {
+        {tagTitle_, &TagAPI::setTitle},       {tagArtist_, &TagAPI::setArtist},
+        {tagAlbum_, &TagAPI::setAlbum},       {tagComposer_, &TagAPI::setComposer},
+        {tagComments_, &TagAPI::setComments},
+    };
+    for (const auto& [text, set] : texts)
+        if (!text.isEmpty()) (api.*set)(utf8(text));
+    if (!tagGenreName_.isEmpty()) api.setGenreName({utf8(tagGenreName_)});
+    if (tagYear_ > 0) api.setYear(tagYear_);
+    if (tagTrack_ > 0 && tagTotalTracks_ > 0) api.setTrackTotalTracks(tagTrack_, tagTotalTracks_);
+    if (tagDisk_ > 0 && tagTotalDisks_ > 0) api.setDiskTotalDisks(tagDisk_, tagTotalDisks_);
+    if (!imageCover_.isNull()) {
+        const QByteArray jpeg = jpegOf(imageCover_);
+        if (!jpeg.isEmpty())
+            api.setImages({{jpeg.toStdString(), "image/jpeg", kFrontCover, "", imageCover_.width(),
+                            imageCover_.height()}});
+    }
+    api.updateFile();
+}
+
+void Lirotag::clearMp3MusicTagFromPath(const QString& path) {
+    TagAPI api;
+    if (api.examineFile(nativePath(path))) api.dropTag();
+}
+
+int32_t Lirotag::tagNumberOfText(const QString& text) {
+    int64_t value = 0;
+    for (QChar c : QStringView(text).trimmed()) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        value = std::min<int64_t>(value * 10 + (c.unicode() - '0'), INT32_MAX);
+    }
+    return int32_t(value);
+}

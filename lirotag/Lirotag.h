@@ -1,0 +1,76 @@
+#pragma once
+
+#include "lirotag_export.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+// The tags of one audio file as plain fields: read when the path is set, written back by
+// updateMp3Tag. MP3 files get ID3v2.3; FLAC and Ogg Vorbis files Vorbis comments; M4A files MP4
+// atoms. An empty text and a 0 number mean none; a null image means no cover. What is written
+// follows the export's rules: no year of 0, a track or disk pair only when both numbers are
+// set, one genre, and the cover always as a JPEG front cover. Failures are quiet: a file that
+// cannot be read gives empty fields, a failed write leaves the file as it was.
+// Any thread, one object per thread (no GUI is touched, the cover is only encoded).
+class LIROTAG_EXPORT Lirotag {
+public:
+    Lirotag();
+    ~Lirotag();
+    Lirotag(const Lirotag&) = delete;
+    Lirotag& operator=(const Lirotag&) = delete;
+
+    const QString& mp3MusicPath_() const { return strMp3MusicPath_; }
+    // Discards every field; then reads them from the file when there is a path.
+    void setMp3MusicPath_(const QString& path);
+    void initAllData();
+    void loadAlldataFromMusicPath(const QString& path);
+    // Nothing without a path.
+    void updateMp3Tag();
+    // Removes every tag and picture from the file.
+    static void clearMp3MusicTagFromPath(const QString& path);
+    // The number a typed field starts with, after any spaces ("1999abc" is 1999); 0 for a text
+    // without one. How the export turns its typed year, track and disk texts into numbers.
+    static int32_t tagNumberOfText(const QString& text);
+
+    const QString& tagTitle() const { return tagTitle_; }
+    void setTagTitle(const QString& text) { tagTitle_ = text; }
+    const QString& tagArtist() const { return tagArtist_; }
+    void setTagArtist(const QString& text) { tagArtist_ = text; }
+    const QString& tagAlbum() const { return tagAlbum_; }
+    void setTagAlbum(const QString& text) { tagAlbum_ = text; }
+    const QString& tagComposer() const { return tagComposer_; }
+    void setTagComposer(const QString& text) { tagComposer_ = text; }
+    int32_t tagYear() const { return tagYear_; }
+    void setTagYear(int32_t year) { tagYear_ = year; }
+    int32_t tagTrack() const { return tagTrack_; }
+    void setTagTrack(int32_t track) { tagTrack_ = track; }
+    int32_t tagTotalTracks() const { return tagTotalTracks_; }
+    void setTagTotalTracks(int32_t total) { tagTotalTracks_ = total; }
+    int32_t tagDisk() const { return tagDisk_; }
+    void setTagDisk(int32_t disk) { tagDisk_ = disk; }
+    int32_t tagTotalDisks() const { return tagTotalDisks_; }
+    void setTagTotalDisks(int32_t total) { tagTotalDisks_ = total; }
+    const QString& tagGenreName() const { return tagGenreName_; }
+    void setTagGenreName(const QString& name) { tagGenreName_ = name; }
+    const QString& tagComments() const { return tagComments_; }
+    void setTagComments(const QString& text) { tagComments_ = text; }
+    const QImage& imageCover() const { return imageCover_; }
+    void setImageCover(const QImage& image) { imageCover_ = image; }
+
+private:
+    QString strMp3MusicPath_;
+    QString tagTitle_;
+    QString tagArtist_;
+    QString tagAlbum_;
+    QString tagComposer_;
+    int32_t tagYear_ = 0;
+    int32_t tagTrack_ = 0;
+    int32_t tagTotalTracks_ = 0;
+    int32_t tagDisk_ = 0;
+    int32_t tagTotalDisks_ = 0;
+    QString tagGenreName_;
+    QString tagComments_;
+    QImage imageCover_;
+};

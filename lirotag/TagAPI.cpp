@@ -1,0 +1,440 @@
+#include "TagAPI.h"
+
+#include <taglib/attachedpictureframe.h>
+#include <taglib/flacfile.h>
+#include <taglib/flacpicture.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4file.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tpropertymap.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/xiphcomment.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <string_view>
+
+namespace {
+
+enum class Kind { None, Mpeg, Flac, OggVorbis, Mp4 };
+
+Kind kindOfPath(const std::string& path) {
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos) return Kind::None;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext == "mp3") return Kind::Mpeg;
+    if (ext == "flac") return Kind::Flac;
+    if (ext == "ogg" || ext == "oga") return Kind::OggVorbis;
+    if (ext == "m4a" || ext == "mp4" || ext == "m4b") return Kind::Mp4;
+    return Kind::None;
+}
+
+TagLib::String fromUtf8(const std::string& text) {
+    return TagLib::String(text, TagLib::String::UTF8);
+}
+
+TagLib::ByteVector bytesOf(const std::string& data) {
+    return TagLib::ByteVector(data.data(), unsigned(data.size()));
+}
+
+std::string stringOf(const TagLib::ByteVector& bytes) {
+    return std::string(bytes.data(), bytes.size());
+}
+
+// The number the text starts with ("1999-05-01" is 1999, "3/12" is 3); 0 without one.
+int leadingNumber(const std::string& text) {
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        value = std::min<long long>(value * 10 + (c - '0'), INT_MAX);
+    }
+    return int(value);
+}
+
+// The number after the slash of "3/12"; 0 without one.
+int numberAfterSlash(const std::string& text) {
+    const auto slash = text.find('/');
+    return slash == std::string::npos ? 0 : leadingNumber(text.substr(slash + 1));
+}
+
+// MP3 and MP4 keep a position and its total in one "3/12" value; Vorbis comments in two keys.
+constexpr const char* totalKeyOf(const char* key) {
+    return std::string_view(key) == "TRACKNUMBER" ? "TRACKTOTAL" : "DISCTOTAL";
+}
+
+TagPicture pictureOf(const TagLib::FLAC::Picture& p) {
+    return {stringOf(p.data()), p.mimeType().to8Bit(true),
+            int(p.type()),      p.description().to8Bit(true),
+            p.width(),          p.height()};
+}
+
+TagLib::FLAC::Picture* flacPictureOf(const TagPicture& p) {
+    auto* picture = new TagLib::FLAC::Picture;
+    picture->setType(TagLib::FLAC::Picture::Type(p.type));
+    picture->setMimeType(fromUtf8(p.mimeType));
+    picture->setDescription(fromUtf8(p.description));
+    picture->setWidth(p.width);
+    picture->setHeight(p.height);
+    picture->setColorDepth(24);
+    picture->setData(bytesOf(p.data));
+    return picture;
+}
+
+std::string mimeOf(TagLib::MP4::CoverArt::Format format) {
+    switch (format) {
+    case TagLib::MP4::CoverArt::JPEG:
+        return "image/jpeg";
+    case TagLib::MP4::CoverArt::PNG:
+        return "image/png";
+    case TagLib::MP4::CoverArt::BMP:
+        return "image/bmp";
+    case TagLib::MP4::CoverArt::GIF:
+        return "image/gif";
+    default:
+        return {};
+    }
+}
+
+TagLib::MP4::CoverArt::Format formatOf(const std::string& mime) {
+    if (mime == "image/png") return TagLib::MP4::CoverArt::PNG;
+    if (mime == "image/bmp") return TagLib::MP4::CoverArt::BMP;
+    if (mime == "image/gif") return TagLib::MP4::CoverArt::GIF;
+    return TagLib::MP4::CoverArt::JPEG;
+}
+
+} // namespace
+
+struct TagAPI::Impl {
+    Kind kind = Kind::None;
+    std::unique_ptr<TagLib::File> file;
+    TagLib::PropertyMap properties; // as read, then with the sets applied
+    std::optional<std::vector<TagPicture>> pictures;
+
+    TagLib::ID3v2::Tag* id3v2(bool create) const {
+        return static_cast<TagLib::MPEG::File*>(file.get())->ID3v2Tag(create);
+    }
+    TagLib::Ogg::XiphComment* xiph(bool create) const {
+        if (kind == Kind::Flac)
+            return static_cast<TagLib::FLAC::File*>(file.get())->xiphComment(create);
+        return static_cast<TagLib::Ogg::Vorbis::File*>(file.get())->tag();
+    }
+    TagLib::MP4::Tag* mp4() const { return static_cast<TagLib::MP4::File*>(file.get())->tag(); }
+
+    TagLib::PropertyMap read() const;
+    std::optional<std::string> text(const char* key) const;
+    int position(const char* key) const;
+    int total(const char* key) const;
+    void setText(const char* key, const std::string& text);
+    void setPair(const char* key, int number, int total);
+    std::vector<TagPicture> readPictures() const;
+    void writePictures();
+};
+
+TagLib::PropertyMap TagAPI::Impl::read() const {
+    switch (kind) {
+    case Kind::Mpeg:
+        if (auto* tag = id3v2(false)) return tag->properties();
+        return {};
+    case Kind::Flac:
+    case Kind::OggVorbis:
+        if (auto* tag = xiph(false)) return tag->properties();
+        return {};
+    case Kind::Mp4:
+        return mp4()->properties();
+    case Kind::None:
+        break;
+    }
+    return {};
+}
+
+std::optional<std::string> TagAPI::Impl::text(const char* key) const {
+    const auto it = properties.find(key);
+    if (it == properties.end() || it->second.isEmpty()) return std::nullopt;
+    return it->second.front().to8Bit(true);
+}
+
+int TagAPI::Impl::position(const char* key) const {
+    const auto value = text(key);
+    return value ? leadingNumber(*value) : 0;
+}
+
+int TagAPI::Impl::total(const char* key) const {
+    const auto value = text(key);
+    if (value && value->find('/') != std::string::npos) return numberAfterSlash(*value);
+    const auto separate = text(totalKeyOf(key));
+    return separate ? leadingNumber(*separate) : 0;
+}
+
+void TagAPI::Impl::setText(const char* key, const std::string& value) {
+    if (value.empty())
+        properties.erase(key);
+    else
+        properties.replace(key, TagLib::StringList(fromUtf8(value)));
+}
+
+void TagAPI::Impl::setPair(const char* key, int number, int totalNumber) {
+    if (kind == Kind::Flac || kind == Kind::OggVorbis) {
+        setText(key, std::to_string(number));
+        setText(totalKeyOf(key), std::to_string(totalNumber));
+    } else {
+        setText(key, std::to_string(number) + "/" + std::to_string(totalNumber));
+    }
+}
+
+TagAPI::TagAPI() : d_(std::make_unique<Impl>()) {}
+
+TagAPI::~TagAPI() = default;
+
+bool TagAPI::examineFile(const std::string& path) {
+    d_ = std::make_unique<Impl>();
+    const Kind kind = kindOfPath(path);
+    const char* name = path.c_str();
+    switch (kind) {
+    case Kind::Mpeg:
+        d_->file = std::make_unique<TagLib::MPEG::File>(name);
+        break;
+    case Kind::Flac:
+        d_->file = std::make_unique<TagLib::FLAC::File>(name);
+        break;
+    case Kind::OggVorbis:
+        d_->file = std::make_unique<TagLib::Ogg::Vorbis::File>(name);
+        break;
+    case Kind::Mp4:
+        d_->file = std::make_unique<TagLib::MP4::File>(name);
+        break;
+    case Kind::None:
+        return false;
+    }
+    if (!d_->file->isValid()) {
+        d_ = std::make_unique<Impl>();
+        return false;
+    }
+    d_->kind = kind;
+    d_->properties = d_->read();
+    return true;
+}
+
+std::optional<std::string> TagAPI::getTitle() const {
+    return d_->text("TITLE");
+}
+
+std::optional<std::string> TagAPI::getArtist() const {
+    return d_->text("ARTIST");
+}
+
+std::optional<std::string> TagAPI::getAlbum() const {
+    return d_->text("ALBUM");
+}
+
+std::optional<std::string> TagAPI::getComposer() const {
+    return d_->text("COMPOSER");
+}
+
+std::optional<std::string> TagAPI::getComments() const {
+    return d_->text("COMMENT");
+}
+
+int TagAPI::getYear() const {
+    return d_->position("DATE");
+}
+
+int TagAPI::getTrack() const {
+    return d_->position("TRACKNUMBER");
+}
+
+int TagAPI::getTotalNumberTracks() const {
+    return d_->total("TRACKNUMBER");
+}
+
+int TagAPI::getDisk() const {
+    return d_->position("DISCNUMBER");
+}
+
+int TagAPI::getTotalNumberDisks() const {
+    return d_->total("DISCNUMBER");
+}
+
+std::vector<std::string> TagAPI::getGenreNames() const {
+    std::vector<std::string> names;
+    const auto it = d_->properties.find("GENRE");
+    if (it != d_->properties.end())
+        for (const TagLib::String& name : it->second)
+            names.push_back(name.to8Bit(true));
+    return names;
+}
+
+std::vector<TagPicture> TagAPI::getImage() const {
+    return d_->readPictures();
+}
+
+void TagAPI::setTitle(const std::string& text) {
+    d_->setText("TITLE", text);
+}
+
+void TagAPI::setArtist(const std::string& text) {
+    d_->setText("ARTIST", text);
+}
+
+void TagAPI::setAlbum(const std::string& text) {
+    d_->setText("ALBUM", text);
+}
+
+void TagAPI::setComposer(const std::string& text) {
+    d_->setText("COMPOSER", text);
+}
+
+void TagAPI::setComments(const std::string& text) {
+    d_->setText("COMMENT", text);
+}
+
+void TagAPI::setYear(int year) {
+    d_->setText("DATE", std::to_string(year));
+}
+
+void TagAPI::setTrackTotalTracks(int track, int totalTracks) {
+    d_->setPair("TRACKNUMBER", track, totalTracks);
+}
+
+void TagAPI::setDiskTotalDisks(int disk, int totalDisks) {
+    d_->setPair("DISCNUMBER", disk, totalDisks);
+}
+
+void TagAPI::setGenreName(const std::vector<std::string>& names) {
+    TagLib::StringList list;
+    for (const std::string& name : names)
+        if (!name.empty()) list.append(fromUtf8(name));
+    if (list.isEmpty())
+        d_->properties.erase("GENRE");
+    else
+        d_->properties.replace("GENRE", list);
+}
+
+void TagAPI::setImages(const std::vector<TagPicture>& pictures) {
+    d_->pictures = pictures;
+}
+
+bool TagAPI::updateFile() {
+    switch (d_->kind) {
+    case Kind::Mpeg: {
+        d_->id3v2(true)->setProperties(d_->properties);
+        d_->writePictures();
+        // ID3v2.3: the version every player, phone and file manager reads, covers included.
+        auto* mpeg = static_cast<TagLib::MPEG::File*>(d_->file.get());
+        return mpeg->save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3,
+                          TagLib::File::DoNotDuplicate);
+    }
+    case Kind::Flac:
+    case Kind::OggVorbis:
+        d_->xiph(true)->setProperties(d_->properties);
+        d_->writePictures();
+        return d_->file->save();
+    case Kind::Mp4:
+        d_->mp4()->setProperties(d_->properties);
+        d_->writePictures();
+        return d_->file->save();
+    case Kind::None:
+        break;
+    }
+    return false;
+}
+
+bool TagAPI::dropTag() {
+    switch (d_->kind) {
+    case Kind::Mpeg:
+        return static_cast<TagLib::MPEG::File*>(d_->file.get())->strip(TagLib::MPEG::File::AllTags);
+    case Kind::Flac: {
+        auto* flac = static_cast<TagLib::FLAC::File*>(d_->file.get());
+        flac->strip(TagLib::FLAC::File::AllTags);
+        flac->removePictures();
+        return flac->save();
+    }
+    case Kind::OggVorbis:
+        d_->xiph(true)->removeAllFields();
+        d_->xiph(true)->removeAllPictures();
+        return d_->file->save();
+    case Kind::Mp4:
+        return static_cast<TagLib::MP4::File*>(d_->file.get())->strip();
+    case Kind::None:
+        break;
+    }
+    return false;
+}
+
+std::vector<TagPicture> TagAPI::Impl::readPictures() const {
+    std::vector<TagPicture> found;
+    switch (kind) {
+    case Kind::Mpeg:
+        if (auto* tag = id3v2(false))
+            for (TagLib::ID3v2::Frame* frame : tag->frameList("APIC"))
+                if (auto* apic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame))
+                    found.push_back({stringOf(apic->picture()), apic->mimeType().to8Bit(true),
+                                     int(apic->type()), apic->description().to8Bit(true)});
+        break;
+    case Kind::Flac:
+        for (const TagLib::FLAC::Picture* p :
+             static_cast<TagLib::FLAC::File*>(file.get())->pictureList())
+            found.push_back(pictureOf(*p));
+        break;
+    case Kind::OggVorbis:
+        if (auto* tag = xiph(false))
+            for (const TagLib::FLAC::Picture* p : tag->pictureList())
+                found.push_back(pictureOf(*p));
+        break;
+    case Kind::Mp4:
+        if (mp4()->contains("covr"))
+            for (const TagLib::MP4::CoverArt& art : mp4()->item("covr").toCoverArtList())
+                found.push_back({stringOf(art.data()), mimeOf(art.format()), 3, {}});
+        break;
+    case Kind::None:
+        break;
+    }
+    return found;
+}
+
+void TagAPI::Impl::writePictures() {
+    if (!pictures) return;
+    switch (kind) {
+    case Kind::Mpeg: {
+        TagLib::ID3v2::Tag* tag = id3v2(true);
+        tag->removeFrames("APIC");
+        for (const TagPicture& p : *pictures) {
+            auto* frame = new TagLib::ID3v2::AttachedPictureFrame;
+            frame->setMimeType(fromUtf8(p.mimeType));
+            frame->setType(TagLib::ID3v2::AttachedPictureFrame::Type(p.type));
+            frame->setDescription(fromUtf8(p.description));
+            frame->setPicture(bytesOf(p.data));
+            tag->addFrame(frame);
+        }
+        break;
+    }
+    case Kind::Flac: {
+        auto* flac = static_cast<TagLib::FLAC::File*>(file.get());
+        flac->removePictures();
+        for (const TagPicture& p : *pictures)
+            flac->addPicture(flacPictureOf(p));
+        break;
+    }
+    case Kind::OggVorbis: {
+        TagLib::Ogg::XiphComment* tag = xiph(true);
+        tag->removeAllPictures();
+        for (const TagPicture& p : *pictures)
+            tag->addPicture(flacPictureOf(p)); // stored as METADATA_BLOCK_PICTURE
+        break;
+    }
+    case Kind::Mp4: {
+        TagLib::MP4::CoverArtList covers;
+        for (const TagPicture& p : *pictures)
+            covers.append(TagLib::MP4::CoverArt(formatOf(p.mimeType), bytesOf(p.data)));
+        if (covers.isEmpty())
+            mp4()->removeItem("covr");
+        else
+            mp4()->setItem("covr", covers);
+        break;
+    }
+    case Kind::None:
+        break;
+    }
+}

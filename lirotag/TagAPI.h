@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One picture as a tag stores it. `type` follows the ID3/FLAC picture types (3 = front cover).
+struct TagPicture {
+    std::string data; // the encoded image file
+    std::string mimeType;
+    int type = 3;
+    std::string description;
+    int width = 0, height = 0; // pixels; 0 when unknown
+};
+
+// The one place that talks to TagLib: the read, write and strip calls the tag library makes,
+// for MP3 (written as ID3v2.3), FLAC, Ogg Vorbis and MP4/M4A files, chosen by the file name's
+// extension. Texts are UTF-8; numbers are 0 when absent. An object serves one file for one
+// use: examineFile, then reads, or sets followed by updateFile, or dropTag. A file TagLib cannot
+// open reads as empty and takes no writes. Any thread, one object per thread.
+class TagAPI {
+public:
+    TagAPI();
+    ~TagAPI();
+    TagAPI(const TagAPI&) = delete;
+    TagAPI& operator=(const TagAPI&) = delete;
+
+    // `path` in the file system's encoding. False when the file is not one of the formats
+    // above or cannot be read.
+    bool examineFile(const std::string& path);
+
+    std::optional<std::string> getTitle() const;
+    std::optional<std::string> getArtist() const;
+    std::optional<std::string> getAlbum() const;
+    std::optional<std::string> getComposer() const;
+    std::optional<std::string> getComments() const;
+    int getYear() const;
+    int getTrack() const;
+    int getTotalNumberTracks() const;
+    int getDisk() const;
+    int getTotalNumberDisks() const;
+    std::vector<std::string> getGenreNames() const;
+    std::vector<TagPicture> getImage() const;
+
+    void setTitle(const std::string& text);
+    void setArtist(const std::string& text);
+    void setAlbum(const std::string& text);
+    void setComposer(const std::string& text);
+    void setComments(const std::string& text);
+    void setYear(int year);
+    void setTrackTotalTracks(int track, int totalTracks);
+    void setDiskTotalDisks(int disk, int totalDisks);
+    void setGenreName(const std::vector<std::string>& names);
+    // Replaces every picture in the file.
+    void setImages(const std::vector<TagPicture>& pictures);
+    bool updateFile();
+
+    // Removes every tag and picture at once (FLAC and Ogg keep an empty comment block, which
+    // their formats always carry).
+    bool dropTag();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};

@@ -1,0 +1,371 @@
+#include "Lirotag.h"
+
+#include "Fixtures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <taglib/attachedpictureframe.h>
+#include <taglib/flacfile.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mp4file.h>
+#include <taglib/mpegfile.h>
+#include <taglib/textidentificationframe.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/xiphcomment.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using testsupport::TempDir;
+
+const char* const kTone = "-f lavfi -i sine=frequency=440:duration=1 -ac 2 -ar 44100 ";
+
+// A fresh copy of a one-second stereo tone in the format of `ext`, ffmpeg's own tags included.
+std::string toneIn(const TempDir& dir, const std::string& ext) {
+    const std::map<std::string, std::string> codec = {{"mp3", "-c:a libmp3lame -b:a 128k"},
+                                                      {"flac", "-c:a flac"},
+                                                      {"ogg", "-c:a libvorbis -q:a 3"},
+                                                      {"m4a", "-c:a aac -b:a 128k"}};
+    const std::string source =
+        testsupport::fixture("tone-440-stereo-1s." + ext, kTone + codec.at(ext));
+    const std::string copy = dir.file("tone." + ext);
+    std::filesystem::copy_file(source, copy);
+    return copy;
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool isJpeg(const TagLib::ByteVector& data) {
+    return data.size() > 3 && data.startsWith(TagLib::ByteVector("\xFF\xD8\xFF", 3));
+}
+
+// Red with a see-through left half, so a cover that is not written as JPEG would show.
+QImage coverWithAlpha() {
+    QImage image(64, 48, QImage::Format_ARGB32);
+    image.fill(QColor(220, 20, 20));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < 32; ++x)
+            image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return image;
+}
+
+void setEveryField(Lirotag& tag) {
+    tag.setTagTitle(QStringLiteral("Grüße – 東京"));
+    tag.setTagArtist(QStringLiteral("Artist"));
+    tag.setTagAlbum(QStringLiteral("Album"));
+    tag.setTagComposer(QStringLiteral("Composer"));
+    tag.setTagYear(1999);
+    tag.setTagTrack(3);
+    tag.setTagTotalTracks(12);
+    tag.setTagDisk(1);
+    tag.setTagTotalDisks(2);
+    tag.setTagGenreName(QStringLiteral("Jazz"));
+    tag.setTagComments(QStringLiteral("A comment"));
+    tag.setImageCover(coverWithAlpha());
+}
+
+void expectEveryField(const Lirotag& tag) {
+    EXPECT_EQ(tag.tagTitle(), QStringLiteral("Grüße – 東京"));
+    EXPECT_EQ(tag.tagArtist(), QStringLiteral("Artist"));
+    EXPECT_EQ(tag.tagAlbum(), QStringLiteral("Album"));
+    EXPECT_EQ(tag.tagComposer(), QStringLiteral("Composer"));
+    EXPECT_EQ(tag.tagYear(), 1999);
+    EXPECT_EQ(tag.tagTrack(), 3);
+    EXPECT_EQ(tag.tagTotalTracks(), 12);
+    EXPECT_EQ(tag.tagDisk(), 1);
+    EXPECT_EQ(tag.tagTotalDisks(), 2);
+    EXPECT_EQ(tag.tagGenreName(), QStringLiteral("Jazz"));
+    EXPECT_EQ(tag.tagComments(), QStringLiteral("A comment"));
+    // JPEG has no alpha: the see-through half comes back white, the rest red.
+    ASSERT_EQ(tag.imageCover().size(), QSize(64, 48));
+    EXPECT_FALSE(tag.imageCover().hasAlphaChannel());
+    const QColor clear = tag.imageCover().pixelColor(8, 24);
+    const QColor red = tag.imageCover().pixelColor(56, 24);
+    EXPECT_GT(clear.lightness(), 240);
+    EXPECT_GT(red.red(), 180);
+    EXPECT_LT(red.green(), 60);
+}
+
+void expectEmptyFields(const Lirotag& tag) {
+    for (const QString& text : {tag.tagTitle(), tag.tagArtist(), tag.tagAlbum(), tag.tagComposer(),
+                                tag.tagGenreName(), tag.tagComments()})
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    for (int number :
+         {tag.tagYear(), tag.tagTrack(), tag.tagTotalTracks(), tag.tagDisk(), tag.tagTotalDisks()})
+        EXPECT_EQ(number, 0);
+    EXPECT_TRUE(tag.imageCover().isNull());
+}
+
+// What the file itself holds, seen through TagLib directly: the forms other players read.
+void expectStoredForm(const std::string& path, const std::string& ext) {
+    SCOPED_TRACE("stored form");
+    if (ext == "mp3") {
+        TagLib::MPEG::File file(path.c_str());
+        ASSERT_TRUE(file.hasID3v2Tag());
+        EXPECT_FALSE(file.hasID3v1Tag());
+        TagLib::ID3v2::Tag* tag = file.ID3v2Tag();
+        EXPECT_EQ(tag->header()->majorVersion(), 3u);
+        // TagLib shows a 2.3 year frame as its 2.4 form once read, so look at the bytes.
+        const std::string head = bytesOf(path).substr(0, tag->header()->completeTagSize());
+        EXPECT_NE(head.find("TYER"), std::string::npos);
+        EXPECT_EQ(head.find("TDRC"), std::string::npos);
+        EXPECT_EQ(tag->frameList("TRCK").front()->toString(), "3/12");
+        EXPECT_EQ(tag->frameList("TPOS").front()->toString(), "1/2");
+        const TagLib::ID3v2::FrameList pictures = tag->frameList("APIC");
+        ASSERT_EQ(pictures.size(), 1u);
+        auto* apic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(pictures.front());
+        ASSERT_TRUE(apic);
+        EXPECT_EQ(apic->type(), TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+        EXPECT_EQ(apic->mimeType(), "image/jpeg");
+        EXPECT_EQ(apic->description(), "");
+        EXPECT_TRUE(isJpeg(apic->picture()));
+    } else if (ext == "flac" || ext == "ogg") {
+        TagLib::FLAC::File flac(path.c_str());
+        TagLib::Ogg::Vorbis::File vorbis(path.c_str());
+        TagLib::Ogg::XiphComment* comment = ext == "flac" ? flac.xiphComment() : vorbis.tag();
+        ASSERT_TRUE(comment);
+        const TagLib::Ogg::FieldListMap fields = comment->fieldListMap();
+        EXPECT_EQ(fields["TRACKNUMBER"].toString(), "3");
+        EXPECT_EQ(fields["TRACKTOTAL"].toString(), "12");
+        EXPECT_EQ(fields["DISCNUMBER"].toString(), "1");
+        EXPECT_EQ(fields["DISCTOTAL"].toString(), "2");
+        EXPECT_EQ(fields["DATE"].toString(), "1999");
+        const TagLib::List<TagLib::FLAC::Picture*> pictures =
+            ext == "flac" ? flac.pictureList() : comment->pictureList();
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures.front()->type(), TagLib::FLAC::Picture::FrontCover);
+        EXPECT_EQ(pictures.front()->mimeType(), "image/jpeg");
+        EXPECT_TRUE(isJpeg(pictures.front()->data()));
+    } else {
+        TagLib::MP4::File file(path.c_str());
+        TagLib::MP4::Tag* tag = file.tag();
+        ASSERT_TRUE(tag);
+        EXPECT_EQ(tag->item("trkn").toIntPair().first, 3);
+        EXPECT_EQ(tag->item("trkn").toIntPair().second, 12);
+        EXPECT_EQ(tag->item("disk").toIntPair().first, 1);
+        EXPECT_EQ(tag->item("disk").toIntPair().second, 2);
+        const TagLib::MP4::CoverArtList covers = tag->item("covr").toCoverArtList();
+        ASSERT_EQ(covers.size(), 1u);
+        EXPECT_EQ(covers.front().format(), TagLib::MP4::CoverArt::JPEG);
+        EXPECT_TRUE(isJpeg(covers.front().data()));
+    }
+}
+
+QJsonObject ffprobe(const std::string& path) {
+    const std::string cmd = "ffprobe -v error -of json -show_entries "
+                            "format_tags:stream=codec_name:stream_tags:stream_disposition "
+                            "'" +
+                            path + "'";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return {};
+    QByteArray out;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, qsizetype(n));
+    pclose(pipe);
+    return QJsonDocument::fromJson(out).object();
+}
+
+// ffprobe spells some keys in upper case for Vorbis comments.
+QString tagOf(const QJsonObject& tags, const QString& key) {
+    for (auto it = tags.begin(); it != tags.end(); ++it)
+        if (it.key().compare(key, Qt::CaseInsensitive) == 0) return it.value().toString();
+    return {};
+}
+
+class LirotagFormatTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(LirotagFormatTest, EveryFieldRoundTrips) {
+    const std::string ext = GetParam();
+    TempDir dir;
+    const std::string path = toneIn(dir, ext);
+    {
+        Lirotag tag;
+        tag.setMp3MusicPath_(QString::fromStdString(path));
+        setEveryField(tag);
+        tag.updateMp3Tag();
+    }
+    Lirotag read;
+    read.setMp3MusicPath_(QString::fromStdString(path));
+    expectEveryField(read);
+    expectStoredForm(path, ext);
+
+    const QJsonObject probe = ffprobe(path);
+    const QJsonObject tags =
+        ext == "ogg" ? probe["streams"][0]["tags"].toObject() : probe["format"]["tags"].toObject();
+    EXPECT_EQ(tagOf(tags, "title"), QStringLiteral("Grüße – 東京"));
+    EXPECT_EQ(tagOf(tags, "genre"), QStringLiteral("Jazz"));
+    EXPECT_TRUE(tagOf(tags, "date").startsWith("1999"));
+    EXPECT_TRUE(tagOf(tags, "track").startsWith("3")) << tagOf(tags, "track").toStdString();
+    if (ext == "mp3" || ext == "flac" || ext == "m4a") {
+        // The cover shows as an attached picture stream.
+        const QJsonObject cover = probe["streams"][1].toObject();
+        EXPECT_EQ(cover["codec_name"].toString(), QStringLiteral("mjpeg"));
+        EXPECT_EQ(cover["disposition"]["attached_pic"].toInt(), 1);
+        if (ext != "m4a") {
+            EXPECT_EQ(tagOf(cover["tags"].toObject(), "comment"), QStringLiteral("Cover (front)"));
+        }
+    }
+}
+
+TEST_P(LirotagFormatTest, ClearingLeavesNoTagsAndTheAudio) {
+    const std::string ext = GetParam();
+    TempDir dir;
+    const std::string path = toneIn(dir, ext);
+    {
+        Lirotag tag;
+        tag.setMp3MusicPath_(QString::fromStdString(path));
+        setEveryField(tag);
+        tag.updateMp3Tag();
+    }
+    Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path));
+    Lirotag read;
+    read.setMp3MusicPath_(QString::fromStdString(path));
+    expectEmptyFields(read);
+    if (ext == "mp3") {
+        TagLib::MPEG::File file(path.c_str());
+        EXPECT_FALSE(file.hasID3v2Tag());
+        EXPECT_FALSE(file.hasID3v1Tag());
+    }
+    const QJsonObject probe = ffprobe(path);
+    EXPECT_EQ(probe["streams"].toArray().size(), 1);
+    EXPECT_TRUE(tagOf(probe["format"]["tags"].toObject(), "title").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LirotagFormatTest, testing::Values("mp3", "flac", "ogg", "m4a"));
+
+TEST(LirotagTest, OnlySetFieldsAndCompletePairsAreWritten) {
+    struct Case {
+        int year, track, tracks, disk, disks;
+        bool yearWritten, trackWritten, diskWritten;
+    };
+    const Case cases[] = {
+        {0, 3, 0, 1, 2, false, false, true},
+        {Lirotag::tagNumberOfText("1999abc"), 0, 5, 0, 0, true, false, false},
+        {Lirotag::tagNumberOfText(""), 3, 12, 2, 0, false, true, false},
+        {-4, -1, 5, 1, 1, false, false, true},
+    };
+    for (const std::string ext : {"mp3", "flac"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(ext + " year " + std::to_string(c.year) + " track " +
+                         std::to_string(c.track) + "/" + std::to_string(c.tracks));
+            TempDir dir;
+            const std::string path = toneIn(dir, ext);
+            Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path));
+            Lirotag tag;
+            tag.setMp3MusicPath_(QString::fromStdString(path));
+            tag.setTagArtist(QStringLiteral("Only the artist"));
+            tag.setTagYear(c.year);
+            tag.setTagTrack(c.track);
+            tag.setTagTotalTracks(c.tracks);
+            tag.setTagDisk(c.disk);
+            tag.setTagTotalDisks(c.disks);
+            tag.updateMp3Tag();
+
+            Lirotag read;
+            read.setMp3MusicPath_(QString::fromStdString(path));
+            EXPECT_EQ(read.tagArtist(), QStringLiteral("Only the artist"));
+            EXPECT_TRUE(read.tagTitle().isEmpty());
+            EXPECT_TRUE(read.tagGenreName().isEmpty());
+            EXPECT_TRUE(read.imageCover().isNull());
+            EXPECT_EQ(read.tagYear(), c.yearWritten ? 1999 : 0);
+            EXPECT_EQ(read.tagTrack(), c.trackWritten ? c.track : 0);
+            EXPECT_EQ(read.tagTotalTracks(), c.trackWritten ? c.tracks : 0);
+            EXPECT_EQ(read.tagDisk(), c.diskWritten ? c.disk : 0);
+            EXPECT_EQ(read.tagTotalDisks(), c.diskWritten ? c.disks : 0);
+        }
+    }
+}
+
+TEST(LirotagTest, NumbersOfTypedTexts) {
+    const std::pair<QString, int> cases[] = {
+        {"1999abc", 1999},          {"", 0}, {"abc", 0}, {" 7 ", 7}, {"-5", 0}, {"3/12", 3},
+        {"99999999999", INT32_MAX},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(Lirotag::tagNumberOfText(text), number) << text.toStdString();
+}
+
+TEST(LirotagTest, OnlyTheFirstGenreIsRead) {
+    TempDir dir;
+    const std::string path = toneIn(dir, "mp3");
+    {
+        TagLib::MPEG::File file(path.c_str());
+        auto* frame = new TagLib::ID3v2::TextIdentificationFrame("TCON", TagLib::String::UTF8);
+        frame->setText(TagLib::StringList(TagLib::String("Jazz")).append("Blues"));
+        file.ID3v2Tag(true)->addFrame(frame);
+        ASSERT_TRUE(
+            file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v4));
+    }
+    Lirotag read;
+    read.setMp3MusicPath_(QString::fromStdString(path));
+    EXPECT_EQ(read.tagGenreName(), QStringLiteral("Jazz"));
+}
+
+TEST(LirotagTest, APathGivenAndTakenAway) {
+    TempDir dir;
+    const std::string tagged = toneIn(dir, "mp3");
+    {
+        Lirotag tag;
+        tag.setMp3MusicPath_(QString::fromStdString(tagged));
+        setEveryField(tag);
+        tag.updateMp3Tag();
+    }
+    Lirotag tag;
+    expectEmptyFields(tag);
+    tag.setMp3MusicPath_(QString::fromStdString(tagged));
+    EXPECT_EQ(tag.tagTitle(), QStringLiteral("Grüße – 東京"));
+    tag.setMp3MusicPath_(QString());
+    EXPECT_TRUE(tag.mp3MusicPath_().isEmpty());
+    expectEmptyFields(tag);
+    tag.setTagTitle(QStringLiteral("Nowhere to go"));
+    tag.updateMp3Tag(); // no path: nothing happens
+    tag.setMp3MusicPath_(QString::fromStdString(tagged));
+    EXPECT_EQ(tag.tagTitle(), QStringLiteral("Grüße – 東京"));
+}
+
+TEST(LirotagTest, FilesThatAreNotTaggableAreLeftAlone) {
+    TempDir dir;
+    const std::string mp3 = bytesOf(toneIn(dir, "mp3"));
+    const std::pair<std::string, std::string> files[] = {
+        {"notes.mp3", "just some text, not audio\n"},
+        {"empty.flac", ""},
+        {"truncated.m4a", bytesOf(toneIn(dir, "m4a")).substr(0, 64)},
+        {"truncated.mp3", mp3.substr(0, 100)},
+        {"tone.wav", mp3},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        testsupport::writeFile(path, bytes);
+        Lirotag tag;
+        tag.setMp3MusicPath_(QString::fromStdString(path));
+        expectEmptyFields(tag);
+        setEveryField(tag);
+        tag.updateMp3Tag();
+        Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path));
+        if (name != "truncated.mp3") {
+            EXPECT_EQ(bytesOf(path), bytes);
+        }
+    }
+    Lirotag missing;
+    missing.setMp3MusicPath_(QString::fromStdString(dir.file("missing.mp3")));
+    expectEmptyFields(missing);
+    missing.updateMp3Tag();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("missing.mp3")));
+}
+
+} // namespace
