@@ -8,12 +8,13 @@
 #include <cstdint>
 
 // The tags of one audio file as plain fields: read when the path is set, written back by
-// updateMp3Tag. MP3 files get ID3v2.3; FLAC and Ogg Vorbis files Vorbis comments; M4A files MP4
-// atoms. An empty text and a 0 number mean none; a null image means no cover. What is written
-// follows the export's rules: no year of 0, a track or disk pair only when both numbers are
-// set, one genre, and the cover always as a JPEG front cover. Failures are quiet: a file that
-// cannot be read gives empty fields, a failed write leaves the file as it was.
-// Any thread, one object per thread (no GUI is touched, the cover is only encoded).
+// updateMp3Tag. MP3 and AIFF files get ID3v2.3; FLAC and Ogg Vorbis files Vorbis comments; M4A
+// files MP4 atoms; WMA files ASF attributes. Other files are left alone. An empty text and a 0
+// number mean none; a null image means no cover. What is written follows the export's rules: no
+// year of 0, a track or disk pair only when both numbers are set, one genre, and the cover always
+// as a JPEG front cover. Failures are quiet: a file that cannot be read gives empty fields, a
+// failed write leaves the file as it was. Any thread, one object per thread (no GUI is touched, the
+// cover is only encoded).
 class LIROTAG_EXPORT Lirotag {
 public:
     Lirotag();

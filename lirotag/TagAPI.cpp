@@ -1,5 +1,8 @@
 #include "TagAPI.h"
 
+#include <taglib/aifffile.h>
+#include <taglib/asffile.h>
+#include <taglib/asfpicture.h>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/flacfile.h>
 #include <taglib/flacpicture.h>
@@ -17,7 +20,7 @@
 
 namespace {
 
-enum class Kind { None, Mpeg, Flac, OggVorbis, Mp4 };
+enum class Kind { None, Mpeg, Aiff, Flac, OggVorbis, Mp4, Asf };
 
 Kind kindOfPath(const std::string& path) {
     const auto dot = path.find_last_of('.');
@@ -29,6 +32,8 @@ Kind kindOfPath(const std::string& path) {
     if (ext == "flac") return Kind::Flac;
     if (ext == "ogg" || ext == "oga") return Kind::OggVorbis;
     if (ext == "m4a" || ext == "mp4" || ext == "m4b") return Kind::Mp4;
+    if (ext == "wma" || ext == "asf") return Kind::Asf;
+    if (ext == "aiff" || ext == "aif") return Kind::Aiff;
     return Kind::None;
 }
 
@@ -113,7 +118,9 @@ struct TagAPI::Impl {
     TagLib::PropertyMap properties; // as read, then with the sets applied
     std::optional<std::vector<TagPicture>> pictures;
 
+    // MP3 and AIFF: an AIFF file always has its (maybe empty) tag.
     TagLib::ID3v2::Tag* id3v2(bool create) const {
+        if (kind == Kind::Aiff) return static_cast<TagLib::RIFF::AIFF::File*>(file.get())->tag();
         return static_cast<TagLib::MPEG::File*>(file.get())->ID3v2Tag(create);
     }
     TagLib::Ogg::XiphComment* xiph(bool create) const {
@@ -122,6 +129,7 @@ struct TagAPI::Impl {
         return static_cast<TagLib::Ogg::Vorbis::File*>(file.get())->tag();
     }
     TagLib::MP4::Tag* mp4() const { return static_cast<TagLib::MP4::File*>(file.get())->tag(); }
+    TagLib::ASF::Tag* asf() const { return static_cast<TagLib::ASF::File*>(file.get())->tag(); }
 
     TagLib::PropertyMap read() const;
     std::optional<std::string> text(const char* key) const;
@@ -136,6 +144,7 @@ struct TagAPI::Impl {
 TagLib::PropertyMap TagAPI::Impl::read() const {
     switch (kind) {
     case Kind::Mpeg:
+    case Kind::Aiff:
         if (auto* tag = id3v2(false)) return tag->properties();
         return {};
     case Kind::Flac:
@@ -144,6 +153,8 @@ TagLib::PropertyMap TagAPI::Impl::read() const {
         return {};
     case Kind::Mp4:
         return mp4()->properties();
+    case Kind::Asf:
+        return asf()->properties();
     case Kind::None:
         break;
     }
@@ -204,6 +215,12 @@ bool TagAPI::examineFile(const std::string& path) {
         break;
     case Kind::Mp4:
         d_->file = std::make_unique<TagLib::MP4::File>(name);
+        break;
+    case Kind::Asf:
+        d_->file = std::make_unique<TagLib::ASF::File>(name);
+        break;
+    case Kind::Aiff:
+        d_->file = std::make_unique<TagLib::RIFF::AIFF::File>(name);
         break;
     case Kind::None:
         return false;
@@ -326,6 +343,10 @@ bool TagAPI::updateFile() {
         return mpeg->save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v3,
                           TagLib::File::DoNotDuplicate);
     }
+    case Kind::Aiff:
+        d_->id3v2(true)->setProperties(d_->properties);
+        d_->writePictures();
+        return static_cast<TagLib::RIFF::AIFF::File*>(d_->file.get())->save(TagLib::ID3v2::v3);
     case Kind::Flac:
     case Kind::OggVorbis:
         d_->xiph(true)->setProperties(d_->properties);
@@ -333,6 +354,10 @@ bool TagAPI::updateFile() {
         return d_->file->save();
     case Kind::Mp4:
         d_->mp4()->setProperties(d_->properties);
+        d_->writePictures();
+        return d_->file->save();
+    case Kind::Asf:
+        d_->asf()->setProperties(d_->properties);
         d_->writePictures();
         return d_->file->save();
     case Kind::None:
@@ -357,6 +382,20 @@ bool TagAPI::dropTag() {
         return d_->file->save();
     case Kind::Mp4:
         return static_cast<TagLib::MP4::File*>(d_->file.get())->strip();
+    case Kind::Aiff: {
+        // Saved empty, the tag's chunk goes.
+        TagLib::ID3v2::Tag* tag = d_->id3v2(true);
+        for (TagLib::ID3v2::Frame* frame : TagLib::ID3v2::FrameList(tag->frameList()))
+            tag->removeFrame(frame);
+        return d_->file->save();
+    }
+    case Kind::Asf: {
+        TagLib::ASF::Tag* tag = d_->asf();
+        for (const auto& [name, values] : TagLib::ASF::AttributeListMap(tag->attributeListMap()))
+            tag->removeItem(name);
+        tag->setProperties({}); // the title, artist and comment live outside the attributes
+        return d_->file->save();
+    }
     case Kind::None:
         break;
     }
@@ -367,6 +406,7 @@ std::vector<TagPicture> TagAPI::Impl::readPictures() const {
     std::vector<TagPicture> found;
     switch (kind) {
     case Kind::Mpeg:
+    case Kind::Aiff:
         if (auto* tag = id3v2(false))
             for (TagLib::ID3v2::Frame* frame : tag->frameList("APIC"))
                 if (auto* apic = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame))
@@ -388,6 +428,14 @@ std::vector<TagPicture> TagAPI::Impl::readPictures() const {
             for (const TagLib::MP4::CoverArt& art : mp4()->item("covr").toCoverArtList())
                 found.push_back({stringOf(art.data()), mimeOf(art.format()), 3, {}});
         break;
+    case Kind::Asf:
+        for (const TagLib::ASF::Attribute& attribute : asf()->attribute("WM/Picture")) {
+            const TagLib::ASF::Picture p = attribute.toPicture();
+            if (p.isValid())
+                found.push_back({stringOf(p.picture()), p.mimeType().to8Bit(true), int(p.type()),
+                                 p.description().to8Bit(true)});
+        }
+        break;
     case Kind::None:
         break;
     }
@@ -397,7 +445,8 @@ std::vector<TagPicture> TagAPI::Impl::readPictures() const {
 void TagAPI::Impl::writePictures() {
     if (!pictures) return;
     switch (kind) {
-    case Kind::Mpeg: {
+    case Kind::Mpeg:
+    case Kind::Aiff: {
         TagLib::ID3v2::Tag* tag = id3v2(true);
         tag->removeFrames("APIC");
         for (const TagPicture& p : *pictures) {
@@ -432,6 +481,22 @@ void TagAPI::Impl::writePictures() {
             mp4()->removeItem("covr");
         else
             mp4()->setItem("covr", covers);
+        break;
+    }
+    case Kind::Asf: {
+        TagLib::ASF::AttributeList attributes;
+        for (const TagPicture& p : *pictures) {
+            TagLib::ASF::Picture picture;
+            picture.setType(TagLib::ASF::Picture::Type(p.type));
+            picture.setMimeType(fromUtf8(p.mimeType));
+            picture.setDescription(fromUtf8(p.description));
+            picture.setPicture(bytesOf(p.data));
+            attributes.append(TagLib::ASF::Attribute(picture));
+        }
+        if (attributes.isEmpty())
+            asf()->removeItem("WM/Picture");
+        else
+            asf()->setAttribute("WM/Picture", attributes);
         break;
     }
     case Kind::None:

@@ -15,10 +15,10 @@ struct TagPicture {
 };
 
 // The one place that talks to TagLib: the read, write and strip calls the tag library makes,
-// for MP3 (written as ID3v2.3), FLAC, Ogg Vorbis and MP4/M4A files, chosen by the file name's
-// extension. Texts are UTF-8; numbers are 0 when absent. An object serves one file for one
-// use: examineFile, then reads, or sets followed by updateFile, or dropTag. A file TagLib cannot
-// open reads as empty and takes no writes. Any thread, one object per thread.
+// for MP3 and AIFF (written as ID3v2.3), FLAC, Ogg Vorbis, MP4/M4A and WMA files, chosen by the
+// file name's extension. Texts are UTF-8; numbers are 0 when absent. An object serves one file for
+// one use: examineFile, then reads, or sets followed by updateFile, or dropTag. A file TagLib
+// cannot open reads as empty and takes no writes. Any thread, one object per thread.
 class TagAPI {
 public:
     TagAPI();

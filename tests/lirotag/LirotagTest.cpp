@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <taglib/aifffile.h>
+#include <taglib/asffile.h>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v2tag.h>
@@ -30,10 +32,10 @@ const char* const kTone = "-f lavfi -i sine=frequency=440:duration=1 -ac 2 -ar 4
 
 // A fresh copy of a one-second stereo tone in the format of `ext`, ffmpeg's own tags included.
 std::string toneIn(const TempDir& dir, const std::string& ext) {
-    const std::map<std::string, std::string> codec = {{"mp3", "-c:a libmp3lame -b:a 128k"},
-                                                      {"flac", "-c:a flac"},
-                                                      {"ogg", "-c:a libvorbis -q:a 3"},
-                                                      {"m4a", "-c:a aac -b:a 128k"}};
+    const std::map<std::string, std::string> codec = {
+        {"mp3", "-c:a libmp3lame -b:a 128k"}, {"flac", "-c:a flac"},
+        {"ogg", "-c:a libvorbis -q:a 3"},     {"m4a", "-c:a aac -b:a 128k"},
+        {"wma", "-c:a wmav2 -b:a 128k"},      {"aiff", "-c:a pcm_s16be"}};
     const std::string source =
         testsupport::fixture("tone-440-stereo-1s." + ext, kTone + codec.at(ext));
     const std::string copy = dir.file("tone." + ext);
@@ -112,14 +114,16 @@ void expectEmptyFields(const Lirotag& tag) {
 // What the file itself holds, seen through TagLib directly: the forms other players read.
 void expectStoredForm(const std::string& path, const std::string& ext) {
     SCOPED_TRACE("stored form");
-    if (ext == "mp3") {
-        TagLib::MPEG::File file(path.c_str());
-        ASSERT_TRUE(file.hasID3v2Tag());
-        EXPECT_FALSE(file.hasID3v1Tag());
-        TagLib::ID3v2::Tag* tag = file.ID3v2Tag();
+    if (ext == "mp3" || ext == "aiff") {
+        TagLib::MPEG::File mpeg(path.c_str());
+        TagLib::RIFF::AIFF::File aiff(path.c_str());
+        ASSERT_TRUE(ext == "mp3" ? mpeg.hasID3v2Tag() : aiff.hasID3v2Tag());
+        EXPECT_FALSE(ext == "mp3" && mpeg.hasID3v1Tag());
+        TagLib::ID3v2::Tag* tag = ext == "mp3" ? mpeg.ID3v2Tag() : aiff.tag();
         EXPECT_EQ(tag->header()->majorVersion(), 3u);
         // TagLib shows a 2.3 year frame as its 2.4 form once read, so look at the bytes.
-        const std::string head = bytesOf(path).substr(0, tag->header()->completeTagSize());
+        const std::string bytes = bytesOf(path);
+        const std::string head = bytes.substr(bytes.find("ID3"), tag->header()->completeTagSize());
         EXPECT_NE(head.find("TYER"), std::string::npos);
         EXPECT_EQ(head.find("TDRC"), std::string::npos);
         EXPECT_EQ(tag->frameList("TRCK").front()->toString(), "3/12");
@@ -149,6 +153,14 @@ void expectStoredForm(const std::string& path, const std::string& ext) {
         EXPECT_EQ(pictures.front()->type(), TagLib::FLAC::Picture::FrontCover);
         EXPECT_EQ(pictures.front()->mimeType(), "image/jpeg");
         EXPECT_TRUE(isJpeg(pictures.front()->data()));
+    } else if (ext == "wma") {
+        TagLib::ASF::File file(path.c_str());
+        const TagLib::ASF::AttributeList pictures = file.tag()->attribute("WM/Picture");
+        ASSERT_EQ(pictures.size(), 1u);
+        const TagLib::ASF::Picture picture = pictures.front().toPicture();
+        EXPECT_EQ(picture.type(), TagLib::ASF::Picture::FrontCover);
+        EXPECT_EQ(picture.mimeType(), "image/jpeg");
+        EXPECT_TRUE(isJpeg(picture.picture()));
     } else {
         TagLib::MP4::File file(path.c_str());
         TagLib::MP4::Tag* tag = file.tag();
@@ -208,16 +220,16 @@ TEST_P(LirotagFormatTest, EveryFieldRoundTrips) {
         ext == "ogg" ? probe["streams"][0]["tags"].toObject() : probe["format"]["tags"].toObject();
     EXPECT_EQ(tagOf(tags, "title"), QStringLiteral("Grüße – 東京"));
     EXPECT_EQ(tagOf(tags, "genre"), QStringLiteral("Jazz"));
-    EXPECT_TRUE(tagOf(tags, "date").startsWith("1999"));
+    const QString year = ext == "wma" ? tagOf(tags, "WM/Year") : tagOf(tags, "date");
+    EXPECT_TRUE(year.startsWith("1999")) << year.toStdString();
     EXPECT_TRUE(tagOf(tags, "track").startsWith("3")) << tagOf(tags, "track").toStdString();
-    if (ext == "mp3" || ext == "flac" || ext == "m4a") {
-        // The cover shows as an attached picture stream.
-        const QJsonObject cover = probe["streams"][1].toObject();
-        EXPECT_EQ(cover["codec_name"].toString(), QStringLiteral("mjpeg"));
-        EXPECT_EQ(cover["disposition"]["attached_pic"].toInt(), 1);
-        if (ext != "m4a") {
-            EXPECT_EQ(tagOf(cover["tags"].toObject(), "comment"), QStringLiteral("Cover (front)"));
-        }
+    // The cover shows as an attached picture stream, named by its type where the format has one.
+    QJsonObject cover;
+    for (const QJsonValue stream : probe["streams"].toArray())
+        if (stream["disposition"]["attached_pic"].toInt() == 1) cover = stream.toObject();
+    EXPECT_EQ(cover["codec_name"].toString(), QStringLiteral("mjpeg"));
+    if (ext != "m4a") {
+        EXPECT_EQ(tagOf(cover["tags"].toObject(), "comment"), QStringLiteral("Cover (front)"));
     }
 }
 
@@ -239,13 +251,16 @@ TEST_P(LirotagFormatTest, ClearingLeavesNoTagsAndTheAudio) {
         TagLib::MPEG::File file(path.c_str());
         EXPECT_FALSE(file.hasID3v2Tag());
         EXPECT_FALSE(file.hasID3v1Tag());
+    } else if (ext == "aiff") {
+        EXPECT_FALSE(TagLib::RIFF::AIFF::File(path.c_str()).hasID3v2Tag());
     }
     const QJsonObject probe = ffprobe(path);
     EXPECT_EQ(probe["streams"].toArray().size(), 1);
     EXPECT_TRUE(tagOf(probe["format"]["tags"].toObject(), "title").isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, LirotagFormatTest, testing::Values("mp3", "flac", "ogg", "m4a"));
+INSTANTIATE_TEST_SUITE_P(Formats, LirotagFormatTest,
+                         testing::Values("mp3", "flac", "ogg", "m4a", "wma", "aiff"));
 
 TEST(LirotagTest, OnlySetFieldsAndCompletePairsAreWritten) {
     struct Case {
