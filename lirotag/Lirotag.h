@@ -12,9 +12,10 @@
 // files MP4 atoms; WMA files ASF attributes. Other files are left alone. An empty text and a 0
 // number mean none; a null image means no cover. What is written follows the export's rules: no
 // year of 0, a track or disk pair only when both numbers are set, one genre, and the cover always
-// as a JPEG front cover. Failures are quiet: a file that cannot be read gives empty fields, a
-// failed write leaves the file as it was. Any thread, one object per thread (no GUI is touched, the
-// cover is only encoded).
+// as a JPEG front cover. Failures are quiet: a file that cannot be read gives empty fields and
+// takes no writes. Tags are rewritten in place (TagLib's way), so give it files nobody else
+// reads meanwhile, such as freshly exported ones. Any thread, one object per thread (no GUI is
+// touched, the cover is only encoded).
 class LIROTAG_EXPORT Lirotag {
 public:
     Lirotag();
