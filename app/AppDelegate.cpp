@@ -103,7 +103,8 @@ void AppDelegate::centreOnScreen(QWidget* window) {
 }
 
 void AppDelegate::createAudioDataStore() {
-    AudioDataManager::createGlobalStore();
+    // Without a workspace the store refuses every load.
+    g_audioDataManage = std::make_unique<AudioDataManager>(g_strTmpPath);
 }
 
 void AppDelegate::audioEditorIntoInterface() {

@@ -1,6 +1,8 @@
 // tessaro-bench edit SCRIPT: edits a two-channel document from a script, one command a line, each
-// line one undo step, over the real audio data store. Times are seconds; CH is 0 (left), 1 (right)
-// or 2 (both, left first). Lines that are empty or start with '#' are skipped.
+// line one undo step, over the real audio data store. Times are seconds, handed to the controller
+// as written: the lists clamp them to the document, and a delete from A to A reaches to the end.
+// CH is 0 (left), 1 (right) or 2 (both, left first). Lines that are empty or start with '#' are
+// skipped.
 //   insert PATH T      load PATH and insert both its channels at T at unity gain
 //   copy A B CH        put the channel copies of A..B on a one-slot clipboard
 //   delete A B CH | mute A B CH | fadein A B CH | fadeout A B CH
@@ -107,11 +109,12 @@ private:
         return false;
     }
 
+    // Any number, out of range or not: range is the lists' business.
     bool number(const QString& text, const char* what, double* value) {
         bool ok = false;
         *value = text.toDouble(&ok);
-        if (!ok || !std::isfinite(*value) || *value < 0.0)
-            return fail(QStringLiteral("%1 must be a number of seconds >= 0, not \"%2\"")
+        if (!ok || std::isnan(*value))
+            return fail(QStringLiteral("%1 must be a number of seconds, not \"%2\"")
                             .arg(QLatin1String(what), text));
         return true;
     }
@@ -124,15 +127,10 @@ private:
         return true;
     }
 
-    // A B CH, with A < B.
     bool span(const QStringList& words, double* a, double* b, int* choice) {
         if (words.size() != 4) return fail(QStringLiteral("usage: %1 A B CH").arg(words.front()));
-        if (!number(words[1], "A", a) || !number(words[2], "B", b) ||
-            !channelChoice(words[3], choice))
-            return false;
-        if (!(*b > *a))
-            return fail(QStringLiteral("%1: B must be greater than A").arg(words.front()));
-        return true;
+        return number(words[1], "A", a) && number(words[2], "B", b) &&
+               channelChoice(words[3], choice);
     }
 
     void forChannels(int choice, const std::function<void(AudioEditController&, int)>& edit) {

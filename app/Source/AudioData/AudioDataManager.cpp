@@ -1,7 +1,6 @@
 #include "AudioData/AudioDataManager.h"
 
 #include "AudioData/AudioDataItem.h"
-#include "Control/Workspace.h"
 
 std::unique_ptr<AudioDataManager> g_audioDataManage;
 
@@ -18,21 +17,10 @@ int channelOfIDString(const QString& idString) {
 
 } // namespace
 
-AudioDataManager::AudioDataManager() : AudioDataManager(g_strTmpPath) {}
-
 AudioDataManager::AudioDataManager(QString workspacePath)
     : workspacePath_(std::move(workspacePath)) {}
 
 AudioDataManager::~AudioDataManager() = default;
-
-void AudioDataManager::createGlobalStore() {
-    if (g_strTmpPath.isEmpty()) {
-        // Held for the whole run: its lock keeps other instances out of this workspace.
-        static std::unique_ptr<Workspace> workspace = Workspace::claim();
-        if (workspace) g_strTmpPath = workspace->path();
-    }
-    g_audioDataManage = std::make_unique<AudioDataManager>(g_strTmpPath);
-}
 
 bool AudioDataManager::loadAudioDataFromPath(const QString& path) {
     auto item = std::make_shared<AudioDataItem>(workspacePath_);

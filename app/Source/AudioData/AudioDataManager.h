@@ -14,16 +14,12 @@ class AudioDataItem;
 // by one lock, and decoding runs outside it.
 class AudioDataManager {
 public:
-    // Channel files go to the workspace g_strTmpPath.
-    AudioDataManager();
+    // Channel files go to `workspacePath`, a workspace the caller claimed and keeps (AppDelegate
+    // at start-up); with an empty path every load is refused.
     explicit AudioDataManager(QString workspacePath);
     ~AudioDataManager();
     AudioDataManager(const AudioDataManager&) = delete;
     AudioDataManager& operator=(const AudioDataManager&) = delete;
-
-    // Start-up: claims a fresh workspace for g_strTmpPath unless the application already has,
-    // then makes g_audioDataManage. Without a workspace every load is refused. UI thread, once.
-    static void createGlobalStore();
 
     // Loads the file and appends it; false, with the store unchanged, when it is refused.
     bool loadAudioDataFromPath(const QString& path);

@@ -15,6 +15,9 @@ class ToolControl {
 public:
     ToolControl() = delete;
 
+    // The two window operations are defined in ToolControlWindow.cpp, part of the window layer
+    // (tessaro_window): only code that links widgets may call them.
+
     // Shows the controller's window and brings it to the front.
     static void showWindowNib(WindowControlling* controller);
     // Makes a fade of `duration` seconds for the window property named by `key` ("alphaValue"

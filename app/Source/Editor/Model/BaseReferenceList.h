@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCborMap;
@@ -104,6 +105,9 @@ protected:
     // made: where no item was split (at the list's length, in an empty list) the join would be a
     // step that does nothing.
     bool cutAtTimeSplitting(double time);
+    // The first step of an edit of the span a..b: cuts at a, then at b, and registers the join of
+    // each cut that split an item, a's first. Returns the boundaries the cuts left for a and b.
+    std::pair<double, double> cutBothEndsRegisteringUndo(double a, double b);
 
 private:
     void rebuildTimeCache() const;

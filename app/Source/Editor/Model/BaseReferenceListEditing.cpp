@@ -2,6 +2,8 @@
 // registration of their inverses.
 #include "Editor/Model/BaseReferenceList.h"
 
+#include <tuple>
+
 SerializedListItems BaseReferenceList::duplicationFromTo(double from, double to) {
     double a = safeOperationTimeOf(from);
     double b = safeOperationTimeOf(to);
@@ -38,13 +40,7 @@ void BaseReferenceList::deleteFromTo(double from, double to) {
     if (!getBaseReferenceListItemWhichContainsTheTime(a)) return;
 
     SerializedListItems removed = duplicationFromTo(a, b);
-
-    const bool splitAtA = cutAtTimeSplitting(a);
-    a = boundaryTimeOf(a);
-    const bool splitAtB = cutAtTimeSplitting(b);
-    b = boundaryTimeOf(b);
-    if (splitAtA) registerUndo([this, a] { unDoCutAtTime(a); });
-    if (splitAtB) registerUndo([this, b] { unDoCutAtTime(b); });
+    std::tie(a, b) = cutBothEndsRegisteringUndo(a, b);
 
     BaseReferenceListItem* first = getBaseReferenceListItemWhichContainsTheTime(a);
     BaseReferenceListItem* end = getBaseReferenceListItemWhichContainsTheTime(b);
@@ -65,6 +61,16 @@ void BaseReferenceList::deleteFromTo(double from, double to) {
     if (removed.isEmpty()) return;
     registerUndo(
         [this, removed = std::move(removed), a] { insertSerializedListItemsAtTime(removed, a); });
+}
+
+std::pair<double, double> BaseReferenceList::cutBothEndsRegisteringUndo(double a, double b) {
+    const bool splitAtA = cutAtTimeSplitting(a);
+    a = boundaryTimeOf(a);
+    const bool splitAtB = cutAtTimeSplitting(b);
+    b = boundaryTimeOf(b);
+    if (splitAtA) registerUndo([this, a] { unDoCutAtTime(a); });
+    if (splitAtB) registerUndo([this, b] { unDoCutAtTime(b); });
+    return {a, b};
 }
 
 void BaseReferenceList::insertSerializedListItemsAtTime(const SerializedListItems& items,

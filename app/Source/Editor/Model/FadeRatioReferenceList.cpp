@@ -1,5 +1,6 @@
 #include "Editor/Model/FadeRatioReferenceList.h"
 
+#include <tuple>
 #include <typeinfo>
 
 namespace {
@@ -58,12 +59,7 @@ void FadeRatioReferenceList::fadeFromToWithAscending(double from, double to, boo
     double b = safeOperationTimeOf(to);
     if (!(b > a) || !getBaseReferenceListItemWhichContainsTheTime(a)) return;
 
-    const bool splitAtA = cutAtTimeSplitting(a);
-    a = boundaryTimeOf(a);
-    const bool splitAtB = cutAtTimeSplitting(b);
-    b = boundaryTimeOf(b);
-    if (splitAtA) registerUndo([this, a] { unDoCutAtTime(a); });
-    if (splitAtB) registerUndo([this, b] { unDoCutAtTime(b); });
+    std::tie(a, b) = cutBothEndsRegisteringUndo(a, b);
     // Both ends on one boundary: a delete from a to a would reach to the end of the list.
     if (!(b > a)) return;
 
