@@ -1,10 +1,11 @@
 #include "BenchCommand.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace {
 std::map<std::string, BenchCommand>& commands() {
@@ -26,12 +27,14 @@ bool registerBenchCommand(const BenchCommand& command) {
 }
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    if (argc < 2)
-        return usage();
-    const auto it = commands().find(argv[1]);
-    if (it == commands().end())
-        return usage();
+    const auto it = argc < 2 ? commands().end() : commands().find(argv[1]);
+    const bool widgets = it != commands().end() && it->second.needsWidgets;
+    if (widgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        widgets ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    if (it == commands().end()) return usage();
     std::vector<std::string> args(argv + 2, argv + argc);
     return it->second.run(args);
 }

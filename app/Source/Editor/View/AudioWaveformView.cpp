@@ -110,25 +110,35 @@ void AudioWaveformView::drawContentsOfFrameInFrame(BottomLeftPainter& painter, c
     else if (columns >= x0)
         n = long(columns - x0);
     const double recordSpan = std::trunc(recordLength_ / spc) * spc;
+    heights_.resize(size_t(n));
+    for (long i = 0; i < n; ++i)
+        heights_[size_t(i)] = std::trunc(levelAtTime(t0 + double(i) * spc, recordSpan) * m);
+    if (n == 0) return;
+    fillOutline(painter, x0, m, n);
+    if (total != 0) painter.horizontalLine(x0, x0 + double(n), m, waveformColor_);
+}
 
-    // The upper outline left to right, then the lower one back: one polygon fills both halves.
-    outline_.resize(2 * n + 2);
-    QPointF* points = outline_.data();
-    points[0] = QPointF(x0, m);
-    for (long i = 0; i < n; ++i) {
-        const double level = levelAtTime(t0 + double(i) * spc, recordSpan);
-        const double d = std::trunc(level * target.height() / 2);
-        points[1 + i] = QPointF(x0 + double(i), m + d);
-        points[2 * n + 1 - i] = QPointF(x0 + double(i), m - d);
+void AudioWaveformView::fillOutline(BottomLeftPainter& painter, double x0, double m, long n) {
+    // The outline joins (x0 + i, m ± height i) from column to column and closes at the last one.
+    // Filled as an aliased rasterizer fills that polygon, each device pixel column up to the
+    // outline's height at its centre, but as rectangles: Qt's scan converter needs ~30 ms for an
+    // outline of a few thousand edges that all span the centre line.
+    const qreal dpr =
+        painter.painter().device() ? painter.painter().device()->devicePixelRatioF() : 1.0;
+    const int perColumn = std::max(1, int(std::lround(dpr)));
+    rects_.resize(size_t(std::max(0L, n - 1)) * perColumn);
+    QRectF* rect = rects_.data();
+    for (long i = 0; i + 1 < n; ++i) {
+        const double from = heights_[size_t(i)], to = heights_[size_t(i) + 1];
+        for (int j = 0; j < perColumn; ++j) {
+            const double f = (j + 0.5) / perColumn;
+            const double d = from + f * (to - from);
+            *rect++ = QRectF(x0 + double(i) + double(j) / perColumn, m - d, 1.0 / perColumn, 2 * d);
+        }
     }
-    if (n > 0) {
-        points[n + 1] = QPointF(x0 + double(n - 1), m);
-        painter.painter().setPen(Qt::NoPen);
-        painter.painter().setBrush(waveformColor_);
-        painter.painter().drawPolygon(outline_.constData(), int(outline_.size()), Qt::WindingFill);
-        // Up to the last column inside the document (the line covers the point right of its x).
-        if (total != 0) painter.horizontalLine(x0, x0 + double(n), m, waveformColor_);
-    }
+    QPainter& p = painter.painter();
+    for (const QRectF& column : rects_)
+        p.fillRect(column, waveformColor_);
 }
 
 QImage AudioWaveformView::imageOfWholeContents(const QSizeF& size, qreal devicePixelRatio) {

@@ -2,9 +2,10 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPolygonF>
 #include <QRectF>
 #include <QWidget>
+
+#include <vector>
 
 class AudioWaveformViewDataSource;
 class BottomLeftPainter;
@@ -62,6 +63,7 @@ protected:
 
 private:
     double levelAtTime(double time, double recordSpan) const;
+    void fillOutline(BottomLeftPainter& painter, double x0, double m, long n);
 
     double pixelsCountPerSecond_ = 0.0;
     double recordStart_ = 0.0;
@@ -73,5 +75,7 @@ private:
     QColor waveformColor_;
     AudioWaveformViewDataSource* dataSource_ = nullptr;
     AudioWaveformViewDataSource* recordSource_ = nullptr;
-    QPolygonF outline_; // reused from frame to frame
+    // Reused from frame to frame: half-heights of the columns in points, and their rectangles.
+    std::vector<double> heights_;
+    std::vector<QRectF> rects_;
 };
