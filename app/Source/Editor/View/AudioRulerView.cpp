@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,7 +72,8 @@ QString AudioRulerView::titleOfTime(double seconds) {
     const long rest = n - hours * 3600;
     const long minutes = rest / 60;
     const long secs = rest - minutes * 60;
-    const long tenths = long((seconds - double(n)) * 10);
+    // The tolerance lets a time such as 65.3, stored a hair below, read as written.
+    const long tenths = std::min(9L, long((seconds - double(n)) * 10 + 1e-6));
     return QString::asprintf("%0ld:%02ld:%02ld.%0ld", hours, minutes, secs, tenths);
 }
 
