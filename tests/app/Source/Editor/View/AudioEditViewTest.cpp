@@ -420,4 +420,37 @@ TEST(AudioEditViewMarksTest, WorksOnTheDocumentsSplitMarkList) {
     EXPECT_EQ(manager.countOfSplitMarks(), 0);
 }
 
+TEST_F(AudioEditViewTest, DrawsByStatusAndChannel) {
+    const QRgb black = qRgb(0, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255),
+               red = qRgb(255, 0, 0), record = qRgb(255, 0, 51);
+    struct Case {
+        int status, editType;
+        bool markChosen;
+        QRgb lineUpper, lineLower;           // at the edit line, 3 s (x = 300)
+        bool selectionUpper, selectionLower; // between the lines, at x = 400
+    };
+    for (const Case c :
+         {Case{2, 0, false, green, black, true, false},
+          Case{2, 1, false, black, green, false, true}, Case{2, 2, false, green, green, true, true},
+          Case{2, 2, true, blue, blue, true, true}, Case{0, 1, false, record, record, false, false},
+          Case{1, 1, false, black, green, false, false},
+          Case{3, 0, false, green, black, false, false}}) {
+        SCOPED_TRACE(c.status * 10 + c.editType);
+        marks.marks = {{"three", 3.0}, {"eight", 8.0}, {"late", 20.0}};
+        view.setOperationStatus(c.status);
+        view.setEnumEditType(c.editType);
+        view.setDraggingMarkLineID(c.markChosen ? QStringLiteral("three") : QString());
+        view.setEditLineValue(3.0);
+        view.setAssistLineValue(5.0);
+        const QImage image = viewtest::render(view);
+        const auto at = [&](int x, int y) { return viewtest::pixelFromBottom(image, x, y); };
+        // An unchosen mark under the edit line shows in red where the line is not drawn.
+        const auto under = [&](QRgb line) { return line == black ? red : line; };
+        EXPECT_EQ(at(300, 150), c.markChosen ? blue : under(c.lineUpper));
+        EXPECT_EQ(at(300, 50), c.markChosen ? blue : under(c.lineLower));
+        EXPECT_EQ(at(800, 100), red);
+        EXPECT_EQ(at(400, 150) != black, c.selectionUpper);
+        EXPECT_EQ(at(400, 50) != black, c.selectionLower);
+    }
+}
 } // namespace
