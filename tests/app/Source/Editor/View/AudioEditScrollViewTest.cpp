@@ -26,10 +26,10 @@ TEST(AudioEditScrollViewTest, WheelScrollsSidewaysZoomsUpAndDownIgnoresDiagonals
         bool scrolls;
         double zoom; // 0: none
     };
-    for (const Case c :
-         {Case{{0, -100}, {}, false, 0.05}, Case{{0, 240}, {}, false, -0.12},
-          Case{{0, -36}, {0, -30}, false, 0.015}, Case{{-120, 0}, {}, true, 0},
-          Case{{-30, 0}, {-25, 0}, true, 0}, Case{{60, 40}, {}, false, 0}, Case{{}, {}, false, 0}}) {
+    for (const Case c : {Case{{0, -100}, {}, false, 0.05}, Case{{0, 240}, {}, false, -0.12},
+                         Case{{0, -36}, {0, -30}, false, 0.015}, Case{{-120, 0}, {}, true, 0},
+                         Case{{-30, 0}, {-25, 0}, true, 0}, Case{{60, 40}, {}, false, 0},
+                         Case{{}, {}, false, 0}}) {
         SCOPED_TRACE(c.angle.x() * 1000 + c.angle.y());
         AudioEditScrollView scroll;
         RecordingDelegate delegate;
