@@ -1,7 +1,6 @@
 #include "BenchCommand.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -28,15 +27,16 @@ bool registerBenchCommand(const BenchCommand& command) {
 }
 
 int main(int argc, char* argv[]) {
-    // Only the show-* commands open windows; the rest must run without a display.
-    const bool widgets = argc >= 2 && std::strncmp(argv[1], "show-", 5) == 0;
-    const std::unique_ptr<QCoreApplication> app(widgets ? new QApplication(argc, argv)
-                                                        : new QCoreApplication(argc, argv));
-    if (argc < 2)
-        return usage();
-    const auto it = commands().find(argv[1]);
-    if (it == commands().end())
-        return usage();
+    const auto it = argc < 2 ? commands().end() : commands().find(argv[1]);
+    const bool widgets = it != commands().end() && it->second.needsWidgets;
+    // Drivers that show windows use the display when there is one; benchmarks run headless.
+    if (widgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        widgets ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    if (it == commands().end()) return usage();
     std::vector<std::string> args(argv + 2, argv + argc);
     return it->second.run(args);
 }
