@@ -29,9 +29,12 @@ bool registerBenchCommand(const BenchCommand& command) {
 int main(int argc, char* argv[]) {
     const auto it = argc < 2 ? commands().end() : commands().find(argv[1]);
     const bool widgets = it != commands().end() && it->second.needsWidgets;
-    // Drivers that show windows use the display when there is one; benchmarks run headless.
-    if (widgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // Widget benchmarks and drivers run offscreen; only the show-* commands, made for looking
+    // at a window, use the display when there is one.
+    const bool shows = widgets && std::strncmp(it->second.name, "show-", 5) == 0 &&
+                       !(qEnvironmentVariableIsEmpty("DISPLAY") &&
+                         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    if (widgets && !shows && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app =
         widgets ? std::make_unique<QApplication>(argc, argv)
