@@ -341,7 +341,8 @@ void AudioEditViewController::correctBackgroundViewSize() {
     const double length = lengthOfDataSource();
     const double wanted = length * pixelsCountPerSecond_ + kContentTail;
     const int visible = backgroundScrollView_->viewport()->width();
-    int width = int(std::ceil(wanted));
+    // Qt refuses widgets wider than QWIDGETSIZE_MAX (days of audio at the closest zoom).
+    int width = int(std::min(std::ceil(wanted), double(QWIDGETSIZE_MAX)));
     const bool wider = visible < wanted;
     if (!wider) width = visible;
     backgroundScrollView_->updateScrollHorizontallyAbility(wider);
@@ -351,7 +352,7 @@ void AudioEditViewController::correctBackgroundViewSize() {
     updateBackgroundView();
     if (operationStatus_ != Recording) previewRulerView_->updateRuleLength(length);
     audioEditView_->update();
-    previewEditView_->update();
+    audioPreviewView_->update();
 }
 
 void AudioEditViewController::updateBackgroundView() {
