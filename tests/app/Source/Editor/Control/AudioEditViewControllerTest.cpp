@@ -36,6 +36,13 @@ struct RecordingDelegate : AudioEditViewControllerDelegate {
         calls << (valid ? QStringLiteral("fade(yes)") : QStringLiteral("fade(no)"));
     }
     void lengthOfDataSourceIsZero() override { calls << QStringLiteral("zero"); }
+    void didDraggingEntered() override { calls << QStringLiteral("entered"); }
+    bool canAcceptFileWithName(const QString& path) override {
+        return path.endsWith(QStringLiteral(".wav"));
+    }
+    void didAcceptFileWithNameAtTime(const QString& path, double time) override {
+        calls << QStringLiteral("accept(%1,%2)").arg(path).arg(time);
+    }
 };
 
 class AudioEditViewControllerTest : public ::testing::Test {
@@ -312,6 +319,51 @@ TEST_F(AudioEditViewControllerTest, StatusChangeClearsSelectionAndChosenMark) {
     EXPECT_DOUBLE_EQ(pane.audioEditView()->assistLineValue(), 4);
     EXPECT_EQ(pane.audioEditView()->operationStatus(), AudioEditViewController::Playing);
     EXPECT_TRUE(pane.whetherToTrack());
+}
+
+TEST_F(AudioEditViewControllerTest, FileDropsGoToTheWindow) {
+    setLength(10);
+    const QString id = addMarkAt(4);
+    pane.didChooseToSplitMarkInformationByID(id);
+    pane.didDraggingEntered();
+    EXPECT_TRUE(pane.previewEditView()->draggingMarkLineID().isEmpty());
+    EXPECT_TRUE(pane.canAcceptFileWithName(QStringLiteral("/a/b.wav")));
+    EXPECT_FALSE(pane.canAcceptFileWithName(QStringLiteral("/a/b.txt")));
+    pane.didAcceptFileWithNameAtTime(QStringLiteral("/a/b.wav"), 4);
+    EXPECT_EQ(delegate.calls.mid(delegate.calls.size() - 2),
+              (QStringList{QStringLiteral("entered"), QStringLiteral("accept(/a/b.wav,4)")}));
+}
+
+TEST_F(AudioEditViewControllerTest, OpeningChoosesTheMarkAtTheInsertPoint) {
+    setLength(10);
+    const QString id = addMarkAt(4);
+    select(5, 5); // nearer to the segment's start at 4 than to its end at 10
+    pane.preprocessWhenOpen();
+    EXPECT_DOUBLE_EQ(editLine(), 4);
+    EXPECT_EQ(pane.audioEditView()->draggingMarkLineID(), id);
+    EXPECT_EQ(pane.previewEditView()->draggingMarkLineID(), id);
+
+    pane.audioEditView()->setDraggingMarkLineID(QString());
+    pane.willDragSplitLineOrNot(true);
+    pane.updateAudioPreivewView();
+    EXPECT_FALSE(pane.previewEditView()->isDraggingSplit());
+}
+
+TEST_F(AudioEditViewControllerTest, ReturnToOriginOnlyWhileEditing) {
+    setLength(60);
+    pane.updateResizeRatio(10);
+    scrollTo(3000);
+    select(30, 35);
+    pane.updateOperationStatus(AudioEditViewController::Playing);
+    pane.audioEditView()->setEditLineValue(30);
+    pane.returnToOrigin();
+    EXPECT_DOUBLE_EQ(editLine(), 30);
+    pane.updateOperationStatus(AudioEditViewController::Editing);
+    pane.returnToOrigin();
+    EXPECT_DOUBLE_EQ(editLine(), 0);
+    EXPECT_DOUBLE_EQ(pane.previewEditView()->editLineValue(), 0);
+    EXPECT_EQ(scrollX(), 0);
+    EXPECT_NEAR(previewFrameRatios().first, 0, 1e-9);
 }
 
 TEST_F(AudioEditViewControllerTest, RefreshTwinsRunOnUndoAndRedo) {
