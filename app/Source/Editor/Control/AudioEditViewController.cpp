@@ -11,7 +11,6 @@
 #include "Editor/View/AudioWaveformView.h"
 
 #include <QEvent>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
