@@ -4,9 +4,11 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -34,11 +36,12 @@ plist_t dictItem(plist_t node, const char* key) {
 QString stringOf(plist_t node) {
     if (!node || plist_get_node_type(node) != PLIST_STRING)
         return {};
-    char* text = nullptr;
-    plist_get_string_val(node, &text);
-    QString result = QString::fromUtf8(text);
-    std::free(text);
-    return result;
+    // Not plist_get_string_val: it asserts that the text holds no NUL, which a binary list
+    // may well contain.
+    uint64_t length = 0;
+    const char* text = plist_get_string_ptr(node, &length);
+    if (!text) return {};
+    return QString::fromUtf8(text, qsizetype(std::min<uint64_t>(length, std::strlen(text))));
 }
 
 // Numbers keep their value, texts stay texts (read later as numbers or layout names);
