@@ -9,6 +9,8 @@ struct BenchCommand {
     const char* name;
     const char* usage; // arguments after the name
     int (*run)(const std::vector<std::string>& args);
+    // Needs a QApplication (windows, offscreen unless QT_QPA_PLATFORM says otherwise).
+    bool widgets = false;
 };
 
 bool registerBenchCommand(const BenchCommand& command);

@@ -1,10 +1,11 @@
 #include "BenchCommand.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace {
 std::map<std::string, BenchCommand>& commands() {
@@ -26,12 +27,18 @@ bool registerBenchCommand(const BenchCommand& command) {
 }
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    if (argc < 2)
+    const auto it = argc < 2 ? commands().end() : commands().find(argv[1]);
+    if (it == commands().end()) {
+        QCoreApplication app(argc, argv);
         return usage();
-    const auto it = commands().find(argv[1]);
-    if (it == commands().end())
-        return usage();
+    }
+    std::unique_ptr<QCoreApplication> app;
+    if (it->second.widgets) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     std::vector<std::string> args(argv + 2, argv + argc);
     return it->second.run(args);
 }
