@@ -28,17 +28,13 @@ bool registerBenchCommand(const BenchCommand& command) {
 
 int main(int argc, char* argv[]) {
     const auto it = argc < 2 ? commands().end() : commands().find(argv[1]);
-    if (it == commands().end()) {
-        QCoreApplication app(argc, argv);
-        return usage();
-    }
-    std::unique_ptr<QCoreApplication> app;
-    if (it->second.widgets) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    const bool widgets = it != commands().end() && it->second.needsWidgets;
+    if (widgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        widgets ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    if (it == commands().end()) return usage();
     std::vector<std::string> args(argv + 2, argv + argc);
     return it->second.run(args);
 }
