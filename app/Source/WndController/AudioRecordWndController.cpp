@@ -62,9 +62,12 @@ QIcon iconFor(const QString& name, int size) {
 }
 } // namespace
 
-AudioRecordWndController::AudioRecordWndController(AudioRecordWndControllerDelegate* delegate)
+AudioRecordWndController::AudioRecordWndController(AudioRecordWndControllerDelegate* delegate,
+                                                   CaptureSystemAudio startCaptureSystemAudio)
     : FunctionWndController(QStringLiteral("Audio Recorder"), new AudioRecordBackView),
-      delegate_(delegate) {
+      delegate_(delegate),
+      startCaptureSystemAudio_(startCaptureSystemAudio ? startCaptureSystemAudio
+                                                       : &ToolControl::startCaptureSystemAudio) {
     audioComputerRecorder_ = std::make_unique<AudioRecorder>();
     audioBuiltInRecorder_ = std::make_unique<AudioRecorder>();
     setAudioSavePath(defaultSavePath());
@@ -363,10 +366,6 @@ int AudioRecordWndController::runAlert(const QString& title, const QString& mess
 void AudioRecordWndController::revealInFileViewer(const QString& path) {
     const QFileInfo info(path);
     QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? path : info.absolutePath()));
-}
-
-bool AudioRecordWndController::startCaptureSystemAudio() {
-    return ToolControl::startCaptureSystemAudio();
 }
 
 uint64_t AudioRecordWndController::nowNanoseconds() const {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 class AudioRecorder;
 class IndicatorView;
@@ -49,7 +50,11 @@ public:
     enum StateType { kReady = 0, kWaitingForAudio = 1, kRecording = 2, kNoSource = 3 };
     static constexpr float kWaitingDialogSeconds = 320.0f;
 
-    explicit AudioRecordWndController(AudioRecordWndControllerDelegate* delegate = nullptr);
+    // Asks whether the computer's own audio can be captured (the add-on's helper, once).
+    using CaptureSystemAudio = bool (*)();
+
+    explicit AudioRecordWndController(AudioRecordWndControllerDelegate* delegate = nullptr,
+                                      CaptureSystemAudio startCaptureSystemAudio = nullptr);
     ~AudioRecordWndController() override;
 
     AudioRecordWndControllerDelegate* delegate() const { return delegate_; }
@@ -133,6 +138,9 @@ public:
     }
     AudioRecorder* audioBuiltInRecorder() const { return audioBuiltInRecorder_.get(); }
     AudioRecorder* audioComputerRecorder() const { return audioComputerRecorder_.get(); }
+    const std::vector<std::map<std::string, std::string>>& audioDevices() const {
+        return aryAudioDevices_;
+    }
     const QRect& boxBigFrame() const { return BoxBigFrame; }
     const QRect& boxSmallFrame() const { return BoxSmallFrame; }
 
@@ -145,8 +153,6 @@ protected:
     // A modal alert; answers the index of the button chosen.
     virtual int runAlert(const QString& title, const QString& message, const QStringList& buttons);
     virtual void revealInFileViewer(const QString& path);
-    // Whether the computer's own audio can be captured (asks the add-on's helper once).
-    virtual bool startCaptureSystemAudio();
 
 private:
     void buildWindow();
@@ -167,6 +173,7 @@ private:
     uint64_t nowNanoseconds() const;
 
     AudioRecordWndControllerDelegate* delegate_ = nullptr;
+    CaptureSystemAudio startCaptureSystemAudio_ = nullptr;
 
     NSBoxForBack* boxRecordSource_ = nullptr;
     QCheckBox* btnChooseRecordBuilt_ = nullptr;

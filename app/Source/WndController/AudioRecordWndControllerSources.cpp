@@ -53,7 +53,7 @@ void AudioRecordWndController::chooseBuiltInAudio() {
 
 void AudioRecordWndController::chooseRecordComputerAudio() {
     if (btnChooseRecordComputerAudio_->isChecked()) {
-        if (startCaptureSystemAudio()) {
+        if (startCaptureSystemAudio_()) {
             audioComputerRecorder_->configComputerAudioDevice();
             levelComputerAudio_->updateIndicationActionEnableness(true);
         } else {
@@ -134,7 +134,7 @@ void AudioRecordWndController::flushInterfaceWithUserDefaultData() {
     selectIndex(popBuiltInDevices_, storedInt("RecordAudioDeviceNSNumber", 0), 0);
     // Computer audio is turned on only where it can be captured.
     btnChooseRecordComputerAudio_->setChecked(
-        storedInt("ChooseRecordComputerAudioNSNumber", 0) == 1 && startCaptureSystemAudio());
+        storedInt("ChooseRecordComputerAudioNSNumber", 0) == 1 && startCaptureSystemAudio_());
     btnChooseAutoSplit_->setChecked(storedInt("ChooseAutoSplitRecordNSNumber", 0) != 0);
     selectTitle(popSplitTimeMS_,
                 UserDefaultControl::preferenceValueForKeyDefault(
