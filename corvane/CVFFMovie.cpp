@@ -60,7 +60,7 @@ CVTime CVFFMovie::duration() const {
 }
 
 CVTime CVFFMovie::currentTime() const {
-    return player_ ? player_->heardTime() : currentTimeOfMedias();
+    return player_ && !readPositionMoved_ ? player_->heardTime() : currentTimeOfMedias();
 }
 
 CVTime CVFFMovie::currentTimeOfMedias() const {
@@ -78,6 +78,14 @@ void CVFFMovie::setCurrentTime(CVTime time) {
     }
     if (player_)
         player_->seek(time);
+    readPositionMoved_ = false;
+}
+
+void CVFFMovie::setReadPosition(CVTime time) {
+    std::lock_guard lock(mutex_);
+    for (const auto& media : audios_)
+        media->seek(time);
+    readPositionMoved_ = true;
 }
 
 void CVFFMovie::flushOperation() {
@@ -86,6 +94,11 @@ void CVFFMovie::flushOperation() {
 
 CVAudioFormat CVFFMovie::defaultOutputFormat() const {
     return CVAudioFormat{AV_SAMPLE_FMT_FLT, AV_CH_LAYOUT_STEREO, 44100};
+}
+
+CVAudioFormat CVFFMovie::outputFormat() const {
+    std::lock_guard lock(mutex_);
+    return outputFormat_;
 }
 
 void CVFFMovie::configOutputFormat(const CVAudioFormat& format) {
@@ -130,8 +143,9 @@ bool CVFFMovie::readSample(void* buffer, int frames) {
 void CVFFMovie::play() {
     if (audios().empty())
         return;
-    if (!player_) {
-        player_ = std::make_unique<CVAudioPlayer>(*this);
+    if (!player_ || readPositionMoved_.exchange(false)) {
+        if (!player_)
+            player_ = std::make_unique<CVAudioPlayer>(*this);
         player_->seek(currentTimeOfMedias());
     }
     playing_ = player_->play();

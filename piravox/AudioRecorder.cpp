@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 using namespace std::chrono_literals;
@@ -73,9 +74,16 @@ struct AudioRecorder::Impl {
     Link link = Link::Connecting;
     pa_mainloop* wakeable = nullptr; // the capture thread's loop while a session runs
     std::string outputPath;
-    std::unique_ptr<WavFileWriter> writer;
+    std::unique_ptr<WavFileWriter> writer; // written to only with writerMutex held
     bool paused = false;
-    int64_t lastRecordingFrames = 0;
+    bool headerDue = false; // pause() asked the capture thread to bring the header up to date
+
+    // Held while the file is written, never together with a wait for the mutex: the capture
+    // thread takes it before it lets go of the mutex, so stop() can take the writer away under
+    // the mutex and then wait here for a write in flight. The UI's state calls never wait on disk.
+    std::mutex writerMutex;
+    // Frames in the running recording, or in the last one after stop().
+    std::atomic<int64_t> recordedFrames{0};
 
     std::atomic<double> level{0.0};
     std::atomic<double> volume{1.0};
@@ -195,7 +203,7 @@ void AudioRecorder::Impl::consume(const void* data, size_t bytes) {
         levelFrames = 0;
     }
 
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     if (!delivering) {
         // Ready only once audio flows: some sources (an idle null sink's monitor) hold back
         // their first data for a second or more after the stream is up.
@@ -203,8 +211,17 @@ void AudioRecorder::Impl::consume(const void* data, size_t bytes) {
         link = Link::Ready;
         changed.notify_all();
     }
-    if (writer && !paused)
-        writer->append(scratch.data(), static_cast<int64_t>(samples / kChannels));
+    const bool append = writer && !paused;
+    const bool updateHeader = writer && std::exchange(headerDue, false);
+    if (!append && !updateHeader) return;
+    WavFileWriter* file = writer.get();
+    std::lock_guard writing(writerMutex);
+    lock.unlock();
+    if (append) {
+        file->append(scratch.data(), static_cast<int64_t>(samples / kChannels));
+        recordedFrames.store(file->framesWritten());
+    }
+    if (updateHeader) file->updateHeader();
 }
 
 AudioRecorder::AudioRecorder() : impl_(std::make_unique<Impl>()) {}
@@ -262,11 +279,17 @@ bool AudioRecorder::start() {
     }
     impl_->changed.wait_for(lock, 3s, [this] { return impl_->link != Impl::Link::Connecting; });
     if (impl_->link != Impl::Link::Ready) return false;
+    // The file is made without the mutex: the capture thread keeps delivering meanwhile.
+    const std::string path = impl_->outputPath;
+    lock.unlock();
     auto writer = std::make_unique<WavFileWriter>(kChannels, kSampleRate);
-    if (!writer->open(impl_->outputPath)) return false;
+    if (!writer->open(path)) return false;
+    lock.lock();
+    if (impl_->writer) return true; // cannot happen with one controlling thread
     impl_->writer = std::move(writer);
     impl_->paused = false;
-    impl_->lastRecordingFrames = 0;
+    impl_->headerDue = false;
+    impl_->recordedFrames.store(0);
     return true;
 }
 
@@ -274,21 +297,25 @@ void AudioRecorder::pause() {
     std::lock_guard lock(impl_->mutex);
     if (!impl_->writer) return;
     impl_->paused = true;
-    impl_->writer->updateHeader();
+    impl_->headerDue = true;
 }
 
 void AudioRecorder::stop() {
-    std::lock_guard lock(impl_->mutex);
-    if (impl_->writer) {
-        impl_->lastRecordingFrames = impl_->writer->framesWritten();
-        impl_->writer->close();
-        impl_->writer.reset();
+    std::unique_ptr<WavFileWriter> writer;
+    {
+        std::lock_guard lock(impl_->mutex);
+        writer = std::move(impl_->writer);
+        impl_->paused = false;
+        if (impl_->hasPendingDevice) {
+            impl_->hasPendingDevice = false;
+            impl_->switchDevice(impl_->pendingDevice);
+        }
     }
-    impl_->paused = false;
-    if (impl_->hasPendingDevice) {
-        impl_->hasPendingDevice = false;
-        impl_->switchDevice(impl_->pendingDevice);
-    }
+    if (!writer) return;
+    // Waits for a write in flight; from here on the capture thread no longer sees the writer.
+    std::lock_guard writing(impl_->writerMutex);
+    writer->close();
+    impl_->recordedFrames.store(writer->framesWritten());
 }
 
 bool AudioRecorder::isRecording() const {
@@ -310,8 +337,5 @@ void AudioRecorder::setRecordVolume(double volume) {
 }
 
 double AudioRecorder::recordedSeconds() const {
-    std::lock_guard lock(impl_->mutex);
-    const int64_t frames =
-        impl_->writer ? impl_->writer->framesWritten() : impl_->lastRecordingFrames;
-    return double(frames) / kSampleRate;
+    return double(impl_->recordedFrames.load()) / kSampleRate;
 }

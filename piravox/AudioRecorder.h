@@ -15,6 +15,8 @@ using AudioDeviceRecord = std::map<std::string, std::string>;
 // construction on (the level is live whether or not a recording runs); it reconnects by itself
 // when the sound server comes back. Methods are called from one thread (the UI thread) and never
 // block for long; start() waits at most a few seconds for a device that is still connecting.
+// The capture thread writes the file: pause(), isRecording() and recordedSeconds() never wait on
+// the disk; start() makes the file and stop() waits for the last write and completes it.
 class AudioRecorder {
 public:
     static constexpr int kSampleRate = 44100;
@@ -39,7 +41,7 @@ public:
     // Starts a new file at the output path, or continues the paused one. False, with no file
     // made, when there is no output path or the device does not deliver audio.
     bool start();
-    // Stops writing; the file stays open and its header covers what was written.
+    // Stops writing; the file stays open and the capture thread brings its header up to date.
     void pause();
     // Finishes the file; it is complete and decodable.
     void stop();

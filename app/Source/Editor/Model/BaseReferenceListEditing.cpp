@@ -3,6 +3,7 @@
 #include "Editor/Model/BaseReferenceList.h"
 
 SerializedListItems BaseReferenceList::duplicationFromTo(double from, double to) {
+    assertUiThread();
     double a = safeOperationTimeOf(from);
     double b = safeOperationTimeOf(to);
     SerializedListItems copies;
@@ -29,6 +30,7 @@ SerializedListItems BaseReferenceList::duplicationFromTo(double from, double to)
 }
 
 void BaseReferenceList::deleteFromTo(double from, double to) {
+    assertUiThread();
     double a = safeOperationTimeOf(from);
     double b = safeOperationTimeOf(to);
     if (b < a) return;
@@ -69,6 +71,7 @@ void BaseReferenceList::deleteFromTo(double from, double to) {
 
 void BaseReferenceList::insertSerializedListItemsAtTime(const SerializedListItems& items,
                                                         double time) {
+    assertUiThread();
     double t = safeOperationTimeOf(time);
     if (items.isEmpty()) return;
     // A plain base list: every item is copied by its own kind's duplication.
@@ -119,7 +122,6 @@ void BaseReferenceList::insertSerializedListItemsAtTime(const SerializedListItem
 
 void BaseReferenceList::removeListItemsAtIndexCountTime(qsizetype index, qsizetype count,
                                                         double time) {
-    ensureTimeCache();
     const qsizetype available = qsizetype(listItemsTimeCache_.size());
     if (index < 0 || count <= 0 || index >= available) return;
     count = std::min(count, available - index);
