@@ -1,6 +1,6 @@
-// tessaro-bench recorder-show [--both] [--record] [--waiting LONG.wav] [--seconds S]
-// Shows the recorder window (private settings) for S seconds (default 60), for looking at it:
-// idle, recording (--record), or converting a copy of LONG.wav as a long recording
+// tessaro-bench recorder-show [--source mic|computer|both] [--record] [--waiting LONG.wav]
+// [--seconds S] Shows the recorder window (private settings) for S seconds (default 60), for
+// looking at it: idle, recording (--record), or converting a copy of LONG.wav as a long recording
 // (--waiting: the waiting dialog of a recording of 320 s or more). Outputs go to a temporary
 // folder removed at the end.
 
@@ -18,21 +18,24 @@
 
 namespace {
 int run(const std::vector<std::string>& args) {
-    bool record = false, both = false;
+    bool record = false;
+    std::string source = "mic";
     QString waitingSource;
     double seconds = 60;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--record")
             record = true;
-        else if (args[i] == "--both")
-            both = true;
+        else if (args[i] == "--source" && i + 1 < args.size())
+            source = args[++i];
         else if (args[i] == "--waiting" && i + 1 < args.size())
             waitingSource = QString::fromStdString(args[++i]);
         else if (args[i] == "--seconds" && i + 1 < args.size())
             seconds = std::atof(args[++i].c_str());
         else {
-            std::fprintf(stderr, "usage: tessaro-bench recorder-show [--both] [--record] "
-                                 "[--waiting LONG.wav] [--seconds S]\n");
+            std::fprintf(
+                stderr,
+                "usage: tessaro-bench recorder-show [--source mic|computer|both] [--record] "
+                "[--waiting LONG.wav] [--seconds S]\n");
             return 2;
         }
     }
@@ -41,7 +44,8 @@ int run(const std::vector<std::string>& args) {
     const std::unique_ptr<RecorderWindowDriver> window = RecorderWindowDriver::make();
     window->setAudioSavePath(outputs.path());
     RecorderWindowDriver::setChecked(window->btnShowInFinder(), false);
-    if (both) RecorderWindowDriver::setChecked(window->btnChooseRecordComputerAudio(), true);
+    RecorderWindowDriver::setChecked(window->btnChooseRecordComputerAudio(), source != "mic");
+    RecorderWindowDriver::setChecked(window->btnChooseRecordBuilt(), source != "computer");
     window->mainWindow()->move(40, 40);
     window->mainWindow()->show();
     RecorderWindowDriver::runEventsFor(0.5);
@@ -67,5 +71,6 @@ int run(const std::vector<std::string>& args) {
 }
 
 const bool registered = registerBenchCommand(
-    {"recorder-show", "[--both] [--record] [--waiting LONG.wav] [--seconds S]", run, true});
+    {"recorder-show", "[--source mic|computer|both] [--record] [--waiting LONG.wav] [--seconds S]",
+     run, true});
 } // namespace
