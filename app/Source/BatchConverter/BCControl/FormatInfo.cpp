@@ -21,8 +21,7 @@ const char* const kParameterKeys[] = {"SampleRate", "Channel", "BitRate"};
 
 // The value under `key`, or none when `node` is not a dictionary.
 plist_t itemOf(plist_t node, const char* key) {
-    if (!node || plist_get_node_type(node) != PLIST_DICT)
-        return nullptr;
+    if (!node || plist_get_node_type(node) != PLIST_DICT) return nullptr;
     return plist_dict_get_item(node, key);
 }
 
@@ -32,8 +31,7 @@ plist_t dictItem(plist_t node, const char* key) {
 }
 
 QString stringOf(plist_t node) {
-    if (!node || plist_get_node_type(node) != PLIST_STRING)
-        return {};
+    if (!node || plist_get_node_type(node) != PLIST_STRING) return {};
     char* text = nullptr;
     plist_get_string_val(node, &text);
     QString result = QString::fromUtf8(text);
@@ -44,8 +42,7 @@ QString stringOf(plist_t node) {
 // Numbers keep their value, texts stay texts (read later as numbers or layout names);
 // anything else has no usable value.
 QVariant valueOf(plist_t node) {
-    if (!node)
-        return {};
+    if (!node) return {};
     switch (plist_get_node_type(node)) {
     case PLIST_REAL: {
         double real = 0;
@@ -75,24 +72,23 @@ int32_t truncatedRate(float value) {
 
 } // namespace
 
-FormatInfo FormatInfo::fromResource() { return fromFile(QStringLiteral(":/FormatInfo.plist")); }
+FormatInfo FormatInfo::fromResource() {
+    return fromFile(QStringLiteral(":/FormatInfo.plist"));
+}
 
 FormatInfo FormatInfo::fromFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return fromBytes(file.readAll());
 }
 
 FormatInfo FormatInfo::fromBytes(const QByteArray& bytes) {
     FormatInfo info;
-    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max())
-        return info;
+    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max()) return info;
     plist_t raw = nullptr;
     plist_from_memory(bytes.constData(), static_cast<uint32_t>(bytes.size()), &raw);
     const PlistPtr root(raw);
-    if (!root || plist_get_node_type(root.get()) != PLIST_DICT)
-        return info;
+    if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return info;
 
     plist_dict_iter it = nullptr;
     plist_dict_new_iter(root.get(), &it);
@@ -106,8 +102,7 @@ FormatInfo FormatInfo::fromBytes(const QByteArray& bytes) {
         }
         const QString format = QString::fromUtf8(name);
         std::free(name);
-        if (plist_get_node_type(node) != PLIST_DICT || info.entries_.contains(format))
-            continue;
+        if (plist_get_node_type(node) != PLIST_DICT || info.entries_.contains(format)) continue;
 
         info.formatNames_.append(format);
         info.entries_.insert(format, readEntry(node));
@@ -123,8 +118,7 @@ FormatInfo::Entry FormatInfo::readEntry(void* node) {
     entry.pathExtention = stringOf(itemOf(node, "PathExtention"));
     for (const char* key : kParameterKeys) {
         plist_t param = dictItem(node, key);
-        if (!param)
-            continue;
+        if (!param) continue;
         Parameter parameter;
         parameter.defaultTitle = stringOf(itemOf(param, "Default"));
         plist_t options = itemOf(param, "ValueArray");
@@ -132,8 +126,7 @@ FormatInfo::Entry FormatInfo::readEntry(void* node) {
             const uint32_t count = plist_array_get_size(options);
             for (uint32_t i = 0; i < count; ++i) {
                 plist_t option = plist_array_get_item(options, i);
-                if (!option || plist_get_node_type(option) != PLIST_DICT)
-                    continue;
+                if (!option || plist_get_node_type(option) != PLIST_DICT) continue;
                 parameter.valueArray.append(
                     {stringOf(itemOf(option, "Show")), valueOf(itemOf(option, "Value"))});
             }
@@ -146,14 +139,12 @@ FormatInfo::Entry FormatInfo::readEntry(void* node) {
 const FormatInfo::Parameter* FormatInfo::parameter(const QString& format,
                                                    const QString& key) const {
     const auto entry = entries_.constFind(format);
-    if (entry == entries_.cend())
-        return nullptr;
+    if (entry == entries_.cend()) return nullptr;
     const auto param = entry->parameters.constFind(key);
     return param == entry->parameters.cend() ? nullptr : &*param;
 }
 
-FormatInfo::Choices FormatInfo::getResultsDicFor(const QString& key,
-                                                 const QString& format) const {
+FormatInfo::Choices FormatInfo::getResultsDicFor(const QString& key, const QString& format) const {
     Choices choices;
     if (const Parameter* param = parameter(format, key)) {
         for (const Option& option : param->valueArray)
@@ -177,25 +168,20 @@ QVariant FormatInfo::getValueWithTypeFormat(const QString& key, const QString& f
                                             const QString& title) const {
     if (const Parameter* param = parameter(format, key))
         for (const Option& option : param->valueArray)
-            if (option.show == title)
-                return option.value;
+            if (option.show == title) return option.value;
     return {};
 }
 
 float FormatInfo::floatValueOf(const QVariant& value) {
-    if (value.typeId() == QMetaType::Double)
-        return static_cast<float>(value.toDouble());
-    if (value.typeId() != QMetaType::QString)
-        return 0.0f;
+    if (value.typeId() == QMetaType::Double) return static_cast<float>(value.toDouble());
+    if (value.typeId() != QMetaType::QString) return 0.0f;
     const QByteArray text = value.toString().trimmed().toUtf8();
     const char* first = text.constData();
     const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
+    if (first != last && *first == '+') ++first;
     float result = 0.0f;
     // from_chars ignores the locale, which a decimal point in the table must not depend on.
-    if (std::from_chars(first, last, result).ec != std::errc())
-        return 0.0f;
+    if (std::from_chars(first, last, result).ec != std::errc()) return 0.0f;
     return result;
 }
 
