@@ -9,6 +9,8 @@ struct BenchCommand {
     const char* name;
     const char* usage; // arguments after the name
     int (*run)(const std::vector<std::string>& args);
+    // Makes its own QApplication; the others run under a QCoreApplication.
+    bool gui = false;
 };
 
 bool registerBenchCommand(const BenchCommand& command);

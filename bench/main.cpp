@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -26,12 +27,12 @@ bool registerBenchCommand(const BenchCommand& command) {
 }
 
 int main(int argc, char* argv[]) {
+    const auto it = argc < 2 ? commands().end() : commands().find(argv[1]);
+    std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
+    if (it != commands().end() && it->second.gui)
+        return it->second.run(args);
     QCoreApplication app(argc, argv);
-    if (argc < 2)
-        return usage();
-    const auto it = commands().find(argv[1]);
     if (it == commands().end())
         return usage();
-    std::vector<std::string> args(argv + 2, argv + argc);
     return it->second.run(args);
 }

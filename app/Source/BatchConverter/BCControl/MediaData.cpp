@@ -22,8 +22,10 @@ std::unique_ptr<MediaData> MediaData::createMediaByPath(const QString& path, boo
         if (!thumb.isNull()) {
             const QImage frame(thumb.rgba.data(), thumb.width, thumb.height, thumb.width * 4,
                                QImage::Format_RGBA8888);
-            media->previewImage = frame.scaled(kPreviewSize, kPreviewSize, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+            // copy(): the frame only borrows the thumbnail's bytes, and scaled() to the same
+            // size would hand them out as they are.
+            media->previewImage = frame.copy().scaled(
+                kPreviewSize, kPreviewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
     }
     return media;
