@@ -131,9 +131,11 @@ void BCSourceViewController::openImportWindow() {
 
 void BCSourceViewController::showImportProgress(int done, int total) {
     importRate_ = total > 0 ? static_cast<float>(done) / total : 0.0f;
-    if (!importWindow_) return;
-    importFilesProgress_->setValue(static_cast<int>(importRate_ * 1000));
-    importRateField_->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
+    if (importWindow_) {
+        importFilesProgress_->setValue(static_cast<int>(importRate_ * 1000));
+        importRateField_->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
+    }
+    emit importProgressed(done, total);
 }
 
 void BCSourceViewController::endImportSheet() {

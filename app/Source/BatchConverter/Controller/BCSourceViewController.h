@@ -64,6 +64,8 @@ public:
 
 signals:
     void sourceCountAndSelectionChanged();
+    // The sheet now shows `done` of `total` paths processed.
+    void importProgressed(int done, int total);
     // The last import handed its last record over and the list was laid out.
     void importFinished();
 

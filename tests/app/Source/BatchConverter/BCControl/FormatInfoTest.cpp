@@ -152,9 +152,9 @@ TEST_F(FormatInfoTest, SampleRateIsTheFloatValueTruncated) {
         const char* title;
         int32_t hz;
     } cases[] = {
-        {"44100 Hz", 44100}, {"Odd", 44100},   // first option with the title wins
-        {"Text", 22050},     {"Unit", 32000},  // numeric text, leading spaces and a unit
-        {"Junk", 0},         {"Negative", 0},  {"Huge", 0}, {"No such title", 0},
+        {"44100 Hz", 44100}, {"Odd", 44100},  // first option with the title wins
+        {"Text", 22050},     {"Unit", 32000}, // numeric text, leading spaces and a unit
+        {"Junk", 0},         {"Negative", 0}, {"Huge", 0}, {"No such title", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(info.sampleRateFor(kLossy, c.title), c.hz) << c.title;
