@@ -9,7 +9,9 @@
 #include "BatchConverter/Controller/BCSourceViewController.h"
 #include "Fixtures.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
