@@ -46,7 +46,16 @@ void FullWindowConvertView::wheelEvent(QWheelEvent* event) {
 }
 
 void FullWindowConvertView::keyPressEvent(QKeyEvent* event) {
-    beep();
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        break; // a modifier alone changes nothing
+    default:
+        beep();
+    }
     event->accept();
 }
 
