@@ -193,6 +193,7 @@ struct CVFFMovieFileOutput::Impl {
     CVFFMovieFileOutputFormat movieFormat_ = movieFileOutputFormatToDefaults();
     CVAudioFormat inputFormat_{};
     bool inputFormatSet_ = false;
+    CVTextTags tags_;
 
     // Chosen by openAudio.
     bool audioOpen_ = false;
@@ -380,6 +381,8 @@ bool CVFFMovieFileOutput::Impl::startMuxer() {
     // No "encoder" tags or other metadata of our own in the file. Only the muxer gets the
     // flag: on the encoder it turns off SIMD code paths and costs AAC a third of its speed.
     muxer->flags |= AVFMT_FLAG_BITEXACT;
+    for (const auto& [key, value] : tags_)
+        av_dict_set(&muxer->metadata, key.c_str(), value.c_str(), 0);
     AVStream* stream = avformat_new_stream(muxer.get(), nullptr);
     if (!stream || avcodec_parameters_from_context(stream->codecpar, encoder_.get()) < 0)
         return false;
@@ -560,6 +563,10 @@ void CVFFMovieFileOutput::setMovieFormat(const CVFFMovieFileOutputFormat& format
 
 CVFFMovieFileOutputFormat CVFFMovieFileOutput::movieFormat() const {
     return d_->movieFormat_;
+}
+
+void CVFFMovieFileOutput::setMetadata(const CVTextTags& tags) {
+    d_->tags_ = tags;
 }
 
 void CVFFMovieFileOutput::openAudio() {

@@ -3,6 +3,7 @@
 #include "BatchConverter/BCControl/MusicConverter.h"
 
 #include "CVFFMovie.h"
+#include "CVMetadata.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,7 @@ void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
         result.error = QStringLiteral("\"%1\" cannot be opened or holds no audio").arg(source.path);
     } else {
         converter.setMovieFormat(format_);
+        converter.setMetadata(cv::readTextTags(source.path.toStdString()));
         converter.setCommit(CVOutputFile::Commit::NoReplace, CVOutputFile::Suffix::Underscore);
         converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
             movie, 0.0f, static_cast<float>(source.seconds), 0.0f, 0.0f, result.outputPath);

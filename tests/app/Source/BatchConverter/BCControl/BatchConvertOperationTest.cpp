@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/MediaData.h"
+#include "CVMetadata.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,34 @@ TEST(BatchConvertOperation, ParallelEnginesWriteEveryFileWithProgressThatOnlyRis
     EXPECT_DOUBLE_EQ(op.progress(), 1.0);
     EXPECT_EQ(op.finishedCount(), 4);
     EXPECT_EQ(namesIn(out), (std::vector<std::string>{"x.mp3", "x_1.mp3", "y.mp3", "z.mp3"}));
+}
+
+TEST(BatchConvertOperation, TextTagsCarryOverToFormatsThatHoldThem) {
+    TempDir dir;
+    const std::string tagged = testsupport::fixture(
+        "tone-440-stereo-44100-tagged.mp3",
+        "-f lavfi -i sine=frequency=440:duration=1 -ac 2 -metadata title=Tune -metadata "
+        "artist=Someone -metadata album=Record -metadata track=3 -metadata date=2021 "
+        "-metadata genre=Jazz -metadata comment=Nice");
+    const CVTextTags expected = {{"title", "Tune"},  {"artist", "Someone"}, {"album", "Record"},
+                                 {"track", "3"},     {"date", "2021"},      {"genre", "Jazz"},
+                                 {"comment", "Nice"}};
+    const FormatInfo formats = FormatInfo::fromResource();
+    for (const char* name : {"M4A - MPEG-4 Audio(*.m4a)", "FLAC - Raw Audio(*.flac)",
+                             "MP3 - MPEG Layer-3 Audio(*.mp3)"}) {
+        const QString format = QString::fromLatin1(name);
+        BatchConvertOperation op({sourceAt(dir, tagged, "tagged.mp3")},
+                                 formats.defaultMovieFormatFor(format),
+                                 QString::fromStdString((dir.path() / "out").string()),
+                                 formats.pathExtentionWithFormat(format));
+        op.run();
+        ASSERT_TRUE(op.results()[0].written) << name;
+        CVTextTags got = cv::readTextTags(op.results()[0].outputPath.toStdString());
+        for (const auto& tag : expected) {
+            auto it = std::find_if(got.begin(), got.end(),
+                                   [&](const auto& t) { return t.first == tag.first; });
+            ASSERT_NE(it, got.end()) << name << " lacks " << tag.first;
+            EXPECT_EQ(it->second.substr(0, tag.second.size()), tag.second) << name;
+        }
+    }
 }
