@@ -151,6 +151,15 @@ void PlayPauseView::leaveEvent(QEvent*) {
 }
 
 void PlayPauseView::mousePressEvent(QMouseEvent* event) {
+    // A press that comes with the pointer's arrival finds the disc not drawn yet: it is where
+    // the next drawing puts it.
+    if (mouseClickBezierPath_.isEmpty()) {
+        const QRectF R = playPauseRect();
+        const QRectF rc = isLargeMode() ? R.adjusted(R.width() / 4, R.height() / 4, -R.width() / 4,
+                                                     -R.height() / 4)
+                                        : R.adjusted(5 + 8.5, 5 + 8.5, -5 - 8.5, -5 - 8.5);
+        mouseClickBezierPath_.addEllipse(rc);
+    }
     if (event->button() != Qt::LeftButton || !mouseClickBezierPath_.contains(event->position())) {
         event->ignore(); // the tile and its row take it: selection and moves
         return;
