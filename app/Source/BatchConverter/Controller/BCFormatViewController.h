@@ -44,13 +44,12 @@ public:
     // The output record for the chosen format and the titles chosen now.
     CVFFMovieFileOutputFormat chosenMovieFormat() const;
 
-signals:
-    // Emitted instead of popping the Others menu up when it is set to not pop up (tests).
-    void otherFormatsMenuRequested();
-
-public:
     // Whether pressing Others shows its menu; tests turn it off since the menu runs its own loop.
     void setPopsUpOtherFormatsMenu(bool pops) { popsUpMenu_ = pops; }
+
+signals:
+    // Emitted instead of popping the Others menu up when it is set to not pop up.
+    void otherFormatsMenuRequested();
 
 private:
     QWidget* buildView();

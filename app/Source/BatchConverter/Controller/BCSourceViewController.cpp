@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -78,6 +79,13 @@ QWidget* BCSourceViewController::buildView() {
     buttons->addStretch(1);
     buttons->addWidget(itemCountField_);
     layout->addLayout(buttons);
+    // Space previews the first selected record, or stops the preview that plays.
+    auto* playPause = new QShortcut(QKeySequence(Qt::Key_Space), sourceTableView_);
+    playPause->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(playPause, &QShortcut::activated, this, [] {
+        if (BCConvertViewController* convert = BCHelperFunc::convertViewController())
+            convert->playpauseCurrentSelectionAudio();
+    });
     connect(addButton_, &QPushButton::clicked, this, &BCSourceViewController::addFilesButtonAction);
     connect(deleteButton_, &QPushButton::clicked, this, &BCSourceViewController::deleteFilesAction);
     return view;
