@@ -61,6 +61,9 @@ AudioConvertWindowController::AudioConvertWindowController()
                 updateModeButtons();
                 emit menuValidationChanged();
             });
+    // The menus offer nothing but Close while a batch runs.
+    connect(convertViewController_.get(), &BCConvertViewController::convertingChanged, this,
+            &FunctionWndController::menuValidationChanged);
     updateModeButtons();
     convertViewController_->flushConvertButtonEnable();
 }

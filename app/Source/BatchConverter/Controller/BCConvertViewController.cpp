@@ -207,6 +207,7 @@ void BCConvertViewController::openFullConvertingView() {
     overlay->raise();
     overlay->setFocus(Qt::OtherFocusReason);
     overlayAnimation_->start();
+    emit convertingChanged();
 }
 
 void BCConvertViewController::removeFullConvertingView() {
@@ -220,6 +221,7 @@ void BCConvertViewController::removeFullConvertingView() {
     overlayAnimation_->setEndValue(0.0);
     connect(overlayAnimation_, &QPropertyAnimation::finished, this, [this] {
         if (fullWindowConvertingView_) fullWindowConvertingView_->hide();
+        emit convertingChanged();
     });
     overlayAnimation_->start();
 }

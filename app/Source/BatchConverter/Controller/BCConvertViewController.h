@@ -81,6 +81,8 @@ public:
     std::function<void(const QStringList& paths)> revealFiles;
 
 signals:
+    // isConverting() changed: the overlay came up or has gone.
+    void convertingChanged();
     // The batch's worker has finished and the overlay is going away.
     void batchEnded();
 
