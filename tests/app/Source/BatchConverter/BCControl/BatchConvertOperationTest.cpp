@@ -123,25 +123,35 @@ TEST(BatchConvertOperation, AFileThatAppearsDuringTheBatchIsNotOverwritten) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's");
 }
 
-TEST(BatchConvertOperation, CancelDuringTheSecondOfFiveRemovesItsPartialFileAndSkipsTheRest) {
+TEST(BatchConvertOperation, CancelRemovesEveryPartialFileAndSkipsTheRest) {
     TempDir dir;
     std::vector<BatchConvertOperation::Source> sources;
     for (const char* name : {"1.wav", "2.wav", "3.wav", "4.wav", "5.wav"})
         sources.push_back(sourceAt(dir, tone(40), name));
-    const fs::path out = dir.path() / "out";
-    BatchConvertOperation op = makeMp3Batch(sources, out);
-    const double first = sources[0].seconds / op.totalTime();
-    std::thread worker([&] { op.run(); });
-    // Two whole seconds into the second file.
-    while (op.progress() < first + 2.0 / op.totalTime())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    op.cancel();
-    worker.join();
-    EXPECT_EQ(op.finishedCount(), 1);
-    EXPECT_EQ(namesIn(out), std::vector<std::string>{"1.mp3"}); // no hidden partial file either
-    const auto results = op.results();
-    for (size_t i = 1; i < results.size(); ++i)
-        EXPECT_FALSE(results[i].written) << i;
+    struct Case {
+        int jobs;
+        double cancelAfter; // seconds of audio written in all
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {1, sources[0].seconds + 2.0, {"1.mp3"}}, // during the second of five
+        {2, 2.0, {}},                             // while the first two run side by side
+    };
+    for (const Case& c : cases) {
+        const fs::path out = dir.path() / ("out-" + std::to_string(c.jobs));
+        BatchConvertOperation op = makeMp3Batch(sources, out, c.jobs);
+        std::thread worker([&] { op.run(); });
+        while (op.progress() < c.cancelAfter / op.totalTime())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        op.cancel();
+        worker.join();
+        EXPECT_EQ(op.finishedCount(), static_cast<int>(c.kept.size())) << c.jobs;
+        // No partial or hidden temporary file either.
+        EXPECT_EQ(fs::exists(out) ? namesIn(out) : std::vector<std::string>{}, c.kept) << c.jobs;
+        const auto results = op.results();
+        for (size_t i = c.kept.size(); i < results.size(); ++i)
+            EXPECT_FALSE(results[i].written) << c.jobs << " " << i;
+    }
 }
 
 TEST(BatchConvertOperation, ParallelEnginesWriteEveryFileWithProgressThatOnlyRises) {

@@ -52,6 +52,9 @@ TEST(MediaDataThumbnail, TakenAtThreeSecondsOrHalfAShorterFile) {
 }
 
 TEST_F(BCSourceViewControllerTest, DeleteWithNothingSelectedAndWithAllSelected) {
+    EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::SelectAll));
+    window_->selectAll(); // an empty list: only the refresh
+    EXPECT_EQ(source().itemCountField()->text(), QStringLiteral("0 items"));
     import({file("a.wav"), file("b.wav"), file("c.wav")});
     EXPECT_FALSE(source().deleteButton()->isEnabled());
     EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::Delete));
