@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -29,10 +29,8 @@ bool registerBenchCommand(const BenchCommand& command) {
 int main(int argc, char* argv[]) {
     const auto it = argc < 2 ? commands().end() : commands().find(argv[1]);
     std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
-    if (it != commands().end() && it->second.gui)
-        return it->second.run(args);
+    if (it != commands().end() && it->second.gui) return it->second.run(args);
     QCoreApplication app(argc, argv);
-    if (it == commands().end())
-        return usage();
+    if (it == commands().end()) return usage();
     return it->second.run(args);
 }

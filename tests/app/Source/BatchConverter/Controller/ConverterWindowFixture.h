@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BatchConverter/BCControl/MediaData.h"
-#include "BatchConverter/BCView/CustomButton.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
+#include "BatchConverter/BCView/CustomButton.h"
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCConvertViewController.h"
@@ -11,9 +11,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMainWindow>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
