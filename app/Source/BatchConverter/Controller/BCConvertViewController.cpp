@@ -18,6 +18,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -40,6 +43,32 @@ const QString BCConvertViewController::kConvertFilesInParallelKey =
 
 namespace {
 
+// Asks the desktop's file manager to show the files selected; where none answers the
+// FileManager1 interface, their folder is opened instead.
+void revealInFileManager(const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(paths.first()).path());
+    QStringList uris;
+    for (const QString& path : paths)
+        uris << QUrl::fromLocalFile(path).toString();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << uris << QString();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QDesktopServices::openUrl(folder);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [folder](QDBusPendingCallWatcher* w) {
+                         if (w->isError()) QDesktopServices::openUrl(folder);
+                         w->deleteLater();
+                     });
+}
+
 // Keeps the overlay over the whole content view as the window resizes.
 class OverlayFitter : public QObject {
 public:
@@ -58,10 +87,7 @@ private:
 
 BCConvertViewController::BCConvertViewController(AudioConvertWindowController* delegate)
     : delegate_(delegate) {
-    revealFiles = [](const QStringList& paths) {
-        if (!paths.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(paths.first()).path()));
-    };
+    revealFiles = revealInFileManager;
     view_ = buildView();
     buildOverlay();
     outputPathField_->setText(defaultOutputPath());

@@ -76,8 +76,8 @@ public:
     void changeOutputPathAction();
     void showConvertedFilesInFinder();
 
-    // How the outputs are shown when a batch ends with the check box on; by default the
-    // desktop opens their folder. Tests replace it.
+    // How the outputs are shown when a batch ends with the check box on; by default the file
+    // manager shows them selected. Tests replace it.
     std::function<void(const QStringList& paths)> revealFiles;
 
 signals:
