@@ -412,8 +412,14 @@ bool CVFFMovieFileOutput::Impl::startMuxer() {
     }
     const std::string url =
         "file:" + std::filesystem::absolute(file->temporaryPath()).lexically_normal().string();
-    if (avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE) < 0 ||
-        avformat_write_header(muxer.get(), nullptr) < 0) {
+    AVDictionary* options = nullptr;
+    // AIFF keeps tags only in an ID3 chunk, which its muxer writes on request.
+    if (!tags_.empty() && std::string(container_->name) == "aiff")
+        av_dict_set(&options, "write_id3v2", "1", 0);
+    const bool started = avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE) >= 0 &&
+                         avformat_write_header(muxer.get(), &options) >= 0;
+    av_dict_free(&options);
+    if (!started) {
         muxer.reset();
         return false;
     }

@@ -191,7 +191,7 @@ TEST(BatchConvertOperation, TextTagsCarryOverToFormatsThatHoldThem) {
                                  {"comment", "Nice"}};
     const FormatInfo formats = FormatInfo::fromResource();
     for (const char* name : {"M4A - MPEG-4 Audio(*.m4a)", "FLAC - Raw Audio(*.flac)",
-                             "MP3 - MPEG Layer-3 Audio(*.mp3)"}) {
+                             "MP3 - MPEG Layer-3 Audio(*.mp3)", "Audio IFF(*.aiff)"}) {
         const QString format = QString::fromLatin1(name);
         BatchConvertOperation op({sourceAt(dir, tagged, "tagged.mp3")},
                                  formats.defaultMovieFormatFor(format),
