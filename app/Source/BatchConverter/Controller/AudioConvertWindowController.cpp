@@ -27,10 +27,14 @@ QIcon iconOf(const QString& name) {
 } // namespace
 
 AudioConvertWindowController::AudioConvertWindowController()
-    : FunctionWndController(QStringLiteral("Batch Files Converter"), new QWidget) {
+    : FunctionWndController(QStringLiteral("Batch Files Converter"), [] {
+          auto* body = new QWidget;
+          body->setObjectName(QStringLiteral("BatchConverterBody"));
+          return body;
+      }()) {
     BCHelperFunc::setConvertWindowController(this);
     mainWindow()->resize(820, 560);
-    QWidget* body = mainWindow()->centralWidget()->layout()->itemAt(1)->widget();
+    auto* body = mainWindow()->findChild<QWidget*>(QStringLiteral("BatchConverterBody"));
 
     convertViewController_ = std::make_unique<BCConvertViewController>(this);
     sourceViewController_ = std::make_unique<BCSourceViewController>(this);
