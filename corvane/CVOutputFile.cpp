@@ -163,9 +163,12 @@ std::string CVOutputFile::freeName(const std::string& target, Suffix suffix) {
 bool CVOutputFile::isSameFile(const std::string& a, const std::string& b) {
     struct stat sa {
     }, sb{};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-    if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino) return true;
+    const bool aExists = ::stat(a.c_str(), &sa) == 0, bExists = ::stat(b.c_str(), &sb) == 0;
+    if (!aExists && !bExists) return false;
+    if (aExists && bExists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino) return true;
+    // A path through a folder that does not exist yet ("new/../song.mp3") names the file it
+    // will reach once the export has made that folder.
     std::error_code ea, eb;
-    const fs::path ca = fs::canonical(a, ea), cb = fs::canonical(b, eb);
+    const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
     return !ea && !eb && ca == cb;
 }

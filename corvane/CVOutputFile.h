@@ -51,8 +51,8 @@ public:
     static std::string candidateName(const std::string& target, Suffix suffix, int n);
     // The first candidate name at which nothing exists now.
     static std::string freeName(const std::string& target, Suffix suffix);
-    // Both name the same existing file: same device and inode, or the same path once links
-    // are resolved. False when either does not exist.
+    // Both name the same file: same device and inode, or the same path once links are
+    // resolved (what does not exist yet is taken as written). False when neither exists.
     static bool isSameFile(const std::string& a, const std::string& b);
 
 private:

@@ -151,6 +151,7 @@ TEST(CVOutputFile, SameFileThroughLinks) {
         {dir.file("a.mp3"), dir.file("hard.mp3"), true},
         {dir.file("a.mp3"), dir.file("b.mp3"), false},
         {dir.file("a.mp3"), dir.file("missing.mp3"), false},
+        {dir.file("a.mp3"), dir.file("new-folder/../a.mp3"), true},
         {dir.file("missing.mp3"), dir.file("missing.mp3"), false},
     };
     for (const Case& c : cases)
