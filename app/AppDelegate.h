@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WndController/AudioConvertWindowController.h"
+#include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "WndController/AudioRecordWndController.h"
 #include "WndController/EditWindowController.h"
 #include "WndController/GuideWndController.h"
