@@ -30,6 +30,6 @@ int run(const std::vector<std::string>& args) {
     return QApplication::exec();
 }
 
-const bool registered = registerBenchCommand({"show-silence-dialog", "[--seconds]", run});
+const bool registered = registerBenchCommand({"show-silence-dialog", "[--seconds]", run, true});
 
 } // namespace

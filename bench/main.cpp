@@ -1,7 +1,6 @@
 #include "BenchCommand.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -28,15 +27,19 @@ bool registerBenchCommand(const BenchCommand& command) {
 }
 
 int main(int argc, char* argv[]) {
-    // Only the show-* commands open windows; the rest must run without a display.
-    const bool widgets = argc >= 2 && std::strncmp(argv[1], "show-", 5) == 0;
-    const std::unique_ptr<QCoreApplication> app(widgets ? new QApplication(argc, argv)
-                                                        : new QCoreApplication(argc, argv));
-    if (argc < 2)
-        return usage();
-    const auto it = commands().find(argv[1]);
-    if (it == commands().end())
-        return usage();
+    const auto it = argc < 2 ? commands().end() : commands().find(argv[1]);
+    const bool widgets = it != commands().end() && it->second.needsWidgets;
+    // Widget benchmarks and drivers run offscreen; only the show-* commands, made for looking
+    // at a window, use the display when there is one.
+    const bool shows = widgets && std::strncmp(it->second.name, "show-", 5) == 0 &&
+                       !(qEnvironmentVariableIsEmpty("DISPLAY") &&
+                         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    if (widgets && !shows && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        widgets ? std::make_unique<QApplication>(argc, argv)
+                : std::make_unique<QCoreApplication>(argc, argv);
+    if (it == commands().end()) return usage();
     std::vector<std::string> args(argv + 2, argv + argc);
     return it->second.run(args);
 }

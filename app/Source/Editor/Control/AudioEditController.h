@@ -2,6 +2,7 @@
 
 #include "AudioData/AudioSourceItem.h"
 #include "Editor/Control/AudioEditChannelCopy.h"
+#include "Editor/View/AudioWaveformViewDataSource.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +29,7 @@ class UndoManager;
 // every step of the undo stack, clearPlayConfiguration). So an edit or an undo during playback
 // is heard from the next request on instead of racing the reader. Whoever changes the lists
 // directly without an undo manager calls refreshPlaybackLists afterwards.
-class AudioEditController : public QObject {
+class AudioEditController : public QObject, public AudioWaveformViewDataSource {
     Q_OBJECT
 public:
     enum PlayState : int { Stopped = 0, Playing = 1, Paused = 2 };
@@ -67,13 +68,13 @@ public:
     void muteFromTimeToTime(double from, double to);
     void fadeInFromTimeToTime(double from, double to);
     void fadeOutFromTimeToTime(double from, double to);
-    double lengthOfDataSource() const;
+    double lengthOfDataSource() const override;
 
     // --- reading (UI thread, except mediaSourceAtTime) ---
     // The source time behind a list time; 0 where no audio item lies.
     double audioReferenceTimeAtTime(double time) const;
     // The sample value (peak level) played at `time`, gain applied; 0 in silence.
-    double audioDataAtTime(double time) const;
+    double audioDataAtTime(double time) const override;
     // The stretch that plays from `time` on: contiguous in its source, with one straight gain
     // ramp, up to the next boundary of either list. Silence comes without data. None outside
     // [0, length) and at the length itself.

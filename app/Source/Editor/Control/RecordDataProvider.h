@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Editor/View/AudioWaveformViewDataSource.h"
+
 #include <QString>
 
 #include <memory>
@@ -10,7 +12,7 @@ class AudioReferenceList;
 // Lets a waveform show a recording that is still running, and carries the audio list the
 // recording becomes: one item named listID, starting at 0, growing with every recording tick.
 // UI thread only.
-class RecordDataProvider {
+class RecordDataProvider : public AudioWaveformViewDataSource {
 public:
     RecordDataProvider() = default;
 
@@ -24,7 +26,7 @@ public:
     void updateRangeLength(double rangeLength);
     void clearInfo();
     // The recorded level at `time` (seconds); 0 without a recording control.
-    double recordDataAtTime(double time) const;
+    double recordDataAtTime(double time) const override;
 
     const QString& listID() const { return listID_; }
     const std::shared_ptr<AudioReferenceList>& recordingAudioList() const {

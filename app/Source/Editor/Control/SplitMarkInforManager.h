@@ -2,6 +2,7 @@
 
 #include "Editor/Control/SplitTableDataSource.h"
 #include "Editor/Model/SplitMarkInformation.h"
+#include "Editor/View/SplitMarkDataSource.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +17,9 @@ class SplitMarkInforManagerDelegate;
 // The split marks of one document: the implicit start mark at 0 (addressed as "StartSplitMark")
 // and the user's marks, kept sorted by time and, at equal times, by markID text. Also the data
 // source of the panel's split table. Times are seconds. UI thread only.
-class SplitMarkInforManager : public QObject, public SplitTableDataSource {
+class SplitMarkInforManager : public QObject,
+                              public SplitTableDataSource,
+                              public SplitMarkDataSource {
     Q_OBJECT
 public:
     static inline const QString kStartSplitMark = QStringLiteral("StartSplitMark");
@@ -33,18 +36,18 @@ public:
 
     // Titles the mark "Mark%ld" from staticMarkIndex and takes it into the list.
     void insertSplitMarkInfor(std::unique_ptr<SplitMarkInformation> mark);
-    void removeSplitMarkByMarkID(const QString& markID);
+    void removeSplitMarkByMarkID(const QString& markID) override;
     // No clamping: a mark may lie beyond the document's length.
-    void changeMarkTimeToByMarkID(double time, const QString& markID);
+    void changeMarkTimeToByMarkID(double time, const QString& markID) override;
     // Answers the object's DeleteFromTableView(QVariantMap) signal with deleteFromTableView;
     // false when the object has no such signal.
     bool addObserverForObject(QObject* object);
 
-    qsizetype countOfSplitMarks() const { return qsizetype(splitMarkInfors_.size()); }
-    QString splitMarkIDAtIndex(qsizetype index) const;
+    qsizetype countOfSplitMarks() const override { return qsizetype(splitMarkInfors_.size()); }
+    QString splitMarkIDAtIndex(qsizetype index) const override;
     SplitMarkInformation* SplitMarkInformationByIndex(qsizetype index) const;
     SplitMarkInformation* SplitMarkInformationByMarkID(const QString& markID) const;
-    double splitMarkTimeByMarkID(const QString& markID) const;
+    double splitMarkTimeByMarkID(const QString& markID) const override;
     double timeOfMarkLineByMarkID(const QString& markID) const;
     ID3Information* ID3InformationByMarkID(const QString& markID) const;
 

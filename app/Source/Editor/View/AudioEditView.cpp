@@ -1,0 +1,461 @@
+#include "Editor/View/AudioEditView.h"
+
+#include "Editor/View/AudioEditViewDataSource.h"
+#include "Editor/View/AudioEditViewDelegate.h"
+#include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/SplitMarkDataSource.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The vertical span a line or selection takes for an edit channel: the upper half is the left
+// channel, the lower half the right.
+std::pair<double, double> channelSpan(int editType, double height) {
+    switch (editType) {
+    case AudioEditView::LeftChannel:
+        return {height / 2, height};
+    case AudioEditView::RightChannel:
+        return {0.0, height / 2};
+    default:
+        return {0.0, height};
+    }
+}
+
+bool isDeleteKey(int key) {
+    return key == Qt::Key_Backspace || key == Qt::Key_Delete;
+}
+
+} // namespace
+
+AudioEditView::AudioEditView(QWidget* parent)
+    : QWidget(parent), recordLineColor_(QColor::fromRgbF(1.0f, 0.0f, 0.2f, 1.0f)),
+      markLineColor_(Qt::red), choosenMarkLineColor_(Qt::blue), editLineColor_(Qt::green),
+      editAreaColor_(QColor::fromRgbF(0.1f, 0.4f, 1.0f, 0.3f)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+}
+
+AudioEditView::~AudioEditView() = default;
+
+void AudioEditView::setOperationStatus(int status) {
+    operationStatus_ = status;
+    update();
+}
+
+void AudioEditView::setPixelsCountPerSecond(double pixelsCountPerSecond) {
+    pixelsCountPerSecond_ = pixelsCountPerSecond;
+    update();
+}
+
+void AudioEditView::setEnumEditType(int type) {
+    enumEditType_ = type;
+    update();
+}
+
+void AudioEditView::setEditLineValue(double time) {
+    editLineValue_ = time;
+    update();
+}
+
+void AudioEditView::setAssistLineValue(double time) {
+    assistLineValue_ = time;
+    update();
+}
+
+void AudioEditView::setDraggingMarkLineID(const QString& markID) {
+    draggingMarkLineID_ = markID;
+    update();
+}
+
+void AudioEditView::setRecordLineColor(const QColor& color) {
+    recordLineColor_ = color;
+    update();
+}
+
+void AudioEditView::setMarkLineColor(const QColor& color) {
+    markLineColor_ = color;
+    update();
+}
+
+void AudioEditView::setChoosenMarkLineColor(const QColor& color) {
+    choosenMarkLineColor_ = color;
+    update();
+}
+
+void AudioEditView::setEditLineColor(const QColor& color) {
+    editLineColor_ = color;
+    update();
+}
+
+void AudioEditView::setEditAreaColor(const QColor& color) {
+    editAreaColor_ = color;
+    update();
+}
+
+// --- data source look-ups ------------------------------------------------------------------
+
+double AudioEditView::lengthOfDataSource() const {
+    return dataSource_ ? dataSource_->lengthOfDataSource() : 0.0;
+}
+
+qsizetype AudioEditView::countOfSplitMarks() const {
+    return splitMarkDataSource_ ? splitMarkDataSource_->countOfSplitMarks() : 0;
+}
+
+QString AudioEditView::splitMarkIDAtIndex(qsizetype index) const {
+    return splitMarkDataSource_ ? splitMarkDataSource_->splitMarkIDAtIndex(index) : QString();
+}
+
+double AudioEditView::splitMarkTimeByMarkID(const QString& markID) const {
+    return splitMarkDataSource_ ? splitMarkDataSource_->splitMarkTimeByMarkID(markID) : 0.0;
+}
+
+void AudioEditView::changeMarkTimeToByMarkID(double time, const QString& markID) {
+    setBothLines(time);
+    if (splitMarkDataSource_) splitMarkDataSource_->changeMarkTimeToByMarkID(time, markID);
+}
+
+void AudioEditView::setBothLines(double time) {
+    editLineValue_ = time;
+    assistLineValue_ = time;
+}
+
+// --- queries -------------------------------------------------------------------------------
+
+void AudioEditView::selectAllContents() {
+    const double length = lengthOfDataSource();
+    if (length == 0) return;
+    enumEditType_ = BothChannels;
+    editLineValue_ = 0.0;
+    assistLineValue_ = length;
+    update();
+}
+
+void AudioEditView::chooseEditLineToMarkLineByMarkID(const QString& markID) {
+    if (operationStatus_ != Idle) return;
+    draggingMarkLineID_ = markID;
+    const double time = splitMarkTimeByMarkID(markID);
+    if (time >= 0 && time <= lengthOfDataSource()) {
+        enumEditType_ = BothChannels;
+        if (!markID.isEmpty()) setBothLines(time);
+    }
+    update();
+}
+
+QString AudioEditView::splitMarkIDAtEditLine() const {
+    const double length = lengthOfDataSource();
+    const qsizetype count = countOfSplitMarks();
+    if (editLineValue_ < 0 || !(editLineValue_ < length))
+        return count > 0 ? splitMarkIDAtIndex(count - 1) : kStartSplitMark;
+    if (editLineValue_ == 0) return kStartSplitMark;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString markID = splitMarkIDAtIndex(i);
+        if (splitMarkTimeByMarkID(markID) == editLineValue_) return markID;
+    }
+    return QString();
+}
+
+void AudioEditView::preprocessWhenOpen() {
+    tempDragInsertValue_ = getInsertTimeAtTime(editLineValue_);
+    setBothLines(tempDragInsertValue_);
+    enumEditType_ = BothChannels;
+    update();
+}
+
+QPointF AudioEditView::getSafePointOf(const QPointF& point) const {
+    const double right = lengthOfDataSource() * pixelsCountPerSecond_;
+    return QPointF(std::max(0.0, std::min(point.x(), right)), point.y());
+}
+
+double AudioEditView::getMaxMinTimeNextTo(double time) const {
+    double latest = 0.0;
+    if (time < 0) return latest;
+    const qsizetype count = countOfSplitMarks();
+    for (qsizetype i = 0; i < count; ++i) {
+        const double mark = splitMarkTimeByMarkID(splitMarkIDAtIndex(i));
+        if (mark > 0 && mark < time) latest = std::max(latest, mark);
+    }
+    return latest;
+}
+
+double AudioEditView::getMinMaxTimeNextTo(double time) const {
+    const double length = lengthOfDataSource();
+    double earliest = length;
+    if (time > length) return earliest;
+    const qsizetype count = countOfSplitMarks();
+    for (qsizetype i = 0; i < count; ++i) {
+        const double mark = splitMarkTimeByMarkID(splitMarkIDAtIndex(i));
+        if (mark > time && mark < length) earliest = std::min(earliest, mark);
+    }
+    return earliest;
+}
+
+void AudioEditView::getMarkFromTimeToTimeAtTime(double* from, double* to, double time) const {
+    if (from) *from = getMaxMinTimeNextTo(time);
+    if (to) *to = getMinMaxTimeNextTo(time);
+}
+
+QString AudioEditView::splitMarkIDClickAtTime(double time) const {
+    const qsizetype count = countOfSplitMarks();
+    if (!(time >= 0 && time < lengthOfDataSource()))
+        return count > 0 ? splitMarkIDAtIndex(count - 1) : kStartSplitMark;
+    const double from = getMaxMinTimeNextTo(time);
+    if (from == 0) return kStartSplitMark;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString markID = splitMarkIDAtIndex(i);
+        if (splitMarkTimeByMarkID(markID) == from) return markID;
+    }
+    return QString();
+}
+
+void AudioEditView::updateDraggingMarkLineItemIDAtX(double x) {
+    // A press at the very start or past the end grabs nothing, not even a mark at 0.
+    if (x == 0 || x > lengthOfDataSource() * pixelsCountPerSecond_) {
+        draggingMarkLineID_.clear();
+        return;
+    }
+    draggingMarkLineID_.clear();
+    // From the highest index down, so of marks close together the latest wins.
+    for (qsizetype i = countOfSplitMarks() - 1; i >= 0; --i) {
+        const QString markID = splitMarkIDAtIndex(i);
+        if (std::abs(x - splitMarkTimeByMarkID(markID) * pixelsCountPerSecond_) <= 2) {
+            draggingMarkLineID_ = markID;
+            break;
+        }
+    }
+    if (delegate_) delegate_->willDragSplitLineOrNot(!draggingMarkLineID_.isEmpty());
+}
+
+double AudioEditView::getInsertTimeAtTime(double time) const {
+    double from = 0, to = 0;
+    getMarkFromTimeToTimeAtTime(&from, &to, time);
+    return (from + to) / 2 > time ? from : to;
+}
+
+// --- pointer and keys ----------------------------------------------------------------------
+
+void AudioEditView::mouseDownAt(const QPointF& point, int clickCount) {
+    if (operationStatus_ == Recording || !(pixelsCountPerSecond_ > 0)) return;
+    const double p = pixelsCountPerSecond_;
+    const double h = height();
+    isAssistLineValid_ = false;
+    if (operationStatus_ == Idle) {
+        updateDraggingMarkLineItemIDAtX(point.x());
+        if (delegate_) delegate_->didClickSplitMarkID(splitMarkIDClickAtTime(point.x() / p));
+    }
+    const QPointF safe = getSafePointOf(point);
+    const double time = safe.x() / p;
+    tempLineValue_ = time;
+    tempHeightValue_ = point.y();
+    if (clickCount < 2) {
+        if (operationStatus_ == Idle) {
+            if (point.y() >= 3 * h / 4)
+                enumEditType_ = LeftChannel;
+            else if (point.y() <= h / 4)
+                enumEditType_ = RightChannel;
+            else
+                enumEditType_ = BothChannels;
+        }
+        setBothLines(time);
+    } else if (lengthOfDataSource() != 0 && operationStatus_ == Idle) {
+        // The first press of the double click has already acted as a single click.
+        getMarkFromTimeToTimeAtTime(&editLineValue_, &assistLineValue_, time);
+    }
+    if (delegate_) delegate_->didClickOnce();
+    update();
+}
+
+void AudioEditView::mouseDraggedTo(const QPointF& point) {
+    if (operationStatus_ != Idle || !(pixelsCountPerSecond_ > 0)) return;
+    const double h = height();
+    const double time = getSafePointOf(point).x() / pixelsCountPerSecond_;
+    if (!draggingMarkLineID_.isEmpty()) {
+        changeMarkTimeToByMarkID(time, draggingMarkLineID_);
+        enumEditType_ = BothChannels;
+    } else {
+        isAssistLineValid_ = tempLineValue_ < time;
+        editLineValue_ = std::min(tempLineValue_, time);
+        assistLineValue_ = std::max(tempLineValue_, time);
+        const double y = point.y();
+        if (tempHeightValue_ >= 3 * h / 4 && y >= 3 * h / 4)
+            enumEditType_ = LeftChannel;
+        else if (tempHeightValue_ > h / 4 || y > h / 4)
+            enumEditType_ = BothChannels;
+        else
+            enumEditType_ = RightChannel;
+    }
+    if (delegate_) delegate_->didClickOnce();
+    update();
+}
+
+void AudioEditView::mouseUp() {
+    isAssistLineValid_ = false;
+}
+
+bool AudioEditView::keyDown(int key) {
+    if (operationStatus_ != Idle || !(pixelsCountPerSecond_ > 0)) return false;
+    const bool markChosen = !draggingMarkLineID_.isEmpty();
+    if (key == Qt::Key_Right || key == Qt::Key_Left) {
+        const double step = 1.0 / pixelsCountPerSecond_;
+        const double time = key == Qt::Key_Right
+                                ? std::min(editLineValue_ + step, lengthOfDataSource())
+                                : std::max(editLineValue_ - step, 0.0);
+        if (markChosen) {
+            changeMarkTimeToByMarkID(time, draggingMarkLineID_);
+        } else {
+            if (editLineValue_ == assistLineValue_)
+                setBothLines(time);
+            else if (key == Qt::Key_Right)
+                editLineValue_ = assistLineValue_;
+            else
+                assistLineValue_ = editLineValue_;
+            if (delegate_) delegate_->didKeyEventHappen();
+        }
+        if (delegate_) delegate_->didClickOnce();
+    } else if (isDeleteKey(key) && markChosen) {
+        const QString markID = draggingMarkLineID_;
+        draggingMarkLineID_.clear();
+        if (splitMarkDataSource_) splitMarkDataSource_->removeSplitMarkByMarkID(markID);
+    } else {
+        return false;
+    }
+    update();
+    return true;
+}
+
+bool AudioEditView::handlesDeleteKeyNow() const {
+    return operationStatus_ == Idle && !draggingMarkLineID_.isEmpty();
+}
+
+bool AudioEditView::event(QEvent* event) {
+    // A chosen split mark takes Backspace and Delete before any window shortcut (the Delete
+    // command) sees them: the mark goes, the audio stays.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isDeleteKey(key->key()) && key->modifiers() == Qt::NoModifier &&
+            handlesDeleteKeyNow()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void AudioEditView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    mouseDownAt(BottomLeftPainter::pointFromWidget(event->position(), height()), 1);
+}
+
+void AudioEditView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+    mouseDownAt(BottomLeftPainter::pointFromWidget(event->position(), height()), 2);
+}
+
+void AudioEditView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+    mouseDraggedTo(BottomLeftPainter::pointFromWidget(event->position(), height()));
+}
+
+void AudioEditView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    mouseUp();
+}
+
+void AudioEditView::keyPressEvent(QKeyEvent* event) {
+    // Unhandled keys (the space bar among them) go on to the window.
+    if ((event->modifiers() & ~Qt::KeypadModifier) || !keyDown(event->key())) event->ignore();
+}
+
+// --- file drops ----------------------------------------------------------------------------
+
+void AudioEditView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!event->mimeData()->hasUrls()) return event->ignore();
+    if (delegate_) delegate_->didDraggingEntered();
+    draggingMarkLineID_.clear();
+    update();
+    if (operationStatus_ != Idle) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void AudioEditView::dragMoveEvent(QDragMoveEvent* event) {
+    if (operationStatus_ != Idle || !(pixelsCountPerSecond_ > 0)) return event->ignore();
+    const double x = event->position().x();
+    tempDragInsertValue_ = getInsertTimeAtTime(x / pixelsCountPerSecond_);
+    if (tempDragInsertValue_ != editLineValue_) {
+        setBothLines(tempDragInsertValue_);
+        enumEditType_ = BothChannels;
+        update();
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void AudioEditView::dropEvent(QDropEvent* event) {
+    if (operationStatus_ != Idle || !event->mimeData()->hasUrls() ||
+        !(event->possibleActions() & Qt::CopyAction))
+        return event->ignore();
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        if (delegate_ && delegate_->canAcceptFileWithName(path)) {
+            delegate_->didAcceptFileWithNameAtTime(path, editLineValue_);
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+// --- drawing -------------------------------------------------------------------------------
+
+QColor AudioEditView::markColorOf(const QString& markID) const {
+    return !draggingMarkLineID_.isEmpty() && markID == draggingMarkLineID_ ? choosenMarkLineColor_
+                                                                           : markLineColor_;
+}
+
+void AudioEditView::paintEvent(QPaintEvent*) {
+    QPainter qp(this);
+    BottomLeftPainter painter(qp, height());
+    const double p = pixelsCountPerSecond_;
+    const double h = height();
+    const double length = lengthOfDataSource();
+    const bool idle = operationStatus_ == Idle;
+
+    if (idle && editLineValue_ != assistLineValue_) {
+        const auto [y0, y1] = channelSpan(enumEditType_, h);
+        painter.fillRect(
+            QRectF(editLineValue_ * p, y0, (assistLineValue_ - editLineValue_) * p, y1 - y0),
+            editAreaColor_);
+    }
+    const qsizetype count = countOfSplitMarks();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString markID = splitMarkIDAtIndex(i);
+        const double time = splitMarkTimeByMarkID(markID);
+        if (time <= length) painter.verticalLine(time * p, 0, h, markColorOf(markID));
+    }
+    const double x = editLineValue_ * p;
+    if (idle) {
+        // While a mark is chosen the edit line stands on it; the mark shows instead.
+        if (draggingMarkLineID_.isEmpty()) {
+            const auto [y0, y1] = channelSpan(enumEditType_, h);
+            painter.verticalLine(x, y0, y1, editLineColor_);
+        }
+    } else if (operationStatus_ == Recording) {
+        painter.verticalLine(x, 0, h, recordLineColor_);
+    } else {
+        const auto [y0, y1] = channelSpan(enumEditType_, h);
+        painter.verticalLine(x, y0, y1, editLineColor_);
+    }
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+class AudioEditViewDataSource;
+class AudioEditViewDelegate;
+class SplitMarkDataSource;
+
+// The transparent, interactive layer over the editor's two waveforms (left channel in the upper
+// half, right in the lower): it draws the selection, the split marks and the edit or position
+// line, and turns presses, drags, arrow keys, the delete key and file drops into changes of the
+// selection, the edit channel and the split marks, which it reports to its delegate. It holds
+// no document data. UI thread only.
+//
+// Coordinates are points from the bottom-left corner; x = t × pixelsCountPerSecond. Times are
+// seconds. A null mark identifier means none.
+class AudioEditView : public QWidget {
+    Q_OBJECT
+public:
+    enum OperationStatus : int { Recording = 0, Playing = 1, Idle = 2, Exporting = 3 };
+    enum EditType : int { LeftChannel = 0, RightChannel = 1, BothChannels = 2 };
+    static inline const QString kStartSplitMark = QStringLiteral("StartSplitMark");
+
+    explicit AudioEditView(QWidget* parent = nullptr);
+    ~AudioEditView() override;
+
+    int operationStatus() const { return operationStatus_; }
+    void setOperationStatus(int status);
+    double pixelsCountPerSecond() const { return pixelsCountPerSecond_; }
+    void setPixelsCountPerSecond(double pixelsCountPerSecond);
+    int enumEditType() const { return enumEditType_; }
+    void setEnumEditType(int type);
+    double editLineValue() const { return editLineValue_; }
+    void setEditLineValue(double time);
+    double assistLineValue() const { return assistLineValue_; }
+    void setAssistLineValue(double time);
+    double tempLineValue() const { return tempLineValue_; }
+    double tempHeightValue() const { return tempHeightValue_; }
+    double tempDragInsertValue() const { return tempDragInsertValue_; }
+    const QString& draggingMarkLineID() const { return draggingMarkLineID_; }
+    void setDraggingMarkLineID(const QString& markID);
+    bool isAssistLineValid() const { return isAssistLineValid_; }
+
+    QColor recordLineColor() const { return recordLineColor_; }
+    void setRecordLineColor(const QColor& color);
+    QColor markLineColor() const { return markLineColor_; }
+    void setMarkLineColor(const QColor& color);
+    QColor choosenMarkLineColor() const { return choosenMarkLineColor_; }
+    void setChoosenMarkLineColor(const QColor& color);
+    QColor editLineColor() const { return editLineColor_; }
+    void setEditLineColor(const QColor& color);
+    QColor editAreaColor() const { return editAreaColor_; }
+    void setEditAreaColor(const QColor& color);
+
+    // Non-owning.
+    AudioEditViewDataSource* dataSource() const { return dataSource_; }
+    void setDataSource(AudioEditViewDataSource* source) { dataSource_ = source; }
+    SplitMarkDataSource* splitMarkDataSource() const { return splitMarkDataSource_; }
+    void setSplitMarkDataSource(SplitMarkDataSource* source) { splitMarkDataSource_ = source; }
+    AudioEditViewDelegate* delegate() const { return delegate_; }
+    void setDelegate(AudioEditViewDelegate* delegate) { delegate_ = delegate; }
+
+    void selectAllContents();
+    void chooseEditLineToMarkLineByMarkID(const QString& markID);
+    QString splitMarkIDAtEditLine() const;
+    void preprocessWhenOpen();
+    QPointF getSafePointOf(const QPointF& point) const;
+    double getMaxMinTimeNextTo(double time) const;
+    double getMinMaxTimeNextTo(double time) const;
+    void getMarkFromTimeToTimeAtTime(double* from, double* to, double time) const;
+    QString splitMarkIDClickAtTime(double time) const;
+    void updateDraggingMarkLineItemIDAtX(double x);
+    double getInsertTimeAtTime(double time) const;
+
+    // The pointer handling in bottom-left coordinates; the Qt events land here. `clickCount` is
+    // 2 for the second press of a double click.
+    void mouseDownAt(const QPointF& point, int clickCount);
+    void mouseDraggedTo(const QPointF& point);
+    void mouseUp();
+    // True when the key (an arrow, Backspace or Delete) was handled; false passes it on.
+    bool keyDown(int key);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    double lengthOfDataSource() const;
+    qsizetype countOfSplitMarks() const;
+    QString splitMarkIDAtIndex(qsizetype index) const;
+    double splitMarkTimeByMarkID(const QString& markID) const;
+    // Puts both lines at the time, then moves the mark.
+    void changeMarkTimeToByMarkID(double time, const QString& markID);
+    void setBothLines(double time);
+    bool handlesDeleteKeyNow() const;
+    QColor markColorOf(const QString& markID) const;
+
+    int operationStatus_ = Idle;
+    double pixelsCountPerSecond_ = 0.0;
+    int enumEditType_ = BothChannels;
+    double editLineValue_ = 0.0;
+    double assistLineValue_ = 0.0;
+    double tempLineValue_ = 0.0;
+    double tempHeightValue_ = 0.0;
+    double tempDragInsertValue_ = 0.0;
+    QString draggingMarkLineID_;
+    bool isAssistLineValid_ = false;
+    QColor recordLineColor_;
+    QColor markLineColor_;
+    QColor choosenMarkLineColor_;
+    QColor editLineColor_;
+    QColor editAreaColor_;
+    AudioEditViewDataSource* dataSource_ = nullptr;
+    SplitMarkDataSource* splitMarkDataSource_ = nullptr;
+    AudioEditViewDelegate* delegate_ = nullptr;
+};

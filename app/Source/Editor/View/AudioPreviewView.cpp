@@ -1,0 +1,225 @@
+#include "Editor/View/AudioPreviewView.h"
+
+#include "Editor/View/AudioPreviewViewDataSource.h"
+#include "Editor/View/AudioPreviewViewDelegate.h"
+#include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/SplitMarkDataSource.h"
+#include "View/ShadowPainter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+AudioPreviewView::AudioPreviewView(QWidget* parent)
+    : QWidget(parent), editLineColor_(Qt::green),
+      recordLineColor_(QColor::fromRgbF(1.0f, 0.0f, 0.2f, 1.0f)), markLineColor_(Qt::red),
+      choosenMarkLineColor_(Qt::blue),
+      previewFrameOutsideColor_(QColor::fromRgbF(0.8f, 0.8f, 0.8f, 0.2f)),
+      previewFrameInsideColor_(QColor::fromRgbF(0.8f, 0.8f, 0.8f, 1.0f)) {}
+
+AudioPreviewView::~AudioPreviewView() = default;
+
+void AudioPreviewView::setOperationStatus(int status) {
+    operationStatus_ = status;
+    update();
+}
+
+void AudioPreviewView::setEditLineValue(double time) {
+    editLineValue_ = time;
+    update();
+}
+
+void AudioPreviewView::setDraggingMarkLineID(const QString& markID) {
+    draggingMarkLineID_ = markID;
+    update();
+}
+
+void AudioPreviewView::setIsDraggingSplit(bool dragging) {
+    isDraggingSplit_ = dragging;
+    update();
+}
+
+void AudioPreviewView::setPreviewFrame(const QRectF& frame) {
+    previewFrame_ = frame;
+    update();
+}
+
+void AudioPreviewView::setLeftContentImage(const QImage& image) {
+    leftContentImage_ = image;
+    update();
+}
+
+void AudioPreviewView::setRightContentImage(const QImage& image) {
+    rightContentImage_ = image;
+    update();
+}
+
+void AudioPreviewView::setEditLineColor(const QColor& color) {
+    editLineColor_ = color;
+    update();
+}
+
+void AudioPreviewView::setRecordLineColor(const QColor& color) {
+    recordLineColor_ = color;
+    update();
+}
+
+void AudioPreviewView::setMarkLineColor(const QColor& color) {
+    markLineColor_ = color;
+    update();
+}
+
+void AudioPreviewView::setChoosenMarkLineColor(const QColor& color) {
+    choosenMarkLineColor_ = color;
+    update();
+}
+
+void AudioPreviewView::setPreviewFrameOutsideColor(const QColor& color) {
+    previewFrameOutsideColor_ = color;
+    update();
+}
+
+void AudioPreviewView::setPreviewFrameInsideColor(const QColor& color) {
+    previewFrameInsideColor_ = color;
+    update();
+}
+
+double AudioPreviewView::lengthOfDataSource() const {
+    return dataSource_ ? dataSource_->lengthOfDataSource() : 0.0;
+}
+
+void AudioPreviewView::updatePreviewFrameOriginXRatioWidthRatio(double xRatio, double widthRatio) {
+    xRatio = std::clamp(xRatio, 0.0, 1.0);
+    widthRatio = std::clamp(widthRatio, 0.0, 1.0);
+    previewFrame_ = QRectF(width() * xRatio, 0, width() * widthRatio, height());
+    update();
+}
+
+void AudioPreviewView::chooseEditLineToMarkLineByMarkID(const QString& markID) {
+    if (operationStatus_ != 2) return;
+    draggingMarkLineID_ = markID;
+    update();
+}
+
+QRectF AudioPreviewView::safePreviewFrameOf(const QRectF& rect) const {
+    const double w = std::min(rect.width(), double(width()));
+    const double x = std::max(0.0, std::min(rect.x(), width() - w));
+    return QRectF(x, rect.y(), w, height());
+}
+
+void AudioPreviewView::reportFrameMoved() {
+    if (delegate_ && width() > 0)
+        delegate_->previewFrameDidChangeOriginXRatioTo(previewFrame_.x() / width());
+    update();
+}
+
+void AudioPreviewView::mouseDownAt(const QPointF& point) {
+    if (delegate_) delegate_->previewDidMakeAction();
+    tempPreviewPoint_ = point;
+    // A press outside the frame centres it under the pointer; inside, it stays.
+    if (!previewFrame_.contains(point))
+        previewFrame_ = safePreviewFrameOf(QRectF(point.x() - previewFrame_.width() / 2, 0,
+                                                  previewFrame_.width(), previewFrame_.height()));
+    tempPreviewFrame_ = previewFrame_;
+    reportFrameMoved();
+}
+
+void AudioPreviewView::mouseDraggedTo(const QPointF& point) {
+    const double dx = point.x() - tempPreviewPoint_.x();
+    const double x =
+        std::max(0.0, std::min(tempPreviewFrame_.x() + dx, width() - tempPreviewFrame_.width()));
+    previewFrame_ =
+        safePreviewFrameOf(QRectF(x, 0, tempPreviewFrame_.width(), tempPreviewFrame_.height()));
+    reportFrameMoved();
+}
+
+void AudioPreviewView::mouseUp() {
+    tempPreviewFrame_ = QRectF();
+    tempPreviewPoint_ = QPointF();
+}
+
+void AudioPreviewView::scrollWheelBy(double deltaX) {
+    if (delegate_) delegate_->previewDidMakeAction();
+    if (width() == 0) return;
+    QRectF moved = previewFrame_;
+    moved.moveLeft(previewFrame_.x() + deltaX);
+    previewFrame_ = safePreviewFrameOf(moved);
+    reportFrameMoved();
+}
+
+void AudioPreviewView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    mouseDownAt(BottomLeftPainter::pointFromWidget(event->position(), height()));
+}
+
+void AudioPreviewView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+    mouseDraggedTo(BottomLeftPainter::pointFromWidget(event->position(), height()));
+}
+
+void AudioPreviewView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    mouseUp();
+}
+
+void AudioPreviewView::wheelEvent(QWheelEvent* event) {
+    // Trackpads give points; a wheel gives eighths of a degree, used as points too.
+    const QPoint delta = event->pixelDelta().isNull() ? event->angleDelta() : event->pixelDelta();
+    scrollWheelBy(delta.x());
+    event->accept();
+}
+
+void AudioPreviewView::paintEvent(QPaintEvent*) {
+    QPainter qp(this);
+    const double w = width(), h = height();
+    {
+        BottomLeftPainter painter(qp, h);
+        if (!leftContentImage_.isNull())
+            painter.drawImage(QRectF(0, h / 2, w, h / 2), leftContentImage_);
+        if (!rightContentImage_.isNull())
+            painter.drawImage(QRectF(0, 0, w, h / 2), rightContentImage_);
+
+        const double length = lengthOfDataSource();
+        if (length != 0) {
+            const qsizetype count =
+                splitMarkDataSource_ ? splitMarkDataSource_->countOfSplitMarks() : 0;
+            for (qsizetype i = 0; i < count; ++i) {
+                const QString markID = splitMarkDataSource_->splitMarkIDAtIndex(i);
+                const double x = splitMarkDataSource_->splitMarkTimeByMarkID(markID) * w / length;
+                const bool chosen = !draggingMarkLineID_.isEmpty() && markID == draggingMarkLineID_;
+                painter.verticalLine(x, 0, h, chosen ? choosenMarkLineColor_ : markLineColor_);
+            }
+            // A chosen or dragged mark shows the position itself.
+            if (!isDraggingSplit_ && draggingMarkLineID_.isEmpty())
+                painter.verticalLine(editLineValue_ * w / length, 0, h,
+                                     operationStatus_ == 0 ? recordLineColor_ : editLineColor_);
+        }
+    }
+    if (previewFrame_.width() != 0) drawPreviewFrame(qp);
+}
+
+void AudioPreviewView::drawPreviewFrame(QPainter& painter) const {
+    const QRectF inset(previewFrame_.x() + 1, previewFrame_.y() + 2, previewFrame_.width() - 2,
+                       previewFrame_.height() - 4);
+    // A rounded rectangle is the same either way up, so it is drawn in widget coordinates,
+    // where the shadow painter works.
+    const QRectF frame = BottomLeftPainter::rectToWidget(inset, height());
+    QPainterPath path;
+    path.addRoundedRect(frame, 2, 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, previewFrameOutsideColor_);
+    const QPen pen(previewFrameInsideColor_, 3);
+    // The shadow falls right and up, as it does in the bottom-left coordinates.
+    ShadowPainter::drawWithShadow(painter, frame.adjusted(-2, -2, 2, 2), QPointF(0.5, -0.5), 4.0,
+                                  Qt::black, [&](QPainter& p) {
+                                      p.setRenderHint(QPainter::Antialiasing);
+                                      p.setPen(pen);
+                                      p.setBrush(Qt::NoBrush);
+                                      p.drawPath(path);
+                                  });
+    painter.restore();
+}
