@@ -26,7 +26,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,7 +116,15 @@ struct Views {
 };
 
 // One frame: what the pane repaints when its visible part moves to x0.
-double paintFrame(Views& views, int x0, int width, qreal scale) {
+// CPU time of this thread in milliseconds: on a busy machine it leaves out the waits for a core.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Wall and CPU milliseconds of one frame.
+std::pair<double, double> paintFrame(Views& views, int x0, int width, qreal scale) {
     static QImage waveform, overlay, ruler;
     const auto image = [&](QImage& target, int height) {
         if (target.isNull()) {
@@ -124,6 +134,7 @@ double paintFrame(Views& views, int x0, int width, qreal scale) {
         return &target;
     };
     const auto start = Clock::now();
+    const double cpuStart = threadMilliseconds();
     views.left.render(image(waveform, kWaveformHeight), QPoint(),
                       QRegion(x0, 0, width, kWaveformHeight));
     views.right.render(image(waveform, kWaveformHeight), QPoint(),
@@ -131,7 +142,8 @@ double paintFrame(Views& views, int x0, int width, qreal scale) {
     views.overlay.render(image(overlay, 2 * kWaveformHeight), QPoint(),
                          QRegion(x0, 0, width, 2 * kWaveformHeight), QWidget::RenderFlags());
     views.ruler.render(image(ruler, kRulerHeight), QPoint(), QRegion(x0, 0, width, kRulerHeight));
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+            threadMilliseconds() - cpuStart};
 }
 
 // The channel controllers' share of a frame: one level per column and channel.
@@ -194,17 +206,19 @@ int runDrawWaveform(const std::vector<std::string>& args) {
         const int contentWidth = std::max(width, int(std::ceil(pane.length * pps)) + 20);
         views.setScale(pps, contentWidth);
         std::uniform_int_distribution<int> position(0, contentWidth - width);
-        std::vector<double> times, lookups;
+        std::vector<double> times, cpuTimes, lookups;
         for (int f = 0; f < frames; ++f) {
             const int x0 = position(random);
-            times.push_back(paintFrame(views, x0, width, scale));
+            const auto [wall, cpu] = paintFrame(views, x0, width, scale);
+            times.push_back(wall);
+            cpuTimes.push_back(cpu);
             lookups.push_back(timeLookups(leftChannel, rightChannel, x0, width, pps));
         }
         all.insert(all.end(), times.begin(), times.end());
         std::printf("%10.5f points per second: frame median %.2f ms, max %.2f ms"
-                    " (level look-ups alone: median %.2f ms)\n",
+                    " (CPU median %.2f ms; level look-ups alone: median %.2f ms)\n",
                     pps, median(times), *std::max_element(times.begin(), times.end()),
-                    median(lookups));
+                    median(cpuTimes), median(lookups));
     }
     std::printf("frame median %.2f ms, max %.2f ms\n", median(all),
                 *std::max_element(all.begin(), all.end()));

@@ -18,9 +18,8 @@ AudioEditScrollView::AudioEditScrollView(QWidget* parent) : QScrollArea(parent) 
 AudioEditScrollView::~AudioEditScrollView() = default;
 
 void AudioEditScrollView::updateScrollHorizontallyAbility(bool enable) {
-    // Nothing to switch without elastic scrolling.
-    if (!canSetScrollMove_) return;
-    (void)enable;
+    // Qt's scroll areas never bounce, so there is no elasticity to switch.
+    Q_UNUSED(enable);
 }
 
 void AudioEditScrollView::wheelEvent(QWheelEvent* event) {

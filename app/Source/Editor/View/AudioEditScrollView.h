@@ -16,8 +16,9 @@ public:
     AudioEditScrollViewDelegate* delegate() const { return delegate_; }
     void setDelegate(AudioEditScrollViewDelegate* delegate) { delegate_ = delegate; }
 
-    // Whether elastic scrolling can be switched; Qt's scroll areas have none, so false.
-    bool canSetScrollMove() const { return canSetScrollMove_; }
+    // Whether elastic (rubber-band) scrolling can be switched: never, Qt's scroll areas have
+    // none; so updateScrollHorizontallyAbility does nothing.
+    bool canSetScrollMove() const { return false; }
     void updateScrollHorizontallyAbility(bool enable);
 
 protected:
@@ -27,5 +28,4 @@ protected:
 
 private:
     AudioEditScrollViewDelegate* delegate_ = nullptr;
-    bool canSetScrollMove_ = false;
 };
