@@ -9,6 +9,7 @@
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
+#include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioWaveformView.h"
 #include "View/IndicatorView.h"
@@ -69,8 +70,11 @@ EditWindowController::EditWindowController(const QString& windowNibName,
     audioEditViewController_ = std::make_unique<AudioEditViewController>();
     audioEditViewController_->setDelegate(this);
     audioEditViewController_->setUndoManager(undoManager_.get());
-    connect(audioEditViewController_.get(), &AudioEditViewController::updateResizeRatioNotification,
-            this, &EditWindowController::updateResizeRatio);
+    connect(&UpdateResizeRatioNotifier::instance(),
+            &UpdateResizeRatioNotifier::UpdateResizeRatioNotification, this,
+            [this](QObject* object) {
+                if (object == audioEditViewController_.get()) updateResizeRatio();
+            });
 
     // The shared menus ask again whenever an answer of validateMenuCommand may have changed.
     QUndoStack* stack = undoManager_->undoStack();
