@@ -18,6 +18,7 @@
 #include "BenchCommand.h"
 #include "RenderChannels.h"
 
+#include "AppDelegate.h"
 #include "AudioData/AudioDataManager.h"
 #include "Control/Workspace.h"
 #include "Editor/Control/AudioEditController.h"
@@ -308,10 +309,12 @@ private:
     QString error_;
 };
 
-int run(const std::vector<std::string>& args) {
-    const bool timing = args.size() == 2 && args[1] == "--timing";
+// After the script, `show` leaves the window up until it is closed.
+int runScript(const std::vector<std::string>& args, bool show) {
+    const bool timing = !show && args.size() == 2 && args[1] == "--timing";
     if (args.empty() || args.size() > 2 || (args.size() == 2 && !timing)) {
-        std::fprintf(stderr, "usage: tessaro-bench editor SCRIPT [--timing]\n");
+        std::fprintf(stderr, show ? "usage: tessaro-bench show-editor SCRIPT\n"
+                                  : "usage: tessaro-bench editor SCRIPT [--timing]\n");
         return 2;
     }
     QFile script(QString::fromStdString(args[0]));
@@ -328,6 +331,8 @@ int run(const std::vector<std::string>& args) {
     g_strTmpPath = workspace.path();
     g_audioDataManage = std::make_unique<AudioDataManager>(workspace.path());
 
+    // Looked at as the application shows it.
+    if (show) AppDelegate::applyDarkLook();
     int status = 0;
     {
         EditorScript editor(timing);
@@ -346,13 +351,26 @@ int run(const std::vector<std::string>& args) {
                 break;
             }
         }
+        if (show && status == 0) QApplication::exec();
     }
     g_audioDataManage.reset();
     return status;
 }
 
+int run(const std::vector<std::string>& args) {
+    return runScript(args, false);
+}
+
+int show(const std::vector<std::string>& args) {
+    return runScript(args, true);
+}
+
 const bool registered = registerBenchCommand(
     {"editor", "SCRIPT [--timing]   drive an editor window from a script, one command a line", run,
+     true});
+
+const bool registeredShow = registerBenchCommand(
+    {"show-editor", "SCRIPT   run an editor script, then leave its window up to be looked at", show,
      true});
 
 } // namespace

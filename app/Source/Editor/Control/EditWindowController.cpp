@@ -135,11 +135,15 @@ void EditWindowController::windowDidLoad() {
 
 bool EditWindowController::canCloseWindow() {
     if (operationStatus() != Recording) return true;
-    QMessageBox alert(QMessageBox::NoIcon, QString(),
-                      QStringLiteral("If you want to close window, please stop recording first"),
-                      QMessageBox::Ok);
-    alert.setInformativeText(QString());
-    alert.exec();
+    // Not attached to the window, and not blocking: the recording goes on behind it.
+    auto* alert =
+        new QMessageBox(QMessageBox::NoIcon, QString(),
+                        QStringLiteral("If you want to close window, please stop recording first"),
+                        QMessageBox::Ok);
+    alert->setInformativeText(QString());
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowModality(Qt::ApplicationModal);
+    alert->open();
     return false;
 }
 
@@ -242,6 +246,8 @@ bool EditWindowController::canSplit() const {
 }
 
 bool EditWindowController::validateMenuCommand(MenuCommand command) const {
+    // Asked by the shared menus while the window is being torn down (its focus moves).
+    if (!audioEditViewController_) return false;
     const int status = operationStatus();
     switch (command) {
     case MenuCommand::Open:

@@ -98,9 +98,9 @@ void EditWindowController::insertAction() {
     AudioEditViewController* pane = audioEditViewController_.get();
     const double t = pane->getEditInsertingLineOfTime();
     if (!AudioEditPasteboard::hasAudioEditData()) return;
-    // A foreign or damaged record is refused before anything changes.
+    // A foreign or damaged record, or one without audio, is refused before anything changes.
     const std::optional<AudioEditPasteboard::Record> record = AudioEditPasteboard::readRecord();
-    if (!record) return;
+    if (!record || (!record->left && !record->right)) return;
     const UndoGroup group(*undoManager_);
     if (pane->canCutCopyDeleteFade()) deleteAction();
 
@@ -108,7 +108,6 @@ void EditWindowController::insertAction() {
     double lengthL = 0, lengthR = 0;
     switch (pane->getCurrentAudioReferenceEditType()) {
     case 2: {
-        if (!record->left && !record->right) break;
         const AudioEditChannelCopy left =
             record->left ? *record->left : duplicateChannelCopy(*record->right);
         const AudioEditChannelCopy right =

@@ -109,7 +109,8 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     sldRecordAudioVolume_->setRange(0, 100);
     sldRecordAudioVolume_->setFocusPolicy(Qt::NoFocus);
     lblRecordAudioVolume_ = new QLabel(group);
-    lblRecordAudioVolume_->setMinimumWidth(28);
+    lblRecordAudioVolume_->setFixedWidth(30);
+    lblRecordAudioVolume_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int percent = int(std::lround(audioRecordControl_->recordVolume() * 100));
     sldRecordAudioVolume_->setValue(percent);
     lblRecordAudioVolume_->setText(QString::number(sldRecordAudioVolume_->value()));
