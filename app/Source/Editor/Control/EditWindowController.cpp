@@ -119,6 +119,7 @@ void EditWindowController::windowDidLoad() {
     btnFadeOut_->setEnabled(false);
 
     levelBuiltInAudio_->setDataSource(this);
+    levelBuiltInAudio_->updateIndicationActionEnableness(true);
     fillAudioDevices();
 
     AudioEditViewController* pane = audioEditViewController_.get();
