@@ -254,4 +254,26 @@ TEST_F(AppDelegateTest, UndoProtectionKeepsUndoAndRedoDisabled) {
     EXPECT_EQ(editor->undoManager()->undoStack()->index(), 1);
 }
 
+// The Edit menu is shared: the window that becomes key decides whether Undo and Redo may act.
+TEST_F(AppDelegateTest, TheKeyEditorDecidesUndoProtection) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    app.newDocumentEditAudio();
+    EditWindowController* recording = app.audioEditWindowControllers()[0].get();
+    EditWindowController* idle = app.audioEditWindowControllers()[1].get();
+    for (EditWindowController* editor : {recording, idle})
+        editor->undoManager()->undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    recording->setOperationStatus(EditWindowController::Recording);
+
+    QApplication::setActiveWindow(recording->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(recording->window()));
+    EXPECT_FALSE(app.undoMenuItem()->isEnabled());
+    QApplication::setActiveWindow(idle->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(idle->window()));
+    EXPECT_TRUE(app.undoMenuItem()->isEnabled());
+    QApplication::setActiveWindow(recording->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(recording->window()));
+    EXPECT_FALSE(app.undoMenuItem()->isEnabled());
+}
+
 } // namespace
