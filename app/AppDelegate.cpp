@@ -24,6 +24,8 @@ AppDelegate::AppDelegate() {
 }
 
 AppDelegate::~AppDelegate() {
+    // Windows going away move the focus: the menus must not ask them while they go.
+    disconnect(qApp, nullptr, this, nullptr);
     // Windows go before the actions their menus show.
     mtAryAudioEditWindowControllers_.clear();
     converterWndController_.reset();

@@ -264,6 +264,9 @@ TEST_F(AppDelegateTest, TheKeyEditorDecidesUndoProtection) {
     for (EditWindowController* editor : {recording, idle})
         editor->undoManager()->undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
     recording->setOperationStatus(EditWindowController::Recording);
+    // The new window takes the focus when it appears; switch only after that.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(idle->window()));
+    QTest::qWait(50);
 
     QApplication::setActiveWindow(recording->window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(recording->window()));

@@ -89,6 +89,9 @@ EditWindowController::EditWindowController(const QString& windowNibName,
 }
 
 EditWindowController::~EditWindowController() {
+    // Nothing asks the shared menus again while the window comes apart.
+    blockSignals(true);
+    undoManager_->undoStack()->blockSignals(true);
     // The worker only decodes into the store; it is waited for so it never outlives its caller.
     if (openWorker_ && openWorker_->joinable()) openWorker_->join();
     audioPlayManager_->source()->setDelegate(nullptr);
