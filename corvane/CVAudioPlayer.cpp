@@ -180,7 +180,7 @@ void CVAudioPlayer::Impl::write(size_t bytes) {
             pa_stream_cancel_write(stream.get());
             return;
         }
-        movie.readSample(data, frames);
+        movie.readSample(data, frames, movie.defaultOutputFormat());
         const size_t written = static_cast<size_t>(frames) * kBytesPerFrame;
         if (pa_stream_write(stream.get(), data, written, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
         framesPulled += frames;

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <cstring>
 
-CVFFMovie::CVFFMovie() { outputFormat_ = defaultOutputFormat(); }
+CVFFMovie::CVFFMovie() {
+    outputFormat_ = defaultOutputFormat();
+}
 
-CVFFMovie::~CVFFMovie() { close(); }
+CVFFMovie::~CVFFMovie() {
+    close();
+}
 
 bool CVFFMovie::open(const std::string& path) {
     auto source = CVMediaSource::mediaWithPath(path);
@@ -65,8 +69,7 @@ CVTime CVFFMovie::currentTime() const {
 
 CVTime CVFFMovie::currentTimeOfMedias() const {
     std::lock_guard lock(mutex_);
-    if (audios_.empty() || outputFormat_.sample_rate <= 0)
-        return 0;
+    if (audios_.empty() || outputFormat_.sample_rate <= 0) return 0;
     return av_rescale(audios_.front()->position(), AV_TIME_BASE, outputFormat_.sample_rate);
 }
 
@@ -76,8 +79,7 @@ void CVFFMovie::setCurrentTime(CVTime time) {
         for (const auto& media : audios_)
             media->seek(time);
     }
-    if (player_)
-        player_->seek(time);
+    if (player_) player_->seek(time);
 }
 
 void CVFFMovie::flushOperation() {
@@ -90,6 +92,10 @@ CVAudioFormat CVFFMovie::defaultOutputFormat() const {
 
 void CVFFMovie::configOutputFormat(const CVAudioFormat& format) {
     std::lock_guard lock(mutex_);
+    configOutputFormatLocked(format);
+}
+
+void CVFFMovie::configOutputFormatLocked(const CVAudioFormat& format) {
     outputFormat_ = format;
     outputFormat_.sample_fmt = AV_SAMPLE_FMT_FLT;
     for (const auto& media : audios_) {
@@ -99,10 +105,24 @@ void CVFFMovie::configOutputFormat(const CVAudioFormat& format) {
 }
 
 bool CVFFMovie::readSample(void* buffer, int frames) {
-    if (!buffer || frames <= 0)
-        return false;
+    if (!buffer || frames <= 0) return false;
     std::lock_guard lock(mutex_);
-    const int channels = std::max(1, cv_get_channel_layout_nb_channels(outputFormat_.channel_layout));
+    return readSampleLocked(buffer, frames);
+}
+
+bool CVFFMovie::readSample(void* buffer, int frames, const CVAudioFormat& format) {
+    if (!buffer || frames <= 0) return false;
+    std::lock_guard lock(mutex_);
+    // The medias keep their position across the change (they restart at the same time).
+    if (outputFormat_.sample_rate != format.sample_rate ||
+        outputFormat_.channel_layout != format.channel_layout)
+        configOutputFormatLocked(format);
+    return readSampleLocked(buffer, frames);
+}
+
+bool CVFFMovie::readSampleLocked(void* buffer, int frames) {
+    const int channels =
+        std::max(1, cv_get_channel_layout_nb_channels(outputFormat_.channel_layout));
     const size_t samples = static_cast<size_t>(frames) * channels;
     auto* out = static_cast<float*>(buffer);
     int produced = 0;
@@ -128,8 +148,7 @@ bool CVFFMovie::readSample(void* buffer, int frames) {
 }
 
 void CVFFMovie::play() {
-    if (audios().empty())
-        return;
+    if (audios().empty()) return;
     if (!player_) {
         player_ = std::make_unique<CVAudioPlayer>(*this);
         player_->seek(currentTimeOfMedias());
@@ -138,8 +157,7 @@ void CVFFMovie::play() {
 }
 
 void CVFFMovie::pause() {
-    if (player_)
-        player_->pause();
+    if (player_) player_->pause();
     playing_ = false;
 }
 
@@ -149,7 +167,6 @@ void CVFFMovie::stop() {
 }
 
 CVImage CVFFMovie::thumbnailAtTime(CVTime time, int width, int height) const {
-    if (path_.empty())
-        return {};
+    if (path_.empty()) return {};
     return cv::thumbnailOfFile(path_, time, width, height);
 }

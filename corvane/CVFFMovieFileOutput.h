@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CVOutputFile.h"
 #include "CVTypes.h"
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 // Writes one audio file. The container follows the path's extension; the encoder, rate,
 // layout and bit rate follow the movie format. Where the encoder cannot take the asked rate
 // or layout, the nearest it supports is used (outputAudioFormat tells which).
+// The file is written beside the path under a hidden name and moved there by stopOutput once
+// complete (CVOutputFile); until then a file already at the path is untouched.
 class CVFFMovieFileOutput {
 public:
     CVFFMovieFileOutput();
@@ -20,6 +23,9 @@ public:
     const std::string& path() const;
     void setMovieFormat(const CVFFMovieFileOutputFormat& format);
     CVFFMovieFileOutputFormat movieFormat() const;
+    // How the complete file is moved to the path; by default it replaces what is there.
+    void setCommit(CVOutputFile::Commit commit,
+                   CVOutputFile::Suffix suffix = CVOutputFile::Suffix::Numbered);
 
     // Chooses container and encoder; nothing is written yet.
     void openAudio();
@@ -35,8 +41,14 @@ public:
     bool startOutput();
     // Bytes of whole frames in the input format.
     bool writeAudioData(const void* bytes, size_t size);
-    // Flushes the encoder and completes the file.
+    // Flushes the encoder, completes the file and moves it into place.
     void stopOutput();
+    // Drops what was written; a file at the path stays as it was.
+    void cancelOutput();
+    // Where stopOutput put the file (the path, or the next free name); empty until then.
+    const std::string& committedPath() const;
+    // Why the last step failed, for the user; empty when nothing did.
+    const std::string& errorString() const;
 
 private:
     struct Impl;

@@ -1,7 +1,9 @@
 #include "CVWavFileWriter.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -35,64 +37,148 @@ std::array<uint8_t, kHeaderBytes> makeHeader(uint16_t tag, int channels, int sam
     return h;
 }
 
+bool writeAllAt(int fd, const uint8_t* bytes, size_t size, off_t at) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, bytes, size, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        at += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
 } // namespace
 
-CVWavFileWriter::~CVWavFileWriter() { close(); }
-
-bool CVWavFileWriter::open(const std::string& path, Encoding encoding, int channels,
-                           int sampleRate, int bitsPerSample) {
+CVWavFileWriter::~CVWavFileWriter() {
     close();
+}
+
+bool CVWavFileWriter::open(const std::string& path, Encoding encoding, int channels, int sampleRate,
+                           int bitsPerSample, const Options& options) {
+    discard();
+    error_.clear();
     const bool validBits = encoding == Encoding::Float
                                ? (bitsPerSample == 32 || bitsPerSample == 64)
                                : (bitsPerSample == 8 || bitsPerSample == 16 ||
                                   bitsPerSample == 24 || bitsPerSample == 32);
     if (path.empty() || !validBits || channels < 1 || channels > 65535 || sampleRate < 1 ||
-        static_cast<uint64_t>(sampleRate) * channels * (bitsPerSample / 8) > 0xFFFFFFFFull)
+        static_cast<uint64_t>(sampleRate) * channels * (bitsPerSample / 8) > 0xFFFFFFFFull) {
+        error_ = "Impossible WAV format";
         return false;
-
-    file_.reset(std::fopen(path.c_str(), "wb"));
-    if (!file_)
+    }
+    output_ = std::make_unique<CVOutputFile>(path, options.commit, options.suffix);
+    if (!output_->create()) {
+        error_ = output_->errorString();
         return false;
+    }
+    // A second descriptor for the buffered stream, so the output keeps its own for the sync
+    // before the rename.
+    const int fd = ::dup(output_->fd());
+    file_.reset(fd >= 0 ? ::fdopen(fd, "wb") : nullptr);
+    if (!file_) {
+        if (fd >= 0) ::close(fd);
+        error_ = "Cannot write \"" + path + "\"";
+        output_->discard();
+        return false;
+    }
     std::setvbuf(file_.get(), nullptr, _IOFBF, kFileBufferBytes);
+    options_ = options;
+    tag_ = encoding == Encoding::Float ? 3 : 1;
+    channels_ = channels;
+    sampleRate_ = sampleRate;
+    bitsPerSample_ = bitsPerSample;
     dataBytes_ = 0;
+    bytesAtHeader_ = 0;
     failed_ = false;
-    const auto header = makeHeader(encoding == Encoding::Float ? 3 : 1, channels, sampleRate,
-                                   bitsPerSample, 0);
-    // The rest of the header is rewritten at close; these fields only need to be right then,
-    // but writing them now leaves a readable empty file should the process die.
-    if (std::fwrite(header.data(), 1, header.size(), file_.get()) != header.size()) {
-        file_.reset();
-        std::remove(path.c_str());
+    // Written now so that even a file cut off at once is a readable empty WAV.
+    const auto header = makeHeader(tag_, channels, sampleRate, bitsPerSample, 0);
+    if (std::fwrite(header.data(), 1, header.size(), file_.get()) != header.size() ||
+        std::fflush(file_.get()) != 0) {
+        error_ = "Cannot write \"" + path + "\"";
+        discard();
         return false;
     }
     return true;
+}
+
+int64_t CVWavFileWriter::framesWritten() const {
+    const int64_t frameBytes = int64_t{channels_} * (bitsPerSample_ / 8);
+    return frameBytes > 0 ? static_cast<int64_t>(dataBytes_) / frameBytes : 0;
+}
+
+const std::string& CVWavFileWriter::committedPath() const {
+    static const std::string none;
+    return output_ ? output_->committedPath() : none;
+}
+
+const std::string& CVWavFileWriter::errorString() const {
+    return error_;
 }
 
 bool CVWavFileWriter::write(const void* bytes, size_t size) {
-    if (!file_ || failed_)
-        return false;
-    if (size == 0)
-        return true;
-    if (dataBytes_ + size > kMaxDataBytes)
-        return false;
+    if (!file_ || failed_) return false;
+    if (size == 0) return true;
+    if (dataBytes_ + size > kMaxDataBytes) return false;
     if (std::fwrite(bytes, 1, size, file_.get()) != size) {
         // A short write leaves a partial frame; later data would be misaligned.
         failed_ = true;
+        error_ = "Cannot write \"" + output_->target() + "\": " + std::strerror(errno);
         return false;
     }
     dataBytes_ += size;
+    const uint64_t refreshBytes = static_cast<uint64_t>(options_.headerRefreshFrames) *
+                                  static_cast<uint64_t>(channels_) * (bitsPerSample_ / 8);
+    if (refreshBytes > 0 && dataBytes_ - bytesAtHeader_ >= refreshBytes) updateHeader();
     return true;
 }
 
+// The sizes are written only after the data they count has left the stream buffer.
+bool CVWavFileWriter::writeHeader() {
+    if (std::fflush(file_.get()) != 0) return false;
+    const auto header =
+        makeHeader(tag_, channels_, sampleRate_, bitsPerSample_, static_cast<uint32_t>(dataBytes_));
+    if (!writeAllAt(::fileno(file_.get()), header.data(), header.size(), 0)) return false;
+    bytesAtHeader_ = dataBytes_;
+    return true;
+}
+
+void CVWavFileWriter::updateHeader() {
+    if (!file_ || bytesAtHeader_ == dataBytes_) return;
+    if (!writeHeader() && !failed_) {
+        failed_ = true;
+        error_ = "Cannot write \"" + output_->target() + "\": " + std::strerror(errno);
+    }
+}
+
 bool CVWavFileWriter::close() {
-    if (!file_)
+    if (!file_) return false;
+    const bool keep = !failed_ || options_.keepAfterWriteError;
+    bool whole = !failed_;
+    if (keep) {
+        if (failed_) {
+            // Whatever the failed write left past the counted frames is cut off.
+            std::fflush(file_.get());
+            [[maybe_unused]] const int ignored =
+                ::ftruncate(::fileno(file_.get()), static_cast<off_t>(kHeaderBytes + dataBytes_));
+        }
+        whole = writeHeader() && whole;
+    }
+    whole = std::fclose(file_.release()) == 0 && whole;
+    if (!whole && !options_.keepAfterWriteError) {
+        if (error_.empty()) error_ = "Cannot write \"" + output_->target() + "\"";
+        output_->discard();
         return false;
-    std::FILE* f = file_.get();
-    uint8_t sizes[4];
-    putLE(sizes, static_cast<uint32_t>(kHeaderBytes - 8 + dataBytes_), 4);
-    bool ok = std::fseek(f, 4, SEEK_SET) == 0 && std::fwrite(sizes, 1, 4, f) == 4;
-    putLE(sizes, static_cast<uint32_t>(dataBytes_), 4);
-    ok = ok && std::fseek(f, 40, SEEK_SET) == 0 && std::fwrite(sizes, 1, 4, f) == 4;
-    ok = std::fclose(file_.release()) == 0 && ok;
-    return ok && !failed_;
+    }
+    if (!output_->commit()) {
+        error_ = output_->errorString();
+        return false;
+    }
+    return whole;
+}
+
+void CVWavFileWriter::discard() {
+    file_.reset();
+    if (output_) output_->discard();
 }

@@ -2,7 +2,7 @@
 
 #include "PulseConnection.h"
 #include "PulseServerQuery.h"
-#include "WavFileWriter.h"
+#include "CVWavFileWriter.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +18,16 @@ using namespace std::chrono_literals;
 constexpr const char* kComputerAudioSource = "@DEFAULT_MONITOR@";
 constexpr int64_t kLevelWindowFrames = AudioRecorder::kSampleRate / 20; // 50 ms
 constexpr double kSilence = 1e-6;
+
+// Crash-safe: the header counts the audio at least once a second and a write error keeps
+// what came before it. A recording never replaces a file; it takes the next free name.
+CVWavFileWriter::Options recordingOptions() {
+    CVWavFileWriter::Options options;
+    options.commit = CVOutputFile::Commit::NoReplace;
+    options.headerRefreshFrames = AudioRecorder::kSampleRate;
+    options.keepAfterWriteError = true;
+    return options;
+}
 } // namespace
 
 struct AudioRecorder::Impl {
@@ -73,7 +83,7 @@ struct AudioRecorder::Impl {
     Link link = Link::Connecting;
     pa_mainloop* wakeable = nullptr; // the capture thread's loop while a session runs
     std::string outputPath;
-    std::unique_ptr<WavFileWriter> writer;
+    std::unique_ptr<CVWavFileWriter> writer;
     bool paused = false;
     int64_t lastRecordingFrames = 0;
 
@@ -204,7 +214,7 @@ void AudioRecorder::Impl::consume(const void* data, size_t bytes) {
         changed.notify_all();
     }
     if (writer && !paused)
-        writer->append(scratch.data(), static_cast<int64_t>(samples / kChannels));
+        writer->write(scratch.data(), samples * sizeof(float));
 }
 
 AudioRecorder::AudioRecorder() : impl_(std::make_unique<Impl>()) {}
@@ -265,8 +275,10 @@ bool AudioRecorder::start() {
     }
     impl_->changed.wait_for(lock, 3s, [this] { return impl_->link != Impl::Link::Connecting; });
     if (impl_->link != Impl::Link::Ready) return false;
-    auto writer = std::make_unique<WavFileWriter>(kChannels, kSampleRate);
-    if (!writer->open(impl_->outputPath)) return false;
+    auto writer = std::make_unique<CVWavFileWriter>();
+    if (!writer->open(impl_->outputPath, CVWavFileWriter::Encoding::Float, kChannels, kSampleRate,
+                      32, recordingOptions()))
+        return false;
     impl_->writer = std::move(writer);
     impl_->paused = false;
     impl_->lastRecordingFrames = 0;
@@ -285,6 +297,8 @@ void AudioRecorder::stop() {
     if (impl_->writer) {
         impl_->lastRecordingFrames = impl_->writer->framesWritten();
         impl_->writer->close();
+        if (!impl_->writer->committedPath().empty())
+            impl_->outputPath = impl_->writer->committedPath();
         impl_->writer.reset();
     }
     impl_->paused = false;

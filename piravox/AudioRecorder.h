@@ -34,12 +34,15 @@ public:
     void setOutputPath(const std::string& path);
     std::string outputPath() const;
 
-    // Starts a new file at the output path, or continues the paused one. False, with no file
-    // made, when there is no output path or the device does not deliver audio.
+    // Starts a new file for the output path, or continues the paused one. False, with no file
+    // made, when there is no output path or the device does not deliver audio. Until stop()
+    // the file is a hidden one beside the path, readable up to about the last second.
     bool start();
     // Stops writing; the file stays open and its header covers what was written.
     void pause();
-    // Finishes the file; it is complete and decodable.
+    // Finishes the file and moves it to the output path; it is complete and decodable. Should
+    // a file have appeared at that path meanwhile, the next free name ("NAME (2).wav") is taken
+    // and outputPath() answers it.
     void stop();
     bool isRecording() const; // started and not stopped, paused or not
 

@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 using testsupport::fixture;
@@ -98,15 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Container{"tone-440-stereo-44100.aiff", "-ac 2", 0.001},
                     Container{"tone-440-stereo-44100.wma", "-ac 2 -c:a wmav2", 0.1},
                     Container{"tone-440-stereo-48000.opus", "-ar 48000 -ac 2 -c:a libopus", 0.06},
-                    Container{"tone-440-with-video.mp4",
-                              "-f lavfi -i testsrc=size=64x48:rate=10:duration=1 -c:v mpeg4 -c:a aac "
-                              "-shortest",
-                              0.1}),
+                    Container{
+                        "tone-440-with-video.mp4",
+                        "-f lavfi -i testsrc=size=64x48:rate=10:duration=1 -c:v mpeg4 -c:a aac "
+                        "-shortest",
+                        0.1}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
 
@@ -120,7 +120,8 @@ TEST(CVFFMovie, RefusesWhatHoldsNoDecodableAudio) {
         mp3Bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     testsupport::writeFile(dir.file("empty.mp3"), "");
-    testsupport::writeFile(dir.file("text.mp3"), std::string(4000, 'x') + "\nhello, this is text\n");
+    testsupport::writeFile(dir.file("text.mp3"),
+                           std::string(4000, 'x') + "\nhello, this is text\n");
     testsupport::writeFile(dir.file("truncated.mp3"), mp3Bytes.substr(0, 40));
     testsupport::writeFile(dir.file("header-only.wav"), std::string(44, '\0'));
     std::filesystem::create_directory(dir.file("folder.wav"));
@@ -199,7 +200,8 @@ TEST(CVFFMovie, ReadsWholeChunksWithSilencePastTheEnd) {
 TEST(CVFFMovie, ConfiguredFormatResamplesAndKeepsMonoAtFullLevel) {
     CVFFMovie movie;
     ASSERT_TRUE(movie.open(sine("tone-440-mono-48000.flac", 440, "-ar 48000 -ac 1")));
-    movie.configOutputFormat({cv_get_default_sample_fmt(), cv_get_channel_layout_by_name("stereo"), 22050});
+    movie.configOutputFormat(
+        {cv_get_default_sample_fmt(), cv_get_channel_layout_by_name("stereo"), 22050});
     const std::vector<float> pcm = decodeAll(movie);
     EXPECT_NEAR(pcm.size() / 2 / 22050.0, 1.0, 0.002);
     EXPECT_NEAR(frequencyOf(pcm, 2, 1, 22050), 440.0, 3.0);
@@ -207,7 +209,8 @@ TEST(CVFFMovie, ConfiguredFormatResamplesAndKeepsMonoAtFullLevel) {
     EXPECT_NEAR(peakOf(pcm, 2, 0), 0.125f, 0.005f);
     EXPECT_NEAR(peakOf(pcm, 2, 1), 0.125f, 0.005f);
 
-    movie.configOutputFormat({cv_get_default_sample_fmt(), cv_get_channel_layout_by_name("mono"), 44100});
+    movie.configOutputFormat(
+        {cv_get_default_sample_fmt(), cv_get_channel_layout_by_name("mono"), 44100});
     movie.setCurrentTime(0);
     EXPECT_NEAR(decodeAll(movie).size() / kRate, 1.0, 0.002);
 }
@@ -247,15 +250,16 @@ TEST(CVFFMovie, VolumeScalesWhatIsRead) {
 }
 
 TEST(CVFFMovie, ThumbnailIsAVideoFrameOrTheCoverPicture) {
-    const std::string video = fixture(
-        "tone-440-with-video.mp4",
-        "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=1 -f lavfi -i "
-        "testsrc=size=64x48:rate=10:duration=1 -c:v mpeg4 -c:a aac -shortest");
-    const std::string cover = fixture("cover-32x32.png", "-f lavfi -i color=c=red:size=32x32 -frames:v 1");
-    const std::string withCover = fixture(
-        "tone-440-with-cover.mp3",
-        "-f lavfi -i sine=frequency=440:duration=1 -i '" + cover +
-            "' -map 0:a -map 1:v -c:a libmp3lame -c:v png -disposition:v attached_pic -id3v2_version 3");
+    const std::string video =
+        fixture("tone-440-with-video.mp4",
+                "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=1 -f lavfi -i "
+                "testsrc=size=64x48:rate=10:duration=1 -c:v mpeg4 -c:a aac -shortest");
+    const std::string cover =
+        fixture("cover-32x32.png", "-f lavfi -i color=c=red:size=32x32 -frames:v 1");
+    const std::string withCover = fixture("tone-440-with-cover.mp3",
+                                          "-f lavfi -i sine=frequency=440:duration=1 -i '" + cover +
+                                              "' -map 0:a -map 1:v -c:a libmp3lame -c:v png "
+                                              "-disposition:v attached_pic -id3v2_version 3");
 
     struct Case {
         std::string path;
@@ -315,6 +319,30 @@ TEST(CVFFMovie, PullSourceIsReadFrameExactAndSeekable) {
     ASSERT_TRUE(movie.readSample(chunk.data(), 1024));
     EXPECT_EQ(chunk[0], 441000.0f);
     EXPECT_EQ(chunk[2 * 1023], 441000.0f + 1023);
+}
+
+// The player reads with its fixed format; an export may have configured 48 kHz 5.1 last.
+TEST(CVFFMovie, ReadInAGivenFormatIgnoresTheLastConfiguration) {
+    RampSource source;
+    CVFFMovie movie;
+    ASSERT_TRUE(movie.openSource(source));
+    movie.configOutputFormat(
+        {cv_get_default_sample_fmt(), cv_get_channel_layout_by_name("5.1"), 48000});
+    std::vector<float> wide(6 * 1024);
+    ASSERT_TRUE(movie.readSample(wide.data(), 1024));
+
+    movie.setCurrentTime(cv_double_to_ff_time(2.0));
+    constexpr float kGuard = 12345.0f;
+    std::vector<float> chunk(2 * 1024 + 16, kGuard);
+    ASSERT_TRUE(movie.readSample(chunk.data(), 1024, movie.defaultOutputFormat()));
+    for (int i = 0; i < 1024; ++i) {
+        ASSERT_EQ(chunk[2 * i], 88200.0f + i) << i;
+        ASSERT_EQ(chunk[2 * i + 1], -(88200.0f + i)) << i;
+    }
+    for (size_t i = 2 * 1024; i < chunk.size(); ++i)
+        ASSERT_EQ(chunk[i], kGuard) << "written past the frames asked for";
+    EXPECT_EQ(movie.outputFormat(), movie.defaultOutputFormat());
+    EXPECT_NEAR(cv_ff_time_to_double(movie.currentTime()), 2.0 + 1024 / 44100.0, 1e-5);
 }
 
 TEST(CVMediaSource, ReadWavReadsFloatStereoAtAnyPosition) {

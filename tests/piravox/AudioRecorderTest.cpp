@@ -263,13 +263,21 @@ TEST(AudioRecorder, RunningRecordingIsReadableBeforeStop) {
     recorder.setOutputPath(path);
     ASSERT_TRUE(recorder.start());
     std::this_thread::sleep_for(1600ms);
+    EXPECT_FALSE(std::filesystem::exists(path)) << "visible before it is complete";
+    // Until stop the recording is a hidden file beside its path.
+    std::string running;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().rfind(".running.wav.", 0) == 0)
+            running = entry.path().string();
+    ASSERT_FALSE(running.empty());
     // Copied front to back, like a crash leaves it: the header is never newer than the data.
     const std::string copy = dir.file("as-left.wav");
     {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(running, std::ios::binary);
         std::ofstream(copy, std::ios::binary) << in.rdbuf();
     }
     recorder.stop();
+    EXPECT_TRUE(RecordedWav::read(path).valid);
     const RecordedWav wav = RecordedWav::read(copy);
     ASSERT_TRUE(wav.valid);
     EXPECT_GE(wav.declaredDataBytes, 44100u * 8);

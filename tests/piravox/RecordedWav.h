@@ -3,13 +3,18 @@
 // Reads the WAV files the recorder writes (32-bit float, any channel count) the way a tolerant
 // decoder would after a crash: the header's data size, capped by the bytes really present.
 
+#include "CVWavHeader.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -33,50 +38,28 @@ struct RecordedWav {
 
     static RecordedWav read(const std::string& path) {
         RecordedWav wav;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return wav;
+        CVWavHeader header;
+        const bool parsed = CVWavHeader::read(fd, header);
+        ::close(fd);
+        wav.fileBytes = uint64_t(std::max<int64_t>(header.fileBytes, 0));
+        wav.declaredRiffBytes = header.declaredRiffBytes;
+        if (!parsed) return wav;
+        wav.formatTag = header.formatTag;
+        wav.channels = header.channels;
+        wav.sampleRate = header.sampleRate;
+        wav.bitsPerSample = header.bitsPerSample;
+        if (wav.formatTag != 3 || wav.bitsPerSample != 32 || wav.channels == 0) return wav;
+        wav.declaredDataBytes = header.declaredDataBytes;
+        wav.dataOffset = uint64_t(header.dataOffset);
+        const uint64_t count =
+            uint64_t(header.availableDataBytes()) / 4 / wav.channels * wav.channels;
+        wav.samples.resize(count);
         std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        wav.fileBytes = bytes.size();
-        auto u32 = [&](size_t at) {
-            uint32_t v = 0;
-            std::memcpy(&v, bytes.data() + at, 4);
-            return v;
-        };
-        auto u16 = [&](size_t at) {
-            uint16_t v = 0;
-            std::memcpy(&v, bytes.data() + at, 2);
-            return v;
-        };
-        if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 ||
-            bytes.compare(8, 4, "WAVE") != 0)
-            return wav;
-        wav.declaredRiffBytes = u32(4);
-        size_t at = 12;
-        bool haveFormat = false;
-        while (at + 8 <= bytes.size()) {
-            const std::string id = bytes.substr(at, 4);
-            const uint32_t size = u32(at + 4);
-            at += 8;
-            if (id == "fmt " && at + 16 <= bytes.size()) {
-                wav.formatTag = u16(at);
-                wav.channels = u16(at + 2);
-                wav.sampleRate = int(u32(at + 4));
-                wav.bitsPerSample = u16(at + 14);
-                haveFormat = true;
-            } else if (id == "data") {
-                if (!haveFormat || wav.formatTag != 3 || wav.bitsPerSample != 32 ||
-                    wav.channels == 0)
-                    return wav;
-                wav.declaredDataBytes = size;
-                wav.dataOffset = at;
-                const uint64_t available = std::min<uint64_t>(size, bytes.size() - at);
-                const uint64_t count = available / 4 / wav.channels * wav.channels;
-                wav.samples.resize(count);
-                if (count > 0) std::memcpy(wav.samples.data(), bytes.data() + at, count * 4);
-                wav.valid = true;
-                return wav;
-            }
-            at += size + (size & 1);
-        }
+        in.seekg(std::streamoff(wav.dataOffset));
+        in.read(reinterpret_cast<char*>(wav.samples.data()), std::streamsize(count * 4));
+        wav.valid = bool(in) || count == 0;
         return wav;
     }
 };

@@ -40,7 +40,23 @@ void MusicConverter::startConvertChannelMusicChannelExportPath(
 
 void MusicConverter::exportPathItems(const QString& path,
                                      const std::vector<MusicConverterItem>& items) {
+    if (refusesSameFile(path.toStdString(), items)) return;
     exportPathBlock(path, [&](CVFFMovieFileOutput& output) { writeItems(output, items); });
+}
+
+// Refused before anything is written: the source would still be read while its replacement
+// is moved into place.
+bool MusicConverter::refusesSameFile(const std::string& target,
+                                     const std::vector<MusicConverterItem>& items) {
+    for (const auto& item : items)
+        if (item.movie && !item.movie->path().empty() &&
+            CVOutputFile::isSameFile(item.movie->path(), target)) {
+            exportedPath_.clear();
+            errorString_ = QStringLiteral("The output file \"%1\" is the source file itself")
+                               .arg(QString::fromStdString(target));
+            return true;
+        }
+    return false;
 }
 
 void MusicConverter::exportPathBlock(const QString& path,
@@ -50,22 +66,30 @@ void MusicConverter::exportPathBlock(const QString& path,
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ignored);
     cancel_ = false;
+    exportedPath_.clear();
+    errorString_.clear();
 
     CVFFMovieFileOutput output;
     output.setPath(target.string());
     output.setMovieFormat(movieFormat_);
+    output.setCommit(commit_, suffix_);
     output.openAudio();
-    if (!output.isAudioOpen())
-        return;
-    CVAudioFormat input = output.outputAudioFormat();
-    input.sample_fmt = cv_get_default_sample_fmt();
-    output.setAudioInputFormat(input);
-    if (!output.startOutput())
-        return;
-    block(output);
-    output.stopOutput();
-    if (cancel_)
-        std::filesystem::remove(target, ignored);
+    if (output.isAudioOpen()) {
+        CVAudioFormat input = output.outputAudioFormat();
+        input.sample_fmt = cv_get_default_sample_fmt();
+        output.setAudioInputFormat(input);
+        if (output.startOutput()) {
+            block(output);
+            // A cancelled export drops its temporary file; a file at the path stays as it was.
+            if (cancel_)
+                output.cancelOutput();
+            else
+                output.stopOutput();
+        }
+    }
+    exportedPath_ = QString::fromStdString(output.committedPath());
+    if (exportedPath_.isEmpty() && !cancel_)
+        errorString_ = QString::fromStdString(output.errorString());
 }
 
 void MusicConverter::writeItems(CVFFMovieFileOutput& output,
@@ -83,8 +107,7 @@ void MusicConverter::writeItems(CVFFMovieFileOutput& output,
         const int channels = std::max(1, cv_get_channel_layout_nb_channels(format.channel_layout));
         const int64_t rate = std::max(1, format.sample_rate);
         buffer.assign(static_cast<size_t>(kChunkFrames) * channels, 0.0f);
-        if (!item.movie)
-            continue;
+        if (!item.movie) continue;
         CVFFMovie& movie = *item.movie;
         movie.configOutputFormat(format);
 
@@ -120,7 +143,8 @@ void MusicConverter::writeItems(CVFFMovieFileOutput& output,
 float MusicConverter::fadeGain(int64_t hasRead, int64_t total, int64_t fadeIn, int64_t fadeOut) {
     double gain = 1.0;
     if (hasRead + fadeOut > total)
-        gain = static_cast<double>(total - hasRead) / static_cast<double>(std::max<int64_t>(fadeOut, 1));
+        gain = static_cast<double>(total - hasRead) /
+               static_cast<double>(std::max<int64_t>(fadeOut, 1));
     if (fadeIn > hasRead)
         gain = static_cast<double>(hasRead) / static_cast<double>(std::max<int64_t>(fadeIn, 1));
     return static_cast<float>(std::max(gain, 0.0));
@@ -130,8 +154,7 @@ bool MusicConverter::readMovieSampleFrameHasReadTotalFadeInFadeOut(CVFFMovie& mo
                                                                    int32_t frames, int64_t hasRead,
                                                                    int64_t total, int64_t fadeIn,
                                                                    int64_t fadeOut) {
-    if (!movie.readSample(sample, frames))
-        return false;
+    if (!movie.readSample(sample, frames)) return false;
     const float gain = fadeGain(hasRead, total, fadeIn, fadeOut);
     if (gain < 0.99f) {
         const int channels =
@@ -143,4 +166,6 @@ bool MusicConverter::readMovieSampleFrameHasReadTotalFadeInFadeOut(CVFFMovie& mo
     return true;
 }
 
-double MusicConverter::progress() const { return convertingTime_ / std::max(totalTime_.load(), 1.0); }
+double MusicConverter::progress() const {
+    return convertingTime_ / std::max(totalTime_.load(), 1.0);
+}

@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCControl/MusicConverterItem.h"
 
+#include "CVOutputFile.h"
 #include "CVTypes.h"
 
 #include <QString>
@@ -32,7 +33,8 @@ public:
     void startConvertChannelMusicChannelExportPath(const std::shared_ptr<CVFFMovie>& movie,
                                                    int32_t channel, const QString& path);
     void exportPathItems(const QString& path, const std::vector<MusicConverterItem>& items);
-    void exportPathBlock(const QString& path, const std::function<void(CVFFMovieFileOutput&)>& block);
+    void exportPathBlock(const QString& path,
+                         const std::function<void(CVFFMovieFileOutput&)>& block);
 
     // Reads one chunk into `sample` and scales it by the chunk's fade gain; false when the
     // read failed (the buffer is then as it was).
@@ -42,6 +44,18 @@ public:
                                                               int64_t fadeOut);
     // The gain of the chunk starting at `hasRead`, as a linear fade sampled once per chunk.
     static float fadeGain(int64_t hasRead, int64_t total, int64_t fadeIn, int64_t fadeOut);
+
+    // How a complete file is moved to the export path; by default it replaces what is there.
+    void setCommit(CVOutputFile::Commit commit,
+                   CVOutputFile::Suffix suffix = CVOutputFile::Suffix::Numbered) {
+        commit_ = commit;
+        suffix_ = suffix;
+    }
+    // Where the last export put its file (the path or the next free name); empty when it
+    // wrote none.
+    QString exportedPath() const { return exportedPath_; }
+    // Why the last export wrote no file; empty when it did, or when it was cancelled.
+    QString errorString() const { return errorString_; }
 
     double progress() const;
     void cancel() { cancel_ = true; }
@@ -58,7 +72,13 @@ public:
 private:
     void writeItems(CVFFMovieFileOutput& output, const std::vector<MusicConverterItem>& items);
 
+    bool refusesSameFile(const std::string& target, const std::vector<MusicConverterItem>& items);
+
     std::atomic<bool> cancel_{false};
+    CVOutputFile::Commit commit_ = CVOutputFile::Commit::Replace;
+    CVOutputFile::Suffix suffix_ = CVOutputFile::Suffix::Numbered;
+    QString exportedPath_;
+    QString errorString_;
     CVFFMovieFileOutputFormat movieFormat_;
     std::atomic<double> totalTime_{0.0};
     std::atomic<double> convertingTime_{0.0};

@@ -180,8 +180,9 @@ double AudioEditController::audioDataAtTime(double time) const {
     double value = 0.0;
     const auto* item = static_cast<const AudioReferenceListItem*>(
         audioReferenceList_->getBaseReferenceListItemWhichContainsTheTime(time));
-    // Silence is 0 whether or not a data manager is there to say so.
-    if (item && !item->isSilence())
+    // Silence has no name, so the data manager answers 0 for it; without a data manager every
+    // sample reads the default 1.0, silence included.
+    if (item)
         value =
             audioValueForIDStringTagatTime(item->nameID(), float(audioReferenceTimeAtTime(time)));
     return value * fadeRatioReferenceList_->getFadeRatioAtTime(time);

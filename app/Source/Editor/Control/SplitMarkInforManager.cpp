@@ -214,9 +214,9 @@ double SplitMarkInforManager::removeSplitMarkAtIndex(qsizetype index) {
 void SplitMarkInforManager::showSegmentAfterRemovalAtTime(double time) {
     if (!delegate_) return;
     delegate_->didChooseToSplitMarkInformationByID(QString());
-    // The segment that held the removed mark now begins at an earlier mark, or at the start
-    // mark when no mark lies at or before its time.
-    QString markID = validSplitIDOfTime(time);
-    if (markID.isNull()) markID = kStartSplitMark;
+    // The segment that held the removed mark now begins at an earlier mark. With marks left but
+    // none at or before its time nothing is chosen (none); only with no marks left is the start
+    // mark's segment shown.
+    const QString markID = splitMarkInfors_.empty() ? kStartSplitMark : validSplitIDOfTime(time);
     delegate_->didClickSplitMarkID(markID);
 }

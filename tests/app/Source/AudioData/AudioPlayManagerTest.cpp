@@ -4,6 +4,7 @@
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioPlayManager.h"
 #include "AudioData/AudioWaveDataSource.h"
+#include "BatchConverter/BCControl/MusicConverter.h"
 
 #include "CVFFMovie.h"
 
@@ -192,6 +193,8 @@ protected:
     }
 
     // The tone's left channel on the left, its right channel on the right, from time 0 on.
+    void playsTheToneAtItsFrequencyAndLevel(AudioPlayManager& manager);
+
     FunctionDelegate delegate_{[](double t, std::vector<AudioSourceItem>& items) {
         const double end = tone_->audioLength();
         if (t >= end) return;
@@ -248,16 +251,13 @@ TEST_F(AudioPlayManagerTest, WithoutASoundServerNothingIsHeardAndNothingBreaks) 
 
 // A known tone played through the sound server comes out of the sink's monitor at the frequency
 // and level it has in the file, each channel on its side.
-TEST_F(AudioPlayManagerTest, PlaysTheEditedAudioThroughTheSoundServer) {
-    if (!soundServerReachable()) GTEST_SKIP() << "no sound server";
+void AudioPlayManagerTest::playsTheToneAtItsFrequencyAndLevel(AudioPlayManager& manager) {
     PrivateSink sink;
     ASSERT_TRUE(sink.loaded());
     MonitorCapture capture(sink.monitor());
     ASSERT_TRUE(capture.running());
     sleepMs(200); // parec connected before the sound starts
 
-    AudioPlayManager manager;
-    manager.source()->setDelegate(&delegate_);
     const auto started = Clock::now();
     manager.play();
     ASSERT_EQ(manager.playState(), AudioPlayManager::Playing);
@@ -287,6 +287,34 @@ TEST_F(AudioPlayManagerTest, PlaysTheEditedAudioThroughTheSoundServer) {
     EXPECT_NEAR(r.frequency, 1500.0, 7.5);
     EXPECT_NEAR(l.rms, 0.5 / std::sqrt(2.0), 0.02);
     EXPECT_NEAR(r.rms, 0.25 / std::sqrt(2.0), 0.01);
+}
+
+TEST_F(AudioPlayManagerTest, PlaysTheEditedAudioThroughTheSoundServer) {
+    if (!soundServerReachable()) GTEST_SKIP() << "no sound server";
+    AudioPlayManager manager;
+    manager.source()->setDelegate(&delegate_);
+    playsTheToneAtItsFrequencyAndLevel(manager);
+}
+
+// An export leaves the movie configured for its own format; playback must still get 44100 Hz
+// stereo (a 5.1 pull would overrun the sound server's buffer, 48 kHz would play slow).
+TEST_F(AudioPlayManagerTest, PlaysInItsOwnFormatAfterAMultichannelExport) {
+    if (!soundServerReachable()) GTEST_SKIP() << "no sound server";
+    AudioPlayManager manager;
+    manager.source()->setDelegate(&delegate_);
+    MusicConverter converter;
+    CVFFMovieFileOutputFormat format = movieFileOutputFormatToDefaults();
+    format.audio_codec = cv_get_codec_id_by_name("float");
+    format.sample_rate = 48000;
+    format.channel_layout = cv_get_channel_layout_by_name("5.1");
+    converter.setMovieFormat(format);
+    std::shared_ptr<CVFFMovie> movie(manager.movie(), [](CVFFMovie*) {});
+    converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+        movie, 0.0f, 0.5f, 0.0f, 0.0f, QString::fromStdString(dir_->file("export-5.1.wav")));
+    ASSERT_FALSE(converter.exportedPath().isEmpty()) << converter.errorString().toStdString();
+    ASSERT_EQ(manager.movie()->outputFormat().sample_rate, 48000);
+    playsTheToneAtItsFrequencyAndLevel(manager);
+    EXPECT_EQ(manager.movie()->outputFormat(), manager.movie()->defaultOutputFormat());
 }
 
 TEST_F(AudioPlayManagerTest, PauseKeepsTheTimeAndStopReturnsToZero) {

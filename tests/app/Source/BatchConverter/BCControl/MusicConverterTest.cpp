@@ -10,9 +10,13 @@
 #include <QString>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <sys/resource.h>
 
 using testsupport::TempDir;
 
@@ -23,8 +27,7 @@ class ConstantSource : public CVWavSource {
 public:
     ConstantSource(float left, float right) : left_(left), right_(right) {}
     int32_t readData(uint8_t* buffer, int64_t offset, int32_t size) override {
-        if (onRead)
-            onRead(offset);
+        if (onRead) onRead(offset);
         const int64_t first = (offset + 7) / 8;
         const int64_t pad = first * 8 - offset;
         const int64_t frames = std::min<int64_t>((offset + size) / 8 - first, 1024);
@@ -55,8 +58,7 @@ void useFloatWav(MusicConverter& converter) {
 
 std::vector<float> readBack(const std::string& path) {
     auto source = CVMediaSource::mediaWithPath(path);
-    if (!source->open())
-        return {};
+    if (!source->open()) return {};
     std::vector<float> frames(static_cast<size_t>(source->wavFrameCount()) * 2);
     source->readWav(frames.data(), 0, static_cast<int32_t>(source->wavFrameCount()));
     return frames;
@@ -70,13 +72,13 @@ TEST(MusicConverter, FadeGainIsSampledOncePerChunk) {
         float gain;
     };
     const Case cases[] = {
-        {0, 44100, 4410, 0, 0.0f},            // the first chunk of a fade-in is silent
+        {0, 44100, 4410, 0, 0.0f}, // the first chunk of a fade-in is silent
         {1024, 44100, 4410, 0, 1024.0f / 4410},
         {2048, 44100, 4410, 0, 2048.0f / 4410},
         {4096, 44100, 4410, 0, 4096.0f / 4410},
         {5120, 44100, 4410, 0, 1.0f},
         {44100 - 1000, 44100, 0, 4410, 1000.0f / 4410},
-        {44100 + 100, 44100, 0, 4410, 0.0f},  // past the end: never negative
+        {44100 + 100, 44100, 0, 4410, 0.0f},      // past the end: never negative
         {1024, 4410, 4410, 4410, 1024.0f / 4410}, // fade-in wins where both apply
         {3072, 4410, 4410, 4410, 3072.0f / 4410},
         {0, 44100, 0, 0, 1.0f},
@@ -122,7 +124,8 @@ TEST(MusicConverter, ChannelCopyOfAFileCarriesOneSideOnBoth) {
         MusicConverter converter;
         useFloatWav(converter);
         const std::string out = dir.file("channel" + std::to_string(c.channel) + ".wav");
-        converter.startConvertChannelMusicChannelExportPath(movie, c.channel, QString::fromStdString(out));
+        converter.startConvertChannelMusicChannelExportPath(movie, c.channel,
+                                                            QString::fromStdString(out));
         const std::vector<float> pcm = readBack(out);
         ASSERT_EQ(pcm.size() / 2, 22528u); // ceil(22050 / 1024) chunks
         float left = 0, right = 0;
@@ -160,8 +163,7 @@ TEST(MusicConverter, CancelDuringTheSecondItemLeavesNoFile) {
     }
     items[1].start = 100.0; // the second item reads from 100 s on
     source.onRead = [&](int64_t offset) {
-        if (offset >= int64_t{100} * 44100 * 8)
-            converter.cancel();
+        if (offset >= int64_t{100} * 44100 * 8) converter.cancel();
     };
     const std::string path = dir.file("cancelled.wav");
     converter.exportPathItems(QString::fromStdString(path), items);
@@ -191,4 +193,143 @@ TEST(MusicConverter, ProgressAndUnwritableOutput) {
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
         movieOn(source), 0.0f, 1.0f, 0.0f, 0.0f, QString::fromStdString(path));
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+namespace {
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+size_t entriesIn(const std::filesystem::path& folder) {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++n;
+    return n;
+}
+
+// Writes past `bytes` fail with EFBIG for as long as the object lives, for root as well.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(MusicConverterOutput, OutputOntoItsOwnSourceIsRefused) {
+    TempDir dir;
+    const std::string fixture = testsupport::fixture(
+        "tone-440-stereo-44100.mp3", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
+    const std::string source = dir.file("source.mp3");
+    std::filesystem::copy_file(fixture, source);
+    std::filesystem::create_symlink(source, dir.file("link.mp3"));
+    const std::string before = contents(source);
+    for (const std::string& out : {source, dir.file("link.mp3")}) {
+        auto movie = std::make_shared<CVFFMovie>();
+        ASSERT_TRUE(movie->open(source));
+        MusicConverter converter;
+        CVFFMovieFileOutputFormat format = MusicConverter::defaultFormat();
+        format.audio_codec = cv_get_codec_id_by_name("libmp3lame");
+        converter.setMovieFormat(format);
+        converter.startConvertChannelMusicChannelExportPath(movie, -1, QString::fromStdString(out));
+        EXPECT_FALSE(converter.errorString().isEmpty()) << out;
+        EXPECT_TRUE(converter.exportedPath().isEmpty()) << out;
+    }
+    EXPECT_EQ(contents(source), before);
+    EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
+TEST(MusicConverterOutput, CancelOverAnExistingFileKeepsIt) {
+    TempDir dir;
+    const std::string path = dir.file("kept.wav");
+    testsupport::writeFile(path, "the user's old file");
+    ConstantSource source(0.5f, 0.5f);
+    MusicConverter converter;
+    useFloatWav(converter);
+    source.onRead = [&](int64_t offset) {
+        if (offset >= int64_t{44100} * 8) converter.cancel();
+    };
+    converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+        movieOn(source), 0.0f, 3.0f, 0.0f, 0.0f, QString::fromStdString(path));
+    EXPECT_EQ(contents(path), "the user's old file");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+    EXPECT_TRUE(converter.exportedPath().isEmpty());
+    EXPECT_TRUE(converter.errorString().isEmpty()); // a cancel is not a failure
+
+    // Finished, the same export replaces it.
+    source.onRead = nullptr;
+    converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+        movieOn(source), 0.0f, 1.0f, 0.0f, 0.0f, QString::fromStdString(path));
+    EXPECT_EQ(converter.exportedPath(), QString::fromStdString(path));
+    EXPECT_EQ(readBack(path).size() / 2, 45056u);
+}
+
+TEST(MusicConverterOutput, FailingWritesLeaveNothingBehind) {
+    struct Case {
+        const char* name;
+        const char* ext;
+        const char* codec;
+    };
+    for (const Case& c : {Case{"wav", "wav", "float"}, Case{"mp3", "mp3", "libmp3lame"},
+                          Case{"m4a", "m4a", "aac"}}) {
+        TempDir dir;
+        const std::string path = dir.file(std::string("out.") + c.ext);
+        testsupport::writeFile(path, "old");
+        ConstantSource source(0.5f, 0.5f);
+        MusicConverter converter;
+        CVFFMovieFileOutputFormat format = MusicConverter::defaultFormat();
+        format.audio_codec = cv_get_codec_id_by_name(c.codec);
+        converter.setMovieFormat(format);
+        {
+            // Room for the header and a little audio, not for ten seconds of it.
+            FileSizeLimit limit(16 * 1024);
+            converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+                movieOn(source), 0.0f, 10.0f, 0.0f, 0.0f, QString::fromStdString(path));
+        }
+        EXPECT_EQ(contents(path), "old") << c.name;
+        EXPECT_EQ(entriesIn(dir.path()), 1u) << c.name;
+        EXPECT_TRUE(converter.exportedPath().isEmpty()) << c.name;
+        EXPECT_FALSE(converter.errorString().isEmpty()) << c.name;
+    }
+}
+
+TEST(MusicConverterOutput, ReadOnlyFolderGetsNoFile) {
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / "read-only";
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    const std::string probe = (folder / "probe").string();
+    if (FILE* f = std::fopen(probe.c_str(), "w")) {
+        std::fclose(f);
+        std::remove(probe.c_str());
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "permissions do not bind this user";
+    }
+    ConstantSource source(0.5f, 0.5f);
+    MusicConverter converter;
+    useFloatWav(converter);
+    converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+        movieOn(source), 0.0f, 1.0f, 0.0f, 0.0f,
+        QString::fromStdString((folder / "out.wav").string()));
+    EXPECT_EQ(entriesIn(folder), 0u);
+    EXPECT_FALSE(converter.errorString().isEmpty());
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }

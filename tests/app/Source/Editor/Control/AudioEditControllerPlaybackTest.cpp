@@ -199,6 +199,9 @@ TEST_F(ChannelPlaybackTest, FadeInHalvesAConstantLevel) {
     EXPECT_NEAR(controller.audioDataAtTime(1.0), 0.4, 1e-4);
     EXPECT_NEAR(controller.audioDataAtTime(0.5), 0.2, 1e-4);
     EXPECT_NEAR(controller.audioDataAtTime(2.5), 0.8, 1e-4);
+    // The data manager answers 0 for silence, which has no name.
+    controller.muteFromTimeToTime(2.0, 2.8);
+    EXPECT_EQ(controller.audioDataAtTime(2.5), 0.0);
 }
 
 } // namespace

@@ -229,12 +229,12 @@ TEST_F(SplitMarkInforManagerTest, RemovingShowsTheSegmentThatNowHoldsTheTime) {
     struct Case {
         std::vector<double> marks;
         int removed;  // index into marks
-        int expected; // index into marks of the mark shown; -1: the start mark
+        int expected; // index into marks of the mark shown; -1: the start mark; -2: none
     };
     const Case cases[] = {
         {{10.0, 20.0}, 1, 0},
-        {{10.0, 20.0}, 0, -1}, // only a later mark remains
-        {{10.0}, 0, -1},
+        {{10.0, 20.0}, 0, -2}, // only a later mark remains: nothing is chosen
+        {{10.0}, 0, -1},       // no marks left: the start mark's segment
         {{10.0, 10.0}, 0, 1},
     };
     for (const auto& c : cases) {
@@ -249,8 +249,9 @@ TEST_F(SplitMarkInforManagerTest, RemovingShowsTheSegmentThatNowHoldsTheTime) {
         }
         localDelegate.calls.clear();
         local.removeSplitMarkByMarkID(ids[c.removed]);
-        const QString shown =
-            c.expected < 0 ? SplitMarkInforManager::kStartSplitMark : ids[c.expected];
+        const QString shown = c.expected == -2   ? QStringLiteral("none")
+                              : c.expected == -1 ? SplitMarkInforManager::kStartSplitMark
+                                                 : ids[c.expected];
         EXPECT_EQ(localDelegate.calls, (QStringList{"reload", "preview", "choose(none)",
                                                     QStringLiteral("click(%1)").arg(shown)}));
         EXPECT_EQ(local.countOfSplitMarks(), qsizetype(c.marks.size()) - 1);

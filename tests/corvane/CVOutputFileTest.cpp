@@ -1,0 +1,159 @@
+#include "CVOutputFile.h"
+
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testsupport::TempDir;
+using testsupport::writeFile;
+
+namespace {
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool writeThrough(CVOutputFile& file, const std::string& bytes) {
+    return ::write(file.fd(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+// Names in the folder, so a stray temporary file shows.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(CVOutputFile, CandidateNamesFollowTheSuffixStyle) {
+    using S = CVOutputFile::Suffix;
+    struct Case {
+        const char* target;
+        S suffix;
+        int n;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"/a/song.mp3", S::Numbered, 1, "/a/song.mp3"},
+        {"/a/song.mp3", S::Numbered, 2, "/a/song (2).mp3"},
+        {"/a/song.mp3", S::Numbered, 3, "/a/song (3).mp3"},
+        {"/a/song.mp3", S::Underscore, 2, "/a/song_1.mp3"},
+        {"/a/song.mp3", S::Underscore, 3, "/a/song_2.mp3"},
+        {"song", S::Numbered, 2, "song (2)"},
+        {"/a/my.song.m4a", S::Underscore, 2, "/a/my.song_1.m4a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CVOutputFile::candidateName(c.target, c.suffix, c.n), c.name) << c.target;
+}
+
+TEST(CVOutputFile, ReplacesOnlyWhenCommitted) {
+    TempDir dir;
+    const std::string target = dir.file("out.wav");
+    writeFile(target, "old");
+    {
+        CVOutputFile file(target);
+        ASSERT_TRUE(file.create());
+        EXPECT_EQ(fs::path(file.temporaryPath()).parent_path(), dir.path());
+        EXPECT_EQ(fs::path(file.temporaryPath()).filename().string().rfind(".out.wav.", 0), 0u);
+        ASSERT_TRUE(writeThrough(file, "new but cancelled"));
+        file.discard();
+    }
+    EXPECT_EQ(contents(target), "old");
+    {
+        CVOutputFile file(target);
+        ASSERT_TRUE(file.create());
+        ASSERT_TRUE(writeThrough(file, "dropped"));
+    } // dropped without commit
+    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.wav"});
+
+    CVOutputFile file(target);
+    ASSERT_TRUE(file.create());
+    ASSERT_TRUE(writeThrough(file, "new"));
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(file.committedPath(), target);
+    EXPECT_EQ(contents(target), "new");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.wav"});
+}
+
+TEST(CVOutputFile, NoReplaceTakesTheNextFreeName) {
+    TempDir dir;
+    writeFile(dir.file("rec.m4a"), "first");
+    writeFile(dir.file("rec (2).m4a"), "second");
+    writeFile(dir.file("rec_1.m4a"), "first too");
+
+    CVOutputFile numbered(dir.file("rec.m4a"), CVOutputFile::Commit::NoReplace,
+                          CVOutputFile::Suffix::Numbered);
+    ASSERT_TRUE(numbered.create());
+    // Taken after the free name was chosen: the rename still refuses it.
+    EXPECT_EQ(CVOutputFile::freeName(dir.file("rec.m4a"), CVOutputFile::Suffix::Numbered),
+              dir.file("rec (3).m4a"));
+    writeFile(dir.file("rec (3).m4a"), "raced");
+    ASSERT_TRUE(writeThrough(numbered, "mine"));
+    ASSERT_TRUE(numbered.commit());
+    EXPECT_EQ(numbered.committedPath(), dir.file("rec (4).m4a"));
+
+    CVOutputFile underscore(dir.file("rec.m4a"), CVOutputFile::Commit::NoReplace,
+                            CVOutputFile::Suffix::Underscore);
+    ASSERT_TRUE(underscore.create());
+    ASSERT_TRUE(underscore.commit());
+    EXPECT_EQ(underscore.committedPath(), dir.file("rec_2.m4a"));
+
+    EXPECT_EQ(contents(dir.file("rec.m4a")), "first");
+    EXPECT_EQ(contents(dir.file("rec (2).m4a")), "second");
+    EXPECT_EQ(contents(dir.file("rec (3).m4a")), "raced");
+    EXPECT_EQ(contents(dir.file("rec (4).m4a")), "mine");
+    EXPECT_EQ(namesIn(dir.path()).size(), 6u);
+}
+
+TEST(CVOutputFile, RefusesWhatCannotBeCreated) {
+    TempDir dir;
+    fs::create_directory(dir.file("folder"));
+    for (const std::string& target :
+         {dir.file("missing/out.wav"), dir.file("folder"), dir.file("folder/")}) {
+        CVOutputFile file(target);
+        EXPECT_FALSE(file.create()) << target;
+        EXPECT_FALSE(file.errorString().empty()) << target;
+        EXPECT_FALSE(file.commit()) << target;
+    }
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"folder"});
+    EXPECT_TRUE(namesIn(dir.file("folder")).empty());
+}
+
+TEST(CVOutputFile, SameFileThroughLinks) {
+    TempDir dir;
+    writeFile(dir.file("a.mp3"), "a");
+    writeFile(dir.file("b.mp3"), "a");
+    fs::create_symlink(dir.file("a.mp3"), dir.file("link.mp3"));
+    fs::create_hard_link(dir.file("a.mp3"), dir.file("hard.mp3"));
+    fs::create_directory(dir.file("sub"));
+    struct Case {
+        std::string a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {dir.file("a.mp3"), dir.file("a.mp3"), true},
+        {dir.file("a.mp3"), dir.file("sub/../a.mp3"), true},
+        {dir.file("a.mp3"), dir.file("link.mp3"), true},
+        {dir.file("a.mp3"), dir.file("hard.mp3"), true},
+        {dir.file("a.mp3"), dir.file("b.mp3"), false},
+        {dir.file("a.mp3"), dir.file("missing.mp3"), false},
+        {dir.file("a.mp3"), dir.file("new-folder/../a.mp3"), true},
+        {dir.file("missing.mp3"), dir.file("missing.mp3"), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CVOutputFile::isSameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
