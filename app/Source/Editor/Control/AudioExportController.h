@@ -3,6 +3,7 @@
 #include "AudioData/AudioConvertManagerDelegate.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 
+#include <QDialog>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,7 +19,7 @@ class AudioConvertManager;
 class AudioExportControllerDelegate;
 class CVFFMovie;
 class ExportSettingsView;
-class QDialog;
+
 class QWidget;
 class WaittingAudioConvertWndController;
 

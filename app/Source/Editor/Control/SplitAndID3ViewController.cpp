@@ -64,7 +64,7 @@ SplitAndID3ViewController::SplitAndID3ViewController(QWidget* parentView)
     backgroundView_->resize(kPanelWidth, 420);
 
     auto* layout = new QVBoxLayout(backgroundView_);
-    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setContentsMargins(14, 10, 14, 12);
     layout->setSpacing(10);
     auto* segments = new QHBoxLayout;
     segments->setSpacing(0);
@@ -156,10 +156,10 @@ QWidget* SplitAndID3ViewController::makeID3Page() {
     auto* choose = new QPushButton(QStringLiteral("Choose…"), page);
     choose->setObjectName(QStringLiteral("chooseThumbnailImage"));
     connect(choose, &QPushButton::clicked, this, [this] { chooseThumbnailImage(); });
-    auto* cover = new QHBoxLayout;
+    auto* cover = new QVBoxLayout;
+    cover->setSpacing(6);
     cover->addWidget(imagePreviewView_);
-    cover->addWidget(choose, 0, Qt::AlignBottom);
-    cover->addStretch(1);
+    cover->addWidget(choose, 0, Qt::AlignLeft);
     form->addRow(QStringLiteral("Cover:"), cover);
     return page;
 }

@@ -36,7 +36,7 @@ class SplitAndID3ViewController : public QObject,
                                   public ImagePreviewViewDelegate {
     Q_OBJECT
 public:
-    static constexpr int kPanelWidth = 260;
+    static constexpr int kPanelWidth = 280;
     static constexpr int kSlideMilliseconds = 400;
 
     // Asks for a picture file; `done` gets its path, or an empty text when cancelled.

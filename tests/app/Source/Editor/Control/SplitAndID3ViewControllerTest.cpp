@@ -187,7 +187,7 @@ TEST(SplitAndID3SlideTest, SlidesInAndOutOnceAtATime) {
     panel.closeSplitAndID3Management();
     EXPECT_EQ(panel.splitAndID3ViewAnimation(), slide) << "no second slide while one runs";
     QTRY_COMPARE_WITH_TIMEOUT(panel.splitAndID3ViewAnimation(), nullptr, 2000);
-    EXPECT_EQ(view->geometry(), QRect(540, 0, 260, 500));
+    EXPECT_EQ(view->geometry(), QRect(520, 0, 280, 500));
 
     panel.openSplitAndID3Management();
     EXPECT_EQ(panel.splitAndID3ViewAnimation(), nullptr) << "already in place";
