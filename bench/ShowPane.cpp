@@ -1,155 +1,87 @@
 // tessaro-bench show-pane FILE [SELECT_FROM SELECT_TO [MARK...]]: a development tool that opens
-// an editor pane on FILE (loaded through the audio data store) so the editor views can be looked
-// at and tried by hand: both waveforms under the edit overlay with the ruler in the scrolling
-// area, the overview strip with its ruler below. Times are seconds. The wiring here is only what
-// the views need to be seen working; it is not the editor's pane controller.
+// the editor pane on FILE (loaded through the audio data store) so the pane can be looked at
+// and tried by hand: both waveforms under the edit overlay with the ruler in the scrolling area,
+// the overview strip with its ruler below, and a zoom slider and time display standing in for
+// the editor window's. Times are seconds.
 #include "BenchCommand.h"
 
 #include "AudioData/AudioDataManager.h"
 #include "Editor/Control/AudioEditController.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/AudioReferenceListItem.h"
-#include "Editor/View/AudioEditScrollView.h"
-#include "Editor/View/AudioEditScrollViewDelegate.h"
 #include "Editor/View/AudioEditView.h"
-#include "Editor/View/AudioEditViewDataSource.h"
-#include "Editor/View/AudioEditViewDelegate.h"
-#include "Editor/View/AudioPreviewView.h"
-#include "Editor/View/AudioPreviewViewDataSource.h"
-#include "Editor/View/AudioPreviewViewDelegate.h"
-#include "Editor/View/AudioRulerView.h"
 #include "Editor/View/AudioWaveformView.h"
 
 #include <QApplication>
-#include <QScrollBar>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
 
-constexpr int kRulerHeight = 20;
-constexpr int kOverviewHeight = 64;
+constexpr int kSliderSteps = 1000;
 
-class DevPane : public QWidget,
-                public AudioEditViewDataSource,
-                public AudioEditViewDelegate,
-                public AudioPreviewViewDataSource,
-                public AudioPreviewViewDelegate,
-                public AudioEditScrollViewDelegate {
+// The editor window's share of the pane: its zoom slider (1 − slider ratio, so the right end
+// zooms in) and its time display.
+class DevWindow : public QWidget, public AudioEditViewControllerDelegate {
 public:
-    DevPane(AudioEditController& left, AudioEditController& right, SplitMarkInforManager& marks)
-        : left_(left) {
+    explicit DevWindow(AudioEditViewController& pane) : pane_(pane) {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, QColor::fromRgbF(0.16f, 0.16f, 0.16f, 1.0f));
+        pal.setColor(QPalette::WindowText, Qt::white);
         setPalette(pal);
         setAutoFillBackground(true);
-
-        scroll_ = new AudioEditScrollView(this);
-        content_ = new QWidget;
-        ruler_ = new AudioRulerView(content_);
-        leftView_ = new AudioWaveformView(content_);
-        rightView_ = new AudioWaveformView(content_);
-        overlay_ = new AudioEditView(content_);
-        scroll_->setWidget(content_);
-        overview_ = new AudioPreviewView(this);
-        overviewRuler_ = new AudioRulerView(this);
+        slider_ = new QSlider(Qt::Horizontal);
+        slider_->setRange(0, kSliderSteps);
+        time_ = new QLabel;
+        auto* controls = new QHBoxLayout;
+        controls->addWidget(time_);
+        controls->addStretch(1);
+        controls->addWidget(new QLabel(QStringLiteral("Zoom")));
+        controls->addWidget(slider_);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(8, 8, 8, 8);
-        layout->setSpacing(4);
-        layout->addWidget(scroll_, 1);
-        layout->addWidget(overview_);
-        layout->addWidget(overviewRuler_);
-        overview_->setFixedHeight(kOverviewHeight);
-        overviewRuler_->setFixedHeight(kRulerHeight);
-        overviewRuler_->setIsOnTheBottom(false);
+        layout->setSpacing(6);
+        layout->addWidget(pane.view(), 1);
+        layout->addWidget(pane.audioPreviewView());
+        layout->addLayout(controls);
+        pane.audioPreviewView()->setFixedHeight(84);
+        pane.setDelegate(this);
 
-        leftView_->setDataSource(&left);
-        rightView_->setDataSource(&right);
-        for (AudioEditView* view : {overlay_}) {
-            view->setDataSource(this);
-            view->setDelegate(this);
-            view->setSplitMarkDataSource(&marks);
-        }
-        overview_->setDataSource(this);
-        overview_->setDelegate(this);
-        overview_->setSplitMarkDataSource(&marks);
-        scroll_->setDelegate(this);
-    }
-
-    AudioEditView* overlay() const { return overlay_; }
-
-    void setZoom(double pixelsCountPerSecond) {
-        pps_ = pixelsCountPerSecond;
-        for (AudioWaveformView* view : {leftView_, rightView_})
-            view->setPixelsCountPerSecond(pps_);
-        overlay_->setPixelsCountPerSecond(pps_);
-        ruler_->setPixelsCountPerSecond(pps_);
-        layoutContent();
+        connect(slider_, &QSlider::valueChanged, this, [this](int value) {
+            if (settingSlider_) return;
+            pane_.updateResizeRatio(
+                pane_.sliderRatioToResizeRatio(1.0 - value / double(kSliderSteps)));
+            pane_.updatePreivewFrame();
+        });
+        connect(&UpdateResizeRatioNotifier::instance(),
+                &UpdateResizeRatioNotifier::UpdateResizeRatioNotification, this,
+                [this](QObject* object) {
+                    if (object == &pane_) updateResizeRatio();
+                });
     }
 
-    double lengthOfDataSource() const override { return left_.lengthOfDataSource(); }
-    void didClickOnce() override {
-        overview_->setEditLineValue(overlay_->editLineValue());
-        overview_->setDraggingMarkLineID(overlay_->draggingMarkLineID());
+    void updateResizeRatio() {
+        settingSlider_ = true;
+        slider_->setValue(int((1.0 - pane_.resizeRatioToSliderRatio()) * kSliderSteps + 0.5));
+        settingSlider_ = false;
     }
-    void willDragSplitLineOrNot(bool dragging) override { overview_->setIsDraggingSplit(dragging); }
-    void previewFrameDidChangeOriginXRatioTo(double ratio) override {
-        scroll_->horizontalScrollBar()->setValue(int(ratio * (content_->width() - 20)));
-    }
-    void audioEditScrollViewDidScrollVertically(double amount) override {
-        setZoom(std::clamp(pps_ * std::exp(-amount * 8), 1.0 / lengthOfDataSource(), 200.0));
-    }
-    void audioEditScrollViewDidScroll() override { updatePreviewFrame(); }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        layoutContent();
-    }
+    void updateCurremtTime() override { time_->setText(pane_.getStringRecordLineOfTime()); }
 
 private:
-    void layoutContent() {
-        const int visible = scroll_->viewport()->width();
-        const int height = scroll_->viewport()->height();
-        const int width = std::max(visible, int(lengthOfDataSource() * pps_) + 20);
-        content_->resize(width, height);
-        ruler_->setGeometry(0, 0, width, kRulerHeight);
-        const int half = (height - kRulerHeight) / 2;
-        leftView_->setGeometry(0, kRulerHeight, width, half);
-        rightView_->setGeometry(0, kRulerHeight + half, width, half);
-        overlay_->setGeometry(0, kRulerHeight, width, 2 * half);
-        const QSizeF image(overview_->width(), overview_->height() / 2.0);
-        const qreal dpr = devicePixelRatioF();
-        overview_->setLeftContentImage(leftView_->imageOfWholeContents(image, dpr));
-        overview_->setRightContentImage(rightView_->imageOfWholeContents(image, dpr));
-        overviewRuler_->updateRuleLength(lengthOfDataSource());
-        updatePreviewFrame();
-    }
-
-    void updatePreviewFrame() {
-        const double length = lengthOfDataSource();
-        if (length == 0 || pps_ == 0)
-            return overview_->updatePreviewFrameOriginXRatioWidthRatio(0, 0);
-        const double start = scroll_->horizontalScrollBar()->value() / pps_;
-        const double span = std::min(scroll_->viewport()->width() / pps_, length - start);
-        overview_->updatePreviewFrameOriginXRatioWidthRatio(start / length, span / length);
-    }
-
-    AudioEditController& left_;
-    double pps_ = 10;
-    AudioEditScrollView* scroll_;
-    QWidget* content_;
-    AudioRulerView* ruler_;
-    AudioWaveformView* leftView_;
-    AudioWaveformView* rightView_;
-    AudioEditView* overlay_;
-    AudioPreviewView* overview_;
-    AudioRulerView* overviewRuler_;
+    AudioEditViewController& pane_;
+    QSlider* slider_;
+    QLabel* time_;
+    bool settingSlider_ = false;
 };
 
 void insertWholeFile(AudioEditController& channel, const QString& nameID, double length) {
@@ -176,22 +108,31 @@ int runShowPane(const std::vector<std::string>& args) {
     right.setDataManager(&store);
     insertWholeFile(left, path + QStringLiteral("_0"), length);
     insertWholeFile(right, path + QStringLiteral("_1"), length);
-    SplitMarkInforManager marks;
+
+    AudioEditViewController pane;
+    pane.leftAudioWaveformView()->setDataSource(&left);
+    pane.rightAudioWaveformView()->setDataSource(&right);
     for (size_t i = 3; i < args.size(); ++i)
-        marks.insertSplitMarkInfor(
+        pane.splitMarkInforManager()->insertSplitMarkInfor(
             std::make_unique<SplitMarkInformation>(std::atof(args[i].c_str())));
 
-    DevPane pane(left, right, marks);
-    pane.resize(1200, 440);
-    pane.setWindowTitle(QStringLiteral("Editor pane"));
-    pane.show();
-    pane.setZoom(std::max(1.0, 2.5 * 1180 / std::max(length, 0.1)));
+    DevWindow window(pane);
+    window.resize(1200, 480);
+    window.setWindowTitle(QStringLiteral("Editor pane"));
+    window.show();
+    // About two and a half widths of the window for the whole file.
+    pane.updateResizeRatio(1000.0 * std::max(length, 0.1) / (2.5 * 1180));
+    pane.updateOperationStatus(AudioEditViewController::Editing);
+    pane.updatePreview();
+    pane.updatePreivewFrame();
+    window.updateResizeRatio();
     if (args.size() >= 3) {
-        pane.overlay()->setEditLineValue(std::atof(args[1].c_str()));
-        pane.overlay()->setAssistLineValue(std::atof(args[2].c_str()));
+        pane.audioEditView()->setEditLineValue(std::atof(args[1].c_str()));
+        pane.audioEditView()->setAssistLineValue(std::atof(args[2].c_str()));
         pane.didClickOnce();
     }
-    pane.overlay()->setFocus();
+    window.updateCurremtTime();
+    pane.audioEditView()->setFocus();
     return QApplication::exec();
 }
 

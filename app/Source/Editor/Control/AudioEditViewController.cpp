@@ -1,0 +1,416 @@
+#include "Editor/Control/AudioEditViewController.h"
+
+#include "Editor/Control/AudioEditViewControllerDelegate.h"
+#include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Model/SplitMarkInformation.h"
+#include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioEditScrollView.h"
+#include "Editor/View/AudioEditView.h"
+#include "Editor/View/AudioPreviewView.h"
+#include "Editor/View/AudioRulerView.h"
+#include "Editor/View/AudioWaveformView.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kRulerHeight = 20;
+constexpr int kOverviewHeight = 64;
+constexpr int kPanelWidth = 280;
+// A selection must be wider than this many points for cut, copy, delete and fades.
+constexpr double kMinSelectionPoints = 3.0;
+const QColor kPaneColor = QColor::fromRgbF(0.16f, 0.16f, 0.16f, 1.0f);
+
+void fillWith(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+AudioEditViewController::AudioEditViewController(QObject* parent)
+    : QObject(parent), splitMarkInforManager_(std::make_unique<SplitMarkInforManager>()) {
+    splitMarkInforManager_->setDelegate(this);
+    buildViews();
+    buildPreviewViews();
+    updateResizeRatio(100.0);
+    audioEditView_->setEditLineValue(0.0);
+    audioEditView_->setAssistLineValue(0.0);
+    updateOperationStatus(Editing);
+}
+
+AudioEditViewController::~AudioEditViewController() {
+    if (undoManager_) undoManager_->removeAllActionsWithTarget(this);
+    // The views call back into this controller: they go first.
+    delete view_.data();
+    delete audioPreviewView_.data();
+    splitMarkInforManager_->setDelegate(nullptr);
+}
+
+void AudioEditViewController::buildViews() {
+    view_ = new QWidget;
+    fillWith(view_, kPaneColor);
+    backgroundScrollView_ = new AudioEditScrollView(view_);
+    audioBackgroundView_ = new QWidget;
+    audioRulerView_ = new AudioRulerView(audioBackgroundView_);
+    leftAudioWaveformView_ = new AudioWaveformView(audioBackgroundView_);
+    rightAudioWaveformView_ = new AudioWaveformView(audioBackgroundView_);
+    audioEditView_ = new AudioEditView(audioBackgroundView_);
+    backgroundScrollView_->setWidget(audioBackgroundView_);
+    fillWith(backgroundScrollView_->viewport(), kPaneColor);
+    auto* layout = new QVBoxLayout(view_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(backgroundScrollView_);
+    panelHost_ = new QWidget(view_);
+
+    audioRulerView_->setIsOnTheBottom(true);
+    backgroundScrollView_->setDelegate(this);
+    audioEditView_->setDataSource(this);
+    audioEditView_->setDelegate(this);
+    audioEditView_->setSplitMarkDataSource(splitMarkInforManager_.get());
+
+    // The content follows its frame (width from the zoom, height from the visible area), and
+    // the panel stays beyond the pane's right edge.
+    view_->installEventFilter(this);
+    backgroundScrollView_->viewport()->installEventFilter(this);
+    audioBackgroundView_->installEventFilter(this);
+}
+
+void AudioEditViewController::buildPreviewViews() {
+    audioPreviewView_ = new QWidget;
+    fillWith(audioPreviewView_, kPaneColor);
+    previewEditView_ = new AudioPreviewView(audioPreviewView_);
+    previewRulerView_ = new AudioRulerView(audioPreviewView_);
+    auto* layout = new QVBoxLayout(audioPreviewView_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(previewEditView_, 1);
+    layout->addWidget(previewRulerView_);
+    previewEditView_->setMinimumHeight(kOverviewHeight);
+    previewRulerView_->setFixedHeight(kRulerHeight);
+    previewRulerView_->setIsOnTheBottom(false);
+
+    previewEditView_->setDataSource(this);
+    previewEditView_->setDelegate(this);
+    previewEditView_->setSplitMarkDataSource(splitMarkInforManager_.get());
+    // The overview's images are rendered for its size.
+    previewEditView_->installEventFilter(this);
+}
+
+UndoManager* AudioEditViewController::undoManager() const {
+    return undoManager_;
+}
+
+void AudioEditViewController::setUndoManager(UndoManager* undoManager) {
+    if (undoManager_ && undoManager_ != undoManager) undoManager_->removeAllActionsWithTarget(this);
+    undoManager_ = undoManager;
+}
+
+bool AudioEditViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
+    if (watched == audioBackgroundView_) {
+        layoutBackgroundSubviews();
+        if (!correctingSize_) correctBackgroundViewSize();
+    } else if (watched == backgroundScrollView_->viewport()) {
+        fitBackgroundToViewport();
+    } else if (watched == view_) {
+        placePanelHost();
+    } else if (watched == previewEditView_) {
+        updatePreview();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AudioEditViewController::layoutBackgroundSubviews() {
+    const int width = audioBackgroundView_->width();
+    const int half = std::max(0, audioBackgroundView_->height() - kRulerHeight) / 2;
+    audioRulerView_->setGeometry(0, 0, width, kRulerHeight);
+    leftAudioWaveformView_->setGeometry(0, kRulerHeight, width, half);
+    rightAudioWaveformView_->setGeometry(0, kRulerHeight + half, width, half);
+    audioEditView_->setGeometry(0, kRulerHeight, width, 2 * half);
+}
+
+void AudioEditViewController::placePanelHost() {
+    panelHost_->setGeometry(view_->width(), 0, kPanelWidth, view_->height());
+}
+
+void AudioEditViewController::fitBackgroundToViewport() {
+    const int height = backgroundScrollView_->viewport()->height();
+    if (audioBackgroundView_->height() != height)
+        audioBackgroundView_->resize(audioBackgroundView_->width(), height);
+    // The visible width changed even when the height did not.
+    correctBackgroundViewSize();
+}
+
+// --- state -------------------------------------------------------------------------------------
+
+void AudioEditViewController::updateOperationStatus(int status) {
+    operationStatus_ = status;
+    audioEditView_->setOperationStatus(status);
+    previewEditView_->setOperationStatus(status);
+    whetherToTrack_ = status != Editing;
+    audioEditView_->setDraggingMarkLineID(QString());
+    previewEditView_->setDraggingMarkLineID(QString());
+    previewEditView_->setIsDraggingSplit(false);
+    clearAction();
+}
+
+double AudioEditViewController::maxResizeRatio() const {
+    const double length = lengthOfDataSource();
+    return 1000.0 * (length == 0 ? 0.1 : length);
+}
+
+void AudioEditViewController::updateResizeRatio(double ratio) {
+    resizeRatio_ = std::max(std::min(ratio, maxResizeRatio()), minResizeRatio());
+    pixelsCountPerSecond_ = 1000.0 / resizeRatio_;
+    leftAudioWaveformView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
+    rightAudioWaveformView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
+    audioEditView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
+    audioRulerView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
+    correctBackgroundViewSize();
+}
+
+double AudioEditViewController::resizeRatioToSliderRatio() const {
+    const double span = maxResizeRatio() - minResizeRatio();
+    if (!(span > 0)) return 0.0;
+    return std::pow(std::clamp((resizeRatio_ - minResizeRatio()) / span, 0.0, 1.0), 0.125);
+}
+
+double AudioEditViewController::sliderRatioToResizeRatio(double sliderRatio) const {
+    return (maxResizeRatio() - minResizeRatio()) * std::pow(sliderRatio, 8.0) + minResizeRatio();
+}
+
+void AudioEditViewController::updateRecordStart(double recordStart) {
+    leftAudioWaveformView_->setRecordStart(recordStart);
+    rightAudioWaveformView_->setRecordStart(recordStart);
+}
+
+void AudioEditViewController::updateRecordLength(double recordLength) {
+    recordLength_ = recordLength;
+    leftAudioWaveformView_->setRecordLength(recordLength);
+    rightAudioWaveformView_->setRecordLength(recordLength);
+}
+
+double AudioEditViewController::lengthOfDataSource() const {
+    return leftAudioWaveformView_->viewDataSourceLength() + recordLength_;
+}
+
+// --- selection and lines -----------------------------------------------------------------------
+
+void AudioEditViewController::getEditLineOfTimeFromTimeTo(double* from, double* to) {
+    audioEditViewSafeCheck();
+    if (from) *from = audioEditView_->editLineValue();
+    if (to) *to = audioEditView_->assistLineValue();
+}
+
+double AudioEditViewController::getRecordLineOfTime() {
+    audioEditViewSafeCheck();
+    return audioEditView_->editLineValue();
+}
+
+double AudioEditViewController::getEditInsertingLineOfTime() {
+    return getRecordLineOfTime();
+}
+
+QString AudioEditViewController::getStringRecordLineOfTime() const {
+    return SplitMarkInformation::stringOfTime(audioEditView_->editLineValue());
+}
+
+int AudioEditViewController::getCurrentAudioReferenceEditType() const {
+    return audioEditView_->enumEditType();
+}
+
+bool AudioEditViewController::canCutCopyDeleteFade() const {
+    if (lengthOfDataSource() == 0) return false;
+    const double span =
+        std::abs(audioEditView_->editLineValue() - audioEditView_->assistLineValue());
+    return span > kMinSelectionPoints / pixelsCountPerSecond_;
+}
+
+void AudioEditViewController::updateEditRangeLength(double length) {
+    audioEditView_->setAssistLineValue(audioEditView_->editLineValue() + length);
+    audioEditViewSafeCheck();
+    redraw();
+}
+
+void AudioEditViewController::clearAction() {
+    audioEditViewSafeCheck();
+    audioEditView_->setAssistLineValue(audioEditView_->editLineValue());
+}
+
+void AudioEditViewController::selectAllContents() {
+    if (operationStatus_ == Editing) audioEditView_->selectAllContents();
+}
+
+void AudioEditViewController::returnToOrigin() {
+    if (operationStatus_ != Editing) return;
+    audioEditView_->setEditLineValue(0.0);
+    audioEditView_->setAssistLineValue(0.0);
+    previewEditView_->setEditLineValue(0.0);
+    audioEditViewSafeCheck();
+    scrollToX(0.0);
+    updatePreivewFrame();
+    if (delegate_) delegate_->updateCurremtTime();
+    redraw();
+}
+
+void AudioEditViewController::updateRecordLineValue(double time) {
+    audioEditView_->setEditLineValue(time);
+    audioEditView_->setAssistLineValue(time);
+    previewEditView_->setEditLineValue(time);
+    audioEditViewSafeCheck();
+    updateWhetherToTrack();
+    makeRecordLineVisible();
+}
+
+void AudioEditViewController::audioEditViewSafeCheck() {
+    const double length = lengthOfDataSource();
+    if (audioEditView_->editLineValue() > length) audioEditView_->setEditLineValue(length);
+    if (audioEditView_->assistLineValue() > length) audioEditView_->setAssistLineValue(length);
+}
+
+// --- split marks -------------------------------------------------------------------------------
+
+void AudioEditViewController::addSplitMarkLine() {
+    if (lengthOfDataSource() == 0) return;
+    auto mark = std::make_unique<SplitMarkInformation>(getRecordLineOfTime());
+    const QString markID = mark->markID();
+    splitMarkInforManager_->insertSplitMarkInfor(std::move(mark));
+    audioEditView_->chooseEditLineToMarkLineByMarkID(markID);
+}
+
+void AudioEditViewController::seekToLastSplit() {
+    if (operationStatus_ == Recording) return;
+    seekToSplitValue(
+        splitMarkInforManager_->lastValidLineValueOfTime(audioEditView_->editLineValue()));
+}
+
+void AudioEditViewController::seekToNextSplit() {
+    if (operationStatus_ == Recording) return;
+    seekToSplitValue(
+        splitMarkInforManager_->nextValidLineValueOfTime(audioEditView_->editLineValue()));
+}
+
+void AudioEditViewController::seekToSplitValue(double time) {
+    isKeyEventTrack_ = true;
+    whetherToTrack_ = true;
+    audioEditView_->setDraggingMarkLineID(QString());
+    previewEditView_->setDraggingMarkLineID(QString());
+    updateRecordLineValue(time);
+    makeRecordLineVisibleMiddle();
+    updatePreivewFrame();
+    if (delegate_) delegate_->updateCurremtTime();
+}
+
+double AudioEditViewController::lastValidLineValue() const {
+    return splitMarkInforManager_->selfValidLineValueOfTime(audioEditView_->editLineValue());
+}
+
+double AudioEditViewController::nextValidLineValue() const {
+    return splitMarkInforManager_->nextValidLineValueOfTime(audioEditView_->editLineValue());
+}
+
+std::vector<const SplitMarkInformation*> AudioEditViewController::getExportSplitMarkInfors() const {
+    return splitMarkInforManager_->getExportSplitMarkInfors();
+}
+
+// The panel has no controller of its own yet; its host only keeps its place.
+void AudioEditViewController::openSplitAndID3Management() {}
+
+void AudioEditViewController::closeSplitAndID3Management() {}
+
+void AudioEditViewController::preprocessWhenOpen() {
+    audioEditView_->preprocessWhenOpen();
+    const QString markID = audioEditView_->splitMarkIDAtEditLine();
+    audioEditView_->setDraggingMarkLineID(markID);
+    previewEditView_->setDraggingMarkLineID(markID);
+    didClickSplitMarkID(markID);
+    redraw();
+}
+
+// --- view refresh ------------------------------------------------------------------------------
+
+void AudioEditViewController::correctBackgroundViewSize() {
+    const double length = lengthOfDataSource();
+    const double wanted = length * pixelsCountPerSecond_ + kContentTail;
+    const int visible = backgroundScrollView_->viewport()->width();
+    // Qt refuses widgets wider than QWIDGETSIZE_MAX (days of audio at the closest zoom).
+    int width = int(std::min(std::ceil(wanted), double(QWIDGETSIZE_MAX)));
+    const bool wider = visible < wanted;
+    if (!wider) width = visible;
+    backgroundScrollView_->updateScrollHorizontallyAbility(wider);
+    correctingSize_ = true;
+    audioBackgroundView_->resize(width, audioBackgroundView_->height());
+    correctingSize_ = false;
+    updateBackgroundView();
+    if (operationStatus_ != Recording) previewRulerView_->updateRuleLength(length);
+    audioEditView_->update();
+    audioPreviewView_->update();
+}
+
+void AudioEditViewController::updateBackgroundView() {
+    audioEditViewSafeCheck();
+    const double assist = audioEditView_->assistLineValue();
+    updateRecordLineValue(audioEditView_->editLineValue());
+    audioEditView_->setAssistLineValue(assist);
+    if (delegate_) delegate_->updateDataSourceLengthValidation();
+    redraw();
+    if (lengthOfDataSource() == 0 && delegate_) delegate_->lengthOfDataSourceIsZero();
+}
+
+void AudioEditViewController::updatePreview() {
+    const QSizeF size(previewEditView_->width(), previewEditView_->height() / 2.0);
+    const qreal pixelRatio = previewEditView_->devicePixelRatioF();
+    previewEditView_->setLeftContentImage(
+        leftAudioWaveformView_->imageOfWholeContents(size, pixelRatio));
+    previewEditView_->setRightContentImage(
+        rightAudioWaveformView_->imageOfWholeContents(size, pixelRatio));
+    previewEditView_->update();
+    previewRulerView_->updateRuleLength(lengthOfDataSource());
+}
+
+void AudioEditViewController::updatePreivewFrame() {
+    const double length = lengthOfDataSource();
+    if (length == 0) {
+        previewEditView_->updatePreviewFrameOriginXRatioWidthRatio(0.0, 0.0);
+        return;
+    }
+    const double start = visibleOriginX() / pixelsCountPerSecond_;
+    double span = visibleWidth() / pixelsCountPerSecond_;
+    if (start + span > length) span = std::max(0.0, length - start);
+    previewEditView_->updatePreviewFrameOriginXRatioWidthRatio(start / length, span / length);
+}
+
+void AudioEditViewController::registerUndo(void (AudioEditViewController::*twin)()) {
+    if (undoManager_) undoManager_->registerUndoWithTarget(this, [this, twin] { (this->*twin)(); });
+}
+
+void AudioEditViewController::correctBackgroundViewSizeForUndo() {
+    registerUndo(&AudioEditViewController::correctBackgroundViewSizeForUndo);
+    correctBackgroundViewSize();
+}
+
+void AudioEditViewController::updateBackgroundViewForUndo() {
+    registerUndo(&AudioEditViewController::updateBackgroundViewForUndo);
+    updateBackgroundView();
+}
+
+void AudioEditViewController::updatePreviewForUndo() {
+    registerUndo(&AudioEditViewController::updatePreviewForUndo);
+    updatePreview();
+}
+
+void AudioEditViewController::updatePreivewFrameForUndo() {
+    registerUndo(&AudioEditViewController::updatePreivewFrameForUndo);
+    updatePreivewFrame();
+}
+
+void AudioEditViewController::redraw() {
+    audioBackgroundView_->update();
+}

@@ -1,0 +1,169 @@
+// AudioEditViewController: following the moving line, and the answers to the views and the
+// split manager.
+#include "Editor/Control/AudioEditViewController.h"
+
+#include "Editor/Control/AudioEditViewControllerDelegate.h"
+#include "Editor/Control/UpdateResizeRatioNotifier.h"
+#include "Editor/View/AudioEditScrollView.h"
+#include "Editor/View/AudioEditView.h"
+#include "Editor/View/AudioPreviewView.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Points kept between the tracked line and the visible part's edge.
+constexpr double kTrackMargin = 20.0;
+} // namespace
+
+double AudioEditViewController::visibleOriginX() const {
+    return backgroundScrollView_->horizontalScrollBar()->value();
+}
+
+double AudioEditViewController::visibleWidth() const {
+    return backgroundScrollView_->viewport()->width();
+}
+
+double AudioEditViewController::contentWidth() const {
+    return audioBackgroundView_->width();
+}
+
+void AudioEditViewController::scrollToX(double x) {
+    const double limit = std::max(0.0, contentWidth() - visibleWidth());
+    backgroundScrollView_->horizontalScrollBar()->setValue(
+        int(std::lround(std::clamp(x, 0.0, limit))));
+}
+
+double AudioEditViewController::trackedLineValue() const {
+    if (operationStatus_ == Editing && audioEditView_->isAssistLineValid())
+        return audioEditView_->assistLineValue();
+    return audioEditView_->editLineValue();
+}
+
+void AudioEditViewController::makeRecordLineVisible() {
+    if (!whetherToTrack_ || contentWidth() <= visibleWidth()) return;
+    const double x = trackedLineValue() * pixelsCountPerSecond_;
+    const double x0 = visibleOriginX();
+    const double w = visibleWidth();
+    if (x0 > x - kTrackMargin)
+        scrollToX(x - kTrackMargin);
+    else if (x + kTrackMargin - w > x0)
+        scrollToX(x + kTrackMargin - w);
+    redraw();
+}
+
+void AudioEditViewController::makeRecordLineVisibleMiddle() {
+    if (contentWidth() <= visibleWidth()) return;
+    scrollToX(trackedLineValue() * pixelsCountPerSecond_ - visibleWidth() / 2);
+    redraw();
+}
+
+void AudioEditViewController::updateWhetherToTrack() {
+    if (operationStatus_ == Editing) return;
+    const double x = audioEditView_->editLineValue() * pixelsCountPerSecond_;
+    const double x0 = visibleOriginX();
+    if (x >= x0 && x <= x0 + visibleWidth()) whetherToTrack_ = true;
+}
+
+// --- scrolling area ----------------------------------------------------------------------------
+
+void AudioEditViewController::audioEditScrollViewDidScrollHorizontally() {
+    whetherToTrack_ = false;
+    updatePreivewFrame();
+}
+
+void AudioEditViewController::audioEditScrollViewDidScrollVertically(double amount) {
+    whetherToTrack_ = operationStatus_ == Editing || operationStatus_ == Playing;
+    const double slider = std::clamp(resizeRatioToSliderRatio() + amount, 0.0, 1.0);
+    updateResizeRatio(sliderRatioToResizeRatio(slider));
+    makeRecordLineVisible();
+    updatePreivewFrame();
+    UpdateResizeRatioNotifier::instance().post(this);
+}
+
+void AudioEditViewController::audioEditScrollViewDidScroll() {
+    updatePreivewFrame();
+    const double x = audioEditView_->editLineValue() * pixelsCountPerSecond_;
+    const double x0 = visibleOriginX();
+    if (isKeyEventTrack_ && x >= x0 && x <= x0 + visibleWidth()) isKeyEventTrack_ = false;
+}
+
+// --- edit overlay ------------------------------------------------------------------------------
+
+void AudioEditViewController::didDraggingEntered() {
+    previewEditView_->setDraggingMarkLineID(QString());
+    previewEditView_->update();
+    if (delegate_) delegate_->didDraggingEntered();
+}
+
+void AudioEditViewController::willDragSplitLineOrNot(bool dragging) {
+    previewEditView_->setIsDraggingSplit(dragging);
+}
+
+// The panel that shows a mark's tags has no controller of its own yet.
+void AudioEditViewController::didClickSplitMarkID(const QString& markID) {
+    Q_UNUSED(markID);
+}
+
+void AudioEditViewController::didClickOnce() {
+    previewEditView_->setEditLineValue(audioEditView_->editLineValue());
+    if (operationStatus_ == Playing) {
+        whetherToTrack_ = true;
+        if (delegate_) delegate_->seekOnceWhenPlaying();
+    } else if (operationStatus_ == Editing) {
+        if (delegate_) delegate_->updateFadeValidation(canCutCopyDeleteFade());
+        previewEditView_->chooseEditLineToMarkLineByMarkID(audioEditView_->draggingMarkLineID());
+        whetherToTrack_ = true;
+        makeRecordLineVisible();
+        updatePreivewFrame();
+        if (delegate_) delegate_->updateCurremtTime();
+    }
+    previewEditView_->update();
+}
+
+void AudioEditViewController::didKeyEventHappen() {
+    isKeyEventTrack_ = true;
+}
+
+bool AudioEditViewController::canAcceptFileWithName(const QString& path) {
+    return delegate_ ? delegate_->canAcceptFileWithName(path) : false;
+}
+
+void AudioEditViewController::didAcceptFileWithNameAtTime(const QString& path, double time) {
+    didClickSplitMarkID(audioEditView_->splitMarkIDAtEditLine());
+    if (delegate_) delegate_->didAcceptFileWithNameAtTime(path, time);
+}
+
+// --- overview ----------------------------------------------------------------------------------
+
+void AudioEditViewController::previewDidMakeAction() {
+    whetherToTrack_ = false;
+}
+
+void AudioEditViewController::previewFrameDidChangeOriginXRatioTo(double ratio) {
+    whetherToTrack_ = false;
+    if (contentWidth() > visibleWidth()) scrollToX(ratio * (contentWidth() - kContentTail));
+}
+
+// --- split manager -----------------------------------------------------------------------------
+
+void AudioEditViewController::didChooseToSplitMarkInformationByID(const QString& markID) {
+    audioEditView_->chooseEditLineToMarkLineByMarkID(markID);
+    previewEditView_->chooseEditLineToMarkLineByMarkID(markID);
+}
+
+// The split table arrives with the panel's controller.
+void AudioEditViewController::updateSplitMarksForTableView() {}
+
+void AudioEditViewController::updateTableViewChoosenIndex(qsizetype index) {
+    Q_UNUSED(index);
+}
+
+void AudioEditViewController::updateAudioPreivewView() {
+    const QString markID = audioEditView_->draggingMarkLineID();
+    previewEditView_->setDraggingMarkLineID(markID);
+    if (markID.isEmpty()) previewEditView_->setIsDraggingSplit(false);
+    previewEditView_->update();
+}

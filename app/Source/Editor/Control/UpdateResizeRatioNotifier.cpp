@@ -1,0 +1,6 @@
+#include "Editor/Control/UpdateResizeRatioNotifier.h"
+
+UpdateResizeRatioNotifier& UpdateResizeRatioNotifier::instance() {
+    static UpdateResizeRatioNotifier notifier;
+    return notifier;
+}
