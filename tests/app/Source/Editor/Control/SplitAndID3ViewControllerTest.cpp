@@ -1,8 +1,11 @@
 #include "Editor/Control/SplitAndID3ViewController.h"
 
+#include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
 #include "Editor/Model/ID3Information.h"
+#include "Editor/View/AudioWaveformView.h"
+#include "Editor/View/AudioWaveformViewDataSource.h"
 #include "Editor/View/ImagePreviewView.h"
 #include "Editor/View/SplitAndID3BackgroundView.h"
 
@@ -202,6 +205,50 @@ TEST(SplitAndID3SlideTest, SlidesInAndOutOnceAtATime) {
     panel.showSplitOrID3(0);
     EXPECT_FALSE(panel.id3InforView()->isHidden());
     EXPECT_TRUE(panel.splitInforView()->isHidden());
+}
+
+struct TwentySeconds : AudioWaveformViewDataSource {
+    double lengthOfDataSource() const override { return 20.0; }
+    double audioDataAtTime(double) const override { return 0.5; }
+};
+
+// The pane hosts the panel: it slides in at the pane's right edge and stays there when the pane
+// is resized, shows the tags of the mark clicked, and its table follows the marks.
+TEST(SplitAndID3PaneTest, ThePaneHostsThePanel) {
+    TwentySeconds channel;
+    AudioEditViewController pane;
+    pane.leftAudioWaveformView()->setDataSource(&channel);
+    pane.rightAudioWaveformView()->setDataSource(&channel);
+    pane.view()->resize(700, 300);
+    pane.view()->show();
+    pane.correctBackgroundViewSize();
+    SplitAndID3ViewController* panel = pane.splitAndID3ViewController();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(pane.splitAndID3PanelHost(), panel->view());
+    EXPECT_EQ(panel->view()->x(), 700);
+
+    pane.openSplitAndID3Management();
+    QTRY_COMPARE_WITH_TIMEOUT(panel->splitAndID3ViewAnimation(), nullptr, 2000);
+    EXPECT_EQ(panel->view()->x(), 700 - SplitAndID3ViewController::kPanelWidth);
+    pane.view()->resize(900, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->view()->x(), 900 - SplitAndID3ViewController::kPanelWidth);
+
+    SplitMarkInforManager* marks = pane.splitMarkInforManager();
+    for (double time : {4.0, 9.0})
+        marks->insertSplitMarkInfor(std::make_unique<SplitMarkInformation>(time));
+    EXPECT_EQ(panel->splitInforTableView()->model()->rowCount(), 2);
+    const QString second = marks->splitMarkIDAtIndex(1);
+    marks->ID3InformationByMarkID(second)->setId3Title(QStringLiteral("Second"));
+    pane.didClickSplitMarkID(second);
+    EXPECT_EQ(panel->id3Title()->text(), "Second");
+    EXPECT_EQ(panel->edittingID3Information(), marks->ID3InformationByMarkID(second));
+
+    panel->selectTableRow(0);
+    QTest::keyClick(panel->backgroundView(), Qt::Key_Backspace);
+    ASSERT_EQ(marks->countOfSplitMarks(), 1);
+    EXPECT_EQ(panel->splitInforTableView()->model()->rowCount(), 1);
+    EXPECT_EQ(marks->splitMarkIDAtIndex(0), second);
 }
 
 } // namespace
