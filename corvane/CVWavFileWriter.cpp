@@ -154,22 +154,28 @@ void CVWavFileWriter::updateHeader() {
 
 bool CVWavFileWriter::close() {
     if (!file_) return false;
-    const bool keep = !failed_ || options_.keepAfterWriteError;
-    bool whole = !failed_;
-    if (keep) {
-        if (failed_) {
-            // Whatever the failed write left past the counted frames is cut off.
-            std::fflush(file_.get());
-            [[maybe_unused]] const int ignored =
-                ::ftruncate(::fileno(file_.get()), static_cast<off_t>(kHeaderBytes + dataBytes_));
-        }
-        whole = writeHeader() && whole;
-    }
-    whole = std::fclose(file_.release()) == 0 && whole;
+    // The stream goes first, so nothing it still buffers can land after the final header.
+    bool whole = std::fclose(file_.release()) == 0 && !failed_;
     if (!whole && !options_.keepAfterWriteError) {
         if (error_.empty()) error_ = "Cannot write \"" + output_->target() + "\"";
         output_->discard();
         return false;
+    }
+    const int fd = output_->fd();
+    // Whatever a failed write left past the counted frames is cut off.
+    if (!whole) {
+        [[maybe_unused]] const int ignored =
+            ::ftruncate(fd, static_cast<off_t>(kHeaderBytes + dataBytes_));
+    }
+    const auto header =
+        makeHeader(tag_, channels_, sampleRate_, bitsPerSample_, static_cast<uint32_t>(dataBytes_));
+    if (!writeAllAt(fd, header.data(), header.size(), 0)) {
+        whole = false;
+        if (!options_.keepAfterWriteError) {
+            error_ = "Cannot write \"" + output_->target() + "\": " + std::strerror(errno);
+            output_->discard();
+            return false;
+        }
     }
     if (!output_->commit()) {
         error_ = output_->errorString();

@@ -52,7 +52,7 @@ public:
         suffix_ = suffix;
     }
     // Where the last export put its file (the path or the next free name); empty when it
-    // wrote none.
+    // wrote none. This and errorString are read once the export has returned.
     QString exportedPath() const { return exportedPath_; }
     // Why the last export wrote no file; empty when it did, or when it was cancelled.
     QString errorString() const { return errorString_; }
