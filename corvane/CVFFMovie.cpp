@@ -64,7 +64,7 @@ CVTime CVFFMovie::duration() const {
 }
 
 CVTime CVFFMovie::currentTime() const {
-    return player_ ? player_->heardTime() : currentTimeOfMedias();
+    return player_ && !readPositionMoved_ ? player_->heardTime() : currentTimeOfMedias();
 }
 
 CVTime CVFFMovie::currentTimeOfMedias() const {
@@ -79,7 +79,16 @@ void CVFFMovie::setCurrentTime(CVTime time) {
         for (const auto& media : audios_)
             media->seek(time);
     }
-    if (player_) player_->seek(time);
+    if (player_)
+        player_->seek(time);
+    readPositionMoved_ = false;
+}
+
+void CVFFMovie::setReadPosition(CVTime time) {
+    std::lock_guard lock(mutex_);
+    for (const auto& media : audios_)
+        media->seek(time);
+    readPositionMoved_ = true;
 }
 
 void CVFFMovie::flushOperation() {
@@ -88,6 +97,11 @@ void CVFFMovie::flushOperation() {
 
 CVAudioFormat CVFFMovie::defaultOutputFormat() const {
     return CVAudioFormat{AV_SAMPLE_FMT_FLT, AV_CH_LAYOUT_STEREO, 44100};
+}
+
+CVAudioFormat CVFFMovie::outputFormat() const {
+    std::lock_guard lock(mutex_);
+    return outputFormat_;
 }
 
 void CVFFMovie::configOutputFormat(const CVAudioFormat& format) {
@@ -148,9 +162,11 @@ bool CVFFMovie::readSampleLocked(void* buffer, int frames) {
 }
 
 void CVFFMovie::play() {
-    if (audios().empty()) return;
-    if (!player_) {
-        player_ = std::make_unique<CVAudioPlayer>(*this);
+    if (audios().empty())
+        return;
+    if (!player_ || readPositionMoved_.exchange(false)) {
+        if (!player_)
+            player_ = std::make_unique<CVAudioPlayer>(*this);
         player_->seek(currentTimeOfMedias());
     }
     playing_ = player_->play();

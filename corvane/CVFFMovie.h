@@ -11,7 +11,9 @@
 
 // A decoded movie: one audio media, or several mixed together (openMedias).
 // Reading and seeking are serialised by a lock, so the player's thread can read while the
-// controlling thread seeks.
+// controlling thread seeks. The controlling thread (the UI thread for a played movie) opens,
+// closes, plays and seeks; another thread may read it (readSample, configOutputFormat,
+// setReadPosition) as an export does, and then never touches the player.
 class CVAudioPlayer;
 
 class CVFFMovie {
@@ -36,15 +38,21 @@ public:
     bool disableVideo() const { return disableVideo_; }
 
     CVTime duration() const;
+    // Controlling thread: what the player has reached, or the read position after a
+    // setReadPosition that the player has not yet caught up with.
     CVTime currentTime() const;
+    // Controlling thread: positions the medias and the player's clock.
     void setCurrentTime(CVTime time);
+    // Any thread: positions the medias for a reader of its own (an export) without touching
+    // the player, which takes up this position when it next plays.
+    void setReadPosition(CVTime time);
     // Drops whatever was decoded ahead of the current position.
     void flushOperation();
 
     // 2-channel interleaved float at 44100 Hz, whatever the file holds.
     CVAudioFormat defaultOutputFormat() const;
     void configOutputFormat(const CVAudioFormat& format);
-    CVAudioFormat outputFormat() const { return outputFormat_; }
+    CVAudioFormat outputFormat() const;
     // Fills `frames` whole frames in the output format, silence past the end;
     // false when no frame at all came from the medias.
     bool readSample(void* buffer, int frames);
@@ -84,4 +92,6 @@ private:
     std::atomic<float> volume_{1.0f};
     std::atomic<bool> exportMovie_{false};
     std::atomic<bool> playing_{false};
+    // Set by setReadPosition: the medias moved without the player knowing.
+    std::atomic<bool> readPositionMoved_{false};
 };

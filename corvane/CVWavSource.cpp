@@ -2,4 +2,6 @@
 
 #include "CVPullMedia.h"
 
-CVMediaList CVWavSource::createMedias() { return {std::make_shared<cv::CVPullMedia>(*this)}; }
+CVMediaList CVWavSource::createMedias() {
+    return {std::make_shared<cv::CVPullMedia>(*this)};
+}

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 using namespace std::chrono_literals;
@@ -83,9 +84,16 @@ struct AudioRecorder::Impl {
     Link link = Link::Connecting;
     pa_mainloop* wakeable = nullptr; // the capture thread's loop while a session runs
     std::string outputPath;
-    std::unique_ptr<CVWavFileWriter> writer;
+    std::unique_ptr<CVWavFileWriter> writer; // written to only with writerMutex held
     bool paused = false;
-    int64_t lastRecordingFrames = 0;
+    bool headerDue = false; // pause() asked the capture thread to bring the header up to date
+
+    // Held while the file is written, never together with a wait for the mutex: the capture
+    // thread takes it before it lets go of the mutex, so stop() can take the writer away under
+    // the mutex and then wait here for a write in flight. The UI's state calls never wait on disk.
+    std::mutex writerMutex;
+    // Frames in the running recording, or in the last one after stop().
+    std::atomic<int64_t> recordedFrames{0};
 
     std::atomic<double> level{0.0};
     std::atomic<double> volume{1.0};
@@ -205,7 +213,7 @@ void AudioRecorder::Impl::consume(const void* data, size_t bytes) {
         levelFrames = 0;
     }
 
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     if (!delivering) {
         // Ready only once audio flows: some sources (an idle null sink's monitor) hold back
         // their first data for a second or more after the stream is up.
@@ -213,8 +221,17 @@ void AudioRecorder::Impl::consume(const void* data, size_t bytes) {
         link = Link::Ready;
         changed.notify_all();
     }
-    if (writer && !paused)
-        writer->write(scratch.data(), samples * sizeof(float));
+    const bool append = writer && !paused;
+    const bool updateHeader = writer && std::exchange(headerDue, false);
+    if (!append && !updateHeader) return;
+    CVWavFileWriter* file = writer.get();
+    std::lock_guard writing(writerMutex);
+    lock.unlock();
+    if (append) {
+        file->write(scratch.data(), samples * sizeof(float));
+        recordedFrames.store(file->framesWritten());
+    }
+    if (updateHeader) file->updateHeader();
 }
 
 AudioRecorder::AudioRecorder() : impl_(std::make_unique<Impl>()) {}
@@ -275,13 +292,19 @@ bool AudioRecorder::start() {
     }
     impl_->changed.wait_for(lock, 3s, [this] { return impl_->link != Impl::Link::Connecting; });
     if (impl_->link != Impl::Link::Ready) return false;
+    // The file is made without the mutex: the capture thread keeps delivering meanwhile.
+    const std::string path = impl_->outputPath;
+    lock.unlock();
     auto writer = std::make_unique<CVWavFileWriter>();
-    if (!writer->open(impl_->outputPath, CVWavFileWriter::Encoding::Float, kChannels, kSampleRate,
-                      32, recordingOptions()))
+    if (!writer->open(path, CVWavFileWriter::Encoding::Float, kChannels, kSampleRate, 32,
+                      recordingOptions()))
         return false;
+    lock.lock();
+    if (impl_->writer) return true; // cannot happen with one controlling thread
     impl_->writer = std::move(writer);
     impl_->paused = false;
-    impl_->lastRecordingFrames = 0;
+    impl_->headerDue = false;
+    impl_->recordedFrames.store(0);
     return true;
 }
 
@@ -289,22 +312,29 @@ void AudioRecorder::pause() {
     std::lock_guard lock(impl_->mutex);
     if (!impl_->writer) return;
     impl_->paused = true;
-    impl_->writer->updateHeader();
+    impl_->headerDue = true;
 }
 
 void AudioRecorder::stop() {
-    std::lock_guard lock(impl_->mutex);
-    if (impl_->writer) {
-        impl_->lastRecordingFrames = impl_->writer->framesWritten();
-        impl_->writer->close();
-        if (!impl_->writer->committedPath().empty())
-            impl_->outputPath = impl_->writer->committedPath();
-        impl_->writer.reset();
+    std::unique_ptr<CVWavFileWriter> writer;
+    {
+        std::lock_guard lock(impl_->mutex);
+        writer = std::move(impl_->writer);
+        impl_->paused = false;
+        if (impl_->hasPendingDevice) {
+            impl_->hasPendingDevice = false;
+            impl_->switchDevice(impl_->pendingDevice);
+        }
     }
-    impl_->paused = false;
-    if (impl_->hasPendingDevice) {
-        impl_->hasPendingDevice = false;
-        impl_->switchDevice(impl_->pendingDevice);
+    if (!writer) return;
+    // Waits for a write in flight; from here on the capture thread no longer sees the writer.
+    std::lock_guard writing(impl_->writerMutex);
+    writer->close();
+    impl_->recordedFrames.store(writer->framesWritten());
+    // A taken name makes the writer move the file to the next free one.
+    if (!writer->committedPath().empty()) {
+        std::lock_guard lock(impl_->mutex);
+        impl_->outputPath = writer->committedPath();
     }
 }
 
@@ -327,8 +357,5 @@ void AudioRecorder::setRecordVolume(double volume) {
 }
 
 double AudioRecorder::recordedSeconds() const {
-    std::lock_guard lock(impl_->mutex);
-    const int64_t frames =
-        impl_->writer ? impl_->writer->framesWritten() : impl_->lastRecordingFrames;
-    return double(frames) / kSampleRate;
+    return double(impl_->recordedFrames.load()) / kSampleRate;
 }

@@ -14,6 +14,8 @@ using AudioDeviceRecord = std::map<std::string, std::string>;
 // construction on (the level is live whether or not a recording runs); it reconnects by itself
 // when the sound server comes back. Methods are called from one thread (the UI thread) and never
 // block for long; start() waits at most a few seconds for a device that is still connecting.
+// The capture thread writes the file: pause(), isRecording() and recordedSeconds() never wait on
+// the disk; start() makes the file and stop() waits for the last write and completes it.
 class AudioRecorder {
 public:
     static constexpr int kSampleRate = 44100;
@@ -38,7 +40,7 @@ public:
     // made, when there is no output path or the device does not deliver audio. Until stop()
     // the file is a hidden one beside the path, readable up to about the last second.
     bool start();
-    // Stops writing; the file stays open and its header covers what was written.
+    // Stops writing; the file stays open and the capture thread brings its header up to date.
     void pause();
     // Finishes the file and moves it to the output path; it is complete and decodable. Should
     // a file have appeared at that path meanwhile, the next free name ("NAME (2).wav") is taken

@@ -168,8 +168,10 @@ int CVDecodedMedia::read(float* interleaved, int frames) {
         convert(&block);
     }
     const int n = std::min(frames, bufferedFrames());
-    std::memcpy(interleaved, fifo_.data() + head_,
-                static_cast<size_t>(n) * outputChannels_ * sizeof(float));
+    // An empty fifo may have no storage at all, and memcpy takes no null pointer.
+    if (n > 0)
+        std::memcpy(interleaved, fifo_.data() + head_,
+                    static_cast<size_t>(n) * outputChannels_ * sizeof(float));
     head_ += static_cast<size_t>(n) * outputChannels_;
     if (head_ == fifo_.size()) {
         fifo_.clear();

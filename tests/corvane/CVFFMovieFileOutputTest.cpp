@@ -30,33 +30,28 @@ std::map<std::string, std::string> probe(const std::string& path) {
     const std::string cmd =
         "ffprobe -v error -of flat -show_streams -show_format '" + path + "' 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    if (!pipe)
-        return info;
+    if (!pipe) return info;
     char line[4096];
     std::map<std::string, std::string> flat;
     while (std::fgets(line, sizeof line, pipe.get())) {
         std::string text(line);
         const size_t eq = text.find('=');
-        if (eq == std::string::npos)
-            continue;
+        if (eq == std::string::npos) continue;
         std::string value = text.substr(eq + 1);
         while (!value.empty() && (value.back() == '\n' || value.back() == '"'))
             value.pop_back();
-        if (!value.empty() && value.front() == '"')
-            value.erase(0, 1);
+        if (!value.empty() && value.front() == '"') value.erase(0, 1);
         flat[text.substr(0, eq)] = value;
     }
     for (const char* key : {"codec_name", "sample_rate", "channels", "duration"}) {
         const auto it = flat.find(std::string("streams.stream.0.") + key);
-        if (it != flat.end() && it->second != "N/A")
-            info[key] = it->second;
+        if (it != flat.end() && it->second != "N/A") info[key] = it->second;
     }
     // Some containers (Matroska) give only the file's duration.
     if (!info.count("duration") && flat.count("format.duration") &&
         flat["format.duration"] != "N/A")
         info["duration"] = flat["format.duration"];
-    if (flat.count("format.format_name"))
-        info["format_name"] = flat["format.format_name"];
+    if (flat.count("format.format_name")) info["format_name"] = flat["format.format_name"];
     return info;
 }
 
@@ -126,7 +121,9 @@ struct ContainerCase {
     const char* expectFormat; // a name ffprobe lists for the container
 };
 
-void PrintTo(const ContainerCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const ContainerCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class CVFFMovieFileOutputContainerTest : public ::testing::TestWithParam<ContainerCase> {
 protected:
@@ -189,7 +186,9 @@ struct NearestCase {
     int expectChannels;
 };
 
-void PrintTo(const NearestCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NearestCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CVFFMovieFileOutputNearestTest : public ::testing::TestWithParam<NearestCase> {
 protected:
@@ -242,9 +241,9 @@ TEST_F(CVFFMovieFileOutputTest, FloatWavIsCanonicalAndBitExact) {
     out.setMovieFormat(formatOf("float", 44100, "stereo", 0));
     out.openAudio();
     ASSERT_TRUE(out.isAudioOpen());
-    EXPECT_EQ(out.outputAudioFormat(), (CVAudioFormat{cv_get_default_sample_fmt(),
-                                                      cv_get_channel_layout_by_name("stereo"),
-                                                      44100}));
+    EXPECT_EQ(out.outputAudioFormat(),
+              (CVAudioFormat{cv_get_default_sample_fmt(), cv_get_channel_layout_by_name("stereo"),
+                             44100}));
     out.setAudioInputFormat(out.outputAudioFormat());
     ASSERT_TRUE(out.startOutput());
     const std::vector<float> samples = sine(10000, 2, 44100);
@@ -273,8 +272,8 @@ TEST_F(CVFFMovieFileOutputTest, FloatWavIsCanonicalAndBitExact) {
     EXPECT_EQ(u32(4), bytes.size() - 8);
     EXPECT_EQ(std::string(&bytes[8], 8), "WAVEfmt ");
     EXPECT_EQ(u32(16), 16u);
-    EXPECT_EQ(u16(20), 3u);  // IEEE float
-    EXPECT_EQ(u16(22), 2u);  // channels
+    EXPECT_EQ(u16(20), 3u); // IEEE float
+    EXPECT_EQ(u16(22), 2u); // channels
     EXPECT_EQ(u32(24), 44100u);
     EXPECT_EQ(u32(28), 44100u * 8);
     EXPECT_EQ(u16(32), 8u);  // block align
@@ -311,8 +310,8 @@ TEST_F(CVFFMovieFileOutputTest, ConvertsInputOfAnotherRateAndLayout) {
     out.setPath(path);
     out.setMovieFormat(formatOf("flac", 44100, "stereo", 0));
     out.openAudio();
-    out.setAudioInputFormat({cv_get_default_sample_fmt(), cv_get_channel_layout_by_name("mono"),
-                             48000});
+    out.setAudioInputFormat(
+        {cv_get_default_sample_fmt(), cv_get_channel_layout_by_name("mono"), 48000});
     ASSERT_TRUE(out.startOutput());
     feed(out, sine(48000, 1, 48000), 1, 1024);
     out.stopOutput();
@@ -387,8 +386,10 @@ TEST_F(CVFFMovieFileOutputTest, ZeroFramesGiveAnEmptyWavOrNoFile) {
         const char* file;
         const char* codec;
         bool exists;
-    } cases[] = {{"empty.wav", "float", true}, {"empty.mp3", "mp3", false},
-                 {"empty.m4a", "aac", false},  {"empty.flac", "flac", false}};
+    } cases[] = {{"empty.wav", "float", true},
+                 {"empty.mp3", "mp3", false},
+                 {"empty.m4a", "aac", false},
+                 {"empty.flac", "flac", false}};
     for (const auto& c : cases) {
         const std::string path = dir.file(c.file);
         writeTone(path, formatOf(c.codec, 44100, "stereo", 128), 0.0);

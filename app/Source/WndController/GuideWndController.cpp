@@ -156,8 +156,7 @@ void GuideWndController::quitTheApp() {
     // keeps the application, and its files in the workspace, alive.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         // Sheets and popups belong to their owner window and go with it.
-        if (w == window_.get() || w->parentWidget() || !w->isVisible())
-            continue;
+        if (w == window_.get() || w->parentWidget() || !w->isVisible()) continue;
         if (!w->close()) {
             quitting_ = false;
             return;

@@ -4,11 +4,14 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -34,11 +37,38 @@ plist_t dictItem(plist_t node, const char* key) {
 QString stringOf(plist_t node) {
     if (!node || plist_get_node_type(node) != PLIST_STRING)
         return {};
-    char* text = nullptr;
-    plist_get_string_val(node, &text);
-    QString result = QString::fromUtf8(text);
-    std::free(text);
-    return result;
+    // Not plist_get_string_val: it asserts that the text holds no NUL, which a binary list
+    // may well contain.
+    uint64_t length = 0;
+    const char* text = plist_get_string_ptr(node, &length);
+    if (!text) return {};
+    return QString::fromUtf8(text, qsizetype(std::min<uint64_t>(length, std::strlen(text))));
+}
+
+// The text of a dictionary key up to its first NUL; false for one longer than any format name.
+// libplist's own key getter asserts that a key holds no NUL, which a binary list may break, so
+// the text is found through comparisons alone, one byte at a time by bisection.
+bool keyTextOf(plist_t key, std::string* text) {
+    constexpr size_t kLongestKey = 256;
+    text->clear();
+    while (text->size() < kLongestKey) {
+        const size_t n = text->size() + 1;
+        if (plist_key_val_compare_with_size(key, text->c_str(), n) == 0) return true;
+        int low = 1, high = 255;
+        text->push_back('\0');
+        while (low <= high) {
+            const int middle = (low + high) / 2;
+            text->back() = static_cast<char>(middle);
+            const int order = plist_key_val_compare_with_size(key, text->c_str(), n);
+            if (order == 0) break;
+            if (order > 0)
+                low = middle + 1;
+            else
+                high = middle - 1;
+        }
+        if (low > high) return false;
+    }
+    return false;
 }
 
 // Numbers keep their value, texts stay texts (read later as numbers or layout names);
@@ -97,15 +127,14 @@ FormatInfo FormatInfo::fromBytes(const QByteArray& bytes) {
     plist_dict_iter it = nullptr;
     plist_dict_new_iter(root.get(), &it);
     for (;;) {
-        char* name = nullptr;
         plist_t node = nullptr;
-        plist_dict_next_item(root.get(), it, &name, &node);
-        if (!node) {
-            std::free(name);
+        plist_dict_next_item(root.get(), it, nullptr, &node);
+        if (!node)
             break;
-        }
-        const QString format = QString::fromUtf8(name);
-        std::free(name);
+        std::string name;
+        if (!keyTextOf(plist_dict_item_get_key(node), &name))
+            continue;
+        const QString format = QString::fromStdString(name);
         if (plist_get_node_type(node) != PLIST_DICT || info.entries_.contains(format))
             continue;
 

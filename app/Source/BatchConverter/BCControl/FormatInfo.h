@@ -57,8 +57,7 @@ public:
 
     // The output record for a format and the chosen titles: every field 0 except codec,
     // sample rate, channel layout and bit rate.
-    CVFFMovieFileOutputFormat movieFormatFor(const QString& format,
-                                             const QString& sampleRateTitle,
+    CVFFMovieFileOutputFormat movieFormatFor(const QString& format, const QString& sampleRateTitle,
                                              const QString& channelTitle,
                                              const QString& bitRateTitle) const;
     // The same with each parameter's default title.

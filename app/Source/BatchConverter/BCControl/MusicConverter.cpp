@@ -117,7 +117,9 @@ void MusicConverter::writeItems(CVFFMovieFileOutput& output,
         int64_t read = 0;
 
         movie.setExportMovie(true);
-        movie.setCurrentTime(cv_double_to_ff_time(item.start));
+        // Not setCurrentTime: the movie may be the editor's playback movie, whose player belongs
+        // to the UI thread.
+        movie.setReadPosition(cv_double_to_ff_time(item.start));
         movie.flushOperation();
         while (!cancel_ && read < totalFrames) {
             std::fill(buffer.begin(), buffer.end(), 0.0f);
@@ -135,7 +137,7 @@ void MusicConverter::writeItems(CVFFMovieFileOutput& output,
             convertingTime_ = static_cast<double>(written / rate);
         }
         movie.setExportMovie(false);
-        movie.setCurrentTime(0);
+        movie.setReadPosition(0);
         movie.flushOperation();
     }
 }

@@ -18,7 +18,9 @@ class QObject;
 
 // Writes one audio file from stretches of decoded movies, 1024 frames at a time, with
 // per-chunk fade gains and channel copying. Runs on the calling thread; cancel() and the
-// progress reads come from the UI thread meanwhile.
+// progress reads come from the UI thread meanwhile. A movie is only read and positioned with
+// setReadPosition, so an export may read the editor's playback movie, whose player stays the
+// UI thread's.
 class MusicConverter {
 public:
     static constexpr int kChunkFrames = 1024;

@@ -4,16 +4,25 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QCoreApplication>
+#include <QThread>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 // Marks the items met by one cache rebuild; shared by all lists so that an item moved between
-// lists never carries a mark that looks current.
-quint64 g_cacheRebuildEpoch = 0;
+// lists never carries a mark that looks current. Atomic because a list still private to a worker
+// may be built there while the UI thread edits another.
+std::atomic<quint64> g_cacheRebuildEpoch{0};
+
+// Static initialisation runs on the main thread, which is the UI thread before (and without) a
+// QCoreApplication.
+const std::thread::id g_mainThreadId = std::this_thread::get_id();
 
 // How far a time may lie from a boundary and still be that boundary, in units in the last place.
 // Running sums of lengths drift by a few ulps per edit; any real edit position is many orders of
@@ -31,6 +40,15 @@ bool withinRounding(double x, double y) {
 
 BaseReferenceList::BaseReferenceList() = default;
 
+void BaseReferenceList::assertUiThread() {
+#ifndef QT_NO_DEBUG
+    const QCoreApplication* app = QCoreApplication::instance();
+    const bool onUiThread = app ? QThread::currentThread() == app->thread()
+                                : std::this_thread::get_id() == g_mainThreadId;
+    Q_ASSERT_X(onUiThread, "BaseReferenceList", "edit lists change on the UI thread only");
+#endif
+}
+
 BaseReferenceList::~BaseReferenceList() {
     // The undo stack must not keep actions that would run on a destroyed list.
     if (undoManager_) undoManager_->removeAllActionsWithTarget(this);
@@ -42,7 +60,8 @@ bool BaseReferenceList::fillWithHeadItem(BaseReferenceList& list,
                                          const BaseReferenceListItem* item) {
     if (!item) return false;
     list.adoptListItem(item->duplicationOfReferenceListItem());
-    list.updateListItemsTimeCacheAfterInitWithCoder();
+    list.linkContainerInOrder();
+    list.rebuildTimeCache();
     return true;
 }
 
@@ -51,7 +70,8 @@ bool BaseReferenceList::fillWithSerializedListItems(BaseReferenceList& list,
     if (items.isEmpty()) return false;
     for (const auto& item : items)
         list.adoptListItem(item->duplicationOfReferenceListItem());
-    list.updateListItemsTimeCacheAfterInitWithCoder();
+    list.linkContainerInOrder();
+    list.rebuildTimeCache();
     return true;
 }
 
@@ -61,7 +81,8 @@ bool BaseReferenceList::fillWithChain(BaseReferenceList& list, const BaseReferen
     for (const BaseReferenceListItem* item = first; item && item != end;
          item = item->nextListItem())
         list.adoptListItem(item->duplicationOfReferenceListItem());
-    list.updateListItemsTimeCacheAfterInitWithCoder();
+    list.linkContainerInOrder();
+    list.rebuildTimeCache();
     return true;
 }
 
@@ -121,8 +142,8 @@ void BaseReferenceList::linkContainerInOrder() {
     listHead_ = listItemsContainer_.empty() ? nullptr : listItemsContainer_.front().get();
 }
 
-void BaseReferenceList::rebuildTimeCache() const {
-    const quint64 epoch = ++g_cacheRebuildEpoch;
+void BaseReferenceList::rebuildTimeCache() {
+    const quint64 epoch = g_cacheRebuildEpoch.fetch_add(1, std::memory_order_relaxed) + 1;
     // Refilled in place: a fresh array per rebuild would, for long lists, cost page faults on
     // every edit.
     std::vector<BaseReferenceTimeCache>& cache = listItemsTimeCache_;
@@ -147,30 +168,25 @@ void BaseReferenceList::rebuildTimeCache() const {
         qWarning("Wrong Between Container And TimeCache");
 }
 
-void BaseReferenceList::ensureTimeCache() const {
-    if (listItemsTimeCache_.empty() && !listItemsContainer_.empty()) rebuildTimeCache();
-}
-
 void BaseReferenceList::updateListItemsTimeCache() {
+    assertUiThread();
     if (listItemsContainer_.empty()) listHead_ = nullptr;
     rebuildTimeCache();
 }
 
 void BaseReferenceList::updateListItemsTimeCacheAfterInitWithCoder() {
+    assertUiThread();
     linkContainerInOrder();
     updateListItemsTimeCache();
 }
 
 const std::vector<BaseReferenceTimeCache>& BaseReferenceList::listItemsTimeCache() const {
-    ensureTimeCache();
     return listItemsTimeCache_;
 }
 
 // --- lookups -----------------------------------------------------------------------------------
 
 double BaseReferenceList::getAbsoluteTimeLength() const {
-    if (listItemsContainer_.empty()) return 0.0;
-    ensureTimeCache();
     return listItemsTimeCache_.empty() ? 0.0 : listItemsTimeCache_.back().listEndPoint();
 }
 
@@ -184,8 +200,7 @@ double BaseReferenceList::safeOperationTimeOf(double time) const {
 BaseReferenceListItem*
 BaseReferenceList::getBaseReferenceListItemWhichContainsTheTime(double time) const {
     time = safeOperationTimeOf(time);
-    if (listItemsContainer_.empty()) return nullptr;
-    ensureTimeCache();
+    if (listItemsTimeCache_.empty()) return nullptr;
     return getBaseReferenceListItemOfTimeFromIndexToIndex(
         time, 0, qsizetype(listItemsTimeCache_.size()) - 1);
 }
@@ -193,8 +208,6 @@ BaseReferenceList::getBaseReferenceListItemWhichContainsTheTime(double time) con
 BaseReferenceListItem*
 BaseReferenceList::getBaseReferenceListItemOfTimeFromIndexToIndex(double time, qsizetype from,
                                                                   qsizetype to) const {
-    if (listItemsContainer_.empty()) return nullptr;
-    ensureTimeCache();
     const qsizetype last = qsizetype(listItemsTimeCache_.size()) - 1;
     while (from <= to) {
         if (from < 0 || from > last || to > last) return nullptr;
@@ -213,7 +226,6 @@ BaseReferenceList::getBaseReferenceListItemOfTimeFromIndexToIndex(double time, q
 const BaseReferenceTimeCache*
 BaseReferenceList::getBaseReferenceTimeCacheOfListItem(const BaseReferenceListItem* item) const {
     if (!containsListItem(item)) return nullptr;
-    ensureTimeCache();
     const qsizetype index = item->cacheIndex_;
     if (index < 0 || index >= qsizetype(listItemsTimeCache_.size()) ||
         listItemsTimeCache_[size_t(index)].listItem() != item)
@@ -247,6 +259,7 @@ bool BaseReferenceList::isCutAlreadyAtTime(double time) const {
 // --- cut and join ------------------------------------------------------------------------------
 
 void BaseReferenceList::cutAtTime(double time) {
+    assertUiThread();
     time = boundaryTimeOf(time);
     BaseReferenceListItem* item = getBaseReferenceListItemWhichContainsTheTime(time);
     const BaseReferenceTimeCache* entry = getBaseReferenceTimeCacheOfListItem(item);
@@ -271,6 +284,7 @@ void BaseReferenceList::cutAtTime(double time) {
 }
 
 void BaseReferenceList::unDoCutAtTime(double time) {
+    assertUiThread();
     time = boundaryTimeOf(time);
     BaseReferenceListItem* item = getBaseReferenceListItemWhichContainsTheTime(time);
     if (!item) return;
@@ -295,6 +309,7 @@ void BaseReferenceList::encodeWithCoder(QCborMap& coder) const {
 }
 
 bool BaseReferenceList::initWithCoder(const QCborMap& coder) {
+    assertUiThread();
     std::optional<SerializedListItems> items = ReferenceListArchive::decodeSerializedListItems(
         coder.value(QStringLiteral("BRL_ListContainer")));
     if (!items) return false;
@@ -327,6 +342,7 @@ QString BaseReferenceList::description() const {
 // --- undo --------------------------------------------------------------------------------------
 
 void BaseReferenceList::setUndoManager(UndoManager* undoManager) {
+    assertUiThread();
     if (undoManager_ && undoManager_ != undoManager) undoManager_->removeAllActionsWithTarget(this);
     undoManager_ = undoManager;
 }

@@ -29,7 +29,10 @@ class QCborMap;
 // and then look up or join at t must still meet the boundary they made.
 //
 // UI thread only. deleteFromTo and insertSerializedListItemsAtTime register their inverses on the
-// undo manager handed to setUndoManager (none: nothing is registered).
+// undo manager handed to setUndoManager (none: nothing is registered). Every change rebuilds the
+// cache before it returns, so const reads write nothing and the UI thread may read a list that
+// no one changes meanwhile from several threads. Changes assert the UI thread in debug builds;
+// only the class operations, which fill a list no one else sees yet, may run elsewhere.
 class BaseReferenceList {
 public:
     BaseReferenceList();
@@ -98,6 +101,9 @@ protected:
                               const BaseReferenceListItem* end);
 
     void registerUndo(std::function<void()> action);
+    // Debug builds: stops unless called on the UI thread (the main thread before there is a
+    // QCoreApplication).
+    static void assertUiThread();
 
     // The clamped time, or the boundary (or list length) it lies within a few ulps of.
     double boundaryTimeOf(double time) const;
@@ -110,8 +116,7 @@ protected:
     std::pair<double, double> cutBothEndsRegisteringUndo(double a, double b);
 
 private:
-    void rebuildTimeCache() const;
-    void ensureTimeCache() const;
+    void rebuildTimeCache();
     void adoptListItem(std::unique_ptr<BaseReferenceListItem> item);
     void linkContainerInOrder();
     void eraseListItemsNotOwned();
@@ -121,7 +126,6 @@ private:
 
     BaseReferenceListItem* listHead_ = nullptr;
     std::vector<std::unique_ptr<BaseReferenceListItem>> listItemsContainer_;
-    mutable std::vector<BaseReferenceTimeCache> listItemsTimeCache_;
-    mutable quint64 cacheEpoch_ = 0;
+    std::vector<BaseReferenceTimeCache> listItemsTimeCache_;
     QPointer<UndoManager> undoManager_;
 };

@@ -5,6 +5,7 @@
 #include <tuple>
 
 SerializedListItems BaseReferenceList::duplicationFromTo(double from, double to) {
+    assertUiThread();
     double a = safeOperationTimeOf(from);
     double b = safeOperationTimeOf(to);
     SerializedListItems copies;
@@ -31,6 +32,7 @@ SerializedListItems BaseReferenceList::duplicationFromTo(double from, double to)
 }
 
 void BaseReferenceList::deleteFromTo(double from, double to) {
+    assertUiThread();
     double a = safeOperationTimeOf(from);
     double b = safeOperationTimeOf(to);
     if (b < a) return;
@@ -75,6 +77,7 @@ std::pair<double, double> BaseReferenceList::cutBothEndsRegisteringUndo(double a
 
 void BaseReferenceList::insertSerializedListItemsAtTime(const SerializedListItems& items,
                                                         double time) {
+    assertUiThread();
     double t = safeOperationTimeOf(time);
     if (items.isEmpty()) return;
     // A plain base list: every item is copied by its own kind's duplication.
@@ -125,7 +128,6 @@ void BaseReferenceList::insertSerializedListItemsAtTime(const SerializedListItem
 
 void BaseReferenceList::removeListItemsAtIndexCountTime(qsizetype index, qsizetype count,
                                                         double time) {
-    ensureTimeCache();
     const qsizetype available = qsizetype(listItemsTimeCache_.size());
     if (index < 0 || count <= 0 || index >= available) return;
     count = std::min(count, available - index);

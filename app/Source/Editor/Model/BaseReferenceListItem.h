@@ -60,6 +60,6 @@ private:
     // Bookkeeping of the owning list: membership without a search, and the item's time cache
     // entry (valid only while the list's cache is).
     const BaseReferenceList* ownerList_ = nullptr;
-    mutable qsizetype cacheIndex_ = -1;
-    mutable quint64 cacheEpoch_ = 0;
+    qsizetype cacheIndex_ = -1;
+    quint64 cacheEpoch_ = 0;
 };

@@ -17,6 +17,7 @@ FadeRatioReferenceList::getBaseReferenceListItemWhichContainsTheTime(double time
 }
 
 void FadeRatioReferenceList::cutAtTime(double time) {
+    assertUiThread();
     const double t = safeOperationTimeOf(time);
     const bool cutExisted = isCutAlreadyAtTime(t);
     BaseReferenceList::cutAtTime(t);
@@ -55,6 +56,7 @@ double FadeRatioReferenceList::getFadeRatioAtTime(double time) const {
 }
 
 void FadeRatioReferenceList::fadeFromToWithAscending(double from, double to, bool ascending) {
+    assertUiThread();
     double a = safeOperationTimeOf(from);
     double b = safeOperationTimeOf(to);
     if (!(b > a) || !getBaseReferenceListItemWhichContainsTheTime(a)) return;

@@ -21,6 +21,8 @@
 #include <mutex>
 #include <thread>
 
+#include <filesystem>
+
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -342,5 +344,40 @@ TEST_F(AudioPlayManagerTest, PauseKeepsTheTimeAndStopReturnsToZero) {
     EXPECT_EQ(manager.playState(), AudioPlayManager::Stopped);
     EXPECT_EQ(manager.currentTime(), 0.0);
     sleepMs(100);
+    EXPECT_EQ(manager.currentTime(), 0.0);
+}
+
+// The editor's export reads the playback movie on its own thread while the UI thread keeps
+// asking for the time; the player stays the UI thread's and plays on from where the export
+// left the movie. With or without a sound server: the player exists after play() either way.
+TEST_F(AudioPlayManagerTest, ExportOnAWorkerLeavesThePlayerToTheUiThread) {
+    AudioPlayManager manager;
+    manager.source()->setDelegate(&delegate_);
+    manager.setCurrentTime(0.5);
+    manager.play();
+    manager.pause();
+
+    testsupport::TempDir dir;
+    const std::string path = dir.file("export.wav");
+    const std::shared_ptr<CVFFMovie> movie(manager.movie(), [](CVFFMovie*) {});
+    MusicConverter converter;
+    std::atomic<bool> done{false};
+    std::thread exporter([&] {
+        converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+            movie, 0.0f, 1.0f, 0.0f, 0.0f, QString::fromStdString(path));
+        done = true;
+    });
+    while (!done) {
+        manager.currentTime();
+        converter.progress();
+        std::this_thread::yield();
+    }
+    exporter.join();
+    EXPECT_GT(std::filesystem::file_size(path), 44100u * 2); // over half a second of audio
+
+    EXPECT_EQ(manager.currentTime(), 0.0);
+    manager.play();
+    EXPECT_LT(manager.currentTime(), 0.5);
+    manager.stop();
     EXPECT_EQ(manager.currentTime(), 0.0);
 }

@@ -1,0 +1,68 @@
+// The edit-data archive: the clipboard carries it between processes, so any bytes may arrive.
+// Whatever decodes is also pasted and edited, as the editor would do with it.
+#include "Editor/Control/AudioEditChannelCopy.h"
+#include "Editor/Model/AudioReferenceList.h"
+#include "Editor/Model/FadeRatioReferenceList.h"
+#include "Editor/Model/ReferenceListArchive.h"
+#include "Editor/Model/UndoManager.h"
+
+#include <QCborArray>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void editDecodedList(BaseReferenceList& list) {
+    UndoManager undo;
+    undo.setGroupsByEvent(false);
+    list.setUndoManager(&undo);
+    auto step = [&undo](auto edit) {
+        undo.beginUndoGrouping();
+        edit();
+        undo.endUndoGrouping();
+    };
+    const double length = list.getAbsoluteTimeLength();
+    SerializedListItems middle;
+    step([&] { middle = list.duplicationFromTo(length / 3, 2 * length / 3); });
+    step([&] { list.deleteFromTo(length / 4, length / 2); });
+    step([&] { list.insertSerializedListItemsAtTime(middle, length / 5); });
+    if (auto* fades = dynamic_cast<FadeRatioReferenceList*>(&list)) {
+        step([&] { fades->fadeFromToWithAscending(0.0, length / 2, true); });
+        fades->getFadeRatioAtTime(length / 7);
+    }
+    if (auto* audio = dynamic_cast<AudioReferenceList*>(&list)) audio->availableDuplication();
+    ReferenceListArchive::encodeReferenceList(list);
+    while (undo.canUndo())
+        undo.undo();
+    list.setUndoManager(nullptr);
+}
+
+void pasteChannelCopy(const QCborValue& value) {
+    const std::optional<AudioEditChannelCopy> copy = AudioEditChannelCopy::fromArchivedMap(value);
+    if (!copy) return;
+    AudioReferenceList audio;
+    audio.insertSerializedListItemsAtTime(copy->audioReferenceListItems, 0.0);
+    FadeRatioReferenceList fades;
+    fades.insertSerializedListItemsAtTime(copy->fadeRatioReferenceListItems, 0.0);
+    fades.availableDuplicationOfAvailableLength(audio.getAvailableTimeLength());
+    copy->archivedMap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QCborValue root = ReferenceListArchive::unarchiveObjectWithData(bytes);
+    if (auto list = ReferenceListArchive::decodeReferenceList(root)) editDecodedList(*list);
+    if (auto items = ReferenceListArchive::decodeSerializedListItems(root)) {
+        AudioReferenceList list;
+        list.insertSerializedListItemsAtTime(*items, 0.0);
+        editDecodedList(list);
+    }
+    pasteChannelCopy(root);
+    if (root.isArray())
+        for (const QCborValue& element : root.toArray())
+            pasteChannelCopy(element);
+    return 0;
+}
