@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/fileref.h>
@@ -28,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -84,12 +84,19 @@ double rmsOf(const std::vector<float>& samples, size_t from, size_t count) {
     return std::sqrt(sum / double(count));
 }
 
+// popen rather than QProcess: Qt's own fork is beyond ThreadSanitizer, which runs these tests.
 QJsonObject ffprobeTags(const QString& path) {
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-                {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", path});
-    if (!probe.waitForFinished(20000)) return {};
-    const QJsonObject root = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    const std::string command = "ffprobe -v quiet -print_format json -show_format -show_streams '" +
+                                path.toStdString() + "'";
+    QByteArray output;
+    if (FILE* probe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t got;
+        while ((got = fread(buffer, 1, sizeof buffer, probe)) > 0)
+            output.append(buffer, qsizetype(got));
+        pclose(probe);
+    }
+    const QJsonObject root = QJsonDocument::fromJson(output).object();
     QJsonObject tags = root["format"].toObject()["tags"].toObject();
     // Ogg keeps its comments on the stream.
     for (const auto& stream : root["streams"].toArray()) {
