@@ -24,6 +24,8 @@ AppDelegate::AppDelegate() {
 }
 
 AppDelegate::~AppDelegate() {
+    // Windows going away move the focus: the menus must not ask them while they go.
+    disconnect(qApp, nullptr, this, nullptr);
     // Windows go before the actions their menus show.
     mtAryAudioEditWindowControllers_.clear();
     converterWndController_.reset();
@@ -161,7 +163,7 @@ void AppDelegate::makeNewEditWindowController() {
                                                              g_audioDataManage.get());
     controller->setDelegate(this);
     controller->setWindowDelegate(this);
-    installMainMenu(controller->mainWindow());
+    installMainMenu(controller->mainWindow(), true);
     connect(controller.get(), &FunctionWndController::menuValidationChanged, this,
             &AppDelegate::validateMenuItems);
     mtAryAudioEditWindowControllers_.push_back(std::move(controller));
@@ -234,6 +236,12 @@ void AppDelegate::createMenuActions() {
         {MenuCommand::Paste, "&Paste", QKeySequence::Paste},
         {MenuCommand::Delete, "&Delete", QKeySequence::Delete},
         {MenuCommand::SelectAll, "Select &All", QKeySequence::SelectAll},
+        {MenuCommand::ReturnToOrigin, "&Return to Origin", QKeySequence()},
+        {MenuCommand::FadeIn, "Fade &In", QKeySequence()},
+        {MenuCommand::FadeOut, "Fade &Out", QKeySequence()},
+        {MenuCommand::Mute, "&Silence Selection", QKeySequence()},
+        {MenuCommand::InsertSilence, "Insert Si&lence...", QKeySequence()},
+        {MenuCommand::Split, "Add S&plit Mark", QKeySequence()},
     };
     for (const Item& item : items) {
         auto* action = new QAction(QString::fromLatin1(item.text), this);
@@ -267,7 +275,7 @@ void AppDelegate::createMenuActions() {
     connect(helpVideoMenuItem_, &QAction::triggered, this, &AppDelegate::showAudioEditHelpVideo);
 }
 
-void AppDelegate::installMainMenu(QMainWindow* window) {
+void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     QMenuBar* bar = window->menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->addAction(commandActions_[MenuCommand::New]);
@@ -282,10 +290,18 @@ void AppDelegate::installMainMenu(QMainWindow* window) {
     for (MenuCommand c : {MenuCommand::Cut, MenuCommand::Copy, MenuCommand::Paste,
                           MenuCommand::Delete, MenuCommand::SelectAll})
         edit->addAction(commandActions_[c]);
+    QMenu* audio = nullptr;
+    if (editor) {
+        audio = bar->addMenu(QStringLiteral("&Audio"));
+        for (MenuCommand c :
+             {MenuCommand::ReturnToOrigin, MenuCommand::FadeIn, MenuCommand::FadeOut,
+              MenuCommand::Mute, MenuCommand::InsertSilence, MenuCommand::Split})
+            audio->addAction(commandActions_[c]);
+    }
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(helpVideoMenuItem_);
-    for (QMenu* menu : {file, edit})
-        connect(menu, &QMenu::aboutToShow, this, &AppDelegate::validateMenuItems);
+    for (QMenu* menu : {file, edit, audio})
+        if (menu) connect(menu, &QMenu::aboutToShow, this, &AppDelegate::validateMenuItems);
 }
 
 FunctionWndController* AppDelegate::activeFunctionController() const {

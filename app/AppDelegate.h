@@ -1,8 +1,8 @@
 #pragma once
 
-#include "WndController/AudioConvertWindowController.h"
+#include "BatchConverter/Controller/AudioConvertWindowController.h"
+#include "Editor/Control/EditWindowController.h"
 #include "WndController/AudioRecordWndController.h"
-#include "WndController/EditWindowController.h"
 #include "WndController/GuideWndController.h"
 #include "WndController/MenuCommand.h"
 #include "WndController/WindowDelegate.h"
@@ -75,7 +75,8 @@ public:
 private:
     void createAudioDataStore();
     void createMenuActions();
-    void installMainMenu(QMainWindow* window);
+    // `editor` adds the editor's Audio menu.
+    void installMainMenu(QMainWindow* window, bool editor = false);
     void showFunctionController(FunctionWndController* controller);
     static void centreOnScreen(QWidget* window);
     FunctionWndController* activeFunctionController() const;

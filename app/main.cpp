@@ -1,9 +1,28 @@
 #include "AppDelegate.h"
+#include "BatchConverter/BCControl/BatchCommandLine.h"
+#include "BatchConverter/BCControl/FormatInfo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    // The command line runs without a display, so it is decided before any GUI application
+    // object would try to reach one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (BatchCommandLine::wantsHelp(arguments)) {
+        std::fputs(BatchCommandLine::helpText(FormatInfo::fromResource()).toLocal8Bit(), stdout);
+        return 0;
+    }
+    if (BatchCommandLine::wantsCommandLine(arguments)) {
+        QCoreApplication core(argc, argv);
+        return BatchCommandLine::run(arguments, FormatInfo::fromResource(), stdout, stderr);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaro"));

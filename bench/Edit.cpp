@@ -13,16 +13,14 @@
 //   render OUT.wav     write both channels as playback reads them (44100 Hz, 2-channel float)
 // The channels are not brought to equal length; render writes as long as the longer one.
 #include "BenchCommand.h"
+#include "RenderChannels.h"
 
 #include "AudioData/AudioDataManager.h"
-#include "AudioData/AudioSourceItem.h"
 #include "Control/Workspace.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/ReferenceListArchive.h"
 #include "Editor/Model/UndoManager.h"
-
-#include "CVWavFileWriter.h"
 
 #include <QCborMap>
 #include <QFile>
@@ -40,32 +38,8 @@
 
 namespace {
 
-constexpr int kRate = AudioSourceItem::kSampleRate;
 const QString kLeftKey = QStringLiteral("TSRKeyOfDoubleLeftTypeValue");
 const QString kRightKey = QStringLiteral("TSRKeyOfDoubleRightTypeValue");
-
-// The stretches of one channel read one after another, as the playback source reads them.
-std::vector<float> renderChannel(const AudioEditController& controller, int64_t frames) {
-    std::vector<float> out(size_t(frames), 0.0f);
-    std::vector<float> buffer(2 * 1024);
-    int64_t frame = 0;
-    while (frame < frames) {
-        const std::optional<AudioSourceItem> item =
-            controller.mediaSourceAtTime(double(frame) / kRate);
-        if (!item) break;
-        const auto wanted = int32_t(std::min<int64_t>(1024, frames - frame));
-        int32_t n = item->readStartFrame(buffer.data(), frame, wanted);
-        if (n > 0) {
-            for (int32_t i = 0; i < n; ++i)
-                out[size_t(frame + i)] = buffer[2 * size_t(i)];
-        } else {
-            // Silence, or audio that cannot be read: the stretch passes as zeros.
-            n = int32_t(std::clamp<int64_t>(item->total_frames(), 1, wanted));
-        }
-        frame += n;
-    }
-    return out;
-}
 
 class EditScript {
 public:
@@ -268,20 +242,7 @@ private:
     bool runRender(const QString& line, const QStringList& words) {
         if (words.size() < 2) return fail(QStringLiteral("usage: render OUT.wav"));
         const QString path = line.mid(words[0].size()).trimmed();
-        const double length =
-            std::max(channels_[0]->lengthOfDataSource(), channels_[1]->lengthOfDataSource());
-        const auto frames = int64_t(std::llround(length * kRate));
-        const std::vector<float> left = renderChannel(*channels_[0], frames);
-        const std::vector<float> right = renderChannel(*channels_[1], frames);
-        std::vector<float> interleaved(size_t(frames) * 2);
-        for (size_t i = 0; i < size_t(frames); ++i) {
-            interleaved[2 * i] = left[i];
-            interleaved[2 * i + 1] = right[i];
-        }
-        CVWavFileWriter writer;
-        if (!writer.open(path.toStdString(), CVWavFileWriter::Encoding::Float, 2, kRate, 32) ||
-            !writer.write(interleaved.data(), interleaved.size() * sizeof(float)) ||
-            !writer.close())
+        if (!renderChannelsToWav(*channels_[0], *channels_[1], path))
             return fail(QStringLiteral("render: could not write \"%1\"").arg(path));
         return true;
     }

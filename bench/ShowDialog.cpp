@@ -4,7 +4,7 @@
 
 #include "AppDelegate.h"
 #include "Editor/Control/InsertMuteWindowController.h"
-#include "WndController/EditWindowController.h"
+#include "Editor/Control/EditWindowController.h"
 
 #include <QApplication>
 #include <QRadioButton>

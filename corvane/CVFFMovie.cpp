@@ -164,7 +164,10 @@ bool CVFFMovie::readSampleLocked(void* buffer, int frames) {
 void CVFFMovie::play() {
     if (audios().empty())
         return;
-    if (!player_ || readPositionMoved_.exchange(false)) {
+    // Clear the flag first, even for a new player: left set, currentTime() would keep answering
+    // the read position, which runs ahead of what is heard.
+    const bool moved = readPositionMoved_.exchange(false);
+    if (!player_ || moved) {
         if (!player_)
             player_ = std::make_unique<CVAudioPlayer>(*this);
         player_->seek(currentTimeOfMedias());

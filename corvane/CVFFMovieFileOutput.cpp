@@ -193,6 +193,7 @@ struct CVFFMovieFileOutput::Impl {
     CVFFMovieFileOutputFormat movieFormat_ = movieFileOutputFormatToDefaults();
     CVAudioFormat inputFormat_{};
     bool inputFormatSet_ = false;
+    CVTextTags tags_;
 
     // Chosen by openAudio.
     bool audioOpen_ = false;
@@ -380,6 +381,8 @@ bool CVFFMovieFileOutput::Impl::startMuxer() {
     // No "encoder" tags or other metadata of our own in the file. Only the muxer gets the
     // flag: on the encoder it turns off SIMD code paths and costs AAC a third of its speed.
     muxer->flags |= AVFMT_FLAG_BITEXACT;
+    for (const auto& [key, value] : tags_)
+        av_dict_set(&muxer->metadata, key.c_str(), value.c_str(), 0);
     AVStream* stream = avformat_new_stream(muxer.get(), nullptr);
     if (!stream || avcodec_parameters_from_context(stream->codecpar, encoder_.get()) < 0)
         return false;
@@ -409,8 +412,14 @@ bool CVFFMovieFileOutput::Impl::startMuxer() {
     }
     const std::string url =
         "file:" + std::filesystem::absolute(file->temporaryPath()).lexically_normal().string();
-    if (avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE) < 0 ||
-        avformat_write_header(muxer.get(), nullptr) < 0) {
+    AVDictionary* options = nullptr;
+    // AIFF keeps tags only in an ID3 chunk, which its muxer writes on request.
+    if (!tags_.empty() && std::string(container_->name) == "aiff")
+        av_dict_set(&options, "write_id3v2", "1", 0);
+    const bool started = avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE) >= 0 &&
+                         avformat_write_header(muxer.get(), &options) >= 0;
+    av_dict_free(&options);
+    if (!started) {
         muxer.reset();
         return false;
     }
@@ -560,6 +569,10 @@ void CVFFMovieFileOutput::setMovieFormat(const CVFFMovieFileOutputFormat& format
 
 CVFFMovieFileOutputFormat CVFFMovieFileOutput::movieFormat() const {
     return d_->movieFormat_;
+}
+
+void CVFFMovieFileOutput::setMetadata(const CVTextTags& tags) {
+    d_->tags_ = tags;
 }
 
 void CVFFMovieFileOutput::openAudio() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CVMetadata.h"
 #include "CVOutputFile.h"
 #include "CVTypes.h"
 
@@ -26,6 +27,10 @@ public:
     // How the complete file is moved to the path; by default it replaces what is there.
     void setCommit(CVOutputFile::Commit commit,
                    CVOutputFile::Suffix suffix = CVOutputFile::Suffix::Numbered);
+
+    // Text tags written into the file where its container can hold them; set before
+    // startOutput.
+    void setMetadata(const CVTextTags& tags);
 
     // Chooses container and encoder; nothing is written yet.
     void openAudio();

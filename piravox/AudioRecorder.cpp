@@ -243,15 +243,12 @@ AudioRecorder::~AudioRecorder() {
 std::vector<AudioDeviceRecord> AudioRecorder::audioInputDevices() const {
     const PulseServerSnapshot server = PulseServerQuery::snapshot();
     std::vector<AudioDeviceRecord> inputs;
-    std::vector<AudioDeviceRecord> monitors;
     for (const PulseCaptureSource& source : server.sources) {
-        const bool monitor = !source.monitorOfSink.empty();
-        (monitor ? monitors : inputs)
-            .push_back({{"DeviceName", source.description},
-                        {"DeviceID", source.name},
-                        {"IsMonitor", monitor ? "1" : "0"}});
+        // A monitor is the computer's own audio, which has a source of its own in the recorder.
+        if (!source.monitorOfSink.empty()) continue;
+        inputs.push_back(
+            {{"DeviceName", source.description}, {"DeviceID", source.name}, {"IsMonitor", "0"}});
     }
-    inputs.insert(inputs.end(), monitors.begin(), monitors.end());
     return inputs;
 }
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 // One capture device as offered to the user. Keys: "DeviceName" (what the user recognises),
-// "DeviceID" (the sound server's name for it), "IsMonitor" ("1" for a capture of an output).
+// "DeviceID" (the sound server's name for it), "IsMonitor" ("1" for a capture of an output; a
+// record for a monitor may be made by hand and passed to configAudioDevice).
 using AudioDeviceRecord = std::map<std::string, std::string>;
 
 // Records one capture device into a WAV file: 2 channels of 32-bit float at 44100 Hz, streamed
@@ -26,7 +27,8 @@ public:
     AudioRecorder(const AudioRecorder&) = delete;
     AudioRecorder& operator=(const AudioRecorder&) = delete;
 
-    // Real inputs first, then the monitors of outputs; empty without a sound server.
+    // The real inputs (microphones, line inputs), not the monitors of outputs: the computer's
+    // own audio is chosen with configComputerAudioDevice. Empty without a sound server.
     std::vector<AudioDeviceRecord> audioInputDevices() const;
     // Takes effect at once when idle, otherwise when the current recording stops.
     void configAudioDevice(const AudioDeviceRecord& device);

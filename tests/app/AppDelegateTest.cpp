@@ -1,12 +1,14 @@
 #include "AppDelegate.h"
 
 #include "Control/Workspace.h"
+#include "Editor/Model/UndoManager.h"
 #include "Fixtures.h"
 #include "View/GuideFunctionItemView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +43,9 @@ protected:
             fs::canonical(temp_.path()) / ("org.tessaro.Tessaro-" + std::to_string(::geteuid()));
     }
     void TearDown() override {
+        // An alert left up would hold back the next test's input.
+        while (QWidget* modal = QApplication::activeModalWidget())
+            delete modal;
         delegate_.reset();
         g_strTmpPath.clear();
         if (hadTmp_)
@@ -155,6 +160,10 @@ TEST_F(AppDelegateTest, AnEditorThatRefusesToCloseKeepsItsWindowAndItsPlace) {
     editor->setOperationStatus(EditWindowController::Recording);
     EXPECT_FALSE(editor->window()->close());
     EXPECT_TRUE(editor->window()->isVisible());
+    auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(),
+              QStringLiteral("If you want to close window, please stop recording first"));
     ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
     EXPECT_EQ(app.audioEditWindowControllers()[0].get(), editor);
     EXPECT_FALSE(launcher()->isVisible());
@@ -221,9 +230,9 @@ TEST_F(AppDelegateTest, UndoProtectionKeepsUndoAndRedoDisabled) {
     EditWindowController* editor = app.audioEditWindowControllers()[0].get();
     QApplication::setActiveWindow(editor->window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor->window()));
-    editor->undoManager()->push(new QUndoCommand(QStringLiteral("edit")));
-    editor->undoManager()->push(new QUndoCommand(QStringLiteral("edit")));
-    editor->undoManager()->undo();
+    editor->undoManager()->undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    editor->undoManager()->undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    editor->undoManager()->undoStack()->undo();
     app.validateMenuItems();
     ASSERT_TRUE(app.undoMenuItem()->isEnabled());
     ASSERT_TRUE(app.redoMenuItem()->isEnabled());
@@ -232,17 +241,42 @@ TEST_F(AppDelegateTest, UndoProtectionKeepsUndoAndRedoDisabled) {
     EXPECT_FALSE(app.undoMenuItem()->isEnabled());
     EXPECT_FALSE(app.redoMenuItem()->isEnabled());
     app.validateMenuItems(); // what opening the Edit menu does
-    editor->undoManager()->push(new QUndoCommand(QStringLiteral("edit")));
+    editor->undoManager()->undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
     EXPECT_FALSE(app.undoMenuItem()->isEnabled());
     EXPECT_FALSE(app.redoMenuItem()->isEnabled());
     app.undoMenuItem()->trigger();
-    EXPECT_EQ(editor->undoManager()->index(), 2);
+    EXPECT_EQ(editor->undoManager()->undoStack()->index(), 2);
 
     app.editWindowControllerEndUndoProtection();
     EXPECT_TRUE(app.undoMenuItem()->isEnabled());
     EXPECT_FALSE(app.redoMenuItem()->isEnabled());
     app.undoMenuItem()->trigger();
-    EXPECT_EQ(editor->undoManager()->index(), 1);
+    EXPECT_EQ(editor->undoManager()->undoStack()->index(), 1);
+}
+
+// The Edit menu is shared: the window that becomes key decides whether Undo and Redo may act.
+TEST_F(AppDelegateTest, TheKeyEditorDecidesUndoProtection) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    app.newDocumentEditAudio();
+    EditWindowController* recording = app.audioEditWindowControllers()[0].get();
+    EditWindowController* idle = app.audioEditWindowControllers()[1].get();
+    for (EditWindowController* editor : {recording, idle})
+        editor->undoManager()->undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    recording->setOperationStatus(EditWindowController::Recording);
+    // The new window takes the focus when it appears; switch only after that.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(idle->window()));
+    QTest::qWait(50);
+
+    QApplication::setActiveWindow(recording->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(recording->window()));
+    EXPECT_FALSE(app.undoMenuItem()->isEnabled());
+    QApplication::setActiveWindow(idle->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(idle->window()));
+    EXPECT_TRUE(app.undoMenuItem()->isEnabled());
+    QApplication::setActiveWindow(recording->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(recording->window()));
+    EXPECT_FALSE(app.undoMenuItem()->isEnabled());
 }
 
 } // namespace

@@ -112,24 +112,20 @@ TEST(AudioRecorder, RecordVolumeRejectsNonsense) {
     EXPECT_EQ(recorder.recordVolume(), 0.0);
 }
 
-TEST(AudioRecorder, ListsRealInputsBeforeMonitorsWithReadableNames) {
+TEST(AudioRecorder, ListsRealInputsButNoMonitorsWithReadableNames) {
     REQUIRE_SOUND_SERVER(server);
     AudioRecorder recorder;
     const std::vector<AudioDeviceRecord> devices = recorder.audioInputDevices();
-    ASSERT_EQ(devices.size(), 2u);
+    ASSERT_EQ(devices.size(), 1u); // tessaro_null.monitor is the computer's audio, not an input
     EXPECT_EQ(devices[0].at("DeviceID"), "tessaro_mic");
     EXPECT_EQ(devices[0].at("IsMonitor"), "0");
-    EXPECT_EQ(devices[1].at("DeviceID"), "tessaro_null.monitor");
-    EXPECT_EQ(devices[1].at("IsMonitor"), "1");
-    for (const AudioDeviceRecord& device : devices) {
-        EXPECT_FALSE(device.at("DeviceName").empty());
-        EXPECT_NE(device.at("DeviceName"), device.at("DeviceID"));
-    }
+    EXPECT_FALSE(devices[0].at("DeviceName").empty());
+    EXPECT_NE(devices[0].at("DeviceName"), devices[0].at("DeviceID"));
 }
 
 struct ToneCase {
     const char* name;
-    bool computerAudio; // otherwise the monitor chosen from the device list
+    bool computerAudio; // otherwise the monitor chosen by its record
     double volume;
 };
 
@@ -144,8 +140,7 @@ TEST_P(AudioRecorderTone, RecordsTheComputersAudioWithItsFrequencyDurationAndLev
     if (c.computerAudio)
         recorder.configComputerAudioDevice();
     else
-        recorder.configAudioDevice(
-            findDevice(recorder.audioInputDevices(), "tessaro_null.monitor"));
+        recorder.configAudioDevice({{"DeviceID", "tessaro_null.monitor"}, {"IsMonitor", "1"}});
     recorder.setRecordVolume(c.volume);
     recorder.setOutputPath(path);
     ASSERT_TRUE(recorder.start());
@@ -187,7 +182,7 @@ TEST_P(AudioRecorderTone, RecordsTheComputersAudioWithItsFrequencyDurationAndLev
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioRecorderTone,
                          testing::Values(ToneCase{"ComputerAudio", true, 1.0},
-                                         ToneCase{"MonitorFromListAtHalfVolume", false, 0.5}),
+                                         ToneCase{"MonitorByRecordAtHalfVolume", false, 0.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioRecorder, LevelFollowsTheSoundWhetherOrNotItRecords) {

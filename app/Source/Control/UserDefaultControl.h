@@ -13,4 +13,9 @@ public:
     static QVariant preferenceValueForKeyDefault(const QString& key, const QVariant& defaultValue);
     // An invalid value removes the key; an empty key is ignored.
     static void setPreferenceValueForKey(const QVariant& value, const QString& key);
+
+    // A private store in an INI file (drivers and tests, so the user's settings stay
+    // untouched); empty goes back to the user's. Set before any window reads its settings.
+    static void setStoreFile(const QString& iniPath);
+    static QString storeFilePath();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 // A framed group background: a black rounded frame with a soft shadow, the inside left clear.
@@ -10,4 +11,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap cache_; // the frame and its shadow for the current size
 };

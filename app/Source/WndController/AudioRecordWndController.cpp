@@ -1,41 +1,375 @@
 #include "WndController/AudioRecordWndController.h"
 
+#include "AudioRecorder.h"
+#include "Control/ToolControl.h"
+#include "Control/Workspace.h"
 #include "View/AudioRecordBackView.h"
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
+#include "View/NamedImage.h"
+#include "View/RecordingBackView.h"
 #include "View/ShowRecordTimerView.h"
+#include "View/ViewFont.h"
+#include "WndController/WaittingAudioConvertWndController.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
-#include <QVBoxLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantAnimation>
 
-AudioRecordWndController::AudioRecordWndController(AudioRecordWndControllerDelegate* delegate)
+#include <chrono>
+
+namespace {
+// The window is laid out by hand, like a fixed design: sizes in points, origin top left.
+constexpr int kBodyWidth = 620;
+constexpr int kBodyHeight = 412;
+constexpr int kSourceBoxHeight = 262; // with the auto-split strip
+constexpr int kSplitStripHeight = 40; // the bottom strip cut off unless it can take effect
+
+QLabel* makeLabel(const QString& text, QWidget* parent, qreal size = 12) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), size));
+    return label;
+}
+
+QCheckBox* makeCheckBox(const QString& text, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), 12));
+    return box;
+}
+
+QIcon iconFor(const QString& name, int size) {
+    QIcon icon;
+    for (qreal ratio : {1.0, 2.0}) {
+        const QImage image = NamedImage::image(name, QSizeF(size, size), ratio);
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+} // namespace
+
+AudioRecordWndController::AudioRecordWndController(AudioRecordWndControllerDelegate* delegate,
+                                                   CaptureSystemAudio startCaptureSystemAudio)
     : FunctionWndController(QStringLiteral("Audio Recorder"), new AudioRecordBackView),
-      delegate_(delegate) {
+      delegate_(delegate),
+      startCaptureSystemAudio_(startCaptureSystemAudio ? startCaptureSystemAudio
+                                                       : &ToolControl::startCaptureSystemAudio) {
+    audioComputerRecorder_ = std::make_unique<AudioRecorder>();
+    audioBuiltInRecorder_ = std::make_unique<AudioRecorder>();
+    setAudioSavePath(defaultSavePath());
+    waittingAudioConvertWndController_ =
+        std::make_unique<WaittingAudioConvertWndController>(QStringLiteral("WaitWnd"));
+    waittingAudioConvertWndController_->setGapTimeShow(0.3f);
+
+    buildWindow();
+    aryAudioDevices_ = audioBuiltInRecorder_->audioInputDevices();
+    fillMenus();
+    flushInterfaceWithUserDefaultData();
+    connectActions();
+    chooseBuiltInAudio();
+    chooseRecordComputerAudio();
+    choseAutoSplit();
+    chooseAutoFilterAudio();
+
+    levelTimer_ = new QTimer(this);
+    levelTimer_->setInterval(20);
+    connect(levelTimer_, &QTimer::timeout, this, &AudioRecordWndController::showAudioLevel);
+    levelTimer_->start();
+}
+
+AudioRecordWndController::~AudioRecordWndController() {
+    // A recording still running is finished as a file; conversions complete before the
+    // recorders and the dialog go.
+    if (stateType_ == kRecording) stopRecord();
+    for (auto& [id, thread] : conversionThreads_)
+        if (thread.joinable()) thread.join();
+    conversionThreads_.clear();
+}
+
+QString AudioRecordWndController::defaultSavePath() {
+    QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (music.isEmpty()) music = QDir::homePath() + QStringLiteral("/Music");
+    const QString resolved = QFileInfo(music).canonicalFilePath();
+    return (resolved.isEmpty() ? music : resolved) + '/' + Workspace::kBundleIdentifier;
+}
+
+void AudioRecordWndController::setAudioSavePath(const QString& folder) {
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    audioSavePath_ = QDir::cleanPath(folder);
+    if (lblSavePath_) {
+        lblSavePath_->setText(audioSavePath_);
+        lblSavePath_->setToolTip(audioSavePath_);
+    }
+}
+
+void AudioRecordWndController::buildWindow() {
     QWidget* back = mainWindow()->centralWidget()->layout()->itemAt(1)->widget();
-    auto* layout = new QVBoxLayout(back);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(12);
+    back->setFixedSize(kBodyWidth, kBodyHeight);
+
+    buildSourceBox(back);
+
     showRecordTimerView_ = new ShowRecordTimerView(back);
-    showRecordTimerView_->setFixedSize(showRecordTimerView_->sizeHint());
-    layout->addWidget(showRecordTimerView_, 0, Qt::AlignHCenter);
-    auto* meters = new NSBoxForBack(back);
-    auto* meterLayout = new QVBoxLayout(meters);
-    meterLayout->setContentsMargins(16, 14, 16, 14);
-    meterLayout->setSpacing(10);
-    levelBuiltInAudio_ = new IndicatorView(meters);
-    levelComputerAudio_ = new IndicatorView(meters);
-    meterLayout->addWidget(levelBuiltInAudio_);
-    meterLayout->addWidget(levelComputerAudio_);
-    layout->addWidget(meters);
-    layout->addStretch(1);
-    mainWindow()->resize(520, 360);
+    showRecordTimerView_->setGeometry(16, 290, 300, 64);
+    showRecordTimerView_->setFocusPolicy(Qt::StrongFocus);
+
+    lblRecordState_ = makeLabel(QString(), back, 13);
+    lblRecordState_->setGeometry(22, 362, 580, 40);
+    lblRecordState_->setWordWrap(true);
+    lblRecordState_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    rightControlBackView_ = buildSettingsPanel(back);
+    recordControlBackView_ = buildRecordPanel(back);
+    // The record panel sits where the settings panel begins, under its bottom edge.
+    recordControlBackView_->move(rightControlBackView_->x(),
+                                 rightControlBackView_->geometry().bottom() + 12);
+
+    recordingBackView_ = new RecordingBackView(back);
+    recordingBackView_->setGeometry(back->rect());
+    recordingBackView_->hide();
+    // The record button stays usable above the cover: it is how recording stops.
+    recordControlBackView_->raise();
+
+    levelBuiltInAudio_->setDataSource(this);
+    levelComputerAudio_->setDataSource(this);
+    mainWindow()->setFixedSize(mainWindow()->sizeHint());
+}
+
+QWidget* AudioRecordWndController::buildSourceBox(QWidget* parent) {
+    boxRecordSource_ = new NSBoxForBack(parent);
+    boxRecordSource_->setGeometry(16, 16, 300, kSourceBoxHeight);
+    QWidget* box = boxRecordSource_;
+
+    makeLabel(QStringLiteral("Record from"), box, 13)->setGeometry(16, 12, 200, 20);
+    btnChooseRecordBuilt_ = makeCheckBox(QStringLiteral("Microphone"), box);
+    btnChooseRecordBuilt_->setGeometry(16, 38, 268, 22);
+    popBuiltInDevices_ = new QComboBox(box);
+    popBuiltInDevices_->setGeometry(36, 62, 248, 24);
+    levelBuiltInAudio_ = new IndicatorView(box);
+    levelBuiltInAudio_->setGeometry(36, 94, 248, levelBuiltInAudio_->sizeHint().height());
+
+    btnChooseRecordComputerAudio_ = makeCheckBox(QStringLiteral("Computer audio"), box);
+    btnChooseRecordComputerAudio_->setGeometry(16, 122, 268, 22);
+    levelComputerAudio_ = new IndicatorView(box);
+    levelComputerAudio_->setGeometry(36, 150, 248, levelComputerAudio_->sizeHint().height());
+
+    btnKeepEachSource_ = makeCheckBox(QStringLiteral("Also keep each source"), box);
+    btnKeepEachSource_->setGeometry(16, 180, 268, 22);
+    btnKeepEachSource_->setToolTip(
+        QStringLiteral("Saves the microphone and the computer audio as files of their own "
+                       "beside the mix"));
+
+    // The bottom strip: auto split takes effect only for computer audio alone.
+    const int strip = kSourceBoxHeight - kSplitStripHeight - 6;
+    btnChooseAutoSplit_ = makeCheckBox(QStringLiteral("Auto split after"), box);
+    btnChooseAutoSplit_->setGeometry(16, strip + 10, 124, 22);
+    popSplitTimeMS_ = new QComboBox(box);
+    popSplitTimeMS_->setGeometry(140, strip + 9, 70, 24);
+    lblSplitTip1_ = makeLabel(QStringLiteral("ms"), box);
+    lblSplitTip1_->setGeometry(214, strip + 4, 70, 16);
+    lblSplitTip2_ = makeLabel(QStringLiteral("of silence"), box, 10);
+    lblSplitTip2_->setGeometry(214, strip + 20, 70, 16);
+
+    BoxBigFrame = boxRecordSource_->geometry();
+    BoxSmallFrame = BoxBigFrame.adjusted(0, 0, 0, -kSplitStripHeight);
+    boxAnimation_ = new QVariantAnimation(this);
+    boxAnimation_->setDuration(200);
+    connect(boxAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { boxRecordSource_->setGeometry(value.toRect()); });
+    return box;
+}
+
+QWidget* AudioRecordWndController::buildSettingsPanel(QWidget* parent) {
+    auto* panel = new NSBoxForBack(parent);
+    panel->setGeometry(332, 16, 272, 262);
+    auto row = [&](const QString& title, int y, QWidget* field, int height = 24) {
+        makeLabel(title, panel)->setGeometry(16, y + 3, 84, 18);
+        field->setGeometry(100, y, 156, height);
+    };
+    lblName_ = new QLineEdit(panel);
+    lblName_->setPlaceholderText(QStringLiteral("AudioRecord"));
+    row(QStringLiteral("Name:"), 14, lblName_);
+
+    lblSavePath_ = makeLabel(audioSavePath_, panel, 10);
+    lblSavePath_->setWordWrap(true);
+    lblSavePath_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSavePath_->setToolTip(audioSavePath_);
+    row(QStringLiteral("Save to:"), 46, lblSavePath_, 30);
+    auto* choose = new QPushButton(QStringLiteral("Choose…"), panel);
+    choose->setGeometry(100, 80, 76, 24);
+    connect(choose, &QPushButton::clicked, this, &AudioRecordWndController::chooseSavePath);
+    auto* open = new QPushButton(QStringLiteral("Open"), panel);
+    open->setGeometry(180, 80, 76, 24);
+    connect(open, &QPushButton::clicked, this, &AudioRecordWndController::openSavePath);
+
+    popAudioFormat_ = new QComboBox(panel);
+    row(QStringLiteral("Format:"), 116, popAudioFormat_);
+    popAudioBitRate_ = new QComboBox(panel);
+    row(QStringLiteral("Bit rate:"), 146, popAudioBitRate_);
+    popAudioSampleRate_ = new QComboBox(panel);
+    row(QStringLiteral("Sample rate:"), 176, popAudioSampleRate_);
+
+    btnAutoFilter_ = makeCheckBox(QStringLiteral("Drop recordings under"), panel);
+    btnAutoFilter_->setGeometry(16, 208, 164, 22);
+    popFilterTime_ = new QComboBox(panel);
+    popFilterTime_->setGeometry(180, 207, 56, 24);
+    makeLabel(QStringLiteral("s"), panel)->setGeometry(240, 210, 16, 18);
+    btnShowInFinder_ = makeCheckBox(QStringLiteral("Show the saved file in its folder"), panel);
+    btnShowInFinder_->setGeometry(16, 234, 240, 22);
+    return panel;
+}
+
+QWidget* AudioRecordWndController::buildRecordPanel(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->resize(272, 76);
+    btnStartRecord_ = new QPushButton(panel);
+    btnStartRecord_->setGeometry(0, 4, 68, 68);
+    btnStartRecord_->setFlat(true);
+    btnStartRecord_->setIconSize(QSize(64, 64));
+    btnStartRecord_->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+    lblBtnRecordTip_ = makeLabel(QString(), panel, 15);
+    lblBtnRecordTip_->setGeometry(80, 26, 190, 24);
+    setRecordButtonRecording(false);
+    return panel;
+}
+
+void AudioRecordWndController::fillMenus() {
+    popAudioFormat_->addItems(
+        {QStringLiteral("MP3"), QStringLiteral("M4A"), QStringLiteral("WAV")});
+    for (int kbps : {64, 96, 128, 160, 192, 256, 320})
+        popAudioBitRate_->addItem(QString::number(kbps) + QStringLiteral(" kbps"));
+    for (int hz : {22050, 32000, 44100, 48000})
+        popAudioSampleRate_->addItem(QString::number(hz) + QStringLiteral(" Hz"));
+    for (const char* ms : {"100", "200", "300", "500", "1000", "2000"})
+        popSplitTimeMS_->addItem(QLatin1String(ms));
+    for (const char* s : {"0.5", "1", "2", "3", "5", "10", "30"})
+        popFilterTime_->addItem(QLatin1String(s));
+    popBuiltInDevices_->clear();
+    for (const auto& device : aryAudioDevices_) {
+        const auto name = device.find("DeviceName");
+        popBuiltInDevices_->addItem(name == device.end() ? QString()
+                                                         : QString::fromStdString(name->second));
+    }
+}
+
+void AudioRecordWndController::connectActions() {
+    connect(btnChooseRecordBuilt_, &QCheckBox::clicked, this,
+            &AudioRecordWndController::chooseBuiltInAudio);
+    connect(btnChooseRecordComputerAudio_, &QCheckBox::clicked, this,
+            &AudioRecordWndController::chooseRecordComputerAudio);
+    connect(btnChooseAutoSplit_, &QCheckBox::clicked, this,
+            &AudioRecordWndController::choseAutoSplit);
+    connect(btnAutoFilter_, &QCheckBox::clicked, this,
+            &AudioRecordWndController::chooseAutoFilterAudio);
+    connect(popBuiltInDevices_, &QComboBox::activated, this,
+            &AudioRecordWndController::ChooseAudioDevice);
+    connect(popSplitTimeMS_, &QComboBox::activated, this,
+            &AudioRecordWndController::choseSplitTimeMS);
+    connect(btnStartRecord_, &QPushButton::clicked, this,
+            &AudioRecordWndController::startAndStopRecord);
+}
+
+void AudioRecordWndController::setRecordButtonRecording(bool recording) {
+    lblBtnRecordTip_->setText(recording ? QStringLiteral("Stop Record")
+                                        : QStringLiteral("Start Record"));
+    btnStartRecord_->setIcon(
+        iconFor(recording ? QStringLiteral("StopRecord.png") : QStringLiteral("Record.png"), 64));
+    btnStartRecord_->setToolTip(lblBtnRecordTip_->text());
+}
+
+void AudioRecordWndController::showCover(bool shown) {
+    recordingBackView_->setGeometry(recordingBackView_->parentWidget()->rect());
+    recordingBackView_->setVisible(shown);
+    if (shown) recordControlBackView_->raise();
+}
+
+void AudioRecordWndController::setStateType_(int stateType) {
+    stateType_ = stateType;
+    static const char* const texts[] = {"Ready to record", "Waiting audio data...", "Recording...",
+                                        "Please choose audio source"};
+    if (stateType < 0 || stateType > 3) return;
+    showStateMessage(QLatin1String(texts[stateType]), stateType == kNoSource);
+}
+
+void AudioRecordWndController::showStateMessage(const QString& text, bool problem) {
+    lblRecordState_->setText(text);
+    QPalette pal = lblRecordState_->palette();
+    pal.setColor(QPalette::WindowText,
+                 problem ? QColor::fromRgbF(0.95, 0.25, 0.2) : QColor::fromRgbF(0.3, 0.85, 0.3));
+    lblRecordState_->setPalette(pal);
+}
+
+double AudioRecordWndController::getCurrentIndicatorDisplayRatio(IndicatorView* view) {
+    return view == levelBuiltInAudio_ ? fBuiltInLevel_ : fComputerLevel_;
+}
+
+void AudioRecordWndController::showAudioLevel() {
+    auto smooth = [](std::array<float, 5>& history, double newest) {
+        for (size_t i = history.size() - 1; i > 0; --i)
+            history[i] = history[i - 1];
+        history[0] = float(newest);
+        return 0.5f * history[0] + 0.2f * history[1] + 0.15f * history[2] + 0.1f * history[3] +
+               0.05f * history[4];
+    };
+    fBuiltInLevel_ = 4.0f * smooth(builtInLevelHistory_, audioBuiltInRecorder_->audioLevel());
+    fComputerLevel_ = smooth(computerLevelHistory_, audioComputerRecorder_->audioLevel());
 }
 
 void AudioRecordWndController::showGuideWnd() {
     if (delegate_) delegate_->showGuideWnd();
 }
 
+void AudioRecordWndController::animationDidStopFinished(QPropertyAnimation*, bool finished) {
+    if (finished && window()->windowOpacity() < 0.5) showGuideWnd();
+}
+
 bool AudioRecordWndController::windowShouldClose() {
+    if (stateType_ == kWaitingForAudio || stateType_ == kRecording) {
+        runAlert(QStringLiteral("Warning:"),
+                 QStringLiteral("The program is recording, please stop the audio recording!"),
+                 {QStringLiteral("OK")});
+        return false;
+    }
+    saveInterfaceToUserDefaultData();
     showGuideWnd();
     return true;
+}
+
+int AudioRecordWndController::runAlert(const QString& title, const QString& message,
+                                       const QStringList& buttons) {
+    QMessageBox box(window());
+    box.setIcon(QMessageBox::Warning);
+    box.setText(title);
+    box.setInformativeText(message);
+    QList<QAbstractButton*> added;
+    for (int i = 0; i < buttons.size(); ++i)
+        added << box.addButton(buttons[i],
+                               i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+    box.exec();
+    return int(added.indexOf(box.clickedButton()));
+}
+
+void AudioRecordWndController::revealInFileViewer(const QString& path) {
+    const QFileInfo info(path);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? path : info.absolutePath()));
+}
+
+uint64_t AudioRecordWndController::nowNanoseconds() const {
+    return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count());
 }

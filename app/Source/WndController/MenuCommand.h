@@ -13,4 +13,16 @@ enum class MenuCommand {
     Paste,
     Delete,
     SelectAll,
+    // The editor's own commands.
+    ReturnToOrigin,
+    FadeIn,
+    FadeOut,
+    Mute,
+    InsertSilence,
+    Split,
+    StartRecording,
+    StopRecording,
+    StartPlaying,
+    StopPlaying,
+    Export,
 };

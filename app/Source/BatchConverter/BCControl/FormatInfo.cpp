@@ -24,8 +24,7 @@ const char* const kParameterKeys[] = {"SampleRate", "Channel", "BitRate"};
 
 // The value under `key`, or none when `node` is not a dictionary.
 plist_t itemOf(plist_t node, const char* key) {
-    if (!node || plist_get_node_type(node) != PLIST_DICT)
-        return nullptr;
+    if (!node || plist_get_node_type(node) != PLIST_DICT) return nullptr;
     return plist_dict_get_item(node, key);
 }
 
@@ -74,8 +73,7 @@ bool keyTextOf(plist_t key, std::string* text) {
 // Numbers keep their value, texts stay texts (read later as numbers or layout names);
 // anything else has no usable value.
 QVariant valueOf(plist_t node) {
-    if (!node)
-        return {};
+    if (!node) return {};
     switch (plist_get_node_type(node)) {
     case PLIST_REAL: {
         double real = 0;
@@ -105,24 +103,23 @@ int32_t truncatedRate(float value) {
 
 } // namespace
 
-FormatInfo FormatInfo::fromResource() { return fromFile(QStringLiteral(":/FormatInfo.plist")); }
+FormatInfo FormatInfo::fromResource() {
+    return fromFile(QStringLiteral(":/FormatInfo.plist"));
+}
 
 FormatInfo FormatInfo::fromFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return fromBytes(file.readAll());
 }
 
 FormatInfo FormatInfo::fromBytes(const QByteArray& bytes) {
     FormatInfo info;
-    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max())
-        return info;
+    if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max()) return info;
     plist_t raw = nullptr;
     plist_from_memory(bytes.constData(), static_cast<uint32_t>(bytes.size()), &raw);
     const PlistPtr root(raw);
-    if (!root || plist_get_node_type(root.get()) != PLIST_DICT)
-        return info;
+    if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return info;
 
     plist_dict_iter it = nullptr;
     plist_dict_new_iter(root.get(), &it);
@@ -152,8 +149,7 @@ FormatInfo::Entry FormatInfo::readEntry(void* node) {
     entry.pathExtention = stringOf(itemOf(node, "PathExtention"));
     for (const char* key : kParameterKeys) {
         plist_t param = dictItem(node, key);
-        if (!param)
-            continue;
+        if (!param) continue;
         Parameter parameter;
         parameter.defaultTitle = stringOf(itemOf(param, "Default"));
         plist_t options = itemOf(param, "ValueArray");
@@ -161,8 +157,7 @@ FormatInfo::Entry FormatInfo::readEntry(void* node) {
             const uint32_t count = plist_array_get_size(options);
             for (uint32_t i = 0; i < count; ++i) {
                 plist_t option = plist_array_get_item(options, i);
-                if (!option || plist_get_node_type(option) != PLIST_DICT)
-                    continue;
+                if (!option || plist_get_node_type(option) != PLIST_DICT) continue;
                 parameter.valueArray.append(
                     {stringOf(itemOf(option, "Show")), valueOf(itemOf(option, "Value"))});
             }
@@ -175,14 +170,12 @@ FormatInfo::Entry FormatInfo::readEntry(void* node) {
 const FormatInfo::Parameter* FormatInfo::parameter(const QString& format,
                                                    const QString& key) const {
     const auto entry = entries_.constFind(format);
-    if (entry == entries_.cend())
-        return nullptr;
+    if (entry == entries_.cend()) return nullptr;
     const auto param = entry->parameters.constFind(key);
     return param == entry->parameters.cend() ? nullptr : &*param;
 }
 
-FormatInfo::Choices FormatInfo::getResultsDicFor(const QString& key,
-                                                 const QString& format) const {
+FormatInfo::Choices FormatInfo::getResultsDicFor(const QString& key, const QString& format) const {
     Choices choices;
     if (const Parameter* param = parameter(format, key)) {
         for (const Option& option : param->valueArray)
@@ -206,25 +199,20 @@ QVariant FormatInfo::getValueWithTypeFormat(const QString& key, const QString& f
                                             const QString& title) const {
     if (const Parameter* param = parameter(format, key))
         for (const Option& option : param->valueArray)
-            if (option.show == title)
-                return option.value;
+            if (option.show == title) return option.value;
     return {};
 }
 
 float FormatInfo::floatValueOf(const QVariant& value) {
-    if (value.typeId() == QMetaType::Double)
-        return static_cast<float>(value.toDouble());
-    if (value.typeId() != QMetaType::QString)
-        return 0.0f;
+    if (value.typeId() == QMetaType::Double) return static_cast<float>(value.toDouble());
+    if (value.typeId() != QMetaType::QString) return 0.0f;
     const QByteArray text = value.toString().trimmed().toUtf8();
     const char* first = text.constData();
     const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
+    if (first != last && *first == '+') ++first;
     float result = 0.0f;
     // from_chars ignores the locale, which a decimal point in the table must not depend on.
-    if (std::from_chars(first, last, result).ec != std::errc())
-        return 0.0f;
+    if (std::from_chars(first, last, result).ec != std::errc()) return 0.0f;
     return result;
 }
 

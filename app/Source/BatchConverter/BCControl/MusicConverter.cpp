@@ -73,6 +73,7 @@ void MusicConverter::exportPathBlock(const QString& path,
     output.setPath(target.string());
     output.setMovieFormat(movieFormat_);
     output.setCommit(commit_, suffix_);
+    output.setMetadata(tags_);
     output.openAudio();
     if (output.isAudioOpen()) {
         CVAudioFormat input = output.outputAudioFormat();

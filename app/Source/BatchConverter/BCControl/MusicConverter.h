@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCControl/MusicConverterItem.h"
 
+#include "CVMetadata.h"
 #include "CVOutputFile.h"
 #include "CVTypes.h"
 
@@ -53,6 +54,9 @@ public:
         commit_ = commit;
         suffix_ = suffix;
     }
+    // Text tags for the files written from now on (the source's, carried over); none by default.
+    void setMetadata(const CVTextTags& tags) { tags_ = tags; }
+
     // Where the last export put its file (the path or the next free name); empty when it
     // wrote none. This and errorString are read once the export has returned.
     QString exportedPath() const { return exportedPath_; }
@@ -79,6 +83,7 @@ private:
     std::atomic<bool> cancel_{false};
     CVOutputFile::Commit commit_ = CVOutputFile::Commit::Replace;
     CVOutputFile::Suffix suffix_ = CVOutputFile::Suffix::Numbered;
+    CVTextTags tags_;
     QString exportedPath_;
     QString errorString_;
     CVFFMovieFileOutputFormat movieFormat_;

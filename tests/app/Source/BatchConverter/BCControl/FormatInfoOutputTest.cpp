@@ -34,8 +34,7 @@ Probe probe(const std::string& path) {
     ffprobe.start("ffprobe", {"-v", "error", "-of", "json", "-show_streams", "-show_format",
                               QString::fromStdString(path)});
     Probe result;
-    if (!ffprobe.waitForFinished(60000))
-        return result;
+    if (!ffprobe.waitForFinished(60000)) return result;
     const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
     const QJsonObject stream = root["streams"].toArray().first().toObject();
     result.codec = stream["codec_name"].toString();
@@ -47,8 +46,7 @@ Probe probe(const std::string& path) {
                                  : root["format"].toObject()["duration"].toString();
     bool ok = false;
     result.duration = duration.toDouble(&ok);
-    if (!ok)
-        result.duration = -1;
+    if (!ok) result.duration = -1;
     return result;
 }
 
@@ -103,8 +101,7 @@ TEST_P(FormatInfoOutputTest, EveryOptionOpensUnchanged) {
     const std::string path =
         dir.file("probe." + table().pathExtentionWithFormat(format).toStdString());
     QStringList bitRates = table().getResultsDicFor("BitRate", format).array;
-    if (bitRates.isEmpty())
-        bitRates.append(QString());
+    if (bitRates.isEmpty()) bitRates.append(QString());
     for (const QString& rate : table().getResultsDicFor("SampleRate", format).array)
         for (const QString& channel : table().getResultsDicFor("Channel", format).array)
             for (const QString& bitRate : bitRates) {
@@ -126,12 +123,13 @@ INSTANTIATE_TEST_SUITE_P(BundledTable, FormatInfoOutputTest,
                          [](const ::testing::TestParamInfo<QString>& info) {
                              std::string name;
                              for (const QChar c : info.param)
-                                 if (c.isLetterOrNumber())
-                                     name += static_cast<char>(c.toLatin1());
+                                 if (c.isLetterOrNumber()) name += static_cast<char>(c.toLatin1());
                              return name;
                          });
 
 // An empty or missing table would leave the cases above without a single instance.
-TEST(FormatInfoOutputTableTest, TableIsBundled) { EXPECT_FALSE(table().isEmpty()); }
+TEST(FormatInfoOutputTableTest, TableIsBundled) {
+    EXPECT_FALSE(table().isEmpty());
+}
 
 } // namespace

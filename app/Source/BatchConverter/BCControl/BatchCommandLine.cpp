@@ -1,0 +1,224 @@
+#include "BatchConverter/BCControl/BatchCommandLine.h"
+
+#include "BatchConverter/BCControl/BatchConvertOperation.h"
+#include "BatchConverter/BCControl/FormatInfo.h"
+#include "BatchConverter/BCControl/MediaData.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+struct Options {
+    QString format;
+    QString sampleRate, channels, bitRate; // shown titles; empty: the format's default
+    int jobs = 0;
+    QString output;
+    QStringList files;
+};
+
+void print(FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fflush(to);
+}
+
+// Null with a message on `err` when the arguments cannot be used.
+std::optional<Options> parse(const QStringList& args, FILE* err) {
+    Options o;
+    bool filesOnly = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (filesOnly || !a.startsWith(QStringLiteral("--"))) {
+            o.files << a;
+            continue;
+        }
+        if (a == QStringLiteral("--")) {
+            filesOnly = true;
+            continue;
+        }
+        if (a == QStringLiteral("--convert")) continue;
+        QString* target = a == QStringLiteral("--format")        ? &o.format
+                          : a == QStringLiteral("--sample-rate") ? &o.sampleRate
+                          : a == QStringLiteral("--channels")    ? &o.channels
+                          : a == QStringLiteral("--bitrate")     ? &o.bitRate
+                          : a == QStringLiteral("--output")      ? &o.output
+                                                                 : nullptr;
+        QString jobs;
+        if (a == QStringLiteral("--jobs")) target = &jobs;
+        if (!target) {
+            print(err, QStringLiteral("tessaro: unknown option %1\n").arg(a));
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            print(err, QStringLiteral("tessaro: %1 needs a value\n").arg(a));
+            return std::nullopt;
+        }
+        *target = args[++i];
+        if (target == &jobs) {
+            bool ok = false;
+            o.jobs = jobs.toInt(&ok);
+            if (!ok || o.jobs < 1) {
+                print(err, QStringLiteral("tessaro: --jobs needs a number of 1 or more\n"));
+                return std::nullopt;
+            }
+        }
+    }
+    if (o.format.isEmpty() || o.output.isEmpty() || o.files.isEmpty()) {
+        print(err, QStringLiteral("tessaro: --convert needs --format, --output and at least one "
+                                  "file (see tessaro --help)\n"));
+        return std::nullopt;
+    }
+    return o;
+}
+
+// The chosen title of one parameter, or its default; false when the format has no such title.
+bool chooseTitle(const FormatInfo& formats, const QString& format, const QString& key,
+                 const QString& option, QString& title, FILE* err) {
+    const FormatInfo::Choices choices = formats.getResultsDicFor(key, format);
+    if (title.isEmpty()) {
+        title = choices.defaultSelect;
+        return true;
+    }
+    if (choices.array.contains(title)) return true;
+    print(err, QStringLiteral("tessaro: %1 \"%2\" is not offered for this format; choose one of: "
+                              "%3\n")
+                   .arg(option, title,
+                        choices.array.isEmpty() ? QStringLiteral("(none)")
+                                                : choices.array.join(QStringLiteral(", "))));
+    return false;
+}
+
+void runWithProgress(BatchConvertOperation& operation, FILE* err, std::mutex& printing) {
+    if (!::isatty(::fileno(err))) {
+        operation.run();
+        return;
+    }
+    std::mutex m;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread worker([&] {
+        operation.run();
+        std::lock_guard lock(m);
+        finished = true;
+        done.notify_one();
+    });
+    std::unique_lock lock(m);
+    while (!done.wait_for(lock, std::chrono::milliseconds(200), [&] { return finished; })) {
+        std::lock_guard p(printing);
+        print(err, QStringLiteral("\r\033[KConverting: %1% (%2 of %3 files done)")
+                       .arg(static_cast<int>(operation.progress() * 100))
+                       .arg(operation.finishedCount())
+                       .arg(operation.sources().size()));
+    }
+    lock.unlock();
+    worker.join();
+    std::lock_guard p(printing);
+    print(err, QStringLiteral("\r\033[K"));
+}
+
+} // namespace
+
+bool BatchCommandLine::wantsCommandLine(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--convert"));
+}
+
+bool BatchCommandLine::wantsHelp(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+}
+
+QString BatchCommandLine::helpText(const FormatInfo& formats) {
+    QString text = QStringLiteral(
+        "Usage: tessaro\n"
+        "       tessaro --convert --format \"FORMAT NAME\" [--sample-rate SHOW] [--channels SHOW]\n"
+        "               [--bitrate SHOW] [--jobs N] --output DIR FILE...\n"
+        "\n"
+        "Without options, the desktop application starts.\n"
+        "\n"
+        "--convert converts every FILE to one format into DIR, like the Batch Files Converter,\n"
+        "without a window (no display needed):\n"
+        "  --format NAME       a format name as listed below\n"
+        "  --sample-rate SHOW  a sample rate as the converter shows it (\"44100 Hz\")\n"
+        "  --channels SHOW     a channel choice as shown (\"Stereo\")\n"
+        "  --bitrate SHOW      a bit rate as shown (\"192 kbps\")\n"
+        "                      each defaults to the format's own default\n"
+        "  --jobs N            files converted at once (default: the number of cores)\n"
+        "  --output DIR        the folder for the outputs; made when missing\n"
+        "Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.\n"
+        "Each written path is printed on standard output; progress goes to standard error when\n"
+        "it is a terminal. Files that cannot be read are skipped with a message.\n"
+        "\n"
+        "Exit status: 0 every file written; 1 some file skipped or failed; 2 bad arguments.\n"
+        "\n"
+        "Formats:\n");
+    for (const QString& name : formats.formatNames())
+        text += QStringLiteral("  %1\n").arg(name);
+    return text;
+}
+
+int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& formats, FILE* out,
+                          FILE* err) {
+    std::optional<Options> o = parse(arguments, err);
+    if (!o) return kUsage;
+    if (!formats.hasFormat(o->format)) {
+        print(
+            err,
+            QStringLiteral("tessaro: unknown format \"%1\" (see tessaro --help)\n").arg(o->format));
+        return kUsage;
+    }
+    if (!chooseTitle(formats, o->format, QStringLiteral("SampleRate"),
+                     QStringLiteral("--sample-rate"), o->sampleRate, err) ||
+        !chooseTitle(formats, o->format, QStringLiteral("Channel"), QStringLiteral("--channels"),
+                     o->channels, err) ||
+        !chooseTitle(formats, o->format, QStringLiteral("BitRate"), QStringLiteral("--bitrate"),
+                     o->bitRate, err))
+        return kUsage;
+    const QString folder = QFileInfo(o->output).absoluteFilePath();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+        print(err, QStringLiteral("tessaro: cannot make the folder %1\n").arg(folder));
+        return kUsage;
+    }
+
+    bool failed = false;
+    std::vector<BatchConvertOperation::Source> sources;
+    for (const QString& file : o->files) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        std::unique_ptr<MediaData> media = MediaData::createMediaByPath(path, false);
+        if (!media) {
+            print(err, QStringLiteral("tessaro: skipping %1: cannot be read or holds no audio\n")
+                           .arg(file));
+            failed = true;
+            continue;
+        }
+        sources.push_back({media->path, media->name, media->seconds()});
+    }
+    if (sources.empty()) return kSomeFailed;
+
+    const int jobs = o->jobs > 0 ? o->jobs : std::max(1u, std::thread::hardware_concurrency());
+    BatchConvertOperation operation(
+        std::move(sources),
+        formats.movieFormatFor(o->format, o->sampleRate, o->channels, o->bitRate), folder,
+        formats.pathExtentionWithFormat(o->format), jobs);
+    std::mutex printing;
+    const bool terminal = ::isatty(::fileno(err));
+    operation.onFileFinished = [&](int index, const BatchConvertOperation::Result& result) {
+        std::lock_guard lock(printing);
+        if (terminal) print(err, QStringLiteral("\r\033[K"));
+        if (result.written) {
+            print(out, result.outputPath + QStringLiteral("\n"));
+        } else {
+            failed = true;
+            print(err, QStringLiteral("tessaro: %1 was not converted: %2\n")
+                           .arg(operation.sources()[index].path, result.error));
+        }
+    };
+    runWithProgress(operation, err, printing);
+    return failed ? kSomeFailed : kAllWritten;
+}

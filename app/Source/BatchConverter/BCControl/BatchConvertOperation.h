@@ -1,0 +1,95 @@
+#pragma once
+
+#include "CVTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class MusicConverter;
+
+// One batch of the converter: every source written to one format into one folder, by one or
+// several conversion engines at once. Output names are fixed before the first file is written
+// ("name.ext", then "name_1.ext", "name_2.ext", ...) and the files are moved into place without
+// ever replacing one, so nothing that exists is overwritten, even a file that appears
+// meanwhile. Shared by the converter window and the command line.
+//
+// run() blocks its (worker) thread; cancel(), progress(), finishedCount() and the accessors of
+// the atomics may be called from any thread meanwhile.
+class BatchConvertOperation {
+public:
+    struct Source {
+        QString path;
+        QString name;         // file name with extension; the output is named after it
+        double seconds = 0.0; // length, for the progress
+    };
+    struct Result {
+        QString outputPath; // where the file went; the planned name until it is written
+        bool written = false;
+        QString error; // why not, when it was not and the batch was not cancelled
+    };
+
+    static const QString kCDFormatName;
+
+    // `jobs` engines convert at once (at least 1, at most one per source).
+    BatchConvertOperation(std::vector<Source> sources, const CVFFMovieFileOutputFormat& format,
+                          const QString& outputFolder, const QString& extension, int jobs = 1);
+    ~BatchConvertOperation();
+    BatchConvertOperation(const BatchConvertOperation&) = delete;
+    BatchConvertOperation& operator=(const BatchConvertOperation&) = delete;
+
+    // The "CD" format goes to the workspace's "TempAudioConverter" folder, every other one to
+    // the chosen folder.
+    static QString outputFolderFor(const QString& formatName, const QString& chosenFolder,
+                                   const QString& workspace);
+
+    // The next output path for a base name in this batch: taken neither by a file nor by an
+    // earlier call. Called by run() for every source in order before converting.
+    QString getOutputPathWithFormat(const QString& baseName);
+
+    // Converts every source. A source that cannot be opened or written is skipped with its
+    // error; the others go on. Returns when all are done or the batch was cancelled.
+    void run();
+    // Stops every running file (its partial output removed) and skips the rest.
+    void cancel();
+    bool isCancelled() const { return cancelled_; }
+
+    // 0..1 over the total length; never falls back while a batch runs.
+    double progress() const;
+    int finishedCount() const { return finishedCount_; }
+    double totalTime() const { return totalTime_; }
+    int jobs() const { return static_cast<int>(converters_.size()); }
+
+    // Valid after run() (the planned paths are there once run() has started).
+    std::vector<Result> results() const;
+    const std::vector<Source>& sources() const { return sources_; }
+
+    // Called on a worker thread after each file, written or not, with its index.
+    std::function<void(int index, const Result& result)> onFileFinished;
+
+private:
+    void workerLoop(MusicConverter& converter);
+    void convertOne(MusicConverter& converter, int index);
+
+    std::vector<Source> sources_;
+    CVFFMovieFileOutputFormat format_;
+    QString folder_;
+    QString extension_;
+    QStringList usedPaths_;
+    std::vector<std::unique_ptr<MusicConverter>> converters_;
+
+    mutable std::mutex resultsMutex_;
+    std::vector<Result> results_;
+
+    std::atomic<bool> cancelled_{false};
+    std::atomic<int> next_{0};
+    std::atomic<int> finishedCount_{0};
+    std::atomic<double> totalTime_{0.0};
+    std::atomic<double> doneTime_{0.0};
+    mutable std::atomic<double> shownProgress_{0.0};
+};

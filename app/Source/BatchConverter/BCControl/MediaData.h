@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CVTypes.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class CVFFMovie;
+class MediaDataView;
+
+// One source file of the batch converter. Plain data; the source list owns it.
+struct MediaData {
+    static constexpr int kPreviewSize = 70; // points, square
+
+    QString path;
+    QString name; // the file name with its extension
+    CVTime duration = 0;
+    QImage previewImage;
+    // Open only while the record is previewed; null otherwise.
+    std::shared_ptr<CVFFMovie> movie;
+    bool isSelected = false;
+    QImage draggedImage;
+    QString outputPath;
+    MediaDataView* mediaDataView = nullptr; // the row showing it; the list view owns it
+
+    double seconds() const { return cv_ff_time_to_double(duration); }
+
+    // Opens `path` and keeps what the list needs: null when the file cannot be opened or holds
+    // no audio stream. With `withPreview`, the preview image is made too (a video frame or the
+    // cover, else none: the caller picks its default). Safe on any thread.
+    static std::unique_ptr<MediaData> createMediaByPath(const QString& path, bool withPreview);
+    // Where the thumbnail is taken: at 3 s, or at half the length of a shorter file.
+    static CVTime thumbnailTime(CVTime duration);
+};

@@ -1,0 +1,297 @@
+#include "BatchConverter/BCView/BCSourceTableView.h"
+
+#include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCView/InsertLineView.h"
+#include "BatchConverter/BCView/MediaDataView.h"
+#include "BatchConverter/BCView/SuggestionView.h"
+#include "BatchConverter/Controller/AudioConvertWindowController.h"
+#include "BatchConverter/Controller/BCHelperFunc.h"
+#include "BatchConverter/Controller/BCSourceViewController.h"
+
+#include <QCursor>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+const char* const BCSourceTableView::kMediaDataIndexType = "application/x-tessaro-mediadataindex";
+
+namespace {
+
+QByteArray archiveIndexes(const QList<int>& indexes) {
+    QStringList parts;
+    for (int i : indexes)
+        parts << QString::number(i);
+    return parts.join(QLatin1Char(',')).toLatin1();
+}
+
+} // namespace
+
+BCSourceTableView::BCSourceTableView(BCSourceViewController* controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    lineView_ = new InsertLineView(this);
+    lineView_->setGeometry(lineViewFrame().toRect());
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+const std::vector<std::shared_ptr<MediaData>>& BCSourceTableView::sourceArray() const {
+    return controller_->sourceArray();
+}
+
+bool BCSourceTableView::isLargeMode() const {
+    AudioConvertWindowController* window = BCHelperFunc::convertWindowController();
+    return !window || window->isLargeMode();
+}
+
+QRect BCSourceTableView::rowFrame(int index) const {
+    return QRectF(0, gapH_ + index * period(), width(), mediaH_).toRect();
+}
+
+QRectF BCSourceTableView::lineViewFrame() {
+    lineView_->raise();
+    return {0, insertIndex_ * period(), static_cast<qreal>(width()), gapH_};
+}
+
+void BCSourceTableView::moveLineAway() {
+    insertIndex_ = -1;
+    lineView_->setGeometry(lineViewFrame().toRect());
+}
+
+void BCSourceTableView::adjustSelfFrame() {
+    // The scroll area keeps the view at least as high as itself.
+    setMinimumHeight(static_cast<int>(gapH_ + sourceArray().size() * period()));
+}
+
+void BCSourceTableView::layoutMeidaViews() {
+    adjustSelfFrame();
+    const auto& records = sourceArray();
+    for (size_t i = 0; i < records.size(); ++i) {
+        MediaDataView* row = records[i]->mediaDataView;
+        if (!row) continue;
+        if (records[i]->isSelected) row->raise();
+        row->animateToFrame(rowFrame(static_cast<int>(i)));
+    }
+    moveLineAway();
+    controller_->endImportSheet();
+    controller_->flushSourceCountAndSelection();
+}
+
+void BCSourceTableView::resizeEvent(QResizeEvent*) {
+    const auto& records = sourceArray();
+    for (size_t i = 0; i < records.size(); ++i)
+        if (MediaDataView* row = records[i]->mediaDataView) {
+            const QRect frame = rowFrame(static_cast<int>(i));
+            if (row->moveAnimation()->state() == QAbstractAnimation::Running)
+                row->animateToFrame(frame);
+            else
+                row->setGeometry(frame);
+        }
+    lineView_->setGeometry(lineViewFrame().toRect());
+    if (suggestionView_ && suggestionView_->parentWidget() == this)
+        suggestionView_->setGeometry(rect().adjusted(12, 12, -12, -12));
+}
+
+qint64 BCSourceTableView::getSupposedInsertIndex(const QPointF& point) const {
+    const double y = point.y();
+    const double p = period();
+    qint64 i = static_cast<qint64>(y / p);
+    const qint64 r = static_cast<qint64>(y) % static_cast<qint64>(p);
+    if (r > gapH_ + mediaH_ * 0.5) ++i;
+    return std::clamp<qint64>(i, 0, static_cast<qint64>(sourceArray().size()));
+}
+
+qint64 BCSourceTableView::getIndexOfMouseUpPoint(const QPointF& point) const {
+    const double y = point.y();
+    const double p = period();
+    const auto n = static_cast<qint64>(sourceArray().size());
+    const qint64 i = static_cast<qint64>(std::floor(y / p));
+    if (i < 0 || i >= n) return -1;
+    return (i * p + gapH_ < y && y < (i + 1) * p) ? i : -1;
+}
+
+QList<int> BCSourceTableView::getSeletedIndexset() const {
+    QList<int> indexes;
+    const auto& records = sourceArray();
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i]->isSelected) indexes << static_cast<int>(i);
+    return indexes;
+}
+
+void BCSourceTableView::deleteSelectedItems() {
+    deleteIndexes(getSeletedIndexset());
+}
+
+void BCSourceTableView::deleteIndexes(const QList<int>& indexes) {
+    const auto& records = sourceArray();
+    std::vector<MediaData*> noted;
+    for (int i : indexes) {
+        if (i < 0 || i >= static_cast<int>(records.size())) continue;
+        MediaData* media = records[i].get();
+        if (MediaDataView* row = media->mediaDataView) {
+            row->stopMedia(media);
+            row->hide();
+            row->deleteLater();
+            media->mediaDataView = nullptr;
+        }
+        noted.push_back(media);
+    }
+    controller_->removeRecords(noted);
+    moveLineAway();
+    layoutMeidaViews();
+}
+
+void BCSourceTableView::moveIndexesToInsertIndex(const QList<int>& indexes, qint64 insertIndex) {
+    const auto n = static_cast<qint64>(sourceArray().size());
+    const qint64 k =
+        std::count_if(indexes.begin(), indexes.end(), [&](int i) { return i < insertIndex; });
+    controller_->moveRecords(indexes, std::clamp<qint64>(insertIndex, 0, n) - k);
+    layoutMeidaViews();
+}
+
+void BCSourceTableView::endMoveAtPoint(const QList<int>& indexes, const QPoint& globalPoint) {
+    QWidget* area = scrollView_ ? static_cast<QWidget*>(scrollView_) : this;
+    const bool inside = area->rect().contains(area->mapFromGlobal(globalPoint));
+    if (!inside) {
+        deleteIndexes(indexes);
+        return;
+    }
+    insertIndex_ = getSupposedInsertIndex(mapFromGlobal(globalPoint));
+    moveIndexesToInsertIndex(indexes, insertIndex_);
+}
+
+QImage BCSourceTableView::getDraggedImage(const QImage& snapshot, const QPointF& point) const {
+    if (snapshot.isNull() || snapshot.size().isEmpty()) return {};
+    const int n = static_cast<int>(getSeletedIndexset().size());
+    if (n == 1) return snapshot;
+    QImage image(snapshot.size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(snapshot.devicePixelRatio());
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawImage(QPointF(0, 0), snapshot);
+    const QSizeF size = snapshot.deviceIndependentSize();
+    qreal bx = point.x() + 30;
+    if (bx > size.width() - 40) bx = size.width() - 40;
+    const qreal byFromBottom = size.height() > 30 ? 25 : 5;
+    const QRectF badge(bx, size.height() - byFromBottom - 20, 20, 20);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgbF(1, 0, 0, 1));
+    p.drawEllipse(badge);
+    drawNumAtRectWithIntFontSize(p, badge, n, 13);
+    return image;
+}
+
+void BCSourceTableView::drawNumAtRectWithIntFontSize(QPainter& p, const QRectF& rect, int number,
+                                                     int fontSize) {
+    QFont font = p.font();
+    font.setPixelSize(fontSize); // the sizes are given in screen points of 1/96 inch
+    p.setFont(font);
+    p.setPen(Qt::white);
+    const QString text = QString::number(number);
+    const qreal w = QFontMetricsF(font).horizontalAdvance(text);
+    p.drawText(QRectF(rect.x() + (rect.width() - w) * 0.5, rect.y(), rect.width(), rect.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void BCSourceTableView::deselectAll() {
+    for (const auto& media : sourceArray()) {
+        media->isSelected = false;
+        if (media->mediaDataView) media->mediaDataView->update();
+    }
+}
+
+void BCSourceTableView::flushSourceCountAndSelection() {
+    controller_->flushSourceCountAndSelection();
+}
+
+void BCSourceTableView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    deselectAll();
+    flushSourceCountAndSelection();
+    event->accept();
+}
+
+void BCSourceTableView::mouseReleaseEvent(QMouseEvent*) {
+    moveLineAway();
+}
+
+void BCSourceTableView::rowPressed(MediaDataView*, const QPointF&) {
+    setFocus(Qt::MouseFocusReason);
+}
+
+void BCSourceTableView::rowReleased(const QPointF& point) {
+    const qint64 i = getIndexOfMouseUpPoint(point);
+    if (i != -1) {
+        deselectAll();
+        sourceArray()[i]->isSelected = true;
+        flushSourceCountAndSelection();
+    }
+    moveLineAway();
+}
+
+void BCSourceTableView::startMove(MediaDataView* row, const QPointF& point) {
+    if (!row->media() || row->media()->draggedImage.isNull()) return;
+    const QList<int> indexes = getSeletedIndexset();
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kMediaDataIndexType), archiveIndexes(indexes));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    const QImage image = getDraggedImage(row->media()->draggedImage, point - row->pos());
+    drag->setPixmap(QPixmap::fromImage(image));
+    drag->setHotSpot((point - row->pos()).toPoint());
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    endMoveAtPoint(indexes, QCursor::pos());
+}
+
+void BCSourceTableView::addFilesToSource(const QStringList& paths) {
+    controller_->importPaths(paths, true);
+}
+
+void BCSourceTableView::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasFormat(QString::fromLatin1(kMediaDataIndexType))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    if (!mime->hasUrls()) return;
+    if (suggestionView_) suggestionView_->setIsDraggedIn(true);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void BCSourceTableView::dragMoveEvent(QDragMoveEvent* event) {
+    insertIndex_ = getSupposedInsertIndex(event->position());
+    lineView_->setGeometry(lineViewFrame().toRect());
+    event->accept();
+}
+
+void BCSourceTableView::dragLeaveEvent(QDragLeaveEvent*) {
+    moveLineAway();
+    if (suggestionView_) suggestionView_->setIsDraggedIn(false);
+}
+
+void BCSourceTableView::dropEvent(QDropEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasFormat(QString::fromLatin1(kMediaDataIndexType))) {
+        // The move itself ends in startMove, which also sees drops outside the list.
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    QStringList paths;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    if (suggestionView_) suggestionView_->setIsDraggedIn(false);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (!paths.isEmpty()) addFilesToSource(paths);
+}

@@ -1,0 +1,48 @@
+#include "BatchConverter/BCView/CustomButton.h"
+
+#include "View/NamedImage.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+CustomButton::CustomButton(const QString& title, QWidget* parent) : QPushButton(title, parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void CustomButton::setImageName(const QString& name) {
+    imageName_ = name;
+    update();
+}
+
+void CustomButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool on = isChecked() || isDown();
+    const QColor start = on ? QColor::fromRgbF(0, 0, 1, 1) : QColor::fromRgbF(1, 1, 1, 1);
+    const QColor end =
+        on ? QColor::fromRgbF(0, 1, 0, 1) : QColor::fromRgbF(1.0 / 3, 1.0 / 3, 1.0 / 3, 1);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QRadialGradient glow(r.center(), std::max(r.width(), r.height()) * 0.5);
+    glow.setColorAt(0, start);
+    glow.setColorAt(1, end);
+    if (!isEnabled()) p.setOpacity(0.45);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawRoundedRect(r, 5, 5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(on ? QColor::fromRgbF(0, 1, 0, 1) : QColor::fromRgbF(0, 0, 0, 0.2), 1));
+    p.drawRoundedRect(r, 5, 5);
+
+    QRectF textRect = r;
+    if (!imageName_.isEmpty()) {
+        const qreal side = std::min<qreal>(r.height() - 8, 28);
+        const QRectF icon(r.x() + 6, r.center().y() - side / 2, side, side);
+        NamedImage::draw(p, imageName_, icon);
+        textRect.setLeft(icon.right() + 4);
+    }
+    p.setPen(on ? Qt::white : Qt::black);
+    p.setFont(font());
+    p.drawText(textRect,
+               imageName_.isEmpty() ? Qt::AlignCenter : (Qt::AlignVCenter | Qt::AlignLeft), text());
+}

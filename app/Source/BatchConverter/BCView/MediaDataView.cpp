@@ -1,0 +1,189 @@
+#include "BatchConverter/BCView/MediaDataView.h"
+
+#include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCView/BCSourceTableView.h"
+#include "BatchConverter/BCView/PlayPauseView.h"
+#include "BatchConverter/BCView/ThumbnailView.h"
+#include "BatchConverter/Controller/BCHelperFunc.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QRadialGradient>
+
+MediaDataView::MediaDataView(MediaData* media, BCSourceTableView* table)
+    : QWidget(table), media_(media), table_(table) {
+    moveAnimation_ = new QPropertyAnimation(this, "geometry", this);
+    moveAnimation_->setDuration(200);
+    moveAnimation_->setEasingCurve(QEasingCurve::OutCubic);
+    thumbnailView_ = new ThumbnailView(media, this);
+    lastTimeMode_ = isLargeMode();
+    thumbnailAnimation_ = new QPropertyAnimation(thumbnailView_, "geometry", this);
+    thumbnailAnimation_->setDuration(200);
+}
+
+bool MediaDataView::isLargeMode() const {
+    return table_->isLargeMode();
+}
+
+QRectF MediaDataView::fromBottomLeft(qreal x, qreal y, qreal w, qreal h) const {
+    // While a mode change animates the row's height, the tile is placed for the height to come.
+    const qreal rowHeight = targetFrame_.isValid() ? targetFrame_.height() : height();
+    return {x, rowHeight - y - h, w, h};
+}
+
+QRectF MediaDataView::contentRect() const {
+    return QRectF(rect()).adjusted(10, 0, -10, 0);
+}
+
+QRectF MediaDataView::thumbnailViewRect() const {
+    return isLargeMode() ? fromBottomLeft(30, 5, 45, 45) : fromBottomLeft(30, 2, 20, 20);
+}
+
+QRectF MediaDataView::nameRect() const {
+    // Wider rows give the name the room they have.
+    const qreal large = std::max<qreal>(300, width() - 125);
+    return isLargeMode() ? fromBottomLeft(105, 23, large, 25)
+                         : fromBottomLeft(80, 3, std::max<qreal>(300, width() - 100), 18);
+}
+
+QRectF MediaDataView::timeRect() const {
+    return fromBottomLeft(107, 9, 298, 15);
+}
+
+void MediaDataView::animateToFrame(const QRect& frame) {
+    targetFrame_ = frame;
+    moveAnimation_->stop();
+    if (geometry() == frame) return;
+    moveAnimation_->setStartValue(geometry());
+    moveAnimation_->setEndValue(frame);
+    moveAnimation_->start();
+}
+
+void MediaDataView::updateMode() {
+    if (isLargeMode() == lastTimeMode_) return;
+    lastTimeMode_ = isLargeMode();
+    thumbnailAnimation_->stop();
+    thumbnailAnimation_->setStartValue(thumbnailView_->geometry());
+    thumbnailAnimation_->setEndValue(thumbnailViewRect().toRect());
+    thumbnailAnimation_->start();
+}
+
+void MediaDataView::resizeEvent(QResizeEvent*) {
+    if (thumbnailAnimation_->state() != QAbstractAnimation::Running)
+        thumbnailView_->setGeometry(thumbnailViewRect().toRect());
+}
+
+void MediaDataView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawBackgroundAndEdge(p);
+    updateMode();
+    if (media_ && media_->isSelected) drawSelect(p);
+    drawTitleAndTime(p);
+}
+
+void MediaDataView::drawBackgroundAndEdge(QPainter& p) {
+    const QColor start = QColor::fromRgbF(0.27, 0.27, 0.27, 1);
+    const QColor end = QColor::fromRgbF(0.55, 0.55, 0.55, 1);
+    p.save();
+    QPainterPath clip;
+    clip.addRoundedRect(contentRect(), 5, 5);
+    p.setClipPath(clip);
+    const QRectF r = QRectF(rect()).adjusted(5, 0, -5, 0);
+    const qreal h = height();
+    p.setPen(Qt::NoPen);
+    // Light at both edges, darkest where the two halves meet a little below the middle.
+    const QRectF upper = fromBottomLeft(r.x(), 0.53 * h, r.width(), 0.47 * h);
+    QLinearGradient up(upper.bottomLeft(), upper.topLeft());
+    up.setColorAt(0, start);
+    up.setColorAt(1, end);
+    p.setBrush(up);
+    p.drawRoundedRect(upper, 5, 5);
+    const QRectF lower = fromBottomLeft(r.x(), 0, r.width(), 0.6 * h);
+    QLinearGradient down(lower.topLeft(), lower.bottomLeft());
+    down.setColorAt(0, start);
+    down.setColorAt(1, end);
+    p.setBrush(down);
+    p.drawRoundedRect(lower, 5, 5);
+    p.restore();
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(contentRect().adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+}
+
+void MediaDataView::drawSelect(QPainter& p) {
+    const QRectF shape = contentRect();
+    QRadialGradient glow(shape.center(), std::max(shape.width(), shape.height()) * 0.5);
+    glow.setColorAt(0, QColor::fromRgbF(0, 1, 0, 0.7));
+    glow.setColorAt(1, QColor::fromRgbF(0, 0, 1, 0.7));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawRoundedRect(shape, 5, 5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRoundedRect(shape.adjusted(1, 1, -1, -1), 5, 5);
+}
+
+void MediaDataView::drawTitleAndTime(QPainter& p) {
+    if (!media_) return;
+    const float s = static_cast<float>(media_->seconds());
+    if (isLargeMode()) {
+        if (!media_->name.isEmpty())
+            BCHelperFunc::drawTitleAtRectWithStringFontSize(p, nameRect(), media_->name, 18);
+        if (s >= 1)
+            BCHelperFunc::drawTitleAtRectWithStringFontSize(p, timeRect(),
+                                                            BCHelperFunc::timeStrFromSecond(s), 12);
+        return;
+    }
+    if (media_->name.isEmpty()) return;
+    const QString time = s >= 1 ? BCHelperFunc::timeStrFromSecond(s) : QStringLiteral("00:00:00");
+    BCHelperFunc::drawTitleAtRectWithStringFontSize(
+        p, nameRect(), QStringLiteral("%1  -  %2").arg(media_->name, time), 12);
+}
+
+void MediaDataView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    pressHandedOn_ = false;
+    moveStarted_ = false;
+    if (event->button() != Qt::LeftButton || !contentRect().contains(event->position())) return;
+    if (event->modifiers() & Qt::ControlModifier) {
+        media_->isSelected = !media_->isSelected;
+        update();
+        table_->flushSourceCountAndSelection();
+        return;
+    }
+    if (!media_->isSelected) table_->deselectAll();
+    media_->isSelected = true;
+    table_->flushSourceCountAndSelection();
+    update();
+    setDraggedImage();
+    pressPoint_ = mapToParent(event->position());
+    pressHandedOn_ = true;
+    table_->rowPressed(this, pressPoint_);
+}
+
+void MediaDataView::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressHandedOn_ || moveStarted_ || !(event->buttons() & Qt::LeftButton)) return;
+    moveStarted_ = true;
+    table_->startMove(this, pressPoint_);
+}
+
+void MediaDataView::mouseReleaseEvent(QMouseEvent* event) {
+    if (pressHandedOn_ && !moveStarted_) table_->rowReleased(mapToParent(event->position()));
+    pressHandedOn_ = false;
+}
+
+void MediaDataView::setDraggedImage() {
+    if (media_) media_->draggedImage = grab().toImage();
+}
+
+void MediaDataView::playMedia(MediaData* media) {
+    thumbnailView_->playPauseView()->playAudio(media);
+}
+
+void MediaDataView::stopMedia(MediaData* media) {
+    thumbnailView_->playPauseView()->stopAudio(media);
+}

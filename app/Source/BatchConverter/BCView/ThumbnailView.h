@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+struct MediaData;
+class PlayPauseView;
+
+// The record's preview picture in its row, with the preview control over it.
+class ThumbnailView : public QWidget {
+    Q_OBJECT
+public:
+    ThumbnailView(MediaData* media, QWidget* parent);
+
+    MediaData* media() const { return media_; }
+    PlayPauseView* playPauseView() const { return playPauseView_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    MediaData* media_;
+    PlayPauseView* playPauseView_ = nullptr;
+};

@@ -1,0 +1,201 @@
+#include "BatchConverter/Controller/AudioConvertWindowController.h"
+
+#include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCView/BCSourceTableView.h"
+#include "BatchConverter/BCView/FullWindowConvertView.h"
+#include "BatchConverter/BCView/MediaDataView.h"
+#include "BatchConverter/Controller/BCConvertViewController.h"
+#include "BatchConverter/Controller/BCFormatViewController.h"
+#include "BatchConverter/Controller/BCHelperFunc.h"
+#include "BatchConverter/Controller/BCSourceViewController.h"
+#include "View/NamedImage.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon iconOf(const QString& name) {
+    return QIcon(QPixmap::fromImage(NamedImage::image(name, QSizeF(22, 22), 2.0)));
+}
+
+} // namespace
+
+AudioConvertWindowController::AudioConvertWindowController()
+    : FunctionWndController(QStringLiteral("Batch Files Converter"), [] {
+          auto* body = new QWidget;
+          body->setObjectName(QStringLiteral("BatchConverterBody"));
+          return body;
+      }()) {
+    BCHelperFunc::setConvertWindowController(this);
+    mainWindow()->resize(820, 560);
+    auto* body = mainWindow()->findChild<QWidget*>(QStringLiteral("BatchConverterBody"));
+
+    convertViewController_ = std::make_unique<BCConvertViewController>(this);
+    sourceViewController_ = std::make_unique<BCSourceViewController>(this);
+    isLargeMode_ = true;
+    formatViewController_ = std::make_unique<BCFormatViewController>(this);
+
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* panes = new QHBoxLayout;
+    panes->setSpacing(1);
+    panes->addWidget(sourceViewController_->view(), 1);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(1);
+    right->addWidget(formatViewController_->view(), 3);
+    right->addWidget(convertViewController_->view(), 2);
+    auto* rightBox = new QWidget;
+    rightBox->setLayout(right);
+    rightBox->setFixedWidth(340);
+    right->setContentsMargins(0, 0, 0, 0);
+    panes->addWidget(rightBox);
+    layout->addLayout(panes, 1);
+    layout->addWidget(buildBottomBar());
+    convertViewController_->fullWindowConvertingView()->raise();
+
+    connect(sourceViewController_.get(), &BCSourceViewController::sourceCountAndSelectionChanged,
+            this, [this] {
+                updateModeButtons();
+                emit menuValidationChanged();
+            });
+    // The menus offer nothing but Close while a batch runs.
+    connect(convertViewController_.get(), &BCConvertViewController::convertingChanged, this,
+            &FunctionWndController::menuValidationChanged);
+    updateModeButtons();
+    convertViewController_->flushConvertButtonEnable();
+}
+
+AudioConvertWindowController::~AudioConvertWindowController() {
+    // Views go before the controllers they call.
+    convertViewController_.reset();
+    delete mainWindow()->takeCentralWidget();
+    formatViewController_.reset();
+    sourceViewController_.reset();
+    if (BCHelperFunc::convertWindowController() == this)
+        BCHelperFunc::setConvertWindowController(nullptr);
+}
+
+QWidget* AudioConvertWindowController::buildBottomBar() {
+    auto* bar = new QWidget;
+    bar->setFixedHeight(30);
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgbF(0.22, 0.22, 0.22, 1));
+    bar->setPalette(pal);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(10, 2, 10, 2);
+    bigMediaViewButton_ = new QPushButton;
+    smallMediaViewButton_ = new QPushButton;
+    bigMediaViewButton_->setToolTip(QStringLiteral("Large rows"));
+    smallMediaViewButton_->setToolTip(QStringLiteral("Small rows"));
+    for (QPushButton* b : {bigMediaViewButton_, smallMediaViewButton_}) {
+        b->setFlat(true);
+        b->setFixedSize(28, 24);
+        b->setIconSize(QSize(22, 22));
+        layout->addWidget(b);
+    }
+    layout->addStretch(1);
+    connect(bigMediaViewButton_, &QPushButton::clicked, this,
+            &AudioConvertWindowController::bigMediaViewAction);
+    connect(smallMediaViewButton_, &QPushButton::clicked, this,
+            &AudioConvertWindowController::smallMediaViewAction);
+    return bar;
+}
+
+void AudioConvertWindowController::updateModeButtons() {
+    const bool enable = sourceViewController_->bigSmallButtonEnable();
+    bigMediaViewButton_->setEnabled(enable);
+    smallMediaViewButton_->setEnabled(enable);
+    bigMediaViewButton_->setIcon(
+        iconOf(isLargeMode_ ? QStringLiteral("big_preview") : QStringLiteral("big_preview_2")));
+    smallMediaViewButton_->setIcon(
+        iconOf(isLargeMode_ ? QStringLiteral("small_preview_2") : QStringLiteral("small_preview")));
+}
+
+void AudioConvertWindowController::resetViewWithGapWithMediaViewHeight(float gap, float height) {
+    BCSourceTableView* table = sourceViewController_->sourceTableView();
+    table->setGapH(gap);
+    table->setMediaH(height);
+    table->layoutMeidaViews();
+}
+
+void AudioConvertWindowController::bigMediaViewAction() {
+    resetViewWithGapWithMediaViewHeight(kLargeRows.gapH, kLargeRows.mediaH);
+    isLargeMode_ = true;
+    updateModeButtons();
+    flushMediaView();
+}
+
+void AudioConvertWindowController::smallMediaViewAction() {
+    resetViewWithGapWithMediaViewHeight(kSmallRows.gapH, kSmallRows.mediaH);
+    isLargeMode_ = false;
+    updateModeButtons();
+    flushMediaView();
+}
+
+void AudioConvertWindowController::flushMediaView() {
+    for (const auto& media : sourceViewController_->sourceArray())
+        if (media->mediaDataView) {
+            media->mediaDataView->updateMode();
+            media->mediaDataView->update();
+        }
+}
+
+void AudioConvertWindowController::selectAll() {
+    if (!sourceViewController_->sourceArray().empty())
+        sourceViewController_->selectAll();
+    else
+        sourceViewController_->flushSourceCountAndSelection();
+}
+
+void AudioConvertWindowController::deleteSelected() {
+    sourceViewController_->deleteFilesAction();
+}
+
+void AudioConvertWindowController::showGuideWnd() {
+    if (delegate_) delegate_->showGuideWnd();
+}
+
+bool AudioConvertWindowController::validateMenuCommand(MenuCommand command) const {
+    if (convertViewController_->isConverting()) return command == MenuCommand::Close;
+    switch (command) {
+    case MenuCommand::Delete:
+        return sourceViewController_->deleteButtonEnable();
+    case MenuCommand::SelectAll:
+        return !sourceViewController_->sourceArray().empty();
+    default:
+        return FunctionWndController::validateMenuCommand(command);
+    }
+}
+
+void AudioConvertWindowController::performMenuCommand(MenuCommand command) {
+    if (command == MenuCommand::Delete)
+        deleteSelected();
+    else if (command == MenuCommand::SelectAll)
+        selectAll();
+    else
+        FunctionWndController::performMenuCommand(command);
+}
+
+bool AudioConvertWindowController::windowShouldClose() {
+    convertViewController_->stopCurrentPlayMedia();
+    if (convertViewController_->isConverting()) {
+        auto* warning = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("Warning:"),
+            QStringLiteral("The program is converting, please stop the audio converting!"),
+            QMessageBox::Ok, window());
+        warning->setAttribute(Qt::WA_DeleteOnClose);
+        warning->setWindowModality(Qt::WindowModal);
+        warning->open();
+        return false;
+    }
+    showGuideWnd();
+    return true;
+}

@@ -1,0 +1,385 @@
+#include "BatchConverter/Controller/BCConvertViewController.h"
+
+#include "BatchConverter/BCControl/BatchConvertOperation.h"
+#include "BatchConverter/BCControl/Float2PercentTransformer.h"
+#include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCView/BCPaneBgView.h"
+#include "BatchConverter/BCView/ConvertProgressBgView.h"
+#include "BatchConverter/BCView/ConvertProgressView.h"
+#include "BatchConverter/BCView/CustomButton.h"
+#include "BatchConverter/BCView/FullWindowConvertView.h"
+#include "BatchConverter/BCView/MediaDataView.h"
+#include "BatchConverter/Controller/AudioConvertWindowController.h"
+#include "BatchConverter/Controller/BCFormatViewController.h"
+#include "BatchConverter/Controller/BCHelperFunc.h"
+#include "BatchConverter/Controller/BCSourceViewController.h"
+#include "Control/UserDefaultControl.h"
+#include "Control/Workspace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+const QString BCConvertViewController::kConvertFilesInParallelKey =
+    QStringLiteral("ConvertFilesInParallel");
+
+namespace {
+
+// Asks the desktop's file manager to show the files selected; where none answers the
+// FileManager1 interface, their folder is opened instead.
+void revealInFileManager(const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(paths.first()).path());
+    QStringList uris;
+    for (const QString& path : paths)
+        uris << QUrl::fromLocalFile(path).toString();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << uris << QString();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QDesktopServices::openUrl(folder);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                     [folder](QDBusPendingCallWatcher* w) {
+                         if (w->isError()) QDesktopServices::openUrl(folder);
+                         w->deleteLater();
+                     });
+}
+
+// Keeps the overlay over the whole content view as the window resizes.
+class OverlayFitter : public QObject {
+public:
+    OverlayFitter(QWidget* overlay, QObject* parent) : QObject(parent), overlay_(overlay) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && overlay_)
+            overlay_->setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> overlay_;
+};
+
+} // namespace
+
+BCConvertViewController::BCConvertViewController(AudioConvertWindowController* delegate)
+    : delegate_(delegate) {
+    revealFiles = revealInFileManager;
+    view_ = buildView();
+    buildOverlay();
+    outputPathField_->setText(defaultOutputPath());
+    timer_ = new QTimer(this);
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, &BCConvertViewController::changeProgress);
+}
+
+BCConvertViewController::~BCConvertViewController() {
+    if (convertOperation_) convertOperation_->cancel();
+    if (worker_.joinable()) worker_.join();
+}
+
+QWidget* BCConvertViewController::buildView() {
+    auto* view = new BCPaneBgView(QStringLiteral("EditBack.png"));
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(12, 10, 12, 10);
+    auto* heading = new QLabel(QStringLiteral("Output Folder"));
+    heading->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    layout->addWidget(heading);
+    auto* pathRow = new QHBoxLayout;
+    outputPathField_ = new QLineEdit;
+    outputPathField_->setReadOnly(true);
+    auto* change = new QPushButton(QStringLiteral("Change..."));
+    auto* open = new QPushButton(QStringLiteral("Open"));
+    pathRow->addWidget(outputPathField_, 1);
+    pathRow->addWidget(change);
+    pathRow->addWidget(open);
+    layout->addLayout(pathRow);
+    connect(change, &QPushButton::clicked, this, &BCConvertViewController::changeOutputPathAction);
+    connect(open, &QPushButton::clicked, this, &BCConvertViewController::openOutputPathAction);
+
+    showFileCheckbox_ = new QCheckBox(QStringLiteral("Show the output files when done"));
+    showFileCheckbox_->setChecked(true);
+    parallelCheckbox_ = new QCheckBox(QStringLiteral("Convert files in parallel"));
+    parallelCheckbox_->setChecked(
+        UserDefaultControl::preferenceValueForKeyDefault(kConvertFilesInParallelKey, true)
+            .toBool());
+    connect(parallelCheckbox_, &QCheckBox::toggled, this, [](bool on) {
+        UserDefaultControl::setPreferenceValueForKey(on, kConvertFilesInParallelKey);
+    });
+    for (QCheckBox* box : {showFileCheckbox_, parallelCheckbox_}) {
+        box->setStyleSheet(QStringLiteral("color: #dddddd;"));
+        layout->addWidget(box);
+    }
+    layout->addStretch(1);
+    convertButton_ = new CustomButton(QStringLiteral("Convert"));
+    convertButton_->setImageName(QStringLiteral("ConvertButton"));
+    convertButton_->setMinimumHeight(44);
+    QFont f = convertButton_->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    convertButton_->setFont(f);
+    layout->addWidget(convertButton_);
+    connect(convertButton_, &QPushButton::clicked, this, &BCConvertViewController::convertAction);
+    return view;
+}
+
+void BCConvertViewController::buildOverlay() {
+    QWidget* content = delegate_ ? delegate_->mainWindow()->centralWidget() : nullptr;
+    fullWindowConvertingView_ = new FullWindowConvertView(content);
+    fullWindowConvertingView_->hide();
+    auto* effect = new QGraphicsOpacityEffect(fullWindowConvertingView_);
+    fullWindowConvertingView_->setGraphicsEffect(effect);
+    overlayAnimation_ = new QPropertyAnimation(effect, "opacity", this);
+    overlayAnimation_->setDuration(1000);
+    if (content) content->installEventFilter(new OverlayFitter(fullWindowConvertingView_, this));
+
+    auto* outer = new QVBoxLayout(fullWindowConvertingView_);
+    auto* panel = new ConvertProgressBgView;
+    panel->setFixedSize(380, 150);
+    outer->addWidget(panel, 0, Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(24, 18, 24, 18);
+    convertingLabel_ = new QLabel(QStringLiteral("Converting ."));
+    convertingLabel_->setStyleSheet(QStringLiteral("color: white; font-size: 15pt;"));
+    percentLabel_ = new QLabel(Float2PercentTransformer::transformedValue(0));
+    countLabel_ = new QLabel;
+    for (QLabel* l : {percentLabel_, countLabel_})
+        l->setStyleSheet(QStringLiteral("color: #dddddd;"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(convertingLabel_, 1);
+    top->addWidget(percentLabel_);
+    layout->addLayout(top);
+    convertProgressView_ = new ConvertProgressView;
+    convertProgressView_->setFixedHeight(30);
+    layout->addWidget(convertProgressView_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(countLabel_, 1);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"));
+    cancelButton_->setFocusPolicy(Qt::NoFocus); // keys stay with the overlay
+    bottom->addWidget(cancelButton_);
+    layout->addLayout(bottom);
+    connect(cancelButton_, &QPushButton::clicked, this,
+            &BCConvertViewController::canvelConvertAction);
+}
+
+QString BCConvertViewController::defaultOutputPath() {
+    QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (music.isEmpty()) music = QDir::home().filePath(QStringLiteral("Music"));
+    const QString path = QDir(music).filePath(Workspace::kBundleIdentifier);
+    createDirectoryAtPathIfCan(path);
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return resolved.isEmpty() ? path : resolved;
+}
+
+void BCConvertViewController::createDirectoryAtPathIfCan(const QString& path) {
+    if (!QFileInfo::exists(path)) QDir().mkpath(path);
+}
+
+QString BCConvertViewController::tempFileDirectory(const QString& name) {
+    const QString base =
+        g_strTmpPath.isEmpty() ? QDir::temp().filePath(Workspace::kBundleIdentifier) : g_strTmpPath;
+    const QString path = QDir(base).filePath(name);
+    QDir().mkpath(path);
+    return path;
+}
+
+bool BCConvertViewController::convertButtonEnable() const {
+    BCSourceViewController* source = BCHelperFunc::sourceViewController();
+    return source && !source->sourceArray().empty();
+}
+
+void BCConvertViewController::flushConvertButtonEnable() {
+    convertButton_->setEnabled(convertButtonEnable());
+}
+
+bool BCConvertViewController::isConverting() const {
+    return fullWindowConvertingView_ &&
+           fullWindowConvertingView_->isVisibleTo(fullWindowConvertingView_->parentWidget());
+}
+
+void BCConvertViewController::openFullConvertingView() {
+    convertProgressView_->setProgress(0);
+    FullWindowConvertView* overlay = fullWindowConvertingView_;
+    if (!overlay) return;
+    overlay->setGeometry(overlay->parentWidget() ? overlay->parentWidget()->rect() : QRect());
+    overlayAnimation_->stop();
+    overlayAnimation_->disconnect(this);
+    overlayAnimation_->setStartValue(0.0);
+    overlayAnimation_->setEndValue(1.0);
+    overlay->show();
+    overlay->raise();
+    overlay->setFocus(Qt::OtherFocusReason);
+    overlayAnimation_->start();
+    emit convertingChanged();
+}
+
+void BCConvertViewController::removeFullConvertingView() {
+    timer_->stop();
+    if (!fullWindowConvertingView_ || !isConverting()) return;
+    overlayAnimation_->stop();
+    overlayAnimation_->disconnect(this);
+    overlayAnimation_->setStartValue(
+        static_cast<QGraphicsOpacityEffect*>(fullWindowConvertingView_->graphicsEffect())
+            ->opacity());
+    overlayAnimation_->setEndValue(0.0);
+    connect(overlayAnimation_, &QPropertyAnimation::finished, this, [this] {
+        if (fullWindowConvertingView_) fullWindowConvertingView_->hide();
+        emit convertingChanged();
+    });
+    overlayAnimation_->start();
+}
+
+void BCConvertViewController::convertAction() {
+    BCSourceViewController* source = BCHelperFunc::sourceViewController();
+    BCFormatViewController* format = BCHelperFunc::formatViewController();
+    if (!source || !format || source->sourceArray().empty() || isBatchRunning()) return;
+    joinWorker();
+    stopCurrentPlayMedia();
+    openFullConvertingView();
+
+    medias_.clear();
+    std::vector<BatchConvertOperation::Source> sources;
+    for (const auto& media : source->sourceArray()) {
+        medias_.push_back(media);
+        sources.push_back({media->path, media->name, media->seconds()});
+    }
+    const QString formatName = format->selectedFormat();
+    const QString folder = BatchConvertOperation::outputFolderFor(
+        formatName, outputPathField_->text(), tempFileDirectory(QString()));
+    const int jobs =
+        parallelCheckbox_->isChecked() ? std::max(1u, std::thread::hardware_concurrency()) : 1;
+    convertOperation_ = std::make_unique<BatchConvertOperation>(
+        std::move(sources), format->chosenMovieFormat(), folder,
+        format->formatInfoDic().pathExtentionWithFormat(formatName), jobs);
+
+    timer_->start();
+    finishedCount_ = 0;
+    totalConvertCount_ = static_cast<int>(medias_.size());
+    convertPercent_ = 0;
+    changeProgress();
+
+    BatchConvertOperation* operation = convertOperation_.get();
+    operation->onFileFinished = [this](int index, const BatchConvertOperation::Result&) {
+        QMetaObject::invokeMethod(
+            this, [this, index] { updateConvertedCountDisplay(index); }, Qt::QueuedConnection);
+    };
+    workerDone_ = false;
+    worker_ = std::thread([this, operation] {
+        operation->run();
+        QMetaObject::invokeMethod(
+            this, [this] { batchFinished(); }, Qt::QueuedConnection);
+    });
+}
+
+void BCConvertViewController::updateConvertedCountDisplay(int) {
+    if (!convertOperation_ || convertOperation_->isCancelled()) return;
+    finishedCount_ = convertOperation_->finishedCount();
+}
+
+void BCConvertViewController::batchFinished() {
+    workerDone_ = true;
+    joinWorker();
+    const auto results = convertOperation_->results();
+    for (size_t i = 0; i < medias_.size() && i < results.size(); ++i)
+        if (auto media = medias_[i].lock()) media->outputPath = results[i].outputPath;
+    changeProgress();
+    if (showFileCheckbox_->isChecked() && !convertOperation_->isCancelled())
+        showConvertedFilesInFinder();
+    canvelConvertAction();
+    emit batchEnded();
+}
+
+void BCConvertViewController::joinWorker() {
+    if (worker_.joinable() && workerDone_) worker_.join();
+}
+
+void BCConvertViewController::canvelConvertAction() {
+    if (convertOperation_ && !workerDone_) convertOperation_->cancel();
+    removeFullConvertingView();
+}
+
+void BCConvertViewController::changeProgress() {
+    setConvertingLabelString();
+    if (!convertOperation_ || convertOperation_->totalTime() <= 0) return;
+    const double progress = convertOperation_->progress();
+    convertProgressView_->setProgress(progress);
+    convertPercent_ = static_cast<float>(progress);
+    percentLabel_->setText(Float2PercentTransformer::transformedValue(convertPercent_));
+    countLabel_->setText(
+        QStringLiteral("%1 of %2 files").arg(finishedCount_).arg(totalConvertCount_));
+}
+
+void BCConvertViewController::setConvertingLabelString() {
+    static const char* const texts[] = {"Converting .", "Converting ..", "Converting ..."};
+    const qint64 k = QDateTime::currentSecsSinceEpoch() % 3;
+    convertingLabel_->setText(QString::fromLatin1(texts[k]));
+}
+
+void BCConvertViewController::showConvertedFilesInFinder() {
+    QStringList paths;
+    if (BCSourceViewController* source = BCHelperFunc::sourceViewController())
+        for (const auto& media : source->sourceArray())
+            if (!media->outputPath.isEmpty() && QFileInfo::exists(media->outputPath))
+                paths << media->outputPath;
+    if (revealFiles) revealFiles(paths);
+}
+
+void BCConvertViewController::stopCurrentPlayMedia() {
+    if (currentPlayMedia_ && currentPlayMedia_->mediaDataView)
+        currentPlayMedia_->mediaDataView->stopMedia(currentPlayMedia_);
+    currentPlayMedia_ = nullptr;
+}
+
+void BCConvertViewController::playpauseCurrentSelectionAudio() {
+    if (currentPlayMedia_) {
+        stopCurrentPlayMedia();
+        return;
+    }
+    if (BCSourceViewController* source = BCHelperFunc::sourceViewController())
+        for (const auto& media : source->sourceArray())
+            if (media->isSelected && media->mediaDataView) {
+                media->mediaDataView->playMedia(media.get());
+                return;
+            }
+    QApplication::beep();
+}
+
+void BCConvertViewController::openOutputPathAction() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(outputPathField_->text()));
+}
+
+void BCConvertViewController::changeOutputPathAction() {
+    auto* panel = new QFileDialog(delegate_ ? delegate_->window() : nullptr,
+                                  QStringLiteral("Output Folder"), outputPathField_->text());
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setFileMode(QFileDialog::Directory);
+    panel->setOption(QFileDialog::ShowDirsOnly);
+    panel->setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    panel->setWindowModality(Qt::WindowModal);
+    connect(panel, &QFileDialog::fileSelected, this,
+            [this](const QString& path) { outputPathField_->setText(path); });
+    panel->open();
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "BatchConverter/BCView/FullWindowConvertView.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+struct MediaData;
+class AudioConvertWindowController;
+class BatchConvertOperation;
+class ConvertProgressView;
+class CustomButton;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPropertyAnimation;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+// The converter's convert pane: the output folder, the Convert button, and the batch itself,
+// run on a worker thread (one engine per core when "Convert files in parallel" is on) behind
+// an overlay that covers the whole window with a label, a progress bar and Cancel. It also
+// knows the one record whose preview plays. UI thread only; the batch's worker hands back with
+// queued calls.
+class BCConvertViewController : public QObject {
+    Q_OBJECT
+public:
+    static const QString kConvertFilesInParallelKey;
+
+    explicit BCConvertViewController(AudioConvertWindowController* delegate);
+    ~BCConvertViewController() override;
+
+    QWidget* view() const { return view_; }
+    QLineEdit* outputPathField() const { return outputPathField_; }
+    QCheckBox* showFileCheckbox() const { return showFileCheckbox_; }
+    QCheckBox* parallelCheckbox() const { return parallelCheckbox_; }
+    CustomButton* convertButton() const { return convertButton_; }
+    FullWindowConvertView* fullWindowConvertingView() const { return fullWindowConvertingView_; }
+    ConvertProgressView* convertProgressView() const { return convertProgressView_; }
+    QLabel* convertingLabel() const { return convertingLabel_; }
+    QLabel* percentLabel() const { return percentLabel_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    QPropertyAnimation* overlayAnimation() const { return overlayAnimation_; }
+    const BatchConvertOperation* convertOperation() const { return convertOperation_.get(); }
+
+    static QString defaultOutputPath();
+    static void createDirectoryAtPathIfCan(const QString& path);
+    // A folder of that name in the workspace, made when missing.
+    static QString tempFileDirectory(const QString& name);
+
+    void flushConvertButtonEnable();
+    bool convertButtonEnable() const;
+    bool isConverting() const;
+    bool isBatchRunning() const { return worker_.joinable() && !workerDone_; }
+    int finishedCount() const { return finishedCount_; }
+    int totalConvertCount() const { return totalConvertCount_; }
+    float convertPercent() const { return convertPercent_; }
+    MediaData* currentPlayMedia() const { return currentPlayMedia_; }
+    void setCurrentPlayMedia(MediaData* media) { currentPlayMedia_ = media; }
+
+    void convertAction();
+    void changeProgress();
+    void setConvertingLabelString();
+    void canvelConvertAction();
+    void stopCurrentPlayMedia();
+    void playpauseCurrentSelectionAudio();
+    void openOutputPathAction();
+    void changeOutputPathAction();
+    void showConvertedFilesInFinder();
+
+    // How the outputs are shown when a batch ends with the check box on; by default the file
+    // manager shows them selected. Tests replace it.
+    std::function<void(const QStringList& paths)> revealFiles;
+
+signals:
+    // isConverting() changed: the overlay came up or has gone.
+    void convertingChanged();
+    // The batch's worker has finished and the overlay is going away.
+    void batchEnded();
+
+private:
+    QWidget* buildView();
+    void buildOverlay();
+    void openFullConvertingView();
+    void removeFullConvertingView();
+    void batchFinished();
+    void updateConvertedCountDisplay(int index);
+    void joinWorker();
+
+    AudioConvertWindowController* delegate_;
+    QPointer<QWidget> view_;
+    QLineEdit* outputPathField_ = nullptr;
+    QCheckBox* showFileCheckbox_ = nullptr;
+    QCheckBox* parallelCheckbox_ = nullptr;
+    CustomButton* convertButton_ = nullptr;
+    QPointer<FullWindowConvertView> fullWindowConvertingView_;
+    ConvertProgressView* convertProgressView_ = nullptr;
+    QLabel* convertingLabel_ = nullptr;
+    QLabel* percentLabel_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPropertyAnimation* overlayAnimation_ = nullptr;
+    QTimer* timer_ = nullptr;
+
+    std::unique_ptr<BatchConvertOperation> convertOperation_;
+    std::vector<std::weak_ptr<MediaData>> medias_; // the batch's snapshot
+    std::thread worker_;
+    bool workerDone_ = true;
+    int finishedCount_ = 0;
+    int totalConvertCount_ = 0;
+    float convertPercent_ = 0.0f;
+    MediaData* currentPlayMedia_ = nullptr;
+};

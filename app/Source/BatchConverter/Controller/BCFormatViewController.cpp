@@ -1,0 +1,146 @@
+#include "BatchConverter/Controller/BCFormatViewController.h"
+
+#include "BatchConverter/BCView/BCPaneBgView.h"
+#include "BatchConverter/BCView/CustomButton.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+const std::array<QString, 7> BCFormatViewController::kButtonFormats = {
+    QStringLiteral("M4A - MPEG-4 Audio(*.m4a)"),
+    QStringLiteral("MP3 - MPEG Layer-3 Audio(*.mp3)"),
+    QStringLiteral("AAC - Advanced Audio Coding(*.aac)"),
+    QStringLiteral("M4R - MPEG-4 Audio(*.m4r)"),
+    QStringLiteral("WMA - Windows Media Audio(*.wma)"),
+    QStringLiteral("FLAC - Raw Audio(*.flac)"),
+    QStringLiteral("Audio IFF(*.aiff)"),
+};
+
+namespace {
+
+struct ButtonLook {
+    const char* title;
+    const char* image;
+};
+const ButtonLook kLooks[BCFormatViewController::kButtonCount] = {
+    {"M4A", "FormatM4A"},      {"MP3", "FormatMP3"},       {"AAC", "FormatAAC"},
+    {"M4R", "FormatRingtone"}, {"WMA", "FormatWMA"},       {"FLAC", "FormatFLAC"},
+    {"AIFF", "FormatAIFF"},    {"Others", "FormatOthers"},
+};
+
+} // namespace
+
+BCFormatViewController::BCFormatViewController(AudioConvertWindowController* delegate,
+                                               FormatInfo formatInfo)
+    : delegate_(delegate), formatInfo_(std::move(formatInfo)) {
+    view_ = buildView();
+    changeButtonStatesAndUpdate(1);
+    const QList<QAction*> items = otherFormatsMenu_->actions();
+    selectedMenuItem_ = items.isEmpty() ? nullptr : items.first();
+}
+
+QWidget* BCFormatViewController::buildView() {
+    auto* view = new BCPaneBgView(QStringLiteral("EditBack.png"));
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(12, 10, 12, 10);
+    auto* heading = new QLabel(QStringLiteral("Output Format"));
+    heading->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    layout->addWidget(heading);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(6);
+    for (int i = 0; i < kButtonCount; ++i) {
+        auto* button = new CustomButton(QString::fromLatin1(kLooks[i].title));
+        button->setImageName(QString::fromLatin1(kLooks[i].image));
+        button->setCheckable(true);
+        button->setAutoExclusive(false);
+        button->setMinimumHeight(34);
+        grid->addWidget(button, i / 4, i % 4);
+        connect(button, &QPushButton::clicked, this, [this, i] { changeButtonStatesAndUpdate(i); });
+        buttons_[i] = button;
+    }
+    layout->addLayout(grid);
+
+    otherFormatsMenu_ = new QMenu(view);
+    for (const QString& name : formatInfo_.formatNames()) {
+        if (std::find(kButtonFormats.begin(), kButtonFormats.end(), name) != kButtonFormats.end())
+            continue;
+        QAction* item = otherFormatsMenu_->addAction(name);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this,
+                [this, item] { selectMenuItemWithTitle(item->text()); });
+    }
+
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+    sampleRatePopButton_ = new QComboBox;
+    channelsPopButton_ = new QComboBox;
+    bitRatePopButton_ = new QComboBox;
+    for (auto [label, popup] :
+         {std::pair{"Sample rate:", sampleRatePopButton_},
+          std::pair{"Channels:", channelsPopButton_}, std::pair{"Bit rate:", bitRatePopButton_}}) {
+        auto* text = new QLabel(QString::fromLatin1(label));
+        text->setStyleSheet(QStringLiteral("color: #dddddd;"));
+        form->addRow(text, popup);
+    }
+    layout->addLayout(form);
+    layout->addStretch(1);
+    return view;
+}
+
+void BCFormatViewController::changeButtonStatesAndUpdate(int index) {
+    for (int i = 0; i < kButtonCount; ++i)
+        buttons_[i]->setChecked(i == index);
+    updateComboBoxesWithBtnIndex(index);
+}
+
+void BCFormatViewController::updateComboBoxesWithBtnIndex(int index) {
+    if (index >= 0 && index < static_cast<int>(kButtonFormats.size())) {
+        updateAllComboBoxesWithFormat(kButtonFormats[index]);
+        return;
+    }
+    // Others: back to the format picked from the menu last, then offer the menu.
+    if (selectedMenuItem_) selectMenuItemWithTitle(selectedMenuItem_->text());
+    if (!popsUpMenu_) {
+        emit otherFormatsMenuRequested();
+        return;
+    }
+    otherFormatsMenu_->exec(QCursor::pos());
+}
+
+void BCFormatViewController::selectMenuItemWithTitle(const QString& format) {
+    updateAllComboBoxesWithFormat(format);
+    if (selectedMenuItem_) selectedMenuItem_->setChecked(false);
+    selectedMenuItem_ = nullptr;
+    for (QAction* item : otherFormatsMenu_->actions())
+        if (item->text() == format) selectedMenuItem_ = item;
+    if (selectedMenuItem_) selectedMenuItem_->setChecked(true);
+}
+
+void BCFormatViewController::updateAllComboBoxesWithFormat(const QString& format) {
+    setPopButtonWithDic(sampleRatePopButton_,
+                        formatInfo_.getResultsDicFor(QStringLiteral("SampleRate"), format));
+    setPopButtonWithDic(channelsPopButton_,
+                        formatInfo_.getResultsDicFor(QStringLiteral("Channel"), format));
+    setPopButtonWithDic(bitRatePopButton_,
+                        formatInfo_.getResultsDicFor(QStringLiteral("BitRate"), format));
+    selectedFormat_ = format;
+}
+
+void BCFormatViewController::setPopButtonWithDic(QComboBox* popup,
+                                                 const FormatInfo::Choices& choices) {
+    popup->clear();
+    popup->addItems(choices.array);
+    popup->setCurrentIndex(static_cast<int>(choices.array.indexOf(choices.defaultSelect)));
+}
+
+CVFFMovieFileOutputFormat BCFormatViewController::chosenMovieFormat() const {
+    return formatInfo_.movieFormatFor(selectedFormat_, sampleRatePopButton_->currentText(),
+                                      channelsPopButton_->currentText(),
+                                      bitRatePopButton_->currentText());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "BatchConverter/BCControl/FormatInfo.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class AudioConvertWindowController;
+class CustomButton;
+class QAction;
+class QComboBox;
+class QMenu;
+class QWidget;
+
+// The converter's format pane: eight toggle buttons (seven formats and Others, whose menu
+// offers the rest of the format table) and the sample rate, channel and bit rate choices of
+// the chosen format, reset to its defaults whenever a format is chosen. UI thread only.
+class BCFormatViewController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kButtonCount = 8;
+    static const std::array<QString, 7> kButtonFormats;
+
+    explicit BCFormatViewController(AudioConvertWindowController* delegate,
+                                    FormatInfo formatInfo = FormatInfo::fromResource());
+
+    QWidget* view() const { return view_; }
+    const FormatInfo& formatInfoDic() const { return formatInfo_; }
+    const QString& selectedFormat() const { return selectedFormat_; }
+    QAction* selectedMenuItem() const { return selectedMenuItem_; }
+    QMenu* otherFormatsMenu() const { return otherFormatsMenu_; }
+    const std::array<CustomButton*, kButtonCount>& formatButtonArray() const { return buttons_; }
+    QComboBox* sampleRatePopButton() const { return sampleRatePopButton_; }
+    QComboBox* channelsPopButton() const { return channelsPopButton_; }
+    QComboBox* bitRatePopButton() const { return bitRatePopButton_; }
+
+    void changeButtonStatesAndUpdate(int index);
+    void updateComboBoxesWithBtnIndex(int index);
+    void selectMenuItemWithTitle(const QString& format);
+    void updateAllComboBoxesWithFormat(const QString& format);
+    // The output record for the chosen format and the titles chosen now.
+    CVFFMovieFileOutputFormat chosenMovieFormat() const;
+
+    // Whether pressing Others shows its menu; tests turn it off since the menu runs its own loop.
+    void setPopsUpOtherFormatsMenu(bool pops) { popsUpMenu_ = pops; }
+
+signals:
+    // Emitted instead of popping the Others menu up when it is set to not pop up.
+    void otherFormatsMenuRequested();
+
+private:
+    QWidget* buildView();
+    static void setPopButtonWithDic(QComboBox* popup, const FormatInfo::Choices& choices);
+
+    AudioConvertWindowController* delegate_;
+    FormatInfo formatInfo_;
+    QString selectedFormat_;
+    QPointer<QWidget> view_;
+    std::array<CustomButton*, kButtonCount> buttons_{};
+    QMenu* otherFormatsMenu_ = nullptr;
+    QAction* selectedMenuItem_ = nullptr;
+    QComboBox* sampleRatePopButton_ = nullptr;
+    QComboBox* channelsPopButton_ = nullptr;
+    QComboBox* bitRatePopButton_ = nullptr;
+    bool popsUpMenu_ = true;
+};

@@ -1,0 +1,239 @@
+#include "BatchConverter/Controller/BCSourceViewController.h"
+
+#include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCView/BCPaneBgView.h"
+#include "BatchConverter/BCView/BCSourceTableView.h"
+#include "BatchConverter/BCView/MediaDataView.h"
+#include "BatchConverter/BCView/SuggestionView.h"
+#include "BatchConverter/Controller/AudioConvertWindowController.h"
+#include "BatchConverter/Controller/BCConvertViewController.h"
+#include "BatchConverter/Controller/BCHelperFunc.h"
+#include "View/NamedImage.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+BCSourceViewController::BCSourceViewController(AudioConvertWindowController* delegate)
+    : delegate_(delegate) {
+    view_ = buildView();
+    importRate_ = 0;
+    flushSourceCountAndSelection();
+}
+
+BCSourceViewController::~BCSourceViewController() {
+    stopping_ = true;
+    for (std::thread& t : importThreads_)
+        if (t.joinable()) t.join();
+    for (const auto& media : sourceArray_)
+        media->mediaDataView = nullptr;
+}
+
+QWidget* BCSourceViewController::buildView() {
+    auto* view = new BCPaneBgView(QString());
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 6);
+    layout->setSpacing(6);
+
+    auto* title = new BCPaneBgView(QStringLiteral("EditBack.png"));
+    title->setFixedHeight(28);
+    auto* titleLayout = new QHBoxLayout(title);
+    titleLayout->setContentsMargins(12, 0, 12, 0);
+    auto* titleLabel = new QLabel(QStringLiteral("Source Files"));
+    titleLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    titleLayout->addWidget(titleLabel);
+    layout->addWidget(title);
+
+    scrollView_ = new QScrollArea;
+    scrollView_->setFrameShape(QFrame::NoFrame);
+    scrollView_->setWidgetResizable(true);
+    scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollView_->viewport()->setAutoFillBackground(false);
+    scrollView_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    sourceTableView_ = new BCSourceTableView(this);
+    sourceTableView_->setAutoFillBackground(false);
+    suggestionView_ = new SuggestionView(sourceTableView_);
+    suggestionView_->lower();
+    sourceTableView_->setSuggestionView(suggestionView_);
+    sourceTableView_->setScrollView(scrollView_);
+    scrollView_->setWidget(sourceTableView_);
+    layout->addWidget(scrollView_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(10, 0, 10, 0);
+    addButton_ = new QPushButton(QStringLiteral("Add Files..."));
+    deleteButton_ = new QPushButton(QStringLiteral("Delete"));
+    itemCountField_ = new QLabel;
+    itemCountField_->setStyleSheet(QStringLiteral("color: #cfcfcf;"));
+    buttons->addWidget(addButton_);
+    buttons->addWidget(deleteButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(itemCountField_);
+    layout->addLayout(buttons);
+    // Space previews the first selected record, or stops the preview that plays.
+    auto* playPause = new QShortcut(QKeySequence(Qt::Key_Space), sourceTableView_);
+    playPause->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(playPause, &QShortcut::activated, this, [] {
+        if (BCConvertViewController* convert = BCHelperFunc::convertViewController())
+            convert->playpauseCurrentSelectionAudio();
+    });
+    connect(addButton_, &QPushButton::clicked, this, &BCSourceViewController::addFilesButtonAction);
+    connect(deleteButton_, &QPushButton::clicked, this, &BCSourceViewController::deleteFilesAction);
+    return view;
+}
+
+bool BCSourceViewController::deleteButtonEnable() const {
+    return std::any_of(sourceArray_.begin(), sourceArray_.end(),
+                       [](const auto& m) { return m->isSelected; });
+}
+
+void BCSourceViewController::flushSourceCountAndSelection() {
+    deleteButton_->setEnabled(deleteButtonEnable());
+    itemCountField_->setText(QStringLiteral("%1 items").arg(sourceArray_.size()));
+    if (BCConvertViewController* convert = BCHelperFunc::convertViewController())
+        convert->flushConvertButtonEnable();
+    suggestionView_->setVisible(sourceArray_.empty());
+    emit sourceCountAndSelectionChanged();
+}
+
+void BCSourceViewController::addFilesButtonAction() {
+    QWidget* parent = delegate_ ? delegate_->window() : nullptr;
+    auto* panel = new QFileDialog(parent, QStringLiteral("Add Files"));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setFileMode(QFileDialog::ExistingFiles);
+    panel->setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
+    panel->setWindowModality(Qt::WindowModal);
+    connect(
+        panel, &QFileDialog::filesSelected, this,
+        [this](const QStringList& paths) { addFilesToSource(paths); }, Qt::QueuedConnection);
+    panel->open();
+}
+
+void BCSourceViewController::openImportWindow() {
+    if (!importWindow_) {
+        importWindow_ = new QDialog(delegate_ ? delegate_->window() : nullptr, Qt::Sheet);
+        importWindow_->setWindowTitle(QStringLiteral("Importing"));
+        auto* layout = new QVBoxLayout(importWindow_);
+        layout->addWidget(new QLabel(QStringLiteral("Importing files...")));
+        importFilesProgress_ = new QProgressBar;
+        importFilesProgress_->setRange(0, 1000);
+        importFilesProgress_->setTextVisible(false);
+        layout->addWidget(importFilesProgress_);
+        importRateField_ = new QLabel;
+        importRateField_->setAlignment(Qt::AlignRight);
+        layout->addWidget(importRateField_);
+        importWindow_->setFixedSize(320, 110);
+        importWindow_->setWindowModality(Qt::WindowModal);
+    }
+    importWindow_->show();
+}
+
+void BCSourceViewController::showImportProgress(int done, int total) {
+    importRate_ = total > 0 ? static_cast<float>(done) / total : 0.0f;
+    if (importWindow_) {
+        importFilesProgress_->setValue(static_cast<int>(importRate_ * 1000));
+        importRateField_->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
+    }
+    emit importProgressed(done, total);
+}
+
+void BCSourceViewController::endImportSheet() {
+    if (importsRunning_ > 0) return; // another import still runs behind the same sheet
+    importRate_ = 0;
+    if (importWindow_) importWindow_->hide();
+}
+
+void BCSourceViewController::importPaths(const QStringList& paths, bool insert) {
+    openImportWindow();
+    const int total = static_cast<int>(paths.size());
+    showImportProgress(0, total);
+    ++importsRunning_;
+    importThreads_.emplace_back([this, paths, insert, total] {
+        for (int i = 0; i < total && !stopping_; ++i) {
+            std::shared_ptr<MediaData> media = MediaData::createMediaByPath(paths[i], true);
+            QMetaObject::invokeMethod(
+                this,
+                [this, media, insert, i, total] {
+                    if (media) addRecord(media, insert);
+                    showImportProgress(i + 1, total);
+                },
+                Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                --importsRunning_;
+                reloadTableView();
+                emit importFinished();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void BCSourceViewController::addRecord(std::shared_ptr<MediaData> media, bool insert) {
+    if (media->previewImage.isNull())
+        media->previewImage =
+            NamedImage::image(QStringLiteral("DefaultImage"),
+                              QSizeF(MediaData::kPreviewSize, MediaData::kPreviewSize), 1.0);
+    auto* row = new MediaDataView(media.get(), sourceTableView_);
+    media->mediaDataView = row;
+    // Starts just above the visible part of the list and slides into place.
+    const int visibleTop = -sourceTableView_->y();
+    row->setGeometry(0, visibleTop - static_cast<int>(sourceTableView_->mediaH()),
+                     sourceTableView_->width(), static_cast<int>(sourceTableView_->mediaH()));
+    row->show();
+    if (!insert) {
+        sourceArray_.push_back(std::move(media));
+        return;
+    }
+    const auto n = static_cast<qint64>(sourceArray_.size());
+    qint64 at = sourceTableView_->insertIndex();
+    if (at == -1 || at > n) at = n;
+    sourceArray_.insert(sourceArray_.begin() + at, std::move(media));
+    sourceTableView_->setInsertIndex(at + 1);
+}
+
+void BCSourceViewController::deleteFilesAction() {
+    sourceTableView_->deleteSelectedItems();
+}
+
+void BCSourceViewController::reloadTableView() {
+    sourceTableView_->layoutMeidaViews();
+}
+
+void BCSourceViewController::selectAll() {
+    for (const auto& media : sourceArray_) {
+        media->isSelected = true;
+        if (media->mediaDataView) media->mediaDataView->update();
+    }
+    flushSourceCountAndSelection();
+}
+
+void BCSourceViewController::removeRecords(const std::vector<MediaData*>& records) {
+    std::erase_if(sourceArray_, [&](const auto& m) {
+        return std::find(records.begin(), records.end(), m.get()) != records.end();
+    });
+}
+
+void BCSourceViewController::moveRecords(const QList<int>& indexes, qint64 target) {
+    std::vector<std::shared_ptr<MediaData>> moved;
+    for (int i : indexes)
+        if (i >= 0 && i < static_cast<int>(sourceArray_.size())) moved.push_back(sourceArray_[i]);
+    removeRecords([&] {
+        std::vector<MediaData*> raw;
+        for (const auto& m : moved)
+            raw.push_back(m.get());
+        return raw;
+    }());
+    target = std::clamp<qint64>(target, 0, static_cast<qint64>(sourceArray_.size()));
+    sourceArray_.insert(sourceArray_.begin() + target, moved.begin(), moved.end());
+}

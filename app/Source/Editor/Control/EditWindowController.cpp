@@ -1,0 +1,421 @@
+#include "Editor/Control/EditWindowController.h"
+
+#include "AudioData/AudioDataManager.h"
+#include "AudioData/AudioPlayManager.h"
+#include "AudioData/AudioRecordControl.h"
+#include "AudioData/AudioWaveDataSource.h"
+#include "Editor/Control/AudioEditController.h"
+#include "Editor/Control/AudioEditPasteboard.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/InsertMuteWindowController.h"
+#include "Editor/Control/RecordDataProvider.h"
+#include "Editor/Control/UpdateResizeRatioNotifier.h"
+#include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioWaveformView.h"
+#include "View/IndicatorView.h"
+#include "View/WndTitleBackView.h"
+#include "WndController/WindowDelegate.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+qint64 Static_WindowIndex = 0;
+
+} // namespace
+
+EditWindowController::UndoGroup::UndoGroup(UndoManager& undoManager) : undoManager_(undoManager) {
+    undoManager_.beginUndoGrouping();
+}
+
+EditWindowController::UndoGroup::~UndoGroup() {
+    undoManager_.endUndoGrouping();
+}
+
+EditWindowController::EditWindowController(const QString& windowNibName,
+                                           AudioDataManager* dataManager)
+    : FunctionWndController(QStringLiteral("Audio Edit Window"), nullptr),
+      audioDataManager_(dataManager), undoManager_(std::make_unique<UndoManager>()) {
+    mainWindow()->setObjectName(windowNibName);
+    leftAudioEditController_ = AudioEditController::audioEditControllerWithID(QStringLiteral("_0"));
+    rightAudioEditController_ =
+        AudioEditController::audioEditControllerWithID(QStringLiteral("_1"));
+    audioPlayManager_ = std::make_unique<AudioPlayManager>();
+    audioPlayManager_->source()->setDelegate(this);
+    for (AudioEditController* channel :
+         {leftAudioEditController_.get(), rightAudioEditController_.get()}) {
+        channel->setDataManager(audioDataManager_);
+        channel->setPlayManager(audioPlayManager_.get());
+        channel->setUndoManager(undoManager_.get());
+    }
+    audioRecordControl_ = std::make_unique<AudioRecordControl>();
+    audioRecordControl_->setDelegate(this);
+    leftRecordDataProvider_ = std::make_unique<RecordDataProvider>();
+    rightRecordDataProvider_ = std::make_unique<RecordDataProvider>();
+    leftRecordDataProvider_->setAudioRecordControl(audioRecordControl_.get());
+    rightRecordDataProvider_->setAudioRecordControl(audioRecordControl_.get());
+    insertMuteWndController_ = std::make_unique<InsertMuteWindowController>();
+    audioEditViewController_ = std::make_unique<AudioEditViewController>();
+    audioEditViewController_->setDelegate(this);
+    audioEditViewController_->setUndoManager(undoManager_.get());
+    connect(&UpdateResizeRatioNotifier::instance(),
+            &UpdateResizeRatioNotifier::UpdateResizeRatioNotification, this,
+            [this](QObject* object) {
+                if (object == audioEditViewController_.get()) updateResizeRatio();
+            });
+
+    // The shared menus ask again whenever an answer of validateMenuCommand may have changed.
+    QUndoStack* stack = undoManager_->undoStack();
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(stack, signal, this, &FunctionWndController::menuValidationChanged);
+    connect(stack, &QUndoStack::indexChanged, this, &FunctionWndController::menuValidationChanged);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this,
+                &FunctionWndController::menuValidationChanged);
+
+    windowDidLoad();
+}
+
+EditWindowController::~EditWindowController() {
+    // Nothing asks the shared menus again while the window comes apart.
+    blockSignals(true);
+    undoManager_->undoStack()->blockSignals(true);
+    // The worker only decodes into the store; it is waited for so it never outlives its caller.
+    if (openWorker_ && openWorker_->joinable()) openWorker_->join();
+    audioPlayManager_->source()->setDelegate(nullptr);
+    undoManager_->removeAllActions();
+    for (AudioEditController* channel :
+         {leftAudioEditController_.get(), rightAudioEditController_.get()})
+        channel->setUndoManager(nullptr);
+    // The views point at the pane and the channels: they go first, with the window's content.
+    audioEditViewController_->setDelegate(nullptr);
+    audioEditViewController_.reset();
+    delete mainWindow()->takeCentralWidget();
+}
+
+qint64 EditWindowController::staticWindowIndex() {
+    return Static_WindowIndex;
+}
+
+void EditWindowController::windowDidLoad() {
+    QMainWindow* window = mainWindow();
+    window->setWindowOpacity(0.0);
+    const QString title = QStringLiteral("Audio Edit Window %1").arg(Static_WindowIndex++);
+    window->setWindowTitle(title);
+    titleView()->setWndTitle(title);
+
+    makeControlBar();
+    enablePlaybackButtons(false);
+    btnFadeIn_->setEnabled(false);
+    btnFadeOut_->setEnabled(false);
+
+    levelBuiltInAudio_->setDataSource(this);
+    levelBuiltInAudio_->updateIndicationActionEnableness(true);
+    fillAudioDevices();
+
+    AudioEditViewController* pane = audioEditViewController_.get();
+    pane->leftAudioWaveformView()->setDataSource(leftAudioEditController_.get());
+    pane->leftAudioWaveformView()->setRecordSource(leftRecordDataProvider_.get());
+    pane->rightAudioWaveformView()->setDataSource(rightAudioEditController_.get());
+    pane->rightAudioWaveformView()->setRecordSource(rightRecordDataProvider_.get());
+    pane->updateOperationStatus(Idle);
+    pane->updatePreview();
+    updateResizeRatio();
+    updateCurremtTime();
+    window->resize(1040, 600);
+}
+
+bool EditWindowController::canCloseWindow() {
+    if (operationStatus() != Recording) return true;
+    // Not attached to the window, and not blocking: the recording goes on behind it.
+    auto* alert =
+        new QMessageBox(QMessageBox::NoIcon, QString(),
+                        QStringLiteral("If you want to close window, please stop recording first"),
+                        QMessageBox::Ok);
+    alert->setInformativeText(QString());
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowModality(Qt::ApplicationModal);
+    alert->open();
+    return false;
+}
+
+bool EditWindowController::windowShouldClose() {
+    return windowDelegate_ ? windowDelegate_->windowShouldClose(window()) : true;
+}
+
+bool EditWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow()) {
+        if (event->type() == QEvent::WindowActivate) {
+            updateRecordStatusToDelegate();
+        } else if (event->type() == QEvent::KeyPress) {
+            // Only keys no control took reach the window.
+            keyDown(static_cast<QKeyEvent*>(event)->key());
+        }
+    }
+    return FunctionWndController::eventFilter(watched, event);
+}
+
+void EditWindowController::keyDown(int key) {
+    // Space plays and pauses; playback is not part of this window yet.
+    (void)key;
+}
+
+// --- state ---------------------------------------------------------------------------------
+
+int EditWindowController::operationStatus() const {
+    return audioEditViewController_->operationStatus();
+}
+
+void EditWindowController::setOperationStatus(int status) {
+    audioEditViewController_->updateOperationStatus(status);
+    emit menuValidationChanged();
+}
+
+double EditWindowController::lengthOfDataSource() const {
+    return leftAudioEditController_->lengthOfDataSource();
+}
+
+void EditWindowController::updateRecordStatusToDelegate() {
+    if (!delegate_) return;
+    const int status = operationStatus();
+    if (status == Recording || status == Exporting)
+        delegate_->editWindowControllerStartUndoProtection();
+    else
+        delegate_->editWindowControllerEndUndoProtection();
+}
+
+void EditWindowController::newDocument() {
+    if (delegate_) delegate_->newDocumentEditAudio();
+}
+
+void EditWindowController::mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) {
+    for (AudioEditController* channel :
+         {leftAudioEditController_.get(), rightAudioEditController_.get()}) {
+        std::optional<AudioSourceItem> item = channel->mediaSourceAtTime(time);
+        if (!item) return;
+        items.push_back(std::move(*item));
+    }
+}
+
+double EditWindowController::getCurrentIndicatorDisplayRatio(IndicatorView* view) {
+    (void)view;
+    return fBuiltInLevel_;
+}
+
+// --- availability --------------------------------------------------------------------------
+
+bool EditWindowController::canStartRecord() const {
+    return operationStatus() == Idle && !isOpeningFile();
+}
+
+bool EditWindowController::canStopRecord() const {
+    return operationStatus() == Recording;
+}
+
+bool EditWindowController::canCutCopyDeleteFade() const {
+    return operationStatus() == Idle && audioEditViewController_->canCutCopyDeleteFade();
+}
+
+bool EditWindowController::canPaste() const {
+    return operationStatus() == Idle && AudioEditPasteboard::hasAudioEditData();
+}
+
+bool EditWindowController::canSelectAllReturnToOrigin() const {
+    return operationStatus() == Idle && lengthOfDataSource() != 0;
+}
+
+bool EditWindowController::canOpen() const {
+    return operationStatus() == Idle && !isOpeningFile();
+}
+
+bool EditWindowController::canExport() const {
+    const int status = operationStatus();
+    return (status == Playing || status == Idle) && lengthOfDataSource() != 0 && !isOpeningFile();
+}
+
+bool EditWindowController::canSplit() const {
+    return lengthOfDataSource() != 0;
+}
+
+bool EditWindowController::validateMenuCommand(MenuCommand command) const {
+    // Asked by the shared menus while the window is being torn down (its focus moves).
+    if (!audioEditViewController_) return false;
+    const int status = operationStatus();
+    switch (command) {
+    case MenuCommand::Open:
+        return canOpen();
+    case MenuCommand::Undo:
+        return status != Recording && status != Exporting && undoManager_->canUndo();
+    case MenuCommand::Redo:
+        return status != Recording && status != Exporting && undoManager_->canRedo();
+    case MenuCommand::Cut:
+    case MenuCommand::Copy:
+    case MenuCommand::Delete:
+    case MenuCommand::FadeIn:
+    case MenuCommand::FadeOut:
+        return canCutCopyDeleteFade();
+    case MenuCommand::Paste:
+        return canPaste();
+    case MenuCommand::SelectAll:
+    case MenuCommand::ReturnToOrigin:
+        return canSelectAllReturnToOrigin();
+    case MenuCommand::Split:
+        return canSplit();
+    case MenuCommand::StartRecording:
+        return canStartRecord();
+    case MenuCommand::StopRecording:
+        return canStopRecord();
+    case MenuCommand::Export:
+        return canExport();
+    default:
+        return true;
+    }
+}
+
+void EditWindowController::performMenuCommand(MenuCommand command) {
+    switch (command) {
+    case MenuCommand::New:
+        newDocument();
+        break;
+    case MenuCommand::Open:
+        openAction();
+        break;
+    case MenuCommand::Undo:
+        undoManager_->undo();
+        break;
+    case MenuCommand::Redo:
+        undoManager_->redo();
+        break;
+    case MenuCommand::Cut:
+        cutAction();
+        break;
+    case MenuCommand::Copy:
+        copyAction();
+        break;
+    case MenuCommand::Paste:
+        insertAction();
+        break;
+    case MenuCommand::Delete:
+        deleteAction();
+        break;
+    case MenuCommand::SelectAll:
+        selectAllAction();
+        break;
+    case MenuCommand::ReturnToOrigin:
+        returnToOriginAction();
+        break;
+    case MenuCommand::FadeIn:
+        fadeInAction();
+        break;
+    case MenuCommand::FadeOut:
+        fadeOutAction();
+        break;
+    case MenuCommand::Mute:
+        becomeMuteAction();
+        break;
+    case MenuCommand::InsertSilence:
+        insertMuteAction();
+        break;
+    case MenuCommand::Split:
+        splitAction();
+        break;
+    default:
+        FunctionWndController::performMenuCommand(command);
+        break;
+    }
+    emit menuValidationChanged();
+}
+
+// --- pane delegate -------------------------------------------------------------------------
+
+void EditWindowController::enablePlaybackButtons(bool enable) {
+    for (QPushButton* button :
+         {btnPlayOrStop_, btnSeekToLastSplit_, btnSeekToNextSplit_, btnPlayLoop_, btnAddSplit_})
+        button->setEnabled(enable);
+}
+
+void EditWindowController::updateDataSourceLengthValidation() {
+    enablePlaybackButtons(lengthOfDataSource() != 0);
+    emit menuValidationChanged();
+}
+
+void EditWindowController::updateFadeValidation(bool enable) {
+    const bool on = lengthOfDataSource() != 0 && enable;
+    btnFadeIn_->setEnabled(on);
+    btnFadeOut_->setEnabled(on);
+    emit menuValidationChanged();
+}
+
+void EditWindowController::lengthOfDataSourceIsZero() {
+    btnShowID3AndSplit_->setEnabled(true);
+    setButtonImages(btnPlayOrStop_, QStringLiteral("Play1.png"), QStringLiteral("Play2.png"));
+}
+
+void EditWindowController::updateCurremtTime() {
+    tldCurrentTime_->setText(audioEditViewController_->getStringRecordLineOfTime());
+}
+
+void EditWindowController::didDraggingEntered() {
+    QWidget* w = window();
+    if (!w->isActiveWindow()) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+// --- zoom ----------------------------------------------------------------------------------
+
+double EditWindowController::sliderValue() const {
+    return double(sldResizeRatio_->value()) / kSliderSteps;
+}
+
+void EditWindowController::setSliderValue(double value) {
+    // Only the user's moves zoom: a value written here must not come back as a zoom request.
+    const QSignalBlocker blocker(sldResizeRatio_);
+    sldResizeRatio_->setValue(int(std::lround(std::clamp(value, 0.0, 1.0) * kSliderSteps)));
+}
+
+void EditWindowController::updateResizeRatio() {
+    setSliderValue(1.0 - audioEditViewController_->resizeRatioToSliderRatio());
+}
+
+void EditWindowController::adjustResizeRatio() {
+    AudioEditViewController* pane = audioEditViewController_.get();
+    pane->updateResizeRatio(pane->sliderRatioToResizeRatio(1.0 - sliderValue()));
+    pane->updatePreivewFrame();
+}
+
+void EditWindowController::zoomInResize() {
+    const double s = sliderValue();
+    if (!(s < 1.0)) return;
+    setSliderValue(std::min(s + 0.02, 1.0));
+    adjustResizeRatio();
+}
+
+void EditWindowController::zoomOutResize() {
+    const double s = sliderValue();
+    if (!(s > 0.0)) return;
+    setSliderValue(std::max(s - 0.02, 0.0));
+    adjustResizeRatio();
+}
+
+void EditWindowController::showSplitID3OrNot() {
+    if (operationStatus() != Idle) return;
+    isShowingSplitAndID3_ = !isShowingSplitAndID3_;
+    if (isShowingSplitAndID3_)
+        audioEditViewController_->openSplitAndID3Management();
+    else
+        audioEditViewController_->closeSplitAndID3Management();
+}

@@ -1,0 +1,234 @@
+// The editor window's controls: the bar above the pane (recording, playback, editing, zoom and
+// time), the pane's scrolling area and the overview strip below it.
+#include "Editor/Control/EditWindowController.h"
+
+#include "AudioData/AudioRecordControl.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "View/IndicatorView.h"
+#include "View/NamedImage.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kImageButtonSize = 32;
+constexpr int kOverviewHeight = 72;
+
+QPushButton* makeButton(QWidget* parent, const QString& text, const QString& toolTip) {
+    auto* button = new QPushButton(text, parent);
+    button->setToolTip(toolTip);
+    // The space bar belongs to the window (play and pause), not to the last button clicked.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QIcon iconOf(const QString& name, qreal devicePixelRatio) {
+    const QSizeF size(kImageButtonSize, kImageButtonSize);
+    return QIcon(QPixmap::fromImage(NamedImage::image(name, size, devicePixelRatio)));
+}
+
+// A container that hosts one of the pane's views edge to edge.
+QWidget* makeHost(QWidget* parent, QWidget* hosted) {
+    auto* host = new QWidget(parent);
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (hosted) layout->addWidget(hosted);
+    return host;
+}
+
+} // namespace
+
+void EditWindowController::setButtonImages(QPushButton* button, const QString& image,
+                                           const QString& alternate) {
+    const qreal ratio = window()->devicePixelRatioF();
+    button->setProperty("image", image);
+    button->setProperty("alternateImage", alternate);
+    button->setIcon(iconOf(image, ratio));
+}
+
+QWidget* EditWindowController::makeControlBar() {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* bar = new QWidget(body);
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgbF(0.12, 0.12, 0.12, 1.0));
+    bar->setPalette(pal);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->setSpacing(10);
+    row->addWidget(makeRecordGroup(bar));
+    row->addStretch(1);
+    vPlayBack_ = makePlayBackGroup(bar);
+    row->addWidget(vPlayBack_);
+    row->addWidget(makeEditGroup(bar));
+    row->addStretch(1);
+    row->addWidget(makeZoomGroup(bar));
+    column->addWidget(bar);
+
+    vAudioEditView_ = makeHost(body, audioEditViewController_->view());
+    column->addWidget(vAudioEditView_, 1);
+    vAudioPreviewView_ = makeHost(body, audioEditViewController_->audioPreviewView());
+    vAudioPreviewView_->setFixedHeight(kOverviewHeight);
+    column->addWidget(vAudioPreviewView_);
+
+    mainWindow()->centralWidget()->layout()->addWidget(body);
+    return body;
+}
+
+QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
+    auto* group = new QWidget(parent);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    btnRecordOrStop_ = makeButton(group, QString(), QStringLiteral("Start Record"));
+    btnRecordOrStop_->setFlat(true);
+    btnRecordOrStop_->setIconSize(QSize(kImageButtonSize, kImageButtonSize));
+    setButtonImages(btnRecordOrStop_, QStringLiteral("Record.png"), QString());
+    row->addWidget(btnRecordOrStop_);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    popAudioDevices_ = new QComboBox(group);
+    popAudioDevices_->setFocusPolicy(Qt::NoFocus);
+    popAudioDevices_->setMinimumWidth(150);
+    column->addWidget(popAudioDevices_);
+    auto* volume = new QHBoxLayout;
+    sldRecordAudioVolume_ = new QSlider(Qt::Horizontal, group);
+    sldRecordAudioVolume_->setRange(0, 100);
+    sldRecordAudioVolume_->setFocusPolicy(Qt::NoFocus);
+    lblRecordAudioVolume_ = new QLabel(group);
+    lblRecordAudioVolume_->setFixedWidth(30);
+    lblRecordAudioVolume_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int percent = int(std::lround(audioRecordControl_->recordVolume() * 100));
+    sldRecordAudioVolume_->setValue(percent);
+    lblRecordAudioVolume_->setText(QString::number(sldRecordAudioVolume_->value()));
+    volume->addWidget(sldRecordAudioVolume_);
+    volume->addWidget(lblRecordAudioVolume_);
+    column->addLayout(volume);
+    levelBuiltInAudio_ = new IndicatorView(group);
+    column->addWidget(levelBuiltInAudio_);
+    row->addLayout(column);
+    return group;
+}
+
+QWidget* EditWindowController::makePlayBackGroup(QWidget* parent) {
+    auto* group = new QWidget(parent);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    btnSeekToLastSplit_ =
+        makeButton(group, QStringLiteral("|\u25C0"), QStringLiteral("Previous Split"));
+    btnPlayOrStop_ = makeButton(group, QString(), QStringLiteral("Play"));
+    btnPlayOrStop_->setFlat(true);
+    btnPlayOrStop_->setIconSize(QSize(kImageButtonSize, kImageButtonSize));
+    setButtonImages(btnPlayOrStop_, QStringLiteral("Play1.png"), QStringLiteral("Play2.png"));
+    // The alternate image shows while the button is held down.
+    for (auto [signal, key] : {std::pair{&QPushButton::pressed, "alternateImage"},
+                               std::pair{&QPushButton::released, "image"}})
+        connect(btnPlayOrStop_, signal, this, [this, key = key] {
+            const QString name = btnPlayOrStop_->property(key).toString();
+            if (!name.isEmpty())
+                btnPlayOrStop_->setIcon(iconOf(name, window()->devicePixelRatioF()));
+        });
+    btnSeekToNextSplit_ =
+        makeButton(group, QStringLiteral("\u25B6|"), QStringLiteral("Next Split"));
+    btnPlayLoop_ = makeButton(group, QStringLiteral("Loop"), QStringLiteral("Loop Play"));
+    btnPlayLoop_->setCheckable(true);
+    for (QPushButton* b : {btnSeekToLastSplit_, btnPlayOrStop_, btnSeekToNextSplit_, btnPlayLoop_})
+        row->addWidget(b);
+    return group;
+}
+
+QWidget* EditWindowController::makeEditGroup(QWidget* parent) {
+    auto* group = new QWidget(parent);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(12, 0, 0, 0);
+    row->setSpacing(4);
+    btnFadeIn_ = makeButton(group, QStringLiteral("Fade In"), QStringLiteral("Fade In"));
+    btnFadeOut_ = makeButton(group, QStringLiteral("Fade Out"), QStringLiteral("Fade Out"));
+    btnAddSplit_ = makeButton(group, QStringLiteral("Split"), QStringLiteral("Add Split Mark"));
+    btnShowID3AndSplit_ =
+        makeButton(group, QStringLiteral("Splits && Tags"), QStringLiteral("Splits and Tags"));
+    connect(btnFadeIn_, &QPushButton::clicked, this, &EditWindowController::fadeInAction);
+    connect(btnFadeOut_, &QPushButton::clicked, this, &EditWindowController::fadeOutAction);
+    connect(btnAddSplit_, &QPushButton::clicked, this, &EditWindowController::splitAction);
+    connect(btnShowID3AndSplit_, &QPushButton::clicked, this,
+            &EditWindowController::showSplitID3OrNot);
+    for (QPushButton* b : {btnFadeIn_, btnFadeOut_, btnAddSplit_, btnShowID3AndSplit_})
+        row->addWidget(b);
+    return group;
+}
+
+QWidget* EditWindowController::makeZoomGroup(QWidget* parent) {
+    auto* group = new QWidget(parent);
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    auto* timeRow = new QHBoxLayout;
+    openingProgress_ = new QProgressBar(group);
+    openingProgress_->setRange(0, 0); // decoding reports no fraction: a busy bar
+    openingProgress_->setTextVisible(false);
+    openingProgress_->setMaximumWidth(90);
+    openingProgress_->setToolTip(QStringLiteral("Opening file"));
+    openingProgress_->setVisible(false);
+    timeRow->addWidget(openingProgress_);
+    tldCurrentTime_ = new QLineEdit(group);
+    tldCurrentTime_->setReadOnly(true);
+    tldCurrentTime_->setFocusPolicy(Qt::NoFocus);
+    tldCurrentTime_->setAlignment(Qt::AlignCenter);
+    tldCurrentTime_->setFixedWidth(110);
+    timeRow->addWidget(tldCurrentTime_);
+    accessoryView_ = new QWidget(group);
+    timeRow->addWidget(accessoryView_);
+    column->addLayout(timeRow);
+
+    auto* zoomRow = new QHBoxLayout;
+    zoomRow->setSpacing(4);
+    btnZoomOutResizeRatio_ =
+        makeButton(group, QStringLiteral("\u2212"), QStringLiteral("Zoom Out"));
+    sldResizeRatio_ = new QSlider(Qt::Horizontal, group);
+    sldResizeRatio_->setRange(0, kSliderSteps);
+    sldResizeRatio_->setFocusPolicy(Qt::NoFocus);
+    sldResizeRatio_->setMinimumWidth(120);
+    btnZoomInResizeRatio_ = makeButton(group, QStringLiteral("+"), QStringLiteral("Zoom In"));
+    for (QPushButton* b : {btnZoomOutResizeRatio_, btnZoomInResizeRatio_})
+        b->setFixedWidth(28);
+    connect(sldResizeRatio_, &QSlider::valueChanged, this,
+            &EditWindowController::adjustResizeRatio);
+    connect(btnZoomInResizeRatio_, &QPushButton::clicked, this,
+            &EditWindowController::zoomInResize);
+    connect(btnZoomOutResizeRatio_, &QPushButton::clicked, this,
+            &EditWindowController::zoomOutResize);
+    zoomRow->addWidget(btnZoomOutResizeRatio_);
+    zoomRow->addWidget(sldResizeRatio_, 1);
+    zoomRow->addWidget(btnZoomInResizeRatio_);
+    column->addLayout(zoomRow);
+    return group;
+}
+
+void EditWindowController::fillAudioDevices() {
+    aryAudioDevices_ = audioRecordControl_->audioInputDevices();
+    popAudioDevices_->clear();
+    for (const QVariantMap& device : aryAudioDevices_)
+        popAudioDevices_->addItem(device.value(QStringLiteral("DeviceName")).toString());
+    if (aryAudioDevices_.isEmpty()) return;
+    popAudioDevices_->setCurrentIndex(0);
+    audioRecordControl_->configAudioDevice(aryAudioDevices_.front());
+}
+
+void EditWindowController::showOpeningProgress(bool show) {
+    openingProgress_->setVisible(show);
+}

@@ -1,0 +1,263 @@
+// The recorder window's recording, auto split and conversion.
+
+#include "WndController/AudioRecordWndController.h"
+
+#include "AudioRecorder.h"
+#include "Control/Workspace.h"
+#include "View/RecordingBackView.h"
+#include "View/ShowRecordTimerView.h"
+#include "WndController/WaittingAudioConvertWndController.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr double kSilence = 0.000001;
+
+QTimer* makeRepeatingTimer(QObject* owner, int milliseconds) {
+    auto* timer = new QTimer(owner);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(milliseconds);
+    return timer;
+}
+
+QString dateText(const QDateTime& when) {
+    return when.toString(QStringLiteral("yyyy-MM-dd HH_mm_ss"));
+}
+} // namespace
+
+QString AudioRecordWndController::extensionForFormatIndex(int index) {
+    switch (index) {
+    case 1:
+        return QStringLiteral("m4a");
+    case 2:
+        return QStringLiteral("wav");
+    default:
+        return QStringLiteral("mp3");
+    }
+}
+
+QString AudioRecordWndController::getExtensionOfFromat() const {
+    return extensionForFormatIndex(popAudioFormat_->currentIndex());
+}
+
+QString AudioRecordWndController::fileNameProblem(const QString& name) {
+    if (name.isEmpty()) return QStringLiteral("Please type a name for the recording.");
+    if (name.contains('/') || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("The name \"%1\" cannot be used: a file name may not contain "
+                              "\"/\" or be \".\" or \"..\", so the file always goes to the "
+                              "save folder.")
+            .arg(name);
+    if (name.contains(QChar(0))) return QStringLiteral("The name contains an invalid character.");
+    return {};
+}
+
+QString AudioRecordWndController::outputPathForName(const QString& folder, const QString& name,
+                                                    const QString& extension,
+                                                    const QDateTime& now) {
+    const QString plain = QStringLiteral("%1/%2.%3").arg(folder, name, extension);
+    if (!QFileInfo::exists(plain) && !QFileInfo(plain).isSymLink()) return plain;
+    return QStringLiteral("%1/%2%3.%4").arg(folder, name, dateText(now), extension);
+}
+
+void AudioRecordWndController::startAndStopRecord() {
+    showRecordTimerView_->setFocus(Qt::OtherFocusReason);
+    if (lblBtnRecordTip_->text() == QLatin1String("Start Record")) {
+        if (const QString problem = fileNameProblem(lblName_->text()); !problem.isEmpty()) {
+            runAlert(QStringLiteral("Invalid file name"), problem, {QStringLiteral("OK")});
+            return;
+        }
+        showCover(true);
+        setRecordButtonRecording(true);
+        showRecordTime(0);
+        if (btnChooseRecordComputerAudio_->isChecked() && !btnChooseRecordBuilt_->isChecked() &&
+            btnChooseAutoSplit_->isChecked()) {
+            setStateType_(kWaitingForAudio);
+            startNoAudioTime_ = nowNanoseconds();
+            stopSplitTimer();
+            autoSplitTimer_ = makeRepeatingTimer(this, 10);
+            connect(autoSplitTimer_, &QTimer::timeout, this, &AudioRecordWndController::splitTimer);
+            autoSplitTimer_->start();
+        } else {
+            startRecord();
+        }
+        return;
+    }
+    stopSplitTimer();
+    showCover(false);
+    setRecordButtonRecording(false);
+    const int previous = stateType_;
+    setStateType_(kReady);
+    if (previous == kRecording) stopRecord();
+}
+
+void AudioRecordWndController::stopSplitTimer() {
+    delete autoSplitTimer_;
+    autoSplitTimer_ = nullptr;
+}
+
+void AudioRecordWndController::splitTimer() {
+    const uint64_t now = nowNanoseconds();
+    const float level = float(audioComputerRecorder_->audioLevel());
+    if (level >= kSilence) startNoAudioTime_ = now;
+    if (stateType_ == kWaitingForAudio && level != 0.0f) {
+        setStateType_(kRecording);
+        startRecord();
+    }
+    if (stateType_ == kRecording) {
+        const double silence = double(now - startNoAudioTime_) / 1e9;
+        if (silence * 1000.0 >= popSplitTimeMS_->currentText().toInt()) {
+            setStateType_(kWaitingForAudio);
+            stopRecord();
+            showRecordTime(0);
+        }
+    }
+}
+
+QString AudioRecordWndController::temporaryRecordingPath(const char* prefix) const {
+    // Hidden, so a file manager never shows a half-written recording as a result.
+    QString folder = audioSavePath_;
+    if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
+        folder = g_strTmpPath.isEmpty() ? QDir::tempPath() : g_strTmpPath;
+    return QStringLiteral("%1/.%2%3.wav").arg(folder, QLatin1String(prefix)).arg(nowNanoseconds());
+}
+
+bool AudioRecordWndController::beginRecorder(AudioRecorder& recorder, const char* prefix,
+                                             QString* path) {
+    *path = temporaryRecordingPath(prefix);
+    recorder.setOutputPath(path->toStdString());
+    if (recorder.start()) return true;
+    QFile::remove(*path);
+    path->clear();
+    return false;
+}
+
+void AudioRecordWndController::startRecord() {
+    showRecordTime(0);
+    strBuiltInRecordPath_.clear();
+    strComputerRecordPath_.clear();
+    bool started = false;
+    if (btnChooseRecordBuilt_->isChecked())
+        started |= beginRecorder(*audioBuiltInRecorder_, "audioBuiltIn", &strBuiltInRecordPath_);
+    if (btnChooseRecordComputerAudio_->isChecked())
+        started |= beginRecorder(*audioComputerRecorder_, "audioComputer", &strComputerRecordPath_);
+    if (!started) {
+        // Nothing delivers audio: back to idle rather than pretend to record.
+        stopSplitTimer();
+        showCover(false);
+        setRecordButtonRecording(false);
+        setStateType_(kReady);
+        showStateMessage(QStringLiteral("Could not start recording: the chosen source does not "
+                                        "deliver audio"),
+                         true);
+        return;
+    }
+    setStateType_(kRecording);
+    startTime_ = nowNanoseconds();
+    delete recordTimer_;
+    recordTimer_ = makeRepeatingTimer(this, 210);
+    connect(recordTimer_, &QTimer::timeout, this, &AudioRecordWndController::recordingTimer);
+    recordTimer_->start();
+}
+
+void AudioRecordWndController::recordingTimer() {
+    showRecordTime(float(double(nowNanoseconds() - startTime_) / 1e9));
+}
+
+void AudioRecordWndController::showRecordTime(float seconds) {
+    showRecordTimerView_->setRecordTimer_(seconds);
+}
+
+void AudioRecordWndController::stopRecord() {
+    delete recordTimer_;
+    recordTimer_ = nullptr;
+    // The display lags the clock by up to one tick; the filter judges the real length.
+    recordingTimer();
+    if (!strBuiltInRecordPath_.isEmpty()) audioBuiltInRecorder_->stop();
+    if (!strComputerRecordPath_.isEmpty()) audioComputerRecorder_->stop();
+
+    const float filterTime = popFilterTime_->currentText().toFloat();
+    if (btnAutoFilter_->isChecked() && filterTime > showRecordTimerView_->recordTimer_()) {
+        for (QString* path : {&strBuiltInRecordPath_, &strComputerRecordPath_}) {
+            if (!path->isEmpty()) QFile::remove(*path);
+            path->clear();
+        }
+        return;
+    }
+    if (strBuiltInRecordPath_.isEmpty() && strComputerRecordPath_.isEmpty()) return;
+    const QString exportPath = outputPathForName(
+        audioSavePath_, lblName_->text(), getExtensionOfFromat(), QDateTime::currentDateTime());
+    exportAudioFromPathPath2ExportPath(strBuiltInRecordPath_, strComputerRecordPath_, exportPath);
+    strBuiltInRecordPath_.clear();
+    strComputerRecordPath_.clear();
+}
+
+void AudioRecordWndController::exportAudioFromPathPath2ExportPath(const QString& path1,
+                                                                  const QString& path2,
+                                                                  const QString& exportPath) {
+    RecordConvertJob job;
+    job.inputPath1 = path1;
+    job.inputPath2 = path2;
+    job.exportPath = exportPath;
+    job.creatDate = dateText(QDateTime::currentDateTime());
+    job.bitRateTitle = popAudioBitRate_->currentText();
+    job.sampleRateTitle = popAudioSampleRate_->currentText();
+    job.extension = getExtensionOfFromat();
+    job.stateType = stateType_;
+    job.elapsed = showRecordTimerView_->recordTimer_();
+    job.keepEachSource = btnKeepEachSource_->isChecked() && !path1.isEmpty() && !path2.isEmpty();
+    const uint64_t id = nextConversionId_++;
+    conversionThreads_[id] = std::thread([this, job, id] { newThreadConvertAudio(job, id); });
+}
+
+void AudioRecordWndController::newThreadConvertAudio(const RecordConvertJob& job, uint64_t id) {
+    const bool showDialog = job.stateType == kReady && job.elapsed >= kWaitingDialogSeconds;
+    if (showDialog)
+        QMetaObject::invokeMethod(
+            this, [this] { startConvert(); }, Qt::QueuedConnection);
+    const RecordConvertResult result = RecordingConversion::convert(job);
+    QMetaObject::invokeMethod(
+        this, [this, result, id] { finishExport(result, id); }, Qt::QueuedConnection);
+    if (showDialog)
+        QMetaObject::invokeMethod(
+            this, [this] { endConvertAudio(); }, Qt::QueuedConnection);
+}
+
+void AudioRecordWndController::startConvert() {
+    WaittingAudioConvertWndController* dialog = waittingAudioConvertWndController_.get();
+    dialog->window()->hide();
+    dialog->beginSheetForWindow(window());
+    dialog->startProgress();
+}
+
+void AudioRecordWndController::endConvertAudio() {
+    waittingAudioConvertWndController_->endProgress();
+}
+
+void AudioRecordWndController::finishExport(const RecordConvertResult& result, uint64_t id) {
+    if (auto it = conversionThreads_.find(id); it != conversionThreads_.end()) {
+        // The thread has handed back and is ending; joining waits only for its return.
+        if (it->second.joinable()) it->second.join();
+        conversionThreads_.erase(it);
+    }
+    if (!result.succeeded()) {
+        QString text = QStringLiteral("Could not save the recording: %1.").arg(result.errorString);
+        if (!result.keptRecordings.isEmpty())
+            text += QStringLiteral(" The recording is kept as %1")
+                        .arg(result.keptRecordings.join(QStringLiteral(" and ")));
+        showStateMessage(text, true);
+    }
+    if (btnShowInFinder_->isChecked()) {
+        const QStringList shown =
+            result.savedPaths.isEmpty() ? result.keptRecordings : result.savedPaths;
+        if (!shown.isEmpty()) revealInFileViewer(shown.first());
+    }
+    emit conversionFinished(result);
+}

@@ -1,0 +1,376 @@
+// tessaro-bench editor SCRIPT [--timing]: drives a real editor window offscreen, one command a
+// line, each through the window's own action and availability check; a command the window does
+// not allow now does nothing and prints "unavailable CMD". The window is set up as a user's
+// would be, with a pane 1200 points wide. Times are seconds; CH is 0 (left), 1 (right), 2 (both).
+//   zoom PPS           the pane's points per second, clamped as the pane clamps them
+//   open PATH          as if chosen in the Open dialog; waits for the import ("refused PATH")
+//   drop PATH T        as if dropped at time T
+//   select A B CH      what a drag from A to B over channel choice CH leaves (no mark chosen)
+//   line T             both lines at T, as a click
+//   copy | cut | paste | delete | mute | fadein | fadeout | split | selectall | origin
+//   silence L          insert L seconds of silence (the dialog's answer)
+//   undo | redo
+//   length             prints "length L0 L1"
+//   marks              prints "marks T1 T2 ..." (the user's split marks)
+//   render OUT.wav     writes both channels as edited (44100 Hz, 2-channel float)
+// With --timing every command also prints "CMD took M ms", its refresh included. An unknown
+// command or a malformed line stops the script with exit status 2.
+#include "BenchCommand.h"
+#include "RenderChannels.h"
+
+#include "AppDelegate.h"
+#include "AudioData/AudioDataManager.h"
+#include "Control/Workspace.h"
+#include "Editor/Control/AudioEditController.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/EditWindowController.h"
+#include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Model/SplitMarkInformation.h"
+#include "Editor/View/AudioEditView.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr int kPaneWidth = 1200;
+
+class EditorScript {
+public:
+    explicit EditorScript(bool timing)
+        : timing_(timing),
+          window_(QStringLiteral("EditWindowController"), g_audioDataManage.get()) {
+        QMainWindow* main = window_.mainWindow();
+        main->setWindowOpacity(1.0);
+        main->show();
+        QCoreApplication::processEvents();
+        const int extra = kPaneWidth - window_.audioEditView()->width();
+        main->resize(main->width() + extra, main->height());
+        QCoreApplication::processEvents();
+    }
+
+    // False with `error` set when the line is malformed or its command unknown.
+    bool runLine(const QString& line, QString* error) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) return true;
+        words_ = trimmed.split(QRegularExpression(QStringLiteral("\\s+")));
+        line_ = trimmed;
+        const QString command = words_.front();
+        std::function<void()> action;
+        error_.clear();
+        if (!prepare(command, &action)) {
+            *error = error_;
+            return false;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        // The refresh the command causes: the window draws what changed.
+        window_.mainWindow()->repaint();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (timing_) std::printf("%s took %.3f ms\n", qPrintable(command), ms);
+        std::fflush(stdout);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    bool failed() const { return ioFailed_; }
+
+private:
+    bool fail(const QString& message) {
+        error_ = message;
+        return false;
+    }
+
+    bool number(const QString& text, double* value) {
+        bool ok = false;
+        *value = text.toDouble(&ok);
+        if (!ok || !std::isfinite(*value))
+            return fail(QStringLiteral("\"%1\" is not a number").arg(text));
+        return true;
+    }
+
+    bool arity(qsizetype count, const char* usage) {
+        if (words_.size() == count) return true;
+        return fail(QStringLiteral("usage: %1").arg(QLatin1String(usage)));
+    }
+
+    // Everything after the command; for a drop, up to the last word.
+    QString restOfLine(bool withoutLastWord) const {
+        QString rest = line_.mid(words_.front().size()).trimmed();
+        if (withoutLastWord) rest = rest.chopped(words_.back().size()).trimmed();
+        return rest;
+    }
+
+    // Through the window's menu command, when it allows it now.
+    std::function<void()> menu(MenuCommand command, const QString& name) {
+        return [this, command, name] {
+            if (window_.validateMenuCommand(command))
+                window_.performMenuCommand(command);
+            else
+                unavailable(name);
+        };
+    }
+
+    void unavailable(const QString& name) { std::printf("unavailable %s\n", qPrintable(name)); }
+
+    AudioEditViewController* pane() const { return window_.audioEditViewController(); }
+    AudioEditView* overlay() const { return pane()->audioEditView(); }
+
+    bool prepare(const QString& command, std::function<void()>* action) {
+        static const std::map<QString, MenuCommand> menuCommands = {
+            {QStringLiteral("copy"), MenuCommand::Copy},
+            {QStringLiteral("cut"), MenuCommand::Cut},
+            {QStringLiteral("paste"), MenuCommand::Paste},
+            {QStringLiteral("delete"), MenuCommand::Delete},
+            {QStringLiteral("mute"), MenuCommand::Mute},
+            {QStringLiteral("fadein"), MenuCommand::FadeIn},
+            {QStringLiteral("fadeout"), MenuCommand::FadeOut},
+            {QStringLiteral("split"), MenuCommand::Split},
+            {QStringLiteral("selectall"), MenuCommand::SelectAll},
+            {QStringLiteral("origin"), MenuCommand::ReturnToOrigin},
+            {QStringLiteral("undo"), MenuCommand::Undo},
+            {QStringLiteral("redo"), MenuCommand::Redo},
+        };
+        if (auto it = menuCommands.find(command); it != menuCommands.end()) {
+            if (!arity(1, qPrintable(command))) return false;
+            *action = menu(it->second, command);
+            return true;
+        }
+        if (command == QLatin1String("zoom")) return prepareZoom(action);
+        if (command == QLatin1String("open")) return prepareOpen(action);
+        if (command == QLatin1String("drop")) return prepareDrop(action);
+        if (command == QLatin1String("select")) return prepareSelect(action);
+        if (command == QLatin1String("line")) return prepareLine(action);
+        if (command == QLatin1String("silence")) return prepareSilence(action);
+        if (command == QLatin1String("length")) return prepareLength(action);
+        if (command == QLatin1String("marks")) return prepareMarks(action);
+        if (command == QLatin1String("render")) return prepareRender(action);
+        return fail(QStringLiteral("unknown command \"%1\"").arg(command));
+    }
+
+    bool prepareZoom(std::function<void()>* action) {
+        double pps = 0;
+        if (!arity(2, "zoom PPS") || !number(words_[1], &pps)) return false;
+        if (!(pps > 0)) return fail(QStringLiteral("zoom: PPS must be greater than 0"));
+        *action = [this, pps] {
+            pane()->updateResizeRatio(1000.0 / pps);
+            pane()->updatePreivewFrame();
+            window_.updateResizeRatio();
+        };
+        return true;
+    }
+
+    bool prepareOpen(std::function<void()>* action) {
+        if (words_.size() < 2) return fail(QStringLiteral("usage: open PATH"));
+        const QString path = restOfLine(false);
+        *action = [this, path] {
+            if (!window_.validateMenuCommand(MenuCommand::Open)) return unavailable("open");
+            QEventLoop loop;
+            bool accepted = false;
+            window_.openActionThread(path, [&](bool ok) {
+                accepted = ok;
+                loop.quit();
+            });
+            if (window_.isOpeningFile()) loop.exec();
+            if (!accepted) std::printf("refused %s\n", qPrintable(path));
+        };
+        return true;
+    }
+
+    bool prepareDrop(std::function<void()>* action) {
+        double t = 0;
+        if (words_.size() < 3 || !number(words_.back(), &t))
+            return fail(QStringLiteral("usage: drop PATH T"));
+        const QString path = restOfLine(true);
+        *action = [this, path, t] {
+            if (window_.operationStatus() != EditWindowController::Idle) return unavailable("drop");
+            const double before = pane()->lengthOfDataSource();
+            dropFileAt(path, std::clamp(t, 0.0, before));
+            if (pane()->lengthOfDataSource() == before)
+                std::printf("refused %s\n", qPrintable(path));
+        };
+        return true;
+    }
+
+    // The events a file manager's drag sends to the overlay, ending in a drop at time t.
+    void dropFileAt(const QString& path, double t) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPointF at(t * overlay()->pixelsCountPerSecond(), overlay()->height() / 2.0);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(overlay(), &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(overlay(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(overlay(), &drop);
+    }
+
+    bool prepareSelect(std::function<void()>* action) {
+        double a = 0, b = 0, ch = 0;
+        if (!arity(4, "select A B CH") || !number(words_[1], &a) || !number(words_[2], &b) ||
+            !number(words_[3], &ch))
+            return false;
+        if (ch != 0 && ch != 1 && ch != 2) return fail(QStringLiteral("select: CH is 0, 1 or 2"));
+        *action = [this, a, b, ch] {
+            if (window_.operationStatus() != EditWindowController::Idle)
+                return unavailable("select");
+            const double length = pane()->lengthOfDataSource();
+            overlay()->setDraggingMarkLineID(QString());
+            overlay()->setEnumEditType(int(ch));
+            overlay()->setEditLineValue(std::clamp(std::min(a, b), 0.0, length));
+            overlay()->setAssistLineValue(std::clamp(std::max(a, b), 0.0, length));
+            pane()->didClickOnce();
+        };
+        return true;
+    }
+
+    bool prepareLine(std::function<void()>* action) {
+        double t = 0;
+        if (!arity(2, "line T") || !number(words_[1], &t)) return false;
+        *action = [this, t] {
+            if (window_.operationStatus() != EditWindowController::Idle) return unavailable("line");
+            const double at = std::clamp(t, 0.0, pane()->lengthOfDataSource());
+            overlay()->setDraggingMarkLineID(QString());
+            overlay()->setEditLineValue(at);
+            overlay()->setAssistLineValue(at);
+            pane()->didClickOnce();
+        };
+        return true;
+    }
+
+    bool prepareSilence(std::function<void()>* action) {
+        double length = 0;
+        if (!arity(2, "silence L") || !number(words_[1], &length)) return false;
+        *action = [this, length] {
+            if (!window_.validateMenuCommand(MenuCommand::InsertSilence) ||
+                window_.operationStatus() != EditWindowController::Idle)
+                return unavailable("silence");
+            window_.insertMuteOfLength(length);
+        };
+        return true;
+    }
+
+    bool prepareLength(std::function<void()>* action) {
+        if (!arity(1, "length")) return false;
+        *action = [this] {
+            std::printf("length %.3f %.3f\n",
+                        window_.leftAudioEditController()->lengthOfDataSource(),
+                        window_.rightAudioEditController()->lengthOfDataSource());
+        };
+        return true;
+    }
+
+    bool prepareMarks(std::function<void()>* action) {
+        if (!arity(1, "marks")) return false;
+        *action = [this] {
+            const SplitMarkInforManager* marks = pane()->splitMarkInforManager();
+            std::printf("marks");
+            for (qsizetype i = 0; i < marks->countOfSplitMarks(); ++i)
+                std::printf(" %.3f", marks->SplitMarkInformationByIndex(i)->markTime());
+            std::printf("\n");
+        };
+        return true;
+    }
+
+    bool prepareRender(std::function<void()>* action) {
+        if (words_.size() < 2) return fail(QStringLiteral("usage: render OUT.wav"));
+        const QString path = restOfLine(false);
+        *action = [this, path] {
+            if (!renderChannelsToWav(*window_.leftAudioEditController(),
+                                     *window_.rightAudioEditController(), path)) {
+                std::fprintf(stderr, "editor: could not write %s\n", qPrintable(path));
+                ioFailed_ = true;
+            }
+        };
+        return true;
+    }
+
+    bool timing_ = false;
+    bool ioFailed_ = false;
+    EditWindowController window_;
+    QStringList words_;
+    QString line_;
+    QString error_;
+};
+
+// After the script, `show` leaves the window up until it is closed.
+int runScript(const std::vector<std::string>& args, bool show) {
+    const bool timing = !show && args.size() == 2 && args[1] == "--timing";
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && !timing)) {
+        std::fprintf(stderr, show ? "usage: tessaro-bench show-editor SCRIPT\n"
+                                  : "usage: tessaro-bench editor SCRIPT [--timing]\n");
+        return 2;
+    }
+    QFile script(QString::fromStdString(args[0]));
+    if (!script.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "editor: cannot read %s\n", args[0].c_str());
+        return 1;
+    }
+    // The channel files of loaded audio live here for the run only.
+    QTemporaryDir workspace;
+    if (!workspace.isValid()) {
+        std::fprintf(stderr, "editor: no temporary directory\n");
+        return 1;
+    }
+    g_strTmpPath = workspace.path();
+    g_audioDataManage = std::make_unique<AudioDataManager>(workspace.path());
+
+    // Looked at as the application shows it.
+    if (show) AppDelegate::applyDarkLook();
+    int status = 0;
+    {
+        EditorScript editor(timing);
+        QTextStream in(&script);
+        for (int lineNumber = 1; !in.atEnd(); ++lineNumber) {
+            const QString line = in.readLine();
+            QString error;
+            if (!editor.runLine(line, &error)) {
+                std::fprintf(stderr, "editor: %s:%d: %s: %s\n", args[0].c_str(), lineNumber,
+                             qPrintable(line.trimmed()), qPrintable(error));
+                status = 2;
+                break;
+            }
+            if (editor.failed()) {
+                status = 1;
+                break;
+            }
+        }
+        if (show && status == 0) QApplication::exec();
+    }
+    g_audioDataManage.reset();
+    return status;
+}
+
+int run(const std::vector<std::string>& args) {
+    return runScript(args, false);
+}
+
+int show(const std::vector<std::string>& args) {
+    return runScript(args, true);
+}
+
+const bool registered = registerBenchCommand(
+    {"editor", "SCRIPT [--timing]   drive an editor window from a script, one command a line", run,
+     true});
+
+const bool registeredShow = registerBenchCommand(
+    {"show-editor", "SCRIPT   run an editor script, then leave its window up to be looked at", show,
+     true});
+
+} // namespace

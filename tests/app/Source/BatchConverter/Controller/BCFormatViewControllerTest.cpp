@@ -1,0 +1,87 @@
+#include "BatchConverter/Controller/BCFormatViewController.h"
+#include "BatchConverter/BCView/CustomButton.h"
+#include "BatchConverter/Controller/AudioConvertWindowController.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BCFormatViewControllerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        window_ = std::make_unique<AudioConvertWindowController>();
+        format().setPopsUpOtherFormatsMenu(false);
+    }
+    BCFormatViewController& format() { return *window_->formatViewController(); }
+    QList<int> checkedButtons() {
+        QList<int> on;
+        for (int i = 0; i < BCFormatViewController::kButtonCount; ++i)
+            if (format().formatButtonArray()[i]->isChecked()) on << i;
+        return on;
+    }
+    std::unique_ptr<AudioConvertWindowController> window_;
+};
+
+const QString kMp3 = QStringLiteral("MP3 - MPEG Layer-3 Audio(*.mp3)");
+
+} // namespace
+
+TEST_F(BCFormatViewControllerTest, StartsOnMp3WithItsDefaultsAndPressingItAgainResetsThem) {
+    EXPECT_EQ(format().selectedFormat(), kMp3);
+    EXPECT_EQ(checkedButtons(), QList<int>{1});
+    const FormatInfo& table = format().formatInfoDic();
+    EXPECT_EQ(format().sampleRatePopButton()->currentText(),
+              table.getResultsDicFor(QStringLiteral("SampleRate"), kMp3).defaultSelect);
+    EXPECT_EQ(format().channelsPopButton()->currentText(),
+              table.getResultsDicFor(QStringLiteral("Channel"), kMp3).defaultSelect);
+    EXPECT_EQ(format().bitRatePopButton()->currentText(), QStringLiteral("192 kbps"));
+    EXPECT_EQ(format().chosenMovieFormat().audio_bitrate, 192000);
+
+    format().bitRatePopButton()->setCurrentText(QStringLiteral("320 kbps"));
+    EXPECT_EQ(format().chosenMovieFormat().audio_bitrate, 320000);
+    format().formatButtonArray()[1]->click();
+    EXPECT_EQ(format().bitRatePopButton()->currentText(), QStringLiteral("192 kbps"));
+    EXPECT_EQ(checkedButtons(), QList<int>{1});
+}
+
+TEST_F(BCFormatViewControllerTest, EachButtonChoosesItsFormatAndOnlyOneStaysOn) {
+    for (int i = 0; i < 7; ++i) {
+        format().formatButtonArray()[i]->click();
+        EXPECT_EQ(format().selectedFormat(), BCFormatViewController::kButtonFormats[i]);
+        EXPECT_EQ(checkedButtons(), QList<int>{i});
+        EXPECT_TRUE(format().formatInfoDic().hasFormat(format().selectedFormat()));
+    }
+    // A format without bit rates (FLAC) leaves that choice empty and the bit rate 0.
+    format().formatButtonArray()[5]->click();
+    EXPECT_EQ(format().bitRatePopButton()->count(), 0);
+    EXPECT_EQ(format().chosenMovieFormat().audio_bitrate, 0);
+}
+
+TEST_F(BCFormatViewControllerTest, OthersReturnsToTheLastMenuChoice) {
+    const QList<QAction*> items = format().otherFormatsMenu()->actions();
+    ASSERT_GE(items.size(), 2);
+    for (QAction* item : items)
+        EXPECT_EQ(std::count(BCFormatViewController::kButtonFormats.begin(),
+                             BCFormatViewController::kButtonFormats.end(), item->text()),
+                  0);
+    EXPECT_FALSE(items[0]->isChecked());
+    format().formatButtonArray()[7]->click();
+    EXPECT_EQ(format().selectedFormat(), items[0]->text());
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_EQ(checkedButtons(), QList<int>{7});
+
+    items[1]->trigger();
+    EXPECT_EQ(format().selectedFormat(), items[1]->text());
+    EXPECT_FALSE(items[0]->isChecked());
+    EXPECT_TRUE(items[1]->isChecked());
+
+    format().formatButtonArray()[1]->click();
+    format().formatButtonArray()[7]->click();
+    EXPECT_EQ(format().selectedFormat(), items[1]->text());
+}

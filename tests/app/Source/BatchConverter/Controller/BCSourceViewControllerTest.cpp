@@ -1,0 +1,90 @@
+#include "ConverterWindowFixture.h"
+
+#include "BatchConverter/BCView/SuggestionView.h"
+#include "BatchConverter/BCView/ThumbnailView.h"
+#include "BatchConverter/Controller/BCHelperFunc.h"
+#include "View/NamedImage.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using BCSourceViewControllerTest = ConverterWindowTest;
+
+TEST_F(BCSourceViewControllerTest, ImportSkipsABadFileAndKeepsThePanelOrder) {
+    QStringList sheetTexts;
+    QObject::connect(&source(), &BCSourceViewController::importProgressed,
+                     [&] { sheetTexts << source().importRateField()->text(); });
+    import({file("first.wav"), file("second.mp3", 1, true), file("third.wav")});
+    EXPECT_EQ(sheetTexts.join(','), QStringLiteral("0 / 3,1 / 3,2 / 3,3 / 3"));
+    EXPECT_EQ(names(), (QStringList{"first.wav", "third.wav"}));
+    EXPECT_EQ(source().itemCountField()->text(), QStringLiteral("2 items"));
+    EXPECT_FALSE(source().importWindow()->isVisible());
+    EXPECT_FLOAT_EQ(source().importRate(), 0.0f);
+    EXPECT_FALSE(source().suggestionView()->isVisible());
+    EXPECT_TRUE(window_->bigMediaViewButton()->isEnabled());
+    EXPECT_TRUE(convert().convertButton()->isEnabled());
+}
+
+TEST_F(BCSourceViewControllerTest, OnlyBadFilesLeaveTheEmptyListAsItWas) {
+    import({file("a.mp3", 1, true), file("b.txt", 1, true)});
+    EXPECT_TRUE(records().empty());
+    EXPECT_EQ(source().itemCountField()->text(), QStringLiteral("0 items"));
+    EXPECT_TRUE(source().suggestionView()->isVisibleTo(&table()));
+    EXPECT_FALSE(source().importWindow()->isVisible());
+    EXPECT_FALSE(convert().convertButton()->isEnabled());
+    EXPECT_FALSE(window_->smallMediaViewButton()->isEnabled());
+}
+
+TEST_F(BCSourceViewControllerTest, AFileWithoutPictureGetsTheDefaultImage) {
+    import({file("plain.wav")});
+    ASSERT_EQ(records().size(), 1u);
+    const QImage expected = NamedImage::image(QStringLiteral("DefaultImage"), QSizeF(70, 70), 1.0);
+    EXPECT_EQ(records()[0]->previewImage.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_FALSE(records()[0]->movie); // released after import
+}
+
+TEST(MediaDataThumbnail, TakenAtThreeSecondsOrHalfAShorterFile) {
+    const CVTime base = cv_default_time_base();
+    EXPECT_EQ(MediaData::thumbnailTime(10 * base), 3 * base);
+    EXPECT_EQ(MediaData::thumbnailTime(4 * base), 2 * base);
+    EXPECT_EQ(MediaData::thumbnailTime(0), 0);
+}
+
+TEST_F(BCSourceViewControllerTest, DeleteWithNothingSelectedAndWithAllSelected) {
+    EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::SelectAll));
+    window_->selectAll(); // an empty list: only the refresh
+    EXPECT_EQ(source().itemCountField()->text(), QStringLiteral("0 items"));
+    import({file("a.wav"), file("b.wav"), file("c.wav")});
+    EXPECT_FALSE(source().deleteButton()->isEnabled());
+    EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::Delete));
+    source().deleteFilesAction();
+    EXPECT_EQ(names(), (QStringList{"a.wav", "b.wav", "c.wav"}));
+
+    window_->performMenuCommand(MenuCommand::SelectAll);
+    EXPECT_TRUE(source().deleteButton()->isEnabled());
+    EXPECT_TRUE(window_->validateMenuCommand(MenuCommand::Delete));
+    window_->performMenuCommand(MenuCommand::Delete);
+    EXPECT_TRUE(records().empty());
+    EXPECT_EQ(source().itemCountField()->text(), QStringLiteral("0 items"));
+    EXPECT_TRUE(source().suggestionView()->isVisibleTo(&table()));
+    EXPECT_FALSE(source().deleteButton()->isEnabled());
+    EXPECT_FALSE(window_->bigMediaViewButton()->isEnabled());
+    EXPECT_FALSE(convert().convertButton()->isEnabled());
+    EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::SelectAll));
+}
+
+TEST(BCHelperFunc, TimeTextOfWholeSeconds) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    const Case cases[] = {{0.5f, "00:00:00"},
+                          {59.99f, "00:00:59"},
+                          {3725.9f, "01:02:05"},
+                          {86400, "24:00:00"},
+                          {360000, "100:00:00"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BCHelperFunc::timeStrFromSecond(c.seconds), QString::fromLatin1(c.text))
+            << c.seconds;
+}

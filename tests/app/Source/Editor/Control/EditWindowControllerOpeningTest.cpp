@@ -1,0 +1,217 @@
+#include "Editor/Control/EditWindowController.h"
+
+#include "AudioData/AudioDataManager.h"
+#include "Editor/Control/AudioEditController.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Model/AudioReferenceList.h"
+#include "Editor/Model/AudioReferenceListItem.h"
+#include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioEditView.h"
+#include "Fixtures.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Seconds of audio in the file.
+constexpr double kToneLength = 3.0;
+
+QString tone() {
+    static const std::string path = testsupport::fixture(
+        "tone-440-stereo-44100-3s.wav",
+        "-f lavfi -i sine=frequency=440:duration=3:sample_rate=44100 -ac 2 -c:a pcm_s16le");
+    return QString::fromStdString(path);
+}
+
+// Where the file's left channel starts in the list, or -1.
+double startOf(const AudioEditController& channel, const QString& name) {
+    double t = 0;
+    for (const BaseReferenceListItem* item = channel.audioReferenceList()->listHead(); item;
+         item = item->nextListItem()) {
+        if (static_cast<const AudioReferenceListItem*>(item)->nameID() == name) return t;
+        t += item->rangeLength();
+    }
+    return -1;
+}
+
+class EditWindowControllerOpeningTest : public ::testing::Test {
+protected:
+    EditWindowControllerOpeningTest()
+        : store(QString::fromStdString(dir.path().string())),
+          window(QStringLiteral("EditWindowController"), &store) {
+        window.mainWindow()->setWindowOpacity(1.0);
+        window.mainWindow()->resize(1000, 500);
+        window.mainWindow()->show();
+    }
+
+    AudioEditController& left() { return *window.leftAudioEditController(); }
+    AudioEditController& right() { return *window.rightAudioEditController(); }
+    AudioEditViewController& pane() { return *window.audioEditViewController(); }
+    AudioEditView& overlay() { return *pane().audioEditView(); }
+
+    // As if chosen in the Open dialog; waits for the worker. True when the file went in.
+    bool open(const QString& path) {
+        QEventLoop loop;
+        bool accepted = false;
+        bool finished = false;
+        window.openActionThread(path, [&](bool ok) {
+            accepted = ok;
+            finished = true;
+            loop.quit();
+        });
+        if (!finished) loop.exec();
+        return accepted;
+    }
+
+    // A 10 s document of two named channels, with no undo steps.
+    void setStereo10() {
+        UndoManager& undo = *window.undoManager();
+        undo.beginUndoGrouping();
+        for (auto [channel, name] : {std::pair{&left(), "L"}, std::pair{&right(), "R"}}) {
+            const AudioReferenceListItem item(QString::fromLatin1(name), 0.0, 10.0);
+            const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&item);
+            channel->insertExistedAudioListRangeLengthAtTime(list.get(), 10.0, 0.0);
+        }
+        undo.endUndoGrouping();
+        undo.removeAllActions();
+        pane().correctBackgroundViewSize();
+    }
+
+    void line(double time) {
+        overlay().setDraggingMarkLineID(QString());
+        overlay().setEditLineValue(time);
+        overlay().setAssistLineValue(time);
+    }
+
+    void drop(const QList<QUrl>& urls, double time) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(int(std::lround(time * pane().pixelsCountPerSecond())),
+                        overlay().height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&overlay(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&overlay(), &move);
+        QDropEvent dropEvent(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&overlay(), &dropEvent);
+    }
+
+    testsupport::TempDir dir;
+    AudioDataManager store;
+    EditWindowController window;
+};
+
+TEST_F(EditWindowControllerOpeningTest, AnEmptyDocumentBecomesTheFileAndUndoTakesItBack) {
+    ASSERT_TRUE(open(tone()));
+    EXPECT_NEAR(left().lengthOfDataSource(), kToneLength, 1e-3);
+    EXPECT_NEAR(right().lengthOfDataSource(), kToneLength, 1e-3);
+    EXPECT_EQ(startOf(right(), tone() + QStringLiteral("_1")), 0.0);
+    EXPECT_FALSE(window.isOpeningFile());
+    EXPECT_TRUE(window.playOrStop()->isEnabled());
+
+    window.undoManager()->undo();
+    EXPECT_EQ(left().lengthOfDataSource(), 0.0);
+    EXPECT_EQ(right().lengthOfDataSource(), 0.0);
+    EXPECT_FALSE(window.undoManager()->canUndo());
+    window.undoManager()->redo();
+    EXPECT_NEAR(right().lengthOfDataSource(), kToneLength, 1e-3);
+}
+
+TEST_F(EditWindowControllerOpeningTest, OpenSnapsToTheNearestSegmentBoundary) {
+    struct Case {
+        bool marks;
+        double line, insertedAt;
+    };
+    const Case cases[] = {
+        {false, 4.0, 0.0},
+        {false, 6.0, 10.0},
+        // Marks stay once set: these cases come last.
+        {true, 7.0, 9.0}, // the exact middle goes to the later boundary
+        {true, 6.9, 5.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        setStereo10();
+        if (c.marks && pane().splitMarkInforManager()->countOfSplitMarks() == 0)
+            for (double t : {5.0, 9.0}) {
+                line(t);
+                window.splitAction();
+            }
+        line(c.line);
+        ASSERT_TRUE(open(tone()));
+        EXPECT_NEAR(startOf(left(), tone() + QStringLiteral("_0")), c.insertedAt, 1e-9);
+        EXPECT_NEAR(startOf(right(), tone() + QStringLiteral("_1")), c.insertedAt, 1e-9);
+        EXPECT_NEAR(left().lengthOfDataSource(), 10 + kToneLength, 1e-3);
+        // Back to an empty document for the next case.
+        window.undoManager()->undo();
+        overlay().setEditLineValue(0);
+        overlay().setAssistLineValue(10);
+        overlay().setEnumEditType(2);
+        window.deleteAction();
+        window.undoManager()->removeAllActions();
+    }
+}
+
+TEST_F(EditWindowControllerOpeningTest, AFileThatDoesNotDecodeChangesNothing) {
+    const std::string wav = tone().toStdString();
+    QFile whole(tone());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray truncated = whole.read(60);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"notes.txt", "some words, not audio\n"},
+        {"empty.wav", ""},
+        {"truncated.wav", truncated.toStdString()},
+    };
+    setStereo10();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(c.name);
+        testsupport::writeFile(path, c.bytes);
+        line(7.0);
+        EXPECT_FALSE(open(QString::fromStdString(path)));
+        EXPECT_EQ(left().lengthOfDataSource(), 10.0);
+        EXPECT_EQ(right().lengthOfDataSource(), 10.0);
+        EXPECT_EQ(overlay().editLineValue(), 7.0); // not even the edit line moves
+        EXPECT_FALSE(window.undoManager()->canUndo());
+    }
+    EXPECT_FALSE(open(dir.file("missing.wav").c_str()));
+}
+
+TEST_F(EditWindowControllerOpeningTest, ADropInsertsTheFirstFileThatDecodes) {
+    const std::string text = dir.file("readme.txt");
+    testsupport::writeFile(text, "not audio");
+    drop({QUrl::fromLocalFile(QString::fromStdString(text)), QUrl::fromLocalFile(tone())}, 0.0);
+    EXPECT_NEAR(left().lengthOfDataSource(), kToneLength, 1e-3);
+    EXPECT_NEAR(right().lengthOfDataSource(), kToneLength, 1e-3);
+    window.undoManager()->undo();
+    EXPECT_EQ(left().lengthOfDataSource(), 0.0);
+}
+
+TEST_F(EditWindowControllerOpeningTest, NothingOpensUnlessIdle) {
+    for (int status : {EditWindowController::Recording, EditWindowController::Playing,
+                       EditWindowController::Exporting}) {
+        window.setOperationStatus(status);
+        EXPECT_FALSE(window.validateMenuCommand(MenuCommand::Open));
+        EXPECT_FALSE(open(tone()));
+        EXPECT_FALSE(window.canAcceptFileWithName(tone()));
+        EXPECT_EQ(left().lengthOfDataSource(), 0.0);
+    }
+}
+
+} // namespace

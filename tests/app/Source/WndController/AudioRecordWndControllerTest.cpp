@@ -1,0 +1,469 @@
+#include "WndController/AudioRecordWndController.h"
+
+#include "../../../piravox/PrivatePulseServer.h"
+#include "../AudioData/DecodedAudio.h"
+#include "Control/UserDefaultControl.h"
+#include "Control/Workspace.h"
+#include "Fixtures.h"
+#include "View/IndicatorView.h"
+#include "View/NSBoxForBack.h"
+#include "WndController/WaittingAudioConvertWndController.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+using audiotest::DecodedAudio;
+using testsupport::PrivatePulseServer;
+using testsupport::TempDir;
+
+namespace {
+
+bool g_canCaptureSystemAudio = true;
+bool canCaptureSystemAudio() {
+    return g_canCaptureSystemAudio;
+}
+
+struct GuideDelegate : AudioRecordWndControllerDelegate {
+    int shown = 0;
+    void showGuideWnd() override { ++shown; }
+};
+
+// The real window with its alerts and file-viewer requests written down instead of shown.
+class RecorderWindow : public AudioRecordWndController {
+public:
+    explicit RecorderWindow(AudioRecordWndControllerDelegate* delegate = nullptr)
+        : AudioRecordWndController(delegate, &canCaptureSystemAudio) {
+        connect(this, &AudioRecordWndController::conversionFinished, this,
+                [this](const RecordConvertResult& result) { results.push_back(result); });
+    }
+    QStringList alerts;
+    QStringList revealed;
+    std::vector<RecordConvertResult> results;
+
+protected:
+    int runAlert(const QString& title, const QString&, const QStringList& buttons) override {
+        alerts << title;
+        return int(buttons.size()) - 1; // "Cancel" or "OK"
+    }
+    void revealInFileViewer(const QString& path) override { revealed << path; }
+};
+
+std::string toneFixture() {
+    return testsupport::fixture(
+        "sine-1000-stereo-44100-1s.wav",
+        "-f lavfi -i 'aevalsrc=0.125*sin(2*PI*1000*t)|0.125*sin(2*PI*1000*t):s=44100:d=1' "
+        "-c:a pcm_s16le");
+}
+
+class AudioRecordWndControllerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The default save folder lies in the home folder: a private one for these tests.
+        static TempDir home;
+        setenv("HOME", home.path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
+    }
+    void SetUp() override {
+        server_ = PrivatePulseServer::instance();
+        if (!server_) GTEST_SKIP() << "could not start a private PulseAudio server";
+        g_canCaptureSystemAudio = true;
+        UserDefaultControl::setStoreFile(settingsPath());
+    }
+    void TearDown() override { UserDefaultControl::setStoreFile(QString()); }
+
+    QString settingsPath() const { return QString::fromStdString(settingsDir_.file("s.ini")); }
+    QString folder() const { return QString::fromStdString(outputs_.path().string()); }
+
+    // A window saving into the test's folder, with sources chosen by clicks.
+    std::unique_ptr<RecorderWindow> makeWindow(bool builtIn, bool computer,
+                                               const char* format = "WAV",
+                                               GuideDelegate* delegate = nullptr) {
+        auto window = std::make_unique<RecorderWindow>(delegate);
+        window->setAudioSavePath(folder());
+        setChecked(window->btnChooseRecordBuilt(), true);
+        setChecked(window->btnChooseRecordComputerAudio(), computer);
+        setChecked(window->btnChooseRecordBuilt(), builtIn);
+        setChecked(window->btnAutoFilter(), false);
+        setChecked(window->btnShowInFinder(), false);
+        window->popAudioFormat()->setCurrentIndex(window->popAudioFormat()->findText(format));
+        return window;
+    }
+    static void setChecked(QAbstractButton* box, bool checked) {
+        if (box->isChecked() != checked) box->click();
+    }
+    static void choose(QComboBox* menu, const QString& title) {
+        const int index = menu->findText(title);
+        ASSERT_GE(index, 0) << title.toStdString();
+        menu->setCurrentIndex(index);
+        emit menu->activated(index);
+    }
+    // Plays files at once, one per sink (empty: the default sink, the computer's audio),
+    // running the event loop until all have ended.
+    void play(const std::vector<std::pair<std::string, std::string>>& sinksAndFiles) {
+        std::vector<pid_t> players;
+        for (const auto& [sink, file] : sinksAndFiles)
+            players.push_back(sink.empty()
+                                  ? PrivatePulseServer::spawn({"paplay", file})
+                                  : PrivatePulseServer::spawn({"paplay", "-d", sink, file}));
+        for (pid_t player : players) {
+            ASSERT_GT(player, 0);
+            while (waitpid(player, nullptr, WNOHANG) == 0)
+                QTest::qWait(10);
+        }
+    }
+    static void waitForConversions(RecorderWindow& window) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.pendingConversions() == 0; }, 30000));
+    }
+    QStringList filesInFolder() const {
+        return QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    static void loadModule(const std::string& module, const std::string& arguments) {
+        ASSERT_EQ(PrivatePulseServer::run({"pactl", "load-module", module, arguments}) >= 0, true);
+    }
+
+    PrivatePulseServer* server_ = nullptr;
+    TempDir settingsDir_;
+    TempDir outputs_;
+};
+
+TEST_F(AudioRecordWndControllerTest, ComputerAudioOfAToneIsSavedWithMetersMoving) {
+    auto window = makeWindow(false, true);
+    setChecked(window->btnShowInFinder(), true);
+    EXPECT_EQ(window->boxRecordSource()->geometry(), window->boxBigFrame());
+    window->btnStartRecord()->click();
+    EXPECT_EQ(window->lblBtnRecordTip()->text(), "Stop Record");
+    EXPECT_EQ(window->lblRecordState()->text(), "Recording...");
+    double highest = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        highest = std::max(highest, window->levelComputerAudio()->currentDisplayRatio());
+    });
+    watch.start(20);
+    play({{"", toneFixture()}});
+    QTest::qWait(200);
+    window->btnStartRecord()->click();
+    EXPECT_EQ(window->lblBtnRecordTip()->text(), "Start Record");
+    EXPECT_EQ(window->lblRecordState()->text(), "Ready to record");
+    waitForConversions(*window);
+
+    EXPECT_GT(highest, 0.03); // a sine of 1/8 reads about 0.088
+    ASSERT_EQ(window->results.size(), 1u);
+    const QString saved = folder() + "/AudioRecord.wav";
+    EXPECT_EQ(window->results[0].savedPaths, QStringList{saved});
+    EXPECT_EQ(window->revealed, QStringList{saved});
+    EXPECT_EQ(filesInFolder(), QStringList{"AudioRecord.wav"}); // no recording left behind
+    const DecodedAudio audio = DecodedAudio::read(saved.toStdString());
+    ASSERT_TRUE(audio.valid);
+    EXPECT_GE(audio.seconds(), 1.0);
+    // The 1 s tone of amplitude 1/8 spread over the whole recording, about 2 s with the time
+    // the player takes to start.
+    EXPECT_GT(audio.amplitudeAt(1000), 0.125 * 0.25);
+    EXPECT_LT(audio.amplitudeAt(440), 0.005);
+}
+
+TEST_F(AudioRecordWndControllerTest, BothSourcesAreMixedAndEachIsKeptWhenAsked) {
+    // A microphone that hears what is played into a sink of its own.
+    loadModule("module-null-sink", "sink_name=tessaro_voice rate=44100 channels=2 norewinds=1");
+    loadModule("module-remap-source", "master=tessaro_voice.monitor source_name=tessaro_voice_in");
+    const std::string voice = testsupport::fixture(
+        "sine-440-stereo-44100-1s.wav",
+        "-f lavfi -i 'aevalsrc=0.125*sin(2*PI*440*t)|0.125*sin(2*PI*440*t):s=44100:d=1' "
+        "-c:a pcm_s16le");
+    auto window = makeWindow(true, true);
+    const auto& devices = window->audioDevices();
+    const auto voiceIn = std::find_if(devices.begin(), devices.end(), [](const auto& device) {
+        return device.at("DeviceID") == "tessaro_voice_in";
+    });
+    ASSERT_NE(voiceIn, devices.end());
+    window->popBuiltInDevices()->setCurrentIndex(int(voiceIn - devices.begin()));
+    emit window->popBuiltInDevices()->activated(window->popBuiltInDevices()->currentIndex());
+    EXPECT_EQ(window->boxRecordSource()->geometry(), window->boxSmallFrame());
+    ASSERT_TRUE(window->btnKeepEachSource()->isEnabled());
+    setChecked(window->btnKeepEachSource(), true);
+
+    window->btnStartRecord()->click();
+    play({{"", toneFixture()}, {"tessaro_voice", voice}});
+    window->btnStartRecord()->click();
+    waitForConversions(*window);
+
+    ASSERT_EQ(window->results.size(), 1u);
+    const QString base = folder() + "/AudioRecord";
+    ASSERT_EQ(window->results[0].savedPaths,
+              (QStringList{base + ".wav", base + "-microphone.wav", base + "-computer.wav"}));
+    const DecodedAudio mix = DecodedAudio::read((base + ".wav").toStdString());
+    const DecodedAudio microphone = DecodedAudio::read((base + "-microphone.wav").toStdString());
+    const DecodedAudio computer = DecodedAudio::read((base + "-computer.wav").toStdString());
+    EXPECT_GT(mix.amplitudeAt(440), 0.05);
+    EXPECT_GT(mix.amplitudeAt(1000), 0.05);
+    EXPECT_GT(microphone.amplitudeAt(440), 0.05);
+    EXPECT_LT(microphone.amplitudeAt(1000), 0.005);
+    EXPECT_GT(computer.amplitudeAt(1000), 0.05);
+    EXPECT_LT(computer.amplitudeAt(440), 0.005);
+}
+
+struct SplitCase {
+    const char* gap; // ms
+    size_t files;
+};
+
+class AutoSplitTest : public AudioRecordWndControllerTest,
+                      public testing::WithParamInterface<SplitCase> {};
+
+// Tone, 300 ms of silence, tone. A 200 ms gap, not 300, so that the 50 ms over which the
+// recorder measures its level cannot make the silence seem just too short.
+TEST_P(AutoSplitTest, EachStretchOfSoundBecomesAFile) {
+    const std::string toneGapTone = testsupport::fixture(
+        "sine-1000-gap-300ms-stereo-44100.wav",
+        "-f lavfi -i "
+        "'aevalsrc=0.125*sin(2*PI*1000*t)*(lt(t\\,0.7)+gte(t\\,1.0))|"
+        "0.125*sin(2*PI*1000*t)*(lt(t\\,0.7)+gte(t\\,1.0)):s=44100:d=1.7' -c:a pcm_s16le");
+    auto window = makeWindow(false, true);
+    setChecked(window->btnChooseAutoSplit(), true);
+    choose(window->popSplitTimeMS(), GetParam().gap);
+
+    window->btnStartRecord()->click();
+    QTest::qWait(300);
+    EXPECT_EQ(window->stateType(), AudioRecordWndController::kWaitingForAudio);
+    EXPECT_EQ(window->lblRecordState()->text(), "Waiting audio data...");
+    EXPECT_EQ(window->pendingConversions(), 0);
+    play({{"", toneGapTone}});
+    QTest::qWait(600);
+    window->btnStartRecord()->click();
+    waitForConversions(*window);
+
+    ASSERT_EQ(window->results.size(), GetParam().files);
+    for (const RecordConvertResult& result : window->results) {
+        ASSERT_EQ(result.savedPaths.size(), 1);
+        const DecodedAudio audio = DecodedAudio::read(result.savedPaths[0].toStdString());
+        EXPECT_GT(audio.amplitudeAt(1000), 0.04) << result.savedPaths[0].toStdString();
+    }
+    EXPECT_EQ(filesInFolder().size(), qsizetype(GetParam().files));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, AutoSplitTest,
+                         testing::Values(SplitCase{"200", 2}, SplitCase{"1000", 1}),
+                         [](const auto& info) { return std::string("Gap") + info.param.gap; });
+
+TEST_F(AudioRecordWndControllerTest, AutoFilterDropsRecordingsShorterThanItsTime) {
+    auto window = makeWindow(true, false);
+    setChecked(window->btnAutoFilter(), true);
+    ASSERT_TRUE(window->popFilterTime()->isEnabled());
+    choose(window->popFilterTime(), "2");
+    const struct {
+        int milliseconds;
+        size_t files;
+    } cases[] = {{1500, 0}, {2500, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.milliseconds);
+        window->btnStartRecord()->click();
+        QTest::qWait(c.milliseconds);
+        window->btnStartRecord()->click();
+        waitForConversions(*window);
+        EXPECT_EQ(window->results.size(), c.files);
+        EXPECT_EQ(filesInFolder().size(), qsizetype(c.files)); // nothing hidden left either
+    }
+}
+
+TEST_F(AudioRecordWndControllerTest, SavingTwiceUnderOneNameDatesThenNumbersTheName) {
+    const QDateTime when(QDate(2014, 5, 1), QTime(10, 20, 30));
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    EXPECT_EQ(AudioRecordWndController::outputPathForName(folder, "AudioRecord", "mp3", when),
+              folder + "/AudioRecord.mp3");
+    testsupport::writeFile(dir.file("AudioRecord.mp3"), "first");
+    EXPECT_EQ(AudioRecordWndController::outputPathForName(folder, "AudioRecord", "mp3", when),
+              folder + "/AudioRecord2014-05-01 10_20_30.mp3");
+
+    // Through the window: three quick recordings never overwrite one another.
+    auto window = makeWindow(true, false, "MP3");
+    for (int i = 0; i < 3; ++i) {
+        window->btnStartRecord()->click();
+        QTest::qWait(300);
+        window->btnStartRecord()->click();
+        waitForConversions(*window);
+    }
+    const QStringList files = filesInFolder();
+    ASSERT_EQ(files.size(), 3) << files.join(", ").toStdString();
+    EXPECT_TRUE(files.contains("AudioRecord.mp3"));
+    static const QRegularExpression dated(
+        "^AudioRecord\\d{4}-\\d\\d-\\d\\d \\d\\d_\\d\\d_\\d\\d( \\(2\\))?\\.mp3$");
+    for (const QString& file : files)
+        if (file != "AudioRecord.mp3") {
+            EXPECT_TRUE(dated.match(file).hasMatch()) << file.toStdString();
+        }
+}
+
+TEST_F(AudioRecordWndControllerTest, ANameThatLeavesTheFolderIsRefused) {
+    for (const char* bad : {"../escape", "a/b", "..", ".", ""})
+        EXPECT_FALSE(AudioRecordWndController::fileNameProblem(QString::fromUtf8(bad)).isEmpty())
+            << bad;
+    for (const char* good : {"My take", "..notes", "take.v2"})
+        EXPECT_TRUE(AudioRecordWndController::fileNameProblem(QString::fromUtf8(good)).isEmpty())
+            << good;
+
+    auto window = makeWindow(true, false);
+    window->lblName()->setText("../escape");
+    window->btnStartRecord()->click();
+    EXPECT_EQ(window->alerts, QStringList{"Invalid file name"});
+    EXPECT_EQ(window->stateType(), AudioRecordWndController::kReady);
+    EXPECT_EQ(window->lblBtnRecordTip()->text(), "Start Record");
+    EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
+TEST_F(AudioRecordWndControllerTest, AStoredDeviceIndexOutsideTheListSelectsTheFirst) {
+    for (const char* name : {"tessaro_mic2", "tessaro_mic3"})
+        loadModule("module-null-source", std::string("source_name=") + name);
+    const struct { int stored, selected; } cases[] = {{7, 0}, {2, 2}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        UserDefaultControl::setPreferenceValueForKey(c.stored, "RecordAudioDeviceNSNumber");
+        RecorderWindow window;
+        ASSERT_EQ(window.popBuiltInDevices()->count(), 3);
+        EXPECT_EQ(window.popBuiltInDevices()->currentIndex(), c.selected);
+    }
+}
+
+TEST_F(AudioRecordWndControllerTest, SettingsStartFromTheDefaultsAndRoundTrip) {
+    {
+        RecorderWindow window;
+        EXPECT_TRUE(window.btnChooseRecordBuilt()->isChecked());
+        EXPECT_FALSE(window.btnChooseRecordComputerAudio()->isChecked());
+        EXPECT_FALSE(window.btnChooseAutoSplit()->isChecked());
+        EXPECT_FALSE(window.popSplitTimeMS()->isEnabled());
+        EXPECT_EQ(window.popSplitTimeMS()->currentText(), "300");
+        EXPECT_EQ(window.popAudioFormat()->currentText(), "MP3");
+        EXPECT_EQ(window.popAudioBitRate()->currentText(), "192 kbps");
+        EXPECT_EQ(window.popAudioSampleRate()->currentText(), "44100 Hz");
+        EXPECT_TRUE(window.btnAutoFilter()->isChecked());
+        EXPECT_EQ(window.popFilterTime()->currentText(), "2");
+        EXPECT_TRUE(window.btnShowInFinder()->isChecked());
+        EXPECT_FALSE(window.btnKeepEachSource()->isChecked());
+        EXPECT_EQ(window.lblName()->text(), "AudioRecord");
+        EXPECT_TRUE(window.audioSavePath().endsWith("/Music/" + Workspace::kBundleIdentifier));
+        EXPECT_TRUE(QFileInfo(window.audioSavePath()).isDir());
+    }
+    const std::vector<std::pair<const char*, QVariant>> stored = {
+        {"ChooseRecordBuiltInAudioNSNumber", 1}, {"ChooseRecordComputerAudioNSNumber", 1},
+        {"ChooseAutoSplitRecordNSNumber", 1},    {"AutoSplitRecordGapTimeNSString", "500"},
+        {"ChooseAudioFormatNSNumber", 1},        {"ChooseAudioBitRateNSNumber", 2},
+        {"ChooseAudioSampleRateNSNumber", 3},    {"ChooseAutoFilterNSNumber", 0},
+        {"AutoFilterTimeNSNumber", 4},           {"ShowInFolderNSNumber", 0},
+        {"KeepEachSourceNSNumber", 1},           {"RecordAudioDeviceNSNumber", 0}};
+    for (const auto& [key, value] : stored)
+        UserDefaultControl::setPreferenceValueForKey(value, key);
+    {
+        RecorderWindow window;
+        EXPECT_TRUE(window.btnChooseRecordComputerAudio()->isChecked());
+        EXPECT_TRUE(window.btnChooseAutoSplit()->isChecked());
+        EXPECT_EQ(window.popSplitTimeMS()->currentText(), "500");
+        EXPECT_EQ(window.popAudioFormat()->currentText(), "M4A");
+        EXPECT_EQ(window.popAudioBitRate()->currentText(), "128 kbps");
+        EXPECT_EQ(window.popAudioSampleRate()->currentText(), "48000 Hz");
+        EXPECT_FALSE(window.btnAutoFilter()->isChecked());
+        EXPECT_FALSE(window.popFilterTime()->isEnabled());
+        EXPECT_EQ(window.popFilterTime()->currentText(), "5");
+        EXPECT_FALSE(window.btnShowInFinder()->isChecked());
+        EXPECT_TRUE(window.btnKeepEachSource()->isChecked());
+        ASSERT_TRUE(window.window()->close()); // closing saves
+    }
+    QSettings file(settingsPath(), QSettings::IniFormat);
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(file.value(key).toString(), value.toString()) << key;
+
+    // Computer audio stays off where it cannot be captured, whatever was stored.
+    g_canCaptureSystemAudio = false;
+    RecorderWindow window;
+    EXPECT_FALSE(window.btnChooseRecordComputerAudio()->isChecked());
+}
+
+TEST_F(AudioRecordWndControllerTest, ClosingIsRefusedWhileRecordingOrWaiting) {
+    GuideDelegate guide;
+    auto window = makeWindow(false, true, "WAV", &guide);
+    window->mainWindow()->show();
+    for (bool autoSplit : {false, true}) {
+        SCOPED_TRACE(autoSplit);
+        setChecked(window->btnChooseAutoSplit(), autoSplit);
+        window->btnStartRecord()->click();
+        window->alerts.clear();
+        EXPECT_FALSE(window->window()->close());
+        EXPECT_EQ(window->alerts, QStringList{"Warning:"});
+        EXPECT_TRUE(window->window()->isVisible());
+        EXPECT_EQ(guide.shown, 0);
+        window->btnStartRecord()->click();
+        waitForConversions(*window);
+    }
+    EXPECT_TRUE(window->window()->close());
+    EXPECT_EQ(guide.shown, 1);
+    EXPECT_TRUE(QSettings(settingsPath(), QSettings::IniFormat)
+                    .contains("ChooseRecordComputerAudioNSNumber"));
+}
+
+TEST_F(AudioRecordWndControllerTest, WithoutASourceTheButtonIsOffAndTheLineSaysWhy) {
+    auto window = makeWindow(false, false);
+    EXPECT_EQ(window->stateType(), AudioRecordWndController::kNoSource);
+    EXPECT_EQ(window->lblRecordState()->text(), "Please choose audio source");
+    EXPECT_GT(window->lblRecordState()->palette().color(QPalette::WindowText).redF(), 0.8);
+    EXPECT_FALSE(window->btnStartRecord()->isEnabled());
+    EXPECT_FALSE(window->popBuiltInDevices()->isEnabled());
+    setChecked(window->btnChooseRecordBuilt(), true);
+    EXPECT_EQ(window->lblRecordState()->text(), "Ready to record");
+    EXPECT_TRUE(window->btnStartRecord()->isEnabled());
+    EXPECT_TRUE(window->window()->close());
+}
+
+TEST_F(AudioRecordWndControllerTest, ComputerAudioThatCannotBeCapturedOffersTheAddOn) {
+    auto window = makeWindow(true, false);
+    g_canCaptureSystemAudio = false;
+    window->btnChooseRecordComputerAudio()->click();
+    EXPECT_EQ(window->alerts, QStringList{"Add-on required to record the system audio."});
+    EXPECT_FALSE(window->btnChooseRecordComputerAudio()->isChecked());
+    EXPECT_EQ(window->levelComputerAudio()->currentRatioTimer(), nullptr);
+}
+
+TEST_F(AudioRecordWndControllerTest, OnlyALongRecordingStoppedByHandShowsTheWaitingDialog) {
+    const struct {
+        int state;
+        float elapsed;
+        bool dialog;
+    } cases[] = {{AudioRecordWndController::kReady, 400, true},
+                 {AudioRecordWndController::kWaitingForAudio, 400, false}, // cut by auto split
+                 {AudioRecordWndController::kReady, 300, false}};
+    auto window = makeWindow(true, false);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n);
+        const QString recording = folder() + QString("/.audioBuiltIn%1.wav").arg(n);
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(toneFixture()), recording));
+        bool shownAtTheEnd = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(window.get(), &AudioRecordWndController::conversionFinished, [&] {
+                shownAtTheEnd = window->waittingAudioConvertWndController()->isStartProgress();
+            });
+        window->setStateType_(c.state);
+        window->showRecordTime(c.elapsed);
+        window->exportAudioFromPathPath2ExportPath(recording, {},
+                                                   folder() + QString("/Long%1.wav").arg(n++));
+        waitForConversions(*window);
+        QObject::disconnect(connection);
+        EXPECT_EQ(shownAtTheEnd, c.dialog);
+        QTest::qWait(50);
+        EXPECT_FALSE(window->waittingAudioConvertWndController()->isStartProgress());
+    }
+}
+
+} // namespace

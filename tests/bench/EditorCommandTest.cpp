@@ -1,0 +1,107 @@
+// Runs `tessaro-bench editor`: the lines it prints and its exit status are what scripts rely on.
+#include "Fixtures.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct EditorRun {
+    int exitCode = -1;
+    QStringList lines;
+    QString err;
+};
+
+EditorRun runEditor(const std::string& script, const QStringList& extra = {}) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("script.txt"), script);
+    QProcess tool;
+    tool.start(
+        QStringLiteral(TESSARO_BENCH),
+        QStringList{QStringLiteral("editor"), QString::fromStdString(dir.file("script.txt"))} +
+            extra);
+    EditorRun run;
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit) return run;
+    run.exitCode = tool.exitCode();
+    run.lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(tool.readAllStandardError());
+    return run;
+}
+
+std::string tone() {
+    return testsupport::fixture(
+        "tone-440-stereo-44100-5s.wav",
+        "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=5 -ac 2");
+}
+
+TEST(BenchEditorTest, RunsTheWindowsCommandsAndPrintsWhatIsAsked) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("notes.txt"), "not audio\n");
+    const std::string script = "length\n"
+                               "copy\n"
+                               "open " +
+                               tone() +
+                               "\n"
+                               "open " +
+                               dir.file("notes.txt") +
+                               "\n"
+                               "line 2\n"
+                               "split\n"
+                               "select 1 2 0\n"
+                               "cut\n"
+                               "length\n"
+                               "drop " +
+                               tone() +
+                               " 4.5\n"
+                               "length\n"
+                               "undo\n"
+                               "undo\n"
+                               "length\n"
+                               "marks\n"
+                               "render " +
+                               dir.file("out.wav") + "\n";
+    const EditorRun run = runEditor(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList expected = {
+        "length 0.000 0.000",
+        "unavailable copy", // nothing selected in an empty document
+        QString::fromStdString("refused " + dir.file("notes.txt")),
+        "length 5.000 5.000", // a cut from the left channel alone keeps both at 5 s
+        "length 10.000 10.000",
+        "length 5.000 5.000",
+        "marks 2.000",
+    };
+    EXPECT_EQ(run.lines, expected);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(dir.file("out.wav"))));
+}
+
+TEST(BenchEditorTest, TimingPrintsOneLineACommand) {
+    const EditorRun run =
+        runEditor("open " + tone() + "\nselectall\nfadein\n", {QStringLiteral("--timing")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    static const QRegularExpression took(
+        QStringLiteral("^(open|selectall|fadein) took \\d+\\.\\d+ ms$"));
+    ASSERT_EQ(run.lines.size(), 3);
+    for (const QString& line : run.lines)
+        EXPECT_TRUE(took.match(line).hasMatch()) << line.toStdString();
+}
+
+TEST(BenchEditorTest, StopsAtABadLineWithStatusTwo) {
+    const char* bad[] = {"frobnicate\n", "select 1 x 2\n", "select 1 2 3\n", "zoom\n",
+                         "line 1 2\n",   "copy now\n",     "drop 4\n"};
+    for (const char* line : bad) {
+        SCOPED_TRACE(line);
+        const EditorRun run = runEditor(std::string("length\n") + line + "length\n");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.lines, QStringList{"length 0.000 0.000"}); // nothing after the bad line
+        EXPECT_TRUE(run.err.contains(":2:")) << run.err.toStdString();
+    }
+}
+
+} // namespace
