@@ -3,18 +3,19 @@
 #include "BenchCommand.h"
 
 #include "AppDelegate.h"
-#include "BatchConverter/BCControl/FormatInfo.h"
+#include "AudioData/AudioDataManager.h"
 #include "Editor/Control/AudioExportController.h"
-#include "Editor/Control/AudioExportControllerDelegate.h"
+#include "Editor/Control/EditWindowController.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
 #include "Editor/Model/ID3Information.h"
-#include "WndController/EditWindowController.h"
 
 #include <QApplication>
 #include <QLinearGradient>
+#include <QMainWindow>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,23 +82,15 @@ int showSplitPanel(const std::vector<std::string>& args) {
     return QApplication::exec();
 }
 
-class Window : public AudioExportControllerDelegate {
-public:
-    explicit Window(QWidget* window) : window_(window) {}
-    QWidget* exportWindow() override { return window_; }
-
-private:
-    QWidget* window_;
-};
-
+// The settings as the editor window's Export command shows them, on an empty document.
 int showExportSettings(const std::vector<std::string>&) {
     AppDelegate::applyDarkLook();
-    EditWindowController editor(QStringLiteral("EditWindow"), nullptr);
-    editor.window()->show();
-    Window window(editor.window());
-    AudioExportController exporter(FormatInfo::fromResource());
-    exporter.setDelegate(&window);
-    QTimer::singleShot(300, [&] { exporter.exportAudio(); });
+    QTemporaryDir workspace;
+    AudioDataManager store(workspace.path());
+    EditWindowController editor(QStringLiteral("EditWindowController"), &store);
+    editor.mainWindow()->setWindowOpacity(1.0);
+    editor.mainWindow()->show();
+    QTimer::singleShot(300, [&] { editor.audioExportController()->exportAudio(); });
     return QApplication::exec();
 }
 
