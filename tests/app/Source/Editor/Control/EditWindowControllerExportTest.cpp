@@ -10,6 +10,7 @@
 #include "Editor/View/ExportSettingsView.h"
 #include "Lirotag.h"
 
+#include "CVFFMovie.h"
 #include "Fixtures.h"
 
 #include <QComboBox>
@@ -25,13 +26,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
+// 5 s, 0.4 on the left and 0.2 on the right: an export that lost a channel shows.
 QString tone() {
     static const std::string path = testsupport::fixture(
-        "tone-440-stereo-44100-4s.wav",
-        "-f lavfi -i sine=frequency=440:duration=4:sample_rate=44100 -ac 2 -c:a pcm_s16le");
+        "tone-440-left-0.4-right-0.2-5s-f32-44100.wav",
+        "-f lavfi -i 'aevalsrc=0.4*sin(2*PI*440*t)|0.2*sin(2*PI*440*t):s=44100:d=5' "
+        "-c:a pcm_f32le");
     return QString::fromStdString(path);
+}
+
+// Left level over right level of the file's first half second.
+double channelRatio(const QString& path) {
+    CVFFMovie movie;
+    if (!movie.open(path.toStdString())) return 0;
+    movie.configOutputFormat(movie.defaultOutputFormat());
+    std::vector<float> frames(2 * 22050);
+    if (!movie.readSample(frames.data(), 22050)) return 0;
+    double sum[2] = {0, 0};
+    for (size_t i = 0; i < frames.size(); ++i)
+        sum[i % 2] += double(frames[i]) * frames[i];
+    return sum[1] > 0 ? std::sqrt(sum[0] / sum[1]) : 0;
 }
 
 class EditWindowControllerExportTest : public ::testing::Test {
@@ -113,8 +132,8 @@ TEST_F(EditWindowControllerExportTest, ExportIsAvailableWhenIdleOrPlayingWithADo
     window_->setOperationStatus(EditWindowController::Idle);
 }
 
-// Marks at 1 s and 2.5 s of a 4 s document, tags on the middle segment: MP3 and FLAC through
-// the window's command, each three files with the middle one tagged.
+// Marks at 1 s and 2.5 s of a 5 s document, tags on the middle segment: MP3 and FLAC through
+// the window's command, each three files of both channels with the middle one tagged.
 TEST_F(EditWindowControllerExportTest, ExportsTaggedSegmentsAndReturnsToIdle) {
     ASSERT_TRUE(open(tone()));
     for (double t : {1.0, 2.5})
@@ -160,6 +179,7 @@ TEST_F(EditWindowControllerExportTest, ExportsTaggedSegmentsAndReturnsToIdle) {
             const QString path = files[i].toLocalFile();
             EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
             EXPECT_EQ(QFileInfo(path).suffix(), f.extension);
+            EXPECT_NEAR(channelRatio(path), 2.0, 0.1) << i;
             Lirotag read;
             read.loadAlldataFromMusicPath(path);
             EXPECT_EQ(read.tagTitle(), i == 1 ? QStringLiteral("Middle") : QString()) << i;
