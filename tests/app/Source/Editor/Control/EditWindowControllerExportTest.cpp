@@ -129,7 +129,15 @@ TEST_F(EditWindowControllerExportTest, ExportIsAvailableWhenIdleOrPlayingWithADo
     window_->setOperationStatus(EditWindowController::Recording);
     window_->exportAudioAction();
     EXPECT_FALSE(window_->audioExportController()->settingsDialog()->isVisible());
-    window_->setOperationStatus(EditWindowController::Idle);
+    EXPECT_EQ(window_->operationStatus(), EditWindowController::Recording);
+
+    // While playing, the command pauses first and then asks for the settings.
+    window_->setOperationStatus(EditWindowController::Playing);
+    window_->performMenuCommand(MenuCommand::Export);
+    EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
+    ASSERT_TRUE(window_->audioExportController()->settingsDialog()->isVisible());
+    window_->audioExportController()->settingsDialog()->reject();
+    EXPECT_FALSE(window_->audioExportController()->isExporting());
 }
 
 // Marks at 1 s and 2.5 s of a 5 s document, tags on the middle segment: MP3 and FLAC through
