@@ -228,6 +228,7 @@ void AppDelegate::createMenuActions() {
     const Item items[] = {
         {MenuCommand::New, "&New", QKeySequence::New},
         {MenuCommand::Open, "&Open...", QKeySequence::Open},
+        {MenuCommand::Export, "&Export...", QKeySequence(QStringLiteral("Ctrl+E"))},
         {MenuCommand::Close, "&Close Window", QKeySequence::Close},
         {MenuCommand::Undo, "&Undo", QKeySequence::Undo},
         {MenuCommand::Redo, "&Redo", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
@@ -280,6 +281,7 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->addAction(commandActions_[MenuCommand::New]);
     file->addAction(commandActions_[MenuCommand::Open]);
+    if (editor) file->addAction(commandActions_[MenuCommand::Export]);
     file->addSeparator();
     file->addAction(commandActions_[MenuCommand::Close]);
     file->addAction(quitMenuItem_);

@@ -13,9 +13,11 @@
 //   length             prints "length L0 L1"
 //   marks              prints "marks T1 T2 ..." (the user's split marks)
 //   render OUT.wav     writes both channels as edited (44100 Hz, 2-channel float)
+//   tag | cover | export   see EditorExport.cpp
 // With --timing every command also prints "CMD took M ms", its refresh included. An unknown
 // command or a malformed line stops the script with exit status 2.
 #include "BenchCommand.h"
+#include "EditorExport.h"
 #include "RenderChannels.h"
 
 #include "AppDelegate.h"
@@ -161,6 +163,14 @@ private:
         if (command == QLatin1String("length")) return prepareLength(action);
         if (command == QLatin1String("marks")) return prepareMarks(action);
         if (command == QLatin1String("render")) return prepareRender(action);
+        switch (prepareEditorExportCommand(window_, words_, line_, action, &error_, &ioFailed_)) {
+        case EditorCommandParse::Ready:
+            return true;
+        case EditorCommandParse::Malformed:
+            return false;
+        case EditorCommandParse::NotMine:
+            break;
+        }
         return fail(QStringLiteral("unknown command \"%1\"").arg(command));
     }
 

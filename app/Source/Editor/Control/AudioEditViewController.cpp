@@ -1,6 +1,7 @@
 #include "Editor/Control/AudioEditViewController.h"
 
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
+#include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
@@ -67,7 +68,10 @@ void AudioEditViewController::buildViews() {
     auto* layout = new QVBoxLayout(view_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(backgroundScrollView_);
-    panelHost_ = new QWidget(view_);
+    splitAndID3ViewController_ = std::make_unique<SplitAndID3ViewController>(view_);
+    splitAndID3ViewController_->setTableDataSource(splitMarkInforManager_.get());
+    splitMarkInforManager_->addObserverForObject(splitAndID3ViewController_.get());
+    panelHost_ = splitAndID3ViewController_->view();
 
     audioRulerView_->setIsOnTheBottom(true);
     backgroundScrollView_->setDelegate(this);
@@ -136,8 +140,11 @@ void AudioEditViewController::layoutBackgroundSubviews() {
     audioEditView_->setGeometry(0, kRulerHeight, width, 2 * half);
 }
 
+// An open panel stays open at the new right edge; a slide under way is left to end.
 void AudioEditViewController::placePanelHost() {
-    panelHost_->setGeometry(view_->width(), 0, kPanelWidth, view_->height());
+    if (splitAndID3ViewController_->splitAndID3ViewAnimation()) return;
+    const int x = panelOpen_ ? view_->width() - kPanelWidth : view_->width();
+    panelHost_->setGeometry(x, 0, kPanelWidth, view_->height());
 }
 
 void AudioEditViewController::fitBackgroundToViewport() {
@@ -321,9 +328,15 @@ std::vector<const SplitMarkInformation*> AudioEditViewController::getExportSplit
 }
 
 // The panel has no controller of its own yet; its host only keeps its place.
-void AudioEditViewController::openSplitAndID3Management() {}
+void AudioEditViewController::openSplitAndID3Management() {
+    panelOpen_ = true;
+    splitAndID3ViewController_->openSplitAndID3Management();
+}
 
-void AudioEditViewController::closeSplitAndID3Management() {}
+void AudioEditViewController::closeSplitAndID3Management() {
+    panelOpen_ = false;
+    splitAndID3ViewController_->closeSplitAndID3Management();
+}
 
 void AudioEditViewController::preprocessWhenOpen() {
     audioEditView_->preprocessWhenOpen();

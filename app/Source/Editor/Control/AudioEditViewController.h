@@ -20,6 +20,7 @@ class AudioEditViewControllerDelegate;
 class AudioPreviewView;
 class AudioRulerView;
 class AudioWaveformView;
+class SplitAndID3ViewController;
 class SplitMarkInforManager;
 class SplitMarkInformation;
 class UndoManager;
@@ -68,6 +69,9 @@ public:
     // Where the split and ID3 panel goes: just beyond the pane's right edge until opened.
     QWidget* splitAndID3PanelHost() const { return panelHost_; }
     SplitMarkInforManager* splitMarkInforManager() const { return splitMarkInforManager_.get(); }
+    SplitAndID3ViewController* splitAndID3ViewController() const {
+        return splitAndID3ViewController_.get();
+    }
 
     // Non-owning.
     AudioEditViewControllerDelegate* delegate() const { return delegate_; }
@@ -200,6 +204,9 @@ private:
     double resizeRatio_ = 100.0;
     double pixelsCountPerSecond_ = 10.0;
     std::unique_ptr<SplitMarkInforManager> splitMarkInforManager_;
+    // Its panel is a child of view_ and goes with it.
+    std::unique_ptr<SplitAndID3ViewController> splitAndID3ViewController_;
+    bool panelOpen_ = false;
     int operationStatus_ = Editing;
     bool whetherToTrack_ = false;
     bool isKeyEventTrack_ = false;

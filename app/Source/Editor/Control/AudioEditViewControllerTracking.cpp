@@ -3,6 +3,8 @@
 #include "Editor/Control/AudioEditViewController.h"
 
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
+#include "Editor/Control/SplitAndID3ViewController.h"
+#include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/View/AudioEditScrollView.h"
 #include "Editor/View/AudioEditView.h"
@@ -102,9 +104,9 @@ void AudioEditViewController::willDragSplitLineOrNot(bool dragging) {
     previewEditView_->setIsDraggingSplit(dragging);
 }
 
-// The panel that shows a mark's tags has no controller of its own yet.
 void AudioEditViewController::didClickSplitMarkID(const QString& markID) {
-    Q_UNUSED(markID);
+    splitAndID3ViewController_->updateEdittingID3Information(
+        splitMarkInforManager_->ID3InformationByMarkID(markID));
 }
 
 void AudioEditViewController::didClickOnce() {
@@ -154,11 +156,12 @@ void AudioEditViewController::didChooseToSplitMarkInformationByID(const QString&
     previewEditView_->chooseEditLineToMarkLineByMarkID(markID);
 }
 
-// The split table arrives with the panel's controller.
-void AudioEditViewController::updateSplitMarksForTableView() {}
+void AudioEditViewController::updateSplitMarksForTableView() {
+    splitAndID3ViewController_->reloadTableData();
+}
 
 void AudioEditViewController::updateTableViewChoosenIndex(qsizetype index) {
-    Q_UNUSED(index);
+    splitAndID3ViewController_->selectTableRow(index);
 }
 
 void AudioEditViewController::updateAudioPreivewView() {

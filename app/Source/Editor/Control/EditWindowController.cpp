@@ -7,6 +7,7 @@
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditPasteboard.h"
 #include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
 #include "Editor/Control/UpdateResizeRatioNotifier.h"
@@ -92,6 +93,8 @@ EditWindowController::~EditWindowController() {
     // Nothing asks the shared menus again while the window comes apart.
     blockSignals(true);
     undoManager_->undoStack()->blockSignals(true);
+    // A running export reads the channels through the playback source: it ends first.
+    audioExportController_.reset();
     // The worker only decodes into the store; it is waited for so it never outlives its caller.
     if (openWorker_ && openWorker_->joinable()) openWorker_->join();
     audioPlayManager_->source()->setDelegate(nullptr);
@@ -120,6 +123,7 @@ void EditWindowController::windowDidLoad() {
     enablePlaybackButtons(false);
     btnFadeIn_->setEnabled(false);
     btnFadeOut_->setEnabled(false);
+    makeExportController();
 
     levelBuiltInAudio_->setDataSource(this);
     levelBuiltInAudio_->updateIndicationActionEnableness(true);
@@ -330,6 +334,9 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
         break;
     case MenuCommand::Split:
         splitAction();
+        break;
+    case MenuCommand::Export:
+        exportAudioAction();
         break;
     default:
         FunctionWndController::performMenuCommand(command);

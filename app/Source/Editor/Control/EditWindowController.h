@@ -2,6 +2,7 @@
 
 #include "AudioData/AudioWaveDataSourceDelegate.h"
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
+#include "Editor/Control/AudioExportControllerDelegate.h"
 #include "View/IndicatorViewDataSource.h"
 #include "WndController/FunctionWndController.h"
 
@@ -17,6 +18,7 @@
 class AudioDataManager;
 class AudioEditController;
 class AudioEditViewController;
+class AudioExportController;
 class AudioPlayManager;
 class AudioRecordControl;
 class IndicatorView;
@@ -45,9 +47,10 @@ public:
 //
 // Set-up, state and availability live in EditWindowController.cpp and its Layout file, the
 // editing commands and the clipboard in EditWindowControllerEditing.cpp, opening and dropping
-// files in EditWindowControllerOpening.cpp.
+// files in EditWindowControllerOpening.cpp, export in EditWindowControllerExport.cpp.
 class EditWindowController : public FunctionWndController,
                              public AudioEditViewControllerDelegate,
+                             public AudioExportControllerDelegate,
                              public AudioWaveDataSourceDelegate,
                              public IndicatorViewDataSource {
     Q_OBJECT
@@ -83,6 +86,7 @@ public:
         return audioEditViewController_.get();
     }
     UndoManager* undoManager() const { return undoManager_.get(); }
+    AudioExportController* audioExportController() const { return audioExportController_.get(); }
 
     // --- controls ---
     QPushButton* recordOrStop() const { return btnRecordOrStop_; }
@@ -180,6 +184,19 @@ public:
     // file went in, once everything is over.
     void openActionThread(const QString& path, std::function<void(bool)> done = {});
 
+    // --- export (EditWindowControllerExport.cpp) ---
+    // The Export command: the settings, the folder chooser, then the export on its worker.
+    void exportAudioAction();
+    QPushButton* exportButton() const { return btnExport_; }
+    // The export's questions (AudioExportControllerDelegate).
+    QWidget* exportWindow() override;
+    CVFFMovie* exportMovie() override;
+    void stopPlaying() override;
+    std::vector<AudioExportMark> getExportSplitMarkInfors() override;
+    float getAudioLength() override;
+    void willStartExporting() override;
+    void willEndExporting() override;
+
     // Called on the playback thread.
     void mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) override;
     double getCurrentIndicatorDisplayRatio(IndicatorView* view) override;
@@ -218,6 +235,8 @@ private:
     void decodeOnWorker(const QString& path, std::function<void(bool)> answer);
     void finishOpening(const QString& path, bool decoded, const std::function<void(bool)>& done);
     void showOpeningProgress(bool show);
+    void makeExportController();
+    void enableControlsAroundExport(bool enable);
 
     EditWindowControllerDelegate* delegate_ = nullptr;
     WindowDelegate* windowDelegate_ = nullptr;
@@ -232,7 +251,8 @@ private:
     std::unique_ptr<RecordDataProvider> rightRecordDataProvider_;
     std::unique_ptr<InsertMuteWindowController> insertMuteWndController_;
     std::unique_ptr<AudioEditViewController> audioEditViewController_;
-    // The export engine, its progress sheet and the format table arrive with export.
+    // The export: its settings, engine and progress sheet.
+    std::unique_ptr<AudioExportController> audioExportController_;
     QList<QVariantMap> aryAudioDevices_;
 
     bool canAcceptFile_ = false;
@@ -261,7 +281,8 @@ private:
     QSlider* sldRecordAudioVolume_ = nullptr;
     QLabel* lblRecordAudioVolume_ = nullptr;
     IndicatorView* levelBuiltInAudio_ = nullptr;
-    // The export settings controls go here.
+    // Holds the Export button.
     QWidget* accessoryView_ = nullptr;
+    QPushButton* btnExport_ = nullptr;
     QProgressBar* openingProgress_ = nullptr;
 };

@@ -1,0 +1,295 @@
+#include "AudioData/AudioConvertManager.h"
+
+#include "BatchConverter/BCControl/MusicConverter.h"
+#include "Control/UserDefaultControl.h"
+#include "Editor/Model/ID3Information.h"
+
+#include "CVFFMovie.h"
+
+#include "Lirotag.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int kProgressIntervalMs = 100;
+
+int64_t nextTick() {
+    static std::atomic<int64_t> last{0};
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    int64_t prev = last.load();
+    int64_t tick = std::max(now, prev + 1);
+    while (!last.compare_exchange_weak(prev, tick))
+        tick = std::max(now, prev + 1);
+    return tick;
+}
+
+} // namespace
+
+struct AudioConvertManager::SegmentJob {
+    enum State : int { Pending = 0, Running = 1, Done = 2 };
+
+    int32_t index = 0;
+    float left = 0.0f, right = 0.0f; // seconds of the intermediate file
+    const ID3Information* tags = nullptr;
+    // A converter of its own, so its progress starts at 0 whoever reads it.
+    std::unique_ptr<MusicConverter> converter = std::make_unique<MusicConverter>();
+    std::atomic<int> state{Pending};
+    QString writtenPath; // empty when nothing was written
+};
+
+AudioConvertManager::AudioConvertManager()
+    : converter_(std::make_unique<MusicConverter>()), movieFormat_(MusicConverter::defaultFormat()),
+      encodesInParallel_(
+          UserDefaultControl::preferenceValueForKeyDefault(kEncodeSegmentsInParallelKey, true)
+              .toBool()),
+      maxParallelEncodes_(std::max(1, int(std::thread::hardware_concurrency()))) {}
+
+AudioConvertManager::~AudioConvertManager() = default;
+
+void AudioConvertManager::startGetConverterProgress() {
+    converterType_ = Idle;
+    currentNum_ = 0;
+    splitCounts_ = 0;
+    {
+        std::lock_guard lock(jobsMutex_);
+        reportedProgress_ = 0.0f;
+    }
+    if (!timerProgress_) {
+        timerProgress_ = std::make_unique<QTimer>();
+        timerProgress_->setInterval(kProgressIntervalMs);
+        QObject::connect(timerProgress_.get(), &QTimer::timeout, [this] { converterProgress(); });
+    }
+    timerProgress_->start();
+}
+
+void AudioConvertManager::startExportAudioMovie(const QString& path, CVFFMovie* movie) {
+    const float length = getAudioLength();
+    // A stale fraction of the last export must not show while this one opens its file.
+    converter_->setConvertingTime(0.0);
+    converter_->setTotalTime(0.0);
+    converterType_ = Rendering;
+    // The movie belongs to the playback manager; the converter only borrows it.
+    const std::shared_ptr<CVFFMovie> borrowed(movie, [](CVFFMovie*) {});
+    converter_->startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+        movie ? borrowed : nullptr, 0.0f, length, 0.0f, 0.0f, path);
+}
+
+QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
+                                                           const QString& folder) {
+    const QString extension = getExportType(exportFormatNum_);
+    const std::vector<AudioExportMark> marks = getExportSplitMarkInfors();
+    const auto movie = std::make_shared<CVFFMovie>();
+    const bool opened = movie->open(path.toStdString());
+    const float duration = opened ? float(cv_ff_time_to_double(movie->duration())) : 0.0f;
+    movie->close();
+
+    {
+        std::lock_guard lock(jobsMutex_);
+        jobs_.clear();
+        for (size_t i = 0; opened && i < marks.size(); ++i) {
+            auto job = std::make_unique<SegmentJob>();
+            job->index = int32_t(i);
+            job->left = float(marks[i].markTime);
+            // Past the rendered end there is nothing to cut but silence.
+            job->right =
+                std::min(duration, i + 1 < marks.size() ? float(marks[i + 1].markTime) : duration);
+            job->tags = &marks[i].ID3Infor;
+            jobs_.push_back(std::move(job));
+        }
+    }
+    currentNum_ = 0;
+    splitCounts_ = opened ? marks.size() : 0;
+    converterType_ = Splitting;
+
+    encodeSegments(path, folder, extension);
+
+    QList<QUrl> results;
+    {
+        std::lock_guard lock(jobsMutex_);
+        for (const auto& job : jobs_) {
+            if (!job->writtenPath.isEmpty()) results.append(QUrl::fromLocalFile(job->writtenPath));
+            // The tags point into `marks`, which goes with this call.
+            job->tags = nullptr;
+        }
+    }
+    stopProgressTimer();
+    converterType_ = Finished;
+    return results;
+}
+
+void AudioConvertManager::encodeSegments(const QString& path, const QString& folder,
+                                         const QString& extension) {
+    size_t count = 0;
+    {
+        std::lock_guard lock(jobsMutex_);
+        count = jobs_.size();
+    }
+    const size_t workers =
+        std::min(count, encodesInParallel_ ? size_t(maxParallelEncodes_) : size_t(1));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        // A movie of its own per worker: a movie has one read position.
+        const auto movie = std::make_shared<CVFFMovie>();
+        if (!movie->open(path.toStdString())) return;
+        for (size_t i = next++; i < count; i = next++) {
+            SegmentJob* job = nullptr;
+            {
+                std::lock_guard lock(jobsMutex_);
+                job = jobs_[i].get();
+            }
+            encodeSegment(*job, movie, folder, extension);
+        }
+        movie->close();
+    };
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < workers; ++i)
+        threads.emplace_back(work);
+    if (workers > 0) work();
+    for (auto& thread : threads)
+        thread.join();
+}
+
+void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
+                                        const QString& folder, const QString& extension) {
+    job.state = SegmentJob::Running;
+    // Reversed or empty times would only make a file without audio.
+    if (job.right > job.left) {
+        const QString target = QDir(folder).filePath(
+            exportFileName(QDateTime::currentDateTime(), job.index, extension));
+        MusicConverter& converter = *job.converter;
+        converter.setMovieFormat(movieFormat_);
+        converter.setCommit(CVOutputFile::Commit::NoReplace, CVOutputFile::Suffix::Numbered);
+        converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+            movie, job.left, job.right, 0.0f, 0.0f, target);
+        job.writtenPath = converter.exportedPath();
+        if (!job.writtenPath.isEmpty()) changeMusicID3ID3Info(job.writtenPath, job.tags);
+    }
+    job.state = SegmentJob::Done;
+    ++currentNum_;
+}
+
+void AudioConvertManager::changeMusicID3ID3Info(const QString& path, const ID3Information* info) {
+    if (!carriesTags(QFileInfo(path).suffix().toLower())) return;
+    Lirotag::clearMp3MusicTagFromPath(path);
+    if (!info) return;
+    Lirotag tag;
+    tag.setMp3MusicPath_(path);
+    // Empty texts are none; numbers are the leading digits of what was typed, 0 for none.
+    tag.setTagTitle(info->id3Title());
+    tag.setTagArtist(info->id3Artist());
+    tag.setTagAlbum(info->id3Album());
+    tag.setTagComposer(info->id3Composer());
+    tag.setTagGenreName(info->id3Genre());
+    tag.setTagComments(info->id3Comments());
+    tag.setTagYear(Lirotag::tagNumberOfText(info->id3Year()));
+    tag.setTagTrack(Lirotag::tagNumberOfText(info->id3TrackOf()));
+    tag.setTagTotalTracks(Lirotag::tagNumberOfText(info->id3Track()));
+    tag.setTagDisk(Lirotag::tagNumberOfText(info->id3DiskOf()));
+    tag.setTagTotalDisks(Lirotag::tagNumberOfText(info->id3Disk()));
+    tag.setImageCover(info->thumbnailImage());
+    tag.updateMp3Tag();
+}
+
+QString AudioConvertManager::getExportType(int32_t number) {
+    static const char* const kExtensions[] = {"mp3", "m4a", "wav",  "ac3", "wma", "ogg",
+                                              "mka", "au",  "flac", "caf", "aiff"};
+    if (number < 0 || number >= int32_t(std::size(kExtensions))) return QStringLiteral("mp3");
+    return QString::fromLatin1(kExtensions[number]);
+}
+
+bool AudioConvertManager::carriesTags(const QString& extension) {
+    static const QStringList kTagged = {"mp3", "m4a", "ogg", "flac", "wma", "aiff"};
+    return kTagged.contains(extension);
+}
+
+QString AudioConvertManager::exportFileName(const QDateTime& time, int32_t index,
+                                            const QString& extension) {
+    return QStringLiteral("ExportAudio%1_%2.%3")
+        .arg(time.toString(QStringLiteral("yyyy-MM-dd HH_mm_ss")))
+        .arg(index)
+        .arg(extension);
+}
+
+QString AudioConvertManager::intermediatePathInFolder(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("audiotemp_%1.wav").arg(nextTick()));
+}
+
+double AudioConvertManager::overallProgress(int32_t phase, double renderProgress,
+                                            double segmentsDone, uint64_t splitCounts) {
+    switch (phase) {
+    case Rendering:
+        return renderProgress * 0.5;
+    case Splitting:
+        return splitCounts == 0 ? 0.0 : 0.5 + 0.5 * segmentsDone / double(splitCounts);
+    case Finished:
+        return 1.0;
+    default:
+        return 0.0;
+    }
+}
+
+double AudioConvertManager::segmentsDone() const {
+    double done = 0.0;
+    for (const auto& job : jobs_) {
+        const int state = job->state;
+        if (state == SegmentJob::Done)
+            done += 1.0;
+        else if (state == SegmentJob::Running)
+            done += std::clamp(job->converter->progress(), 0.0, 1.0);
+    }
+    return done;
+}
+
+float AudioConvertManager::currentProgress() {
+    std::lock_guard lock(jobsMutex_);
+    const int32_t phase = converterType_;
+    const double render = phase == Rendering ? std::clamp(converter_->progress(), 0.0, 1.0) : 0.0;
+    const double done = phase == Splitting ? segmentsDone() : 0.0;
+    const auto progress = float(overallProgress(phase, render, done, splitCounts_));
+    // Segments encoded at once finish out of order and a converter's fraction may step back
+    // as it starts its file; the bar must not.
+    reportedProgress_ = std::max(reportedProgress_, progress);
+    return reportedProgress_;
+}
+
+void AudioConvertManager::converterProgress() {
+    convertProgress(currentProgress());
+}
+
+void AudioConvertManager::convertProgress(float progress) {
+    if (delegate_) delegate_->convertProgress(progress);
+}
+
+std::vector<AudioExportMark> AudioConvertManager::getExportSplitMarkInfors() {
+    return delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
+}
+
+float AudioConvertManager::getAudioLength() {
+    return delegate_ ? delegate_->getAudioLength() : 0.0f;
+}
+
+void AudioConvertManager::willStartExporting() {
+    if (delegate_) delegate_->willStartExporting();
+}
+
+void AudioConvertManager::willEndExporting() {
+    if (delegate_) delegate_->willEndExporting();
+}
+
+void AudioConvertManager::stopProgressTimer() {
+    if (!timerProgress_) return;
+    // The timer lives on the UI thread; stop it there.
+    QTimer* timer = timerProgress_.get();
+    QMetaObject::invokeMethod(
+        timer, [timer] { timer->stop(); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "AudioData/AudioConvertManagerDelegate.h"
+
+#include "CVTypes.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class CVFFMovie;
+class ID3Information;
+class MusicConverter;
+class QTimer;
+
+// Writes an edited document to files in two passes: the whole document rendered through the
+// playback movie into one intermediate WAV file, then that file cut at the export marks into one
+// file per segment in the chosen format, each tagged with its mark's tags where the format
+// carries tags. Files are never overwritten: a taken name gets " (2)", " (3)", ... before the
+// extension. Segments are encoded one per core unless encoding in parallel is off.
+//
+// Threads: the two passes run one after the other on an export thread and block it; the
+// progress timer and its report run on the UI thread and read the progress atomically. The
+// setters are for the UI thread while no export runs.
+class AudioConvertManager {
+public:
+    enum ConverterType : int32_t { Idle = -1, Rendering = 0, Splitting = 1, Finished = 2 };
+
+    // The user default that chooses parallel encoding (true unless set otherwise).
+    static inline const QString kEncodeSegmentsInParallelKey =
+        QStringLiteral("EncodeSegmentsInParallel");
+
+    AudioConvertManager();
+    ~AudioConvertManager();
+    AudioConvertManager(const AudioConvertManager&) = delete;
+    AudioConvertManager& operator=(const AudioConvertManager&) = delete;
+
+    MusicConverter* converter() const { return converter_.get(); }
+    CVFFMovieFileOutputFormat movieFormat() const { return movieFormat_; }
+    void setMovieFormat(const CVFFMovieFileOutputFormat& format) { movieFormat_ = format; }
+    int32_t exportFormatNum() const { return exportFormatNum_; }
+    void setExportFormatNum(int32_t number) { exportFormatNum_ = number; }
+    // Non-owning.
+    AudioConvertManagerDelegate* delegate() const { return delegate_; }
+    void setDelegate(AudioConvertManagerDelegate* delegate) { delegate_ = delegate; }
+
+    // One segment at a time when false. Taken from the user defaults at construction.
+    bool encodesInParallel() const { return encodesInParallel_; }
+    void setEncodesInParallel(bool parallel) { encodesInParallel_ = parallel; }
+    // Segments encoded at once when in parallel; the number of cores by default.
+    int maxParallelEncodes() const { return maxParallelEncodes_; }
+    void setMaxParallelEncodes(int count) { maxParallelEncodes_ = count < 1 ? 1 : count; }
+
+    // UI thread: resets the progress and reports it every 0.1 s until the split pass ends.
+    void startGetConverterProgress();
+    // Export thread: renders the document (getAudioLength seconds of `movie`) into `path`.
+    void startExportAudioMovie(const QString& path, CVFFMovie* movie);
+    // Export thread: one file per export mark in `folder`; the files written, in segment order
+    // (a segment that wrote nothing is left out).
+    QList<QUrl> startSplitAudioExportPath(const QString& path, const QString& folder);
+    // Replaces every tag of the file at `path` with `info`'s fields; nothing for a format the
+    // tag library does not handle. Any thread.
+    static void changeMusicID3ID3Info(const QString& path, const ID3Information* info);
+    static QString getExportType(int32_t number);
+    // Whether files with this extension get their segment's tags.
+    static bool carriesTags(const QString& extension);
+    // "ExportAudio%@_%d.%@" with the local time as "yyyy-MM-dd HH_mm_ss".
+    static QString exportFileName(const QDateTime& time, int32_t index, const QString& extension);
+    // "audiotemp_%lld.wav" in `folder` with a monotonic tick, never the same twice in a run.
+    static QString intermediatePathInFolder(const QString& folder);
+
+    // The overall fraction: rendering fills the first half, the segments the second, each an
+    // equal share; `segmentsDone` counts finished segments plus the fractions of running ones.
+    static double overallProgress(int32_t phase, double renderProgress, double segmentsDone,
+                                  uint64_t splitCounts);
+    // The current overall fraction, never below what it last reported in this export.
+    float currentProgress();
+    // UI thread: passes currentProgress to convertProgress.
+    void converterProgress();
+    void convertProgress(float progress);
+
+    std::vector<AudioExportMark> getExportSplitMarkInfors();
+    float getAudioLength();
+    void willStartExporting();
+    void willEndExporting();
+    // An export cannot be stopped once started.
+    void cancelExport() {}
+
+    int32_t converterType() const { return converterType_; }
+    uint64_t splitCounts() const { return splitCounts_; }
+    // Segments finished so far.
+    int32_t currentNum() const { return currentNum_; }
+
+private:
+    struct SegmentJob;
+
+    // Every job, by as many workers as allowed; each takes the next segment not yet begun.
+    void encodeSegments(const QString& path, const QString& folder, const QString& extension);
+    void encodeSegment(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
+                       const QString& folder, const QString& extension);
+    double segmentsDone() const;
+    void stopProgressTimer();
+
+    std::unique_ptr<MusicConverter> converter_;
+    CVFFMovieFileOutputFormat movieFormat_;
+    int32_t exportFormatNum_ = 0;
+    AudioConvertManagerDelegate* delegate_ = nullptr;
+    bool encodesInParallel_ = true;
+    int maxParallelEncodes_ = 1;
+    std::unique_ptr<QTimer> timerProgress_;
+
+    std::atomic<int32_t> converterType_{Idle};
+    std::atomic<uint64_t> splitCounts_{0};
+    std::atomic<int32_t> currentNum_{0};
+    // Read by the progress report; the worker only adds and clears jobs under the lock.
+    mutable std::mutex jobsMutex_;
+    std::vector<std::unique_ptr<SegmentJob>> jobs_;
+    float reportedProgress_ = 0.0f; // guarded by jobsMutex_
+};

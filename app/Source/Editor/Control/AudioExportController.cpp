@@ -1,0 +1,158 @@
+#include "Editor/Control/AudioExportController.h"
+
+#include "AudioData/AudioConvertManager.h"
+#include "Control/FileManagerReveal.h"
+#include "Control/Workspace.h"
+#include "Editor/Control/AudioExportControllerDelegate.h"
+#include "Editor/View/ExportSettingsView.h"
+#include "WndController/WaittingAudioConvertWndController.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr float kMostShownBeforeTheEnd = 0.98f;
+} // namespace
+
+AudioExportController::AudioExportController(FormatInfo formatInfoDic, QObject* parent)
+    : QObject(parent), formatInfoDic_(std::move(formatInfoDic)),
+      convertManager_(std::make_unique<AudioConvertManager>()),
+      progressWindow_(
+          std::make_unique<WaittingAudioConvertWndController>(QStringLiteral("WaitWndEdit"))),
+      folderChooser_(&AudioExportController::chooseFolderWithDialog),
+      revealer_([](const QList<QUrl>& files) { FileManagerReveal::revealFiles(files); }) {
+    convertManager_->setDelegate(this);
+    buildSettingsDialog();
+}
+
+AudioExportController::~AudioExportController() {
+    // An export cannot be stopped; the engine and the marks it reads must outlive it.
+    if (worker_.joinable()) worker_.join();
+    delete settingsDialog_.data();
+}
+
+void AudioExportController::buildSettingsDialog() {
+    settingsDialog_ = new QDialog;
+    QDialog* dialog = settingsDialog_;
+    dialog->setObjectName(QStringLiteral("ExportSettingsWindow"));
+    dialog->setWindowTitle(QStringLiteral("Export"));
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(12);
+    auto* title = new QLabel(QStringLiteral("Export the document, one file per segment:"), dialog);
+    layout->addWidget(title);
+    accessoryView_ = new ExportSettingsView(formatInfoDic_, dialog);
+    layout->addWidget(accessoryView_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
+    QPushButton* choose =
+        buttons->addButton(QStringLiteral("Choose Folder…"), QDialogButtonBox::AcceptRole);
+    choose->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(dialog, &QDialog::finished, this, &AudioExportController::settingsDidEnd);
+}
+
+void AudioExportController::exportAudio() {
+    if (isExporting() || choosing_ || !settingsDialog_) return;
+    if (delegate_) delegate_->stopPlaying();
+    choosing_ = true;
+    QWidget* window = delegate_ ? delegate_->exportWindow() : nullptr;
+    if (window) {
+        settingsDialog_->setParent(window, settingsDialog_->windowFlags() | Qt::Sheet);
+        settingsDialog_->setWindowModality(Qt::WindowModal);
+    } else {
+        settingsDialog_->setWindowModality(Qt::ApplicationModal);
+    }
+    settingsDialog_->open();
+}
+
+void AudioExportController::settingsDidEnd(int result) {
+    if (result != QDialog::Accepted) {
+        choosing_ = false;
+        return;
+    }
+    QWidget* window = delegate_ ? delegate_->exportWindow() : nullptr;
+    QPointer<AudioExportController> self(this);
+    folderChooser_(window, [self](const QString& folder) {
+        if (self) self->folderChooserDidEnd(folder);
+    });
+}
+
+void AudioExportController::folderChooserDidEnd(const QString& folder) {
+    choosing_ = false;
+    if (!folder.isEmpty()) exportToFolder(folder);
+}
+
+void AudioExportController::chooseFolderWithDialog(QWidget* parent,
+                                                   std::function<void(const QString&)> done) {
+    auto* chooser = new QFileDialog(parent, QStringLiteral("Export"));
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->setFileMode(QFileDialog::Directory);
+    chooser->setOption(QFileDialog::ShowDirsOnly, true);
+    chooser->setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    chooser->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    QObject::connect(chooser, &QFileDialog::finished, chooser, [chooser, done](int result) {
+        const QStringList chosen = chooser->selectedFiles();
+        done(result == QDialog::Accepted && !chosen.isEmpty() ? chosen.front() : QString());
+    });
+    chooser->open();
+}
+
+bool AudioExportController::exportToFolder(const QString& folder) {
+    if (folder.isEmpty() || isExporting() || !accessoryView_) return false;
+    convertManager_->setMovieFormat(accessoryView_->movieFormat());
+    convertManager_->setExportFormatNum(accessoryView_->exportFormatNum());
+    convertManager_->setEncodesInParallel(accessoryView_->parallelCheckBox()->isChecked());
+    // The worker reads copies: the marks belong to the UI thread.
+    marks_ = delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
+    length_ = delegate_ ? delegate_->getAudioLength() : 0.0f;
+    const QString temp = AudioConvertManager::intermediatePathInFolder(
+        workspace_.isEmpty() ? g_strTmpPath : workspace_);
+
+    startConvert();
+    if (delegate_) delegate_->willStartExporting();
+    convertManager_->startGetConverterProgress();
+    CVFFMovie* movie = delegate_ ? delegate_->exportMovie() : nullptr;
+    worker_ = std::thread([this, folder, temp, movie] { startConverting(folder, temp, movie); });
+    return true;
+}
+
+void AudioExportController::startConvert() {
+    QWidget* window = delegate_ ? delegate_->exportWindow() : nullptr;
+    progressWindow_->beginSheetForWindow(window);
+    progressWindow_->startProgress();
+}
+
+// The worker thread.
+void AudioExportController::startConverting(const QString& folder, const QString& temp,
+                                            CVFFMovie* movie) {
+    convertManager_->startExportAudioMovie(temp, movie);
+    const QList<QUrl> files = convertManager_->startSplitAudioExportPath(temp, folder);
+    // A render of a long document is large; nothing reads it once the segments are written.
+    QFile::remove(temp);
+    QMetaObject::invokeMethod(
+        this, [this, files] { endConvertAudio(files); }, Qt::QueuedConnection);
+}
+
+void AudioExportController::endConvertAudio(const QList<QUrl>& files) {
+    if (worker_.joinable()) worker_.join();
+    marks_.clear();
+    if (delegate_) delegate_->willEndExporting();
+    progressWindow_->endProgress();
+    if (revealer_ && !files.isEmpty()) revealer_(files);
+    emit exportFinished(files);
+}
+
+void AudioExportController::convertProgress(float progress) {
+    progressWindow_->showProgressValue(std::min(progress, kMostShownBeforeTheEnd));
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "AudioData/AudioConvertManagerDelegate.h"
+#include "BatchConverter/BCControl/FormatInfo.h"
+
+#include <QDialog>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class AudioConvertManager;
+class AudioExportControllerDelegate;
+class CVFFMovie;
+class ExportSettingsView;
+
+class QWidget;
+class WaittingAudioConvertWndController;
+
+// The editor window's export: the settings dialog, then the folder chooser, then the export
+// engine on a worker thread behind the progress sheet, and finally the written files shown in
+// the file manager. Cancelling either dialog changes nothing. Owned by the editor window.
+//
+// Threads: everything here runs on the UI thread except the worker, which only runs the engine's
+// two passes; the marks and the length are copied before it starts, and it hands the end back
+// with a queued call.
+class AudioExportController : public QObject, public AudioConvertManagerDelegate {
+    Q_OBJECT
+public:
+    // Asks for a folder; `done` gets its path, or an empty text when the user cancelled.
+    using FolderChooser =
+        std::function<void(QWidget* parent, std::function<void(const QString&)> done)>;
+    // Shows the written files; the file manager by default.
+    using Revealer = std::function<void(const QList<QUrl>& files)>;
+
+    explicit AudioExportController(FormatInfo formatInfoDic, QObject* parent = nullptr);
+    ~AudioExportController() override;
+
+    // Non-owning.
+    AudioExportControllerDelegate* delegate() const { return delegate_; }
+    void setDelegate(AudioExportControllerDelegate* delegate) { delegate_ = delegate; }
+    AudioConvertManager* convertManager() const { return convertManager_.get(); }
+    // Null once an owner window has taken the dialog down with it.
+    QDialog* settingsDialog() const { return settingsDialog_; }
+    ExportSettingsView* accessoryView() const { return accessoryView_; }
+    WaittingAudioConvertWndController* progressWindow() const { return progressWindow_.get(); }
+    void setFolderChooser(FolderChooser chooser) { folderChooser_ = std::move(chooser); }
+    void setRevealer(Revealer revealer) { revealer_ = std::move(revealer); }
+    // Where the intermediate render goes; the workspace g_strTmpPath unless set.
+    void setWorkspace(const QString& folder) { workspace_ = folder; }
+
+    bool isExporting() const { return worker_.joinable(); }
+
+    // The Export command: pauses playback, shows the settings and then the folder chooser;
+    // nothing while an export runs.
+    void exportAudio();
+    // Starts the export into `folder` with the current settings; false, changing nothing, for
+    // an empty folder or while an export runs.
+    bool exportToFolder(const QString& folder);
+
+    // The engine's answers and reports (AudioConvertManagerDelegate).
+    std::vector<AudioExportMark> getExportSplitMarkInfors() override { return marks_; }
+    float getAudioLength() override { return length_; }
+    // Shown on the progress sheet, at most 98 % until the sheet closes.
+    void convertProgress(float progress) override;
+
+signals:
+    // After the sheet has closed, with the files written in segment order.
+    void exportFinished(const QList<QUrl>& files);
+
+private:
+    void buildSettingsDialog();
+    void settingsDidEnd(int result);
+    void folderChooserDidEnd(const QString& folder);
+    void startConvert();
+    void startConverting(const QString& folder, const QString& temp, CVFFMovie* movie);
+    void endConvertAudio(const QList<QUrl>& files);
+    static void chooseFolderWithDialog(QWidget* parent, std::function<void(const QString&)> done);
+
+    FormatInfo formatInfoDic_;
+    AudioExportControllerDelegate* delegate_ = nullptr;
+    std::unique_ptr<AudioConvertManager> convertManager_;
+    std::unique_ptr<WaittingAudioConvertWndController> progressWindow_;
+    // Owned; while shown as a sheet the window is its Qt parent and may take it along.
+    QPointer<QDialog> settingsDialog_;
+    ExportSettingsView* accessoryView_ = nullptr;
+    FolderChooser folderChooser_;
+    Revealer revealer_;
+    QString workspace_;
+    bool choosing_ = false;
+
+    // Copied on the UI thread before the worker starts; read by the engine on the worker.
+    std::vector<AudioExportMark> marks_;
+    float length_ = 0.0f;
+    std::thread worker_;
+};

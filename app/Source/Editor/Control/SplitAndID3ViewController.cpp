@@ -1,0 +1,339 @@
+#include "Editor/Control/SplitAndID3ViewController.h"
+
+#include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Control/SplitTableModel.h"
+#include "Editor/Model/ID3Information.h"
+#include "Editor/View/ImagePreviewView.h"
+#include "Editor/View/SplitAndID3BackgroundView.h"
+#include "View/ViewFont.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWellSize = 96;
+
+const char* const kPanelStyle =
+    "QLabel { color: rgb(220,220,220); }"
+    "QLineEdit { color: white; background: rgba(255,255,255,30); border: 1px solid "
+    "rgba(255,255,255,60); border-radius: 3px; padding: 1px 3px; }"
+    "QPushButton { color: rgb(230,230,230); background: rgba(255,255,255,25); border: 1px solid "
+    "rgba(255,255,255,70); border-radius: 4px; padding: 3px 10px; }"
+    "QPushButton:checked { background: rgba(255,255,255,80); }"
+    "QTableView { color: white; background: rgba(0,0,0,60); gridline-color: rgba(255,255,255,40);"
+    " selection-background-color: rgba(90,130,200,160); border: none; }"
+    "QHeaderView::section { color: rgb(220,220,220); background: rgba(255,255,255,30); border: "
+    "none; padding: 2px 4px; }";
+
+// The open-panel rules: one file, no folders, no hidden files.
+void chooseImageWithDialog(QWidget* parent, std::function<void(const QString&)> done) {
+    auto* chooser = new QFileDialog(parent, QStringLiteral("Choose Cover"));
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->setFileMode(QFileDialog::ExistingFile);
+    chooser->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff "
+                                          "*.webp);;All Files (*)"));
+    chooser->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    QObject::connect(chooser, &QFileDialog::finished, chooser, [chooser, done](int result) {
+        const QStringList chosen = chooser->selectedFiles();
+        done(result == QDialog::Accepted && !chosen.isEmpty() ? chosen.front() : QString());
+    });
+    chooser->open();
+}
+
+} // namespace
+
+SplitAndID3ViewController::SplitAndID3ViewController(QWidget* parentView)
+    : imageChooser_(&chooseImageWithDialog) {
+    backgroundView_ = new SplitAndID3BackgroundView(parentView);
+    if (!parentView) ownedView_ = backgroundView_;
+    backgroundView_->setObjectName(QStringLiteral("SplitAndID3ViewController"));
+    backgroundView_->setStyleSheet(QLatin1String(kPanelStyle));
+    backgroundView_->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), 12));
+    backgroundView_->resize(kPanelWidth, 420);
+
+    auto* layout = new QVBoxLayout(backgroundView_);
+    layout->setContentsMargins(14, 10, 14, 12);
+    layout->setSpacing(10);
+    auto* segments = new QHBoxLayout;
+    segments->setSpacing(0);
+    splitAndID3Control_ = new QButtonGroup(backgroundView_);
+    for (const QString& title : {QStringLiteral("ID3"), QStringLiteral("Split")}) {
+        auto* button = new QPushButton(title, backgroundView_);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        segments->addWidget(button);
+        splitAndID3Control_->addButton(button, splitAndID3Control_->buttons().size());
+    }
+    splitAndID3Control_->button(0)->setChecked(true);
+    connect(splitAndID3Control_, &QButtonGroup::idClicked, this,
+            [this](int id) { showSplitOrID3(id); });
+    layout->addLayout(segments);
+
+    fatherView_ = new QWidget(backgroundView_);
+    fatherView_->setObjectName(QStringLiteral("fatherView"));
+    auto* pages = new QVBoxLayout(fatherView_);
+    pages->setContentsMargins(0, 0, 0, 0);
+    id3InforView_ = makeID3Page();
+    splitInforView_ = makeSplitPage();
+    layout->addWidget(fatherView_, 1);
+    awakeFromNib();
+}
+
+SplitAndID3ViewController::~SplitAndID3ViewController() {
+    delete ownedView_.data();
+}
+
+void SplitAndID3ViewController::awakeFromNib() {
+    fatherView_->layout()->addWidget(id3InforView_);
+    fatherView_->layout()->addWidget(splitInforView_);
+    id3InforView_->show();
+    splitInforView_->hide();
+    backgroundView_->setBackgroundColor(QColor::fromRgbF(0.1f, 0.1f, 0.1f, 0.7f));
+    backgroundView_->setDelegate(this);
+    imagePreviewView_->setDelegate(this);
+    for (QLineEdit* field : fields())
+        connect(field, &QLineEdit::textEdited, this,
+                [this, field] { controlTextDidChange(field); });
+}
+
+QLineEdit* SplitAndID3ViewController::makeField(const QString& name) {
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    return field;
+}
+
+QWidget* SplitAndID3ViewController::makeID3Page() {
+    auto* page = new QWidget(fatherView_);
+    page->setObjectName(QStringLiteral("id3InforView"));
+    auto* form = new QFormLayout(page);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setLabelAlignment(Qt::AlignRight);
+    form->setHorizontalSpacing(6);
+    form->setVerticalSpacing(5);
+    id3Title_ = makeField(QStringLiteral("id3Title"));
+    id3Artist_ = makeField(QStringLiteral("id3Artist"));
+    id3Album_ = makeField(QStringLiteral("id3Album"));
+    id3Composer_ = makeField(QStringLiteral("id3Composer"));
+    id3Year_ = makeField(QStringLiteral("id3Year"));
+    id3Genre_ = makeField(QStringLiteral("id3Genre"));
+    id3Track_ = makeField(QStringLiteral("id3Track"));
+    id3TrackOf_ = makeField(QStringLiteral("id3TrackOf"));
+    id3Disk_ = makeField(QStringLiteral("id3Disk"));
+    id3DiskOf_ = makeField(QStringLiteral("id3DiskOf"));
+    id3Comments_ = makeField(QStringLiteral("id3Comments"));
+    form->addRow(QStringLiteral("Title:"), id3Title_);
+    form->addRow(QStringLiteral("Artist:"), id3Artist_);
+    form->addRow(QStringLiteral("Album:"), id3Album_);
+    form->addRow(QStringLiteral("Composer:"), id3Composer_);
+    form->addRow(QStringLiteral("Year:"), id3Year_);
+    form->addRow(QStringLiteral("Genre:"), id3Genre_);
+    // The export writes id3TrackOf as the number and id3Track as the total; likewise the disk.
+    auto pair = [&](const QString& label, QLineEdit* number, QLineEdit* total) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(number);
+        row->addWidget(new QLabel(QStringLiteral("of"), page));
+        row->addWidget(total);
+        form->addRow(label, row);
+    };
+    pair(QStringLiteral("Track:"), id3TrackOf_, id3Track_);
+    pair(QStringLiteral("Disc:"), id3DiskOf_, id3Disk_);
+    form->addRow(QStringLiteral("Comments:"), id3Comments_);
+
+    imagePreviewView_ = new ImagePreviewView(page);
+    imagePreviewView_->setFixedSize(kWellSize, kWellSize);
+    auto* choose = new QPushButton(QStringLiteral("Choose…"), page);
+    choose->setObjectName(QStringLiteral("chooseThumbnailImage"));
+    connect(choose, &QPushButton::clicked, this, [this] { chooseThumbnailImage(); });
+    auto* cover = new QVBoxLayout;
+    cover->setSpacing(6);
+    cover->addWidget(imagePreviewView_);
+    cover->addWidget(choose, 0, Qt::AlignLeft);
+    form->addRow(QStringLiteral("Cover:"), cover);
+    return page;
+}
+
+QWidget* SplitAndID3ViewController::makeSplitPage() {
+    auto* page = new QWidget(fatherView_);
+    page->setObjectName(QStringLiteral("splitInforView"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    splitInforTableView_ = new QTableView(page);
+    splitInforTableView_->setObjectName(QStringLiteral("splitInforTableView"));
+    tableModel_ = new SplitTableModel(this, splitInforTableView_);
+    splitInforTableView_->setModel(tableModel_);
+    splitInforTableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    splitInforTableView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    splitInforTableView_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                          QAbstractItemView::EditKeyPressed);
+    splitInforTableView_->verticalHeader()->hide();
+    splitInforTableView_->horizontalHeader()->setSectionResizeMode(0,
+                                                                   QHeaderView::ResizeToContents);
+    splitInforTableView_->horizontalHeader()->setStretchLastSection(true);
+    connect(splitInforTableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] {
+                if (auto* source = tableModel_->dataSource())
+                    source->tableViewSelectionDidChange(this);
+            });
+    layout->addWidget(splitInforTableView_);
+    return page;
+}
+
+std::array<QLineEdit*, 11> SplitAndID3ViewController::fields() const {
+    return {id3Title_, id3Artist_,  id3Album_, id3Composer_, id3Year_,    id3Genre_,
+            id3Track_, id3TrackOf_, id3Disk_,  id3DiskOf_,   id3Comments_};
+}
+
+QWidget* SplitAndID3ViewController::view() const {
+    return backgroundView_;
+}
+
+void SplitAndID3ViewController::setTableDataSource(SplitTableDataSource* dataSource) {
+    tableModel_->setDataSource(dataSource);
+}
+
+void SplitAndID3ViewController::reloadTableData() {
+    tableModel_->reloadData();
+}
+
+void SplitAndID3ViewController::selectTableRow(qsizetype index) {
+    QItemSelectionModel* selection = splitInforTableView_->selectionModel();
+    if (index < 0 || index >= tableModel_->rowCount()) {
+        selection->clearSelection();
+        return;
+    }
+    splitInforTableView_->selectRow(int(index));
+}
+
+qsizetype SplitAndID3ViewController::selectedRow() const {
+    const QModelIndexList rows = splitInforTableView_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void SplitAndID3ViewController::openSplitAndID3Management() {
+    QWidget* pane = backgroundView_->parentWidget();
+    if (!pane || splitAndID3ViewAnimation_) return;
+    const int P = pane->width(), w = backgroundView_->width();
+    if (w >= P) return;
+    const QRect from = backgroundView_->geometry();
+    if (from.x() > P - w)
+        startAnimationOnViewFromFrameToFrame(backgroundView_, from,
+                                             QRect(QPoint(P - w, 0), from.size()));
+}
+
+void SplitAndID3ViewController::closeSplitAndID3Management() {
+    QWidget* pane = backgroundView_->parentWidget();
+    if (!pane || splitAndID3ViewAnimation_) return;
+    const int P = pane->width(), w = backgroundView_->width();
+    if (w >= P) return;
+    const QRect from = backgroundView_->geometry();
+    if (from.x() < P)
+        startAnimationOnViewFromFrameToFrame(backgroundView_, from,
+                                             QRect(QPoint(P, 0), from.size()));
+}
+
+void SplitAndID3ViewController::startAnimationOnViewFromFrameToFrame(QWidget* view,
+                                                                     const QRect& from,
+                                                                     const QRect& to) {
+    auto* animation = new QPropertyAnimation(view, "geometry", this);
+    animation->setDuration(kSlideMilliseconds);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    connect(animation, &QPropertyAnimation::finished, this, [this] { animationDidEnd(); });
+    splitAndID3ViewAnimation_ = animation;
+    view->raise();
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void SplitAndID3ViewController::animationDidEnd() {
+    splitAndID3ViewAnimation_ = nullptr;
+}
+
+void SplitAndID3ViewController::updateEdittingID3Information(ID3Information* information) {
+    // The same information again keeps what is being typed.
+    if (information == edittingID3Information_) return;
+    edittingID3Information_ = information;
+    setupID3Information();
+}
+
+void SplitAndID3ViewController::setupID3Information() {
+    const ID3Information* info = edittingID3Information_;
+    imagePreviewView_->setThumbnail(info ? info->thumbnailImage() : QImage());
+    const QString texts[] = {
+        info ? info->id3Title() : QString(),   info ? info->id3Artist() : QString(),
+        info ? info->id3Album() : QString(),   info ? info->id3Composer() : QString(),
+        info ? info->id3Year() : QString(),    info ? info->id3Genre() : QString(),
+        info ? info->id3Track() : QString(),   info ? info->id3TrackOf() : QString(),
+        info ? info->id3Disk() : QString(),    info ? info->id3DiskOf() : QString(),
+        info ? info->id3Comments() : QString()};
+    const auto all = fields();
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i]->setText(texts[i]);
+}
+
+void SplitAndID3ViewController::showSplitOrID3(int segment) {
+    id3InforView_->setVisible(segment == 0);
+    splitInforView_->setVisible(segment != 0);
+    if (QAbstractButton* button = splitAndID3Control_->button(segment == 0 ? 0 : 1))
+        button->setChecked(true);
+}
+
+void SplitAndID3ViewController::controlTextDidChange(QLineEdit* field) {
+    ID3Information* info = edittingID3Information_;
+    if (!info || !field) return;
+    using Setter = void (ID3Information::*)(const QString&);
+    const std::pair<QLineEdit*, Setter> targets[] = {
+        {id3Title_, &ID3Information::setId3Title},
+        {id3Artist_, &ID3Information::setId3Artist},
+        {id3Album_, &ID3Information::setId3Album},
+        {id3Composer_, &ID3Information::setId3Composer},
+        {id3Year_, &ID3Information::setId3Year},
+        {id3Genre_, &ID3Information::setId3Genre},
+        {id3Track_, &ID3Information::setId3Track},
+        {id3TrackOf_, &ID3Information::setId3TrackOf},
+        {id3Disk_, &ID3Information::setId3Disk},
+        {id3DiskOf_, &ID3Information::setId3DiskOf},
+        {id3Comments_, &ID3Information::setId3Comments},
+    };
+    for (const auto& [edit, setter] : targets)
+        if (edit == field) (info->*setter)(field->text());
+}
+
+void SplitAndID3ViewController::chooseThumbnailImage() {
+    if (!imageChooser_) return;
+    QPointer<SplitAndID3ViewController> self(this);
+    imageChooser_(QApplication::activeWindow(), [self](const QString& path) {
+        if (self && !path.isEmpty()) self->didChooseThumbnailFile(path);
+    });
+}
+
+void SplitAndID3ViewController::didChooseThumbnailFile(const QString& path) {
+    const QImage image(path);
+    if (image.isNull()) return;
+    imagePreviewView_->setThumbnail(image);
+    didAcceptNewThumbnail();
+}
+
+void SplitAndID3ViewController::didAcceptNewThumbnail() {
+    if (edittingID3Information_)
+        edittingID3Information_->setThumbnailImage(imagePreviewView_->thumbnail());
+}
+
+void SplitAndID3ViewController::deleteOnBackgroundView(QObject*) {
+    const qsizetype row = selectedRow();
+    if (row < 0 || row >= tableModel_->rowCount()) return;
+    emit DeleteFromTableView(
+        {{SplitMarkInforManager::kKeyOfTableView, QVariant::fromValue<SplitTableView*>(this)}});
+    reloadTableData();
+}

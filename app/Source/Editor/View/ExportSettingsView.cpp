@@ -1,0 +1,119 @@
+#include "Editor/View/ExportSettingsView.h"
+
+#include "AudioData/AudioConvertManager.h"
+#include "Control/UserDefaultControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+const QStringList& ExportSettingsView::editorFormatNames() {
+    static const QStringList names = {
+        QStringLiteral("MP3 - MPEG Layer-3 Audio(*.mp3)"),
+        QStringLiteral("M4A - MPEG-4 Audio(*.m4a)"),
+        QStringLiteral("WAV - Waveform Audio(*.wav)"),
+        QStringLiteral("AC3 - Dolby Digital Audio(*.ac3)"),
+        QStringLiteral("WMA - Windows Media Audio(*.wma)"),
+        QStringLiteral("OGG - Ogg Vorbis Audio(*.ogg)"),
+        QStringLiteral("MKA - Matroska Audio(*.mka)"),
+        QStringLiteral("AU - Sun Audio(*.au)"),
+        QStringLiteral("FLAC - Raw Audio(*.flac)"),
+        QStringLiteral("CAF - Core Audio Format(*.caf)"),
+        QStringLiteral("Audio IFF(*.aiff)"),
+    };
+    return names;
+}
+
+ExportSettingsView::ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent)
+    : QWidget(parent), formatInfoDic_(std::move(formatInfoDic)) {
+    setObjectName(QStringLiteral("accessoryView"));
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+    auto popUp = [&](const QString& name, const QString& label) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(name);
+        box->setMinimumWidth(260);
+        form->addRow(label, box);
+        return box;
+    };
+    formatSettingButton_ = popUp(QStringLiteral("formatSettingButton"), QStringLiteral("Format:"));
+    sampleRatePopButton_ =
+        popUp(QStringLiteral("sampleRatePopButton"), QStringLiteral("Sample Rate:"));
+    channelsPopButton_ = popUp(QStringLiteral("channelsPopButton"), QStringLiteral("Channels:"));
+    bitRatePopButton_ = popUp(QStringLiteral("bitRatePopButton"), QStringLiteral("Bit Rate:"));
+    parallelCheckBox_ = new QCheckBox(QStringLiteral("Encode segments in parallel"), this);
+    parallelCheckBox_->setObjectName(QStringLiteral("parallelCheckBox"));
+    parallelCheckBox_->setChecked(UserDefaultControl::preferenceValueForKeyDefault(
+                                      AudioConvertManager::kEncodeSegmentsInParallelKey, true)
+                                      .toBool());
+    form->addRow(QString(), parallelCheckBox_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(form);
+
+    // Each item carries its engine number, so a format missing from the table shifts no other.
+    const QStringList& names = editorFormatNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (formatInfoDic_.hasFormat(names[i])) formatSettingButton_->addItem(names[i], i);
+    connect(formatSettingButton_, &QComboBox::currentIndexChanged, this,
+            [this] { changeExportFormatAction(); });
+    connect(parallelCheckBox_, &QCheckBox::toggled, this, [](bool on) {
+        UserDefaultControl::setPreferenceValueForKey(
+            on, AudioConvertManager::kEncodeSegmentsInParallelKey);
+    });
+    formatSettingButton_->setCurrentIndex(0);
+    changeExportFormatAction();
+}
+
+void ExportSettingsView::changeExportFormatAction() {
+    updateAllComboBoxesWithFormat(formatSettingButton_->currentText());
+}
+
+void ExportSettingsView::updateAllComboBoxesWithFormat(const QString& format) {
+    for (const char* key : {"SampleRate", "Channel", "BitRate"})
+        setPopButtonWithDic(popUpForKey(QLatin1String(key)),
+                            formatInfoDic_.getResultsDicFor(QLatin1String(key), format));
+}
+
+void ExportSettingsView::setPopButtonWithDic(QComboBox* popUp, const FormatInfo::Choices& choices) {
+    popUp->clear();
+    popUp->addItems(choices.array);
+    popUp->setCurrentIndex(int(choices.array.indexOf(choices.defaultSelect)));
+}
+
+QString ExportSettingsView::getCodecWithFormat(const QString& format) const {
+    return formatInfoDic_.getCodecWithFormat(format);
+}
+
+QVariant ExportSettingsView::getValueWithTypeFormat(const QString& key,
+                                                    const QString& format) const {
+    const QComboBox* popUp = popUpForKey(key);
+    if (!popUp || popUp->currentIndex() < 0) return {};
+    return formatInfoDic_.getValueWithTypeFormat(key, format, popUp->currentText());
+}
+
+QString ExportSettingsView::chosenFormat() const {
+    return formatSettingButton_->currentText();
+}
+
+int32_t ExportSettingsView::exportFormatNum() const {
+    return formatSettingButton_->currentIndex() < 0 ? 0
+                                                    : formatSettingButton_->currentData().toInt();
+}
+
+CVFFMovieFileOutputFormat ExportSettingsView::movieFormat() const {
+    const QString format = chosenFormat();
+    auto titleOf = [](const QComboBox* popUp) {
+        return popUp->currentIndex() < 0 ? QString() : popUp->currentText();
+    };
+    return formatInfoDic_.movieFormatFor(format, titleOf(sampleRatePopButton_),
+                                         titleOf(channelsPopButton_), titleOf(bitRatePopButton_));
+}
+
+QComboBox* ExportSettingsView::popUpForKey(const QString& key) const {
+    if (key == QLatin1String("SampleRate")) return sampleRatePopButton_;
+    if (key == QLatin1String("Channel")) return channelsPopButton_;
+    if (key == QLatin1String("BitRate")) return bitRatePopButton_;
+    return nullptr;
+}

@@ -1,0 +1,49 @@
+#include "Editor/View/SplitAndID3BackgroundView.h"
+
+#include "Editor/View/SplitAndID3BackgroundViewDelegate.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+SplitAndID3BackgroundView::SplitAndID3BackgroundView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("backgroundView"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void SplitAndID3BackgroundView::setBackgroundColor(const QColor& color) {
+    backgroundColor_ = color;
+    update();
+}
+
+void SplitAndID3BackgroundView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    painter.fillPath(path, backgroundColor_);
+}
+
+void SplitAndID3BackgroundView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+void SplitAndID3BackgroundView::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void SplitAndID3BackgroundView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void SplitAndID3BackgroundView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (delegate_) delegate_->deleteOnBackgroundView(this);
+    event->accept();
+}

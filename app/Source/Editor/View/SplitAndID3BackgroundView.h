@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class SplitAndID3BackgroundViewDelegate;
+
+// The split and ID3 panel's rounded translucent background. It keeps clicks from reaching the
+// pane beneath and turns the Delete key (Backspace or Delete), wherever it is pressed inside the
+// panel without being used, into a delete request to its delegate. UI thread only.
+class SplitAndID3BackgroundView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kCornerRadius = 5.0;
+
+    explicit SplitAndID3BackgroundView(QWidget* parent = nullptr);
+
+    QColor backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const QColor& color);
+    // Non-owning.
+    SplitAndID3BackgroundViewDelegate* delegate() const { return delegate_; }
+    void setDelegate(SplitAndID3BackgroundViewDelegate* delegate) { delegate_ = delegate; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QColor backgroundColor_;
+    SplitAndID3BackgroundViewDelegate* delegate_ = nullptr;
+};

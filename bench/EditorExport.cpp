@@ -1,0 +1,228 @@
+// tessaro-bench editor: the export commands.
+//   tag FIELD VALUE    the tag of the segment at the edit line (that of the last mark at or before
+//                      it); FIELD is title, artist, album, composer, genre, comments, year, track,
+//                      tracks, disk or disks; VALUE, the rest of the line, is stored as typed and
+//                      an empty one clears the field
+//   cover PATH         the cover of that segment ("refused PATH" when it is no image)
+//   export FOLDER "FORMAT NAME" [--sample-rate SHOW] [--channels SHOW] [--bitrate SHOW]
+//          [--sequential]
+//                      through the window's Export command with the settings chosen as in its
+//                      dialog and FOLDER as if chosen; prints each written file, then
+//                      "exported N files in S s" ("refused FOLDER" when it is no folder)
+#include "EditorExport.h"
+
+#include "AudioData/AudioConvertManager.h"
+#include "Control/UserDefaultControl.h"
+#include "Control/Workspace.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/AudioExportController.h"
+#include "Editor/Control/EditWindowController.h"
+#include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Model/SplitMarkInformation.h"
+#include "Editor/View/AudioEditView.h"
+#include "Editor/View/ExportSettingsView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+using Setter = void (ID3Information::*)(const QString&);
+
+const std::map<QString, Setter>& tagFields() {
+    static const std::map<QString, Setter> fields = {
+        {QStringLiteral("title"), &ID3Information::setId3Title},
+        {QStringLiteral("artist"), &ID3Information::setId3Artist},
+        {QStringLiteral("album"), &ID3Information::setId3Album},
+        {QStringLiteral("composer"), &ID3Information::setId3Composer},
+        {QStringLiteral("genre"), &ID3Information::setId3Genre},
+        {QStringLiteral("comments"), &ID3Information::setId3Comments},
+        {QStringLiteral("year"), &ID3Information::setId3Year},
+        {QStringLiteral("track"), &ID3Information::setId3TrackOf},
+        {QStringLiteral("tracks"), &ID3Information::setId3Track},
+        {QStringLiteral("disk"), &ID3Information::setId3DiskOf},
+        {QStringLiteral("disks"), &ID3Information::setId3Disk},
+    };
+    return fields;
+}
+
+void unavailable(const char* name) {
+    std::printf("unavailable %s\n", name);
+}
+
+// The tags of the segment the edit line is in; null while the window is busy.
+ID3Information* segmentTagsAtEditLine(EditWindowController& window) {
+    if (window.operationStatus() != EditWindowController::Idle) return nullptr;
+    AudioEditViewController* pane = window.audioEditViewController();
+    const SplitMarkInforManager* marks = pane->splitMarkInforManager();
+    const QString markID = marks->validSplitIDOfTime(pane->audioEditView()->editLineValue());
+    if (markID.isEmpty()) return marks->startSplitMarkInformation()->ID3Infor();
+    return marks->ID3InformationByMarkID(markID);
+}
+
+// Everything after the first `count` words of `line`, with the spaces after them.
+QString afterWords(const QString& line, const QStringList& words, int count) {
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i)
+        at = line.indexOf(words[i], at) + words[i].size();
+    qsizetype start = at;
+    while (start < line.size() && line[start].isSpace())
+        ++start;
+    return line.mid(start);
+}
+
+EditorCommandParse prepareTag(EditWindowController& window, const QStringList& words,
+                              const QString& line, std::function<void()>* action, QString* error) {
+    const auto field = words.size() >= 2 ? tagFields().find(words[1]) : tagFields().end();
+    if (field == tagFields().end()) {
+        *error = QStringLiteral("usage: tag title|artist|album|composer|genre|comments|year|"
+                                "track|tracks|disk|disks VALUE");
+        return EditorCommandParse::Malformed;
+    }
+    const QString value = afterWords(line, words, 2);
+    const Setter set = field->second;
+    *action = [&window, set, value] {
+        ID3Information* tags = segmentTagsAtEditLine(window);
+        if (!tags) return unavailable("tag");
+        (tags->*set)(value);
+    };
+    return EditorCommandParse::Ready;
+}
+
+EditorCommandParse prepareCover(EditWindowController& window, const QStringList& words,
+                                const QString& line, std::function<void()>* action,
+                                QString* error) {
+    if (words.size() < 2) {
+        *error = QStringLiteral("usage: cover PATH");
+        return EditorCommandParse::Malformed;
+    }
+    const QString path = afterWords(line, words, 1);
+    *action = [&window, path] {
+        ID3Information* tags = segmentTagsAtEditLine(window);
+        if (!tags) return unavailable("cover");
+        const QImage image(path);
+        if (image.isNull()) return void(std::printf("refused %s\n", qPrintable(path)));
+        tags->setThumbnailImage(image);
+    };
+    return EditorCommandParse::Ready;
+}
+
+struct ExportRequest {
+    QString folder;
+    QString format;
+    // Pop-up of the settings view and the title to choose in it.
+    std::vector<std::pair<QComboBox* (ExportSettingsView::*)() const, QString>> choices;
+    bool sequential = false;
+};
+
+bool parseExport(const QString& line, ExportRequest* request, QString* error) {
+    const QStringList args = QProcess::splitCommand(line);
+    static const std::map<QString, QComboBox* (ExportSettingsView::*)() const> options = {
+        {QStringLiteral("--sample-rate"), &ExportSettingsView::sampleRatePopButton},
+        {QStringLiteral("--channels"), &ExportSettingsView::channelsPopButton},
+        {QStringLiteral("--bitrate"), &ExportSettingsView::bitRatePopButton},
+    };
+    *error = QStringLiteral("usage: export FOLDER \"FORMAT NAME\" [--sample-rate SHOW] "
+                            "[--channels SHOW] [--bitrate SHOW] [--sequential]");
+    if (args.size() < 3) return false;
+    request->folder = args[1];
+    request->format = args[2];
+    if (!ExportSettingsView::editorFormatNames().contains(request->format)) {
+        *error = QStringLiteral("export: \"%1\" is not an editor format").arg(request->format);
+        return false;
+    }
+    for (qsizetype i = 3; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--sequential")) {
+            request->sequential = true;
+            continue;
+        }
+        const auto option = options.find(args[i]);
+        if (option == options.end() || i + 1 >= args.size()) return false;
+        request->choices.emplace_back(option->second, args[++i]);
+    }
+    return true;
+}
+
+// Chooses as the user would in the dialog; false, with the reason on stderr, for a title the
+// format does not offer.
+bool chooseSettings(ExportSettingsView& settings, const ExportRequest& request) {
+    settings.formatSettingButton()->setCurrentText(request.format);
+    if (settings.formatSettingButton()->currentText() != request.format) {
+        std::fprintf(stderr, "editor: export: no format \"%s\"\n", qPrintable(request.format));
+        return false;
+    }
+    for (const auto& [popUp, title] : request.choices) {
+        QComboBox* box = (settings.*popUp)();
+        const int index = box->findText(title);
+        if (index < 0) {
+            std::fprintf(stderr, "editor: export: \"%s\" is not offered for %s\n",
+                         qPrintable(title), qPrintable(request.format));
+            return false;
+        }
+        box->setCurrentIndex(index);
+    }
+    settings.parallelCheckBox()->setChecked(!request.sequential);
+    return true;
+}
+
+void runExport(EditWindowController& window, const ExportRequest& request, bool* failed) {
+    if (!window.validateMenuCommand(MenuCommand::Export)) return unavailable("export");
+    if (!QFileInfo(request.folder).isDir())
+        return void(std::printf("refused %s\n", qPrintable(request.folder)));
+    AudioExportController* exporter = window.audioExportController();
+    // The parallel choice is a user default: kept in the run's workspace, not the user's.
+    UserDefaultControl::setStoreFile(QDir(g_strTmpPath).filePath(QStringLiteral("bench.ini")));
+    if (!chooseSettings(*exporter->accessoryView(), request)) {
+        *failed = true;
+        return;
+    }
+    const QString folder = request.folder;
+    exporter->setFolderChooser([folder](QWidget*, auto done) { done(folder); });
+    exporter->setRevealer([](const QList<QUrl>& files) {
+        for (const QUrl& file : files)
+            std::printf("%s\n", qPrintable(file.toLocalFile()));
+    });
+    QEventLoop loop;
+    qsizetype written = 0;
+    const auto connection = QObject::connect(exporter, &AudioExportController::exportFinished,
+                                             [&](const QList<QUrl>& files) {
+                                                 written = files.size();
+                                                 loop.quit();
+                                             });
+    QElapsedTimer timer;
+    timer.start();
+    window.performMenuCommand(MenuCommand::Export);
+    if (exporter->settingsDialog() && exporter->settingsDialog()->isVisible())
+        exporter->settingsDialog()->accept();
+    if (exporter->isExporting()) loop.exec();
+    QObject::disconnect(connection);
+    UserDefaultControl::setStoreFile(QString());
+    std::printf("exported %lld files in %.2f s\n", static_cast<long long>(written),
+                double(timer.nsecsElapsed()) / 1e9);
+}
+
+} // namespace
+
+EditorCommandParse prepareEditorExportCommand(EditWindowController& window,
+                                              const QStringList& words, const QString& line,
+                                              std::function<void()>* action, QString* error,
+                                              bool* failed) {
+    const QString& command = words.front();
+    if (command == QLatin1String("tag")) return prepareTag(window, words, line, action, error);
+    if (command == QLatin1String("cover")) return prepareCover(window, words, line, action, error);
+    if (command != QLatin1String("export")) return EditorCommandParse::NotMine;
+    ExportRequest request;
+    if (!parseExport(line, &request, error)) return EditorCommandParse::Malformed;
+    *action = [&window, request, failed] { runExport(window, request, failed); };
+    return EditorCommandParse::Ready;
+}

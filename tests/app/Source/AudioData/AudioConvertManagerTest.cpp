@@ -1,0 +1,346 @@
+#include "AudioTestFiles.h"
+
+#include "AudioData/AudioConvertManager.h"
+#include "AudioData/AudioDataItem.h"
+#include "AudioData/AudioDataManager.h"
+#include "AudioData/AudioPlayManager.h"
+#include "AudioData/AudioWaveDataSource.h"
+#include "BatchConverter/BCControl/MusicConverter.h"
+
+#include "CVFFMovie.h"
+
+#include "Fixtures.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <taglib/attachedpictureframe.h>
+#include <taglib/fileref.h>
+#include <taglib/flacfile.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
+#include <thread>
+
+using audiotest::followingStretch;
+using audiotest::FunctionDelegate;
+
+namespace {
+
+// A document as the export engine's owner answers for it: fixed marks and length, and the
+// progress it was told.
+class Owner : public AudioConvertManagerDelegate {
+public:
+    std::vector<AudioExportMark> marks;
+    float length = 0;
+    std::vector<float> progress;
+
+    std::vector<AudioExportMark> getExportSplitMarkInfors() override { return marks; }
+    float getAudioLength() override { return length; }
+    void convertProgress(float p) override { progress.push_back(p); }
+};
+
+AudioExportMark mark(double time, const QString& title = {}, const QString& year = {}) {
+    AudioExportMark m;
+    m.markTime = time;
+    m.ID3Infor.setId3Title(title);
+    m.ID3Infor.setId3Year(year);
+    return m;
+}
+
+// The left channel of a file as 44100 Hz float.
+std::vector<float> decodeLeft(const QString& path) {
+    CVFFMovie movie;
+    std::vector<float> left;
+    if (!movie.open(path.toStdString())) return left;
+    movie.configOutputFormat(movie.defaultOutputFormat());
+    const double seconds = cv_ff_time_to_double(movie.duration());
+    const auto frames = int64_t(seconds * 44100);
+    std::vector<float> buffer(2 * 1024);
+    for (int64_t done = 0; done < frames; done += 1024) {
+        if (!movie.readSample(buffer.data(), 1024)) break;
+        for (int i = 0; i < 1024 && done + i < frames; ++i)
+            left.push_back(buffer[2 * size_t(i)]);
+    }
+    return left;
+}
+
+double rmsOf(const std::vector<float>& samples, size_t from, size_t count) {
+    double sum = 0;
+    for (size_t i = from; i < from + count && i < samples.size(); ++i)
+        sum += double(samples[i]) * samples[i];
+    return std::sqrt(sum / double(count));
+}
+
+// popen rather than QProcess: Qt's own fork is beyond ThreadSanitizer, which runs these tests.
+QJsonObject ffprobeTags(const QString& path) {
+    const std::string command = "ffprobe -v quiet -print_format json -show_format -show_streams '" +
+                                path.toStdString() + "'";
+    QByteArray output;
+    if (FILE* probe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t got;
+        while ((got = fread(buffer, 1, sizeof buffer, probe)) > 0)
+            output.append(buffer, qsizetype(got));
+        pclose(probe);
+    }
+    const QJsonObject root = QJsonDocument::fromJson(output).object();
+    QJsonObject tags = root["format"].toObject()["tags"].toObject();
+    // Ogg keeps its comments on the stream.
+    for (const auto& stream : root["streams"].toArray()) {
+        const QJsonObject streamTags = stream.toObject()["tags"].toObject();
+        for (auto it = streamTags.begin(); it != streamTags.end(); ++it)
+            if (!tags.contains(it.key())) tags[it.key()] = it.value();
+    }
+    QJsonObject lower;
+    for (auto it = tags.begin(); it != tags.end(); ++it)
+        lower[it.key().toLower()] = it.value();
+    return lower;
+}
+
+class AudioConvertManagerTest : public ::testing::Test {
+protected:
+    // 20 s whose level steps up at 5 s and at 12 s, so each segment shows where it was cut.
+    static void SetUpTestSuite() {
+        const std::string steps = testsupport::fixture(
+            "steps-0.1-0.2-0.3-at-5-12-20s-44100.wav",
+            "-f lavfi -i "
+            "'aevalsrc=(0.1+0.1*gte(t\\,5)+0.1*gte(t\\,12))*sin(2*PI*440*t):s=44100:d=20' "
+            "-ac 2 -c:a pcm_f32le");
+        dir_ = new testsupport::TempDir;
+        store_ = new AudioDataManager(QString::fromStdString(dir_->file("ws")));
+        ASSERT_TRUE(store_->loadAudioDataFromPath(QString::fromStdString(steps)));
+        steps_ = store_->aryAudioDatas().front();
+    }
+    static void TearDownTestSuite() {
+        steps_.reset();
+        delete store_;
+        delete dir_;
+    }
+
+    void SetUp() override {
+        out_ = std::make_unique<testsupport::TempDir>();
+        play_.source()->setDelegate(&document_);
+        owner_.length = 20.0f;
+        manager_.setDelegate(&owner_);
+        manager_.setMovieFormat(MusicConverter::defaultFormat());
+    }
+
+    // Renders the document and cuts it, as the window's export thread does.
+    QList<QUrl> exportTo(const QString& folder) {
+        const QString temp =
+            AudioConvertManager::intermediatePathInFolder(QString::fromStdString(out_->file("")));
+        manager_.startExportAudioMovie(temp, play_.movie());
+        return manager_.startSplitAudioExportPath(temp, folder);
+    }
+    QString folder() const { return QString::fromStdString(out_->path().string()); }
+
+    FunctionDelegate document_{[](double t, std::vector<AudioSourceItem>& items) {
+        const double end = steps_->audioLength();
+        if (t >= end) return;
+        items.push_back(followingStretch(steps_, 0, t, end));
+        items.push_back(followingStretch(steps_, 1, t, end));
+    }};
+    AudioPlayManager play_;
+    Owner owner_;
+    AudioConvertManager manager_;
+    std::unique_ptr<testsupport::TempDir> out_;
+
+    static inline testsupport::TempDir* dir_ = nullptr;
+    static inline AudioDataManager* store_ = nullptr;
+    static inline std::shared_ptr<const AudioDataItem> steps_;
+};
+
+TEST(AudioConvertManagerNames, FormatNumbersGiveTheirExtensions) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "mp3"}, {1, "m4a"},  {2, "wav"}, {3, "ac3"},   {4, "wma"},  {5, "ogg"}, {6, "mka"},
+        {7, "au"},  {8, "flac"}, {9, "caf"}, {10, "aiff"}, {11, "mp3"}, {-1, "mp3"}};
+    for (const auto& [number, extension] : cases)
+        EXPECT_EQ(AudioConvertManager::getExportType(number), extension) << number;
+    const QDateTime time(QDate(2026, 3, 4), QTime(5, 6, 7));
+    EXPECT_EQ(AudioConvertManager::exportFileName(time, 2, "flac"),
+              "ExportAudio2026-03-04 05_06_07_2.flac");
+}
+
+TEST(AudioConvertManagerProgress, RenderingFillsTheFirstHalfAndEachSegmentAnEqualShare) {
+    using M = AudioConvertManager;
+    EXPECT_DOUBLE_EQ(M::overallProgress(M::Idle, 0.7, 0, 4), 0.0);
+    EXPECT_DOUBLE_EQ(M::overallProgress(M::Rendering, 0.5, 0, 0), 0.25);
+    // The second of four segments half written.
+    EXPECT_DOUBLE_EQ(M::overallProgress(M::Splitting, 0, 1.5, 4), 0.6875);
+    EXPECT_DOUBLE_EQ(M::overallProgress(M::Splitting, 0, 0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(M::overallProgress(M::Finished, 0, 0, 4), 1.0);
+}
+
+// Three segments cut at 5 s and 12 s, in a lossless and a lossy format, one at a time and in
+// parallel: names, order, lengths, content and each segment's own tags.
+struct SplitCase {
+    int format;
+    const char* extension;
+    bool parallel;
+};
+
+class AudioConvertManagerSplitTest : public AudioConvertManagerTest,
+                                     public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(AudioConvertManagerSplitTest, ThreeSegmentsInOrderWithTheirOwnTags) {
+    const SplitCase c = GetParam();
+    owner_.marks = {mark(0, "Intro", "1999abc"), mark(5, "Middle", ""), mark(12, "End", "2001")};
+    owner_.marks[1].ID3Infor.setId3TrackOf("2");
+    owner_.marks[1].ID3Infor.setId3Track("3");
+    QImage cover(40, 30, QImage::Format_RGB32);
+    cover.fill(Qt::blue);
+    owner_.marks[2].ID3Infor.setThumbnailImage(cover);
+    manager_.setExportFormatNum(c.format);
+    manager_.setEncodesInParallel(c.parallel);
+    manager_.setMaxParallelEncodes(3);
+
+    const QList<QUrl> files = exportTo(folder());
+    ASSERT_EQ(files.size(), 3);
+    // The levels step 1 : 2 : 3 from segment to segment.
+    const double lengths[] = {5, 7, 8};
+    double firstLevel = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = files[i].toLocalFile();
+        const QString name = QFileInfo(path).fileName();
+        EXPECT_TRUE(name.startsWith("ExportAudio")) << name.toStdString();
+        EXPECT_TRUE(name.endsWith(QStringLiteral("_%1.%2").arg(i).arg(c.extension)))
+            << name.toStdString();
+        const std::vector<float> left = decodeLeft(path);
+        EXPECT_NEAR(double(left.size()) / 44100, lengths[i], 0.1) << name.toStdString();
+        // The middle second: the level of this segment and no other.
+        const size_t middle = left.size() / 2;
+        const double level = rmsOf(left, middle - 22050, 44100);
+        if (i == 0) firstLevel = level;
+        EXPECT_GT(firstLevel, 0.01);
+        EXPECT_NEAR(level / firstLevel, i + 1, 0.05) << name.toStdString();
+
+        TagLib::FileRef file(path.toLocal8Bit().constData());
+        ASSERT_FALSE(file.isNull());
+        const QString title = QString::fromStdString(file.tag()->title().to8Bit(true));
+        EXPECT_EQ(title, owner_.marks[size_t(i)].ID3Infor.id3Title());
+        EXPECT_EQ(ffprobeTags(path)["title"].toString(), title);
+    }
+    TagLib::FileRef first(files[0].toLocalFile().toLocal8Bit().constData());
+    EXPECT_EQ(first.tag()->year(), 1999u);
+    TagLib::FileRef second(files[1].toLocalFile().toLocal8Bit().constData());
+    EXPECT_EQ(second.tag()->year(), 0u);
+    EXPECT_EQ(second.tag()->track(), 2u);
+    EXPECT_TRUE(ffprobeTags(files[1].toLocalFile())["track"].toString().startsWith("2"));
+
+    // The cover of the last segment, as a JPEG front cover.
+    const QByteArray last = files[2].toLocalFile().toLocal8Bit();
+    TagLib::ByteVector picture;
+    if (c.format == 0) {
+        TagLib::MPEG::File mp3(last.constData());
+        const auto frames = mp3.ID3v2Tag()->frameListMap()["APIC"];
+        ASSERT_EQ(frames.size(), 1u);
+        const auto* apic = static_cast<TagLib::ID3v2::AttachedPictureFrame*>(frames.front());
+        EXPECT_EQ(apic->type(), TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+        picture = apic->picture();
+    } else {
+        TagLib::FLAC::File flac(last.constData());
+        ASSERT_EQ(flac.pictureList().size(), 1u);
+        EXPECT_EQ(flac.pictureList().front()->type(), TagLib::FLAC::Picture::FrontCover);
+        picture = flac.pictureList().front()->data();
+    }
+    EXPECT_TRUE(picture.startsWith(TagLib::ByteVector("\xFF\xD8\xFF", 3)));
+    EXPECT_EQ(manager_.converterType(), AudioConvertManager::Finished);
+    EXPECT_EQ(manager_.currentNum(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AudioConvertManagerSplitTest,
+                         ::testing::Values(SplitCase{8, "flac", false}, SplitCase{8, "flac", true},
+                                           SplitCase{0, "mp3", false}, SplitCase{0, "mp3", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.extension) +
+                                    (info.param.parallel ? "Parallel" : "Sequential");
+                         });
+
+TEST_F(AudioConvertManagerTest, WithoutUserMarksOneFileHoldsTheWholeDocument) {
+    owner_.marks = {mark(0)};
+    manager_.setExportFormatNum(2);
+    const QList<QUrl> files = exportTo(folder());
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_NEAR(double(decodeLeft(files[0].toLocalFile()).size()) / 44100, 20.0, 0.05);
+    // And an empty document (no marks at all) writes nothing.
+    owner_.marks.clear();
+    EXPECT_TRUE(exportTo(folder()).isEmpty());
+}
+
+// A segment that cannot hold audio (its mark lies past the rendered end) is neither written
+// nor listed; the files around it are.
+TEST_F(AudioConvertManagerTest, ASegmentThatWroteNothingIsLeftOut) {
+    owner_.marks = {mark(0), mark(25), mark(30)};
+    owner_.length = 10.0f;
+    manager_.setExportFormatNum(8);
+    const QList<QUrl> files = exportTo(folder());
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].toLocalFile().endsWith("_0.flac"));
+    int written = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out_->path()))
+        written += entry.path().extension() == ".flac";
+    EXPECT_EQ(written, 1);
+}
+
+// Two exports in the same second take the same names: the files already there stay as they
+// were and the new ones take the next free names.
+TEST_F(AudioConvertManagerTest, AClashNeverOverwrites) {
+    owner_.marks = {mark(0), mark(10)};
+    manager_.setExportFormatNum(2);
+    const QDateTime now = QDateTime::currentDateTime();
+    std::vector<std::string> taken;
+    for (int s = 0; s < 30; ++s)
+        for (int index = 0; index < 2; ++index) {
+            const QString name = AudioConvertManager::exportFileName(now.addSecs(s), index, "wav");
+            taken.push_back(out_->file(name.toStdString()));
+            std::ofstream(taken.back()) << "keep me";
+        }
+    const QList<QUrl> files = exportTo(folder());
+    ASSERT_EQ(files.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(files[i].toLocalFile().endsWith(QStringLiteral("_%1 (2).wav").arg(i)))
+            << files[i].toLocalFile().toStdString();
+    for (const auto& path : taken) {
+        std::ifstream in(path);
+        std::string text;
+        std::getline(in, text);
+        EXPECT_EQ(text, "keep me") << path;
+    }
+}
+
+// The bar polled on the UI thread while segments are encoded at once only rises, and ends full.
+TEST_F(AudioConvertManagerTest, ProgressOnlyRises) {
+    int argc = 0;
+    QCoreApplication* app =
+        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, nullptr);
+    owner_.marks = {mark(0), mark(2), mark(4), mark(6), mark(9), mark(15)};
+    manager_.setExportFormatNum(8);
+    manager_.setEncodesInParallel(true);
+    manager_.setMaxParallelEncodes(3);
+    manager_.startGetConverterProgress();
+    auto done = std::async(std::launch::async, [this] { return exportTo(folder()); });
+    while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    manager_.converterProgress();
+    EXPECT_EQ(done.get().size(), 6);
+    ASSERT_FALSE(owner_.progress.empty());
+    for (size_t i = 1; i < owner_.progress.size(); ++i)
+        EXPECT_GE(owner_.progress[i], owner_.progress[i - 1]) << i;
+    EXPECT_FLOAT_EQ(owner_.progress.back(), 1.0f);
+    delete app;
+}
+
+} // namespace
