@@ -328,13 +328,17 @@ TEST_F(AudioRecordWndControllerTest, ANameThatLeavesTheFolderIsRefused) {
 TEST_F(AudioRecordWndControllerTest, AStoredDeviceIndexOutsideTheListSelectsTheFirst) {
     for (const char* name : {"tessaro_mic2", "tessaro_mic3"})
         loadModule("module-null-source", std::string("source_name=") + name);
-    const struct { int stored, selected; } cases[] = {{7, 0}, {2, 2}, {-1, 0}};
+    // Other tests may add inputs to the same server meanwhile: judge by the list this window got.
+    const struct { int stored; bool inList; } cases[] = {{7, false}, {1, true}, {-1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         UserDefaultControl::setPreferenceValueForKey(c.stored, "RecordAudioDeviceNSNumber");
         RecorderWindow window;
-        ASSERT_EQ(window.popBuiltInDevices()->count(), 3);
-        EXPECT_EQ(window.popBuiltInDevices()->currentIndex(), c.selected);
+        const int count = window.popBuiltInDevices()->count();
+        ASSERT_GE(count, 2);
+        const bool inList = c.stored >= 0 && c.stored < count;
+        if (c.inList) ASSERT_TRUE(inList);
+        EXPECT_EQ(window.popBuiltInDevices()->currentIndex(), inList ? c.stored : 0);
     }
 }
 
