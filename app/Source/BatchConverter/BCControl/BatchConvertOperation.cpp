@@ -4,6 +4,7 @@
 
 #include "CVFFMovie.h"
 #include "CVMetadata.h"
+#include "Lirotag.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,20 @@ void atomicAdd(std::atomic<double>& value, double add) {
     double old = value.load();
     while (!value.compare_exchange_weak(old, old + add)) {
     }
+}
+
+// FFmpeg carries only the text tags; the cover goes through the tag library, into the formats
+// it writes (the others are left as they are). The output's own fields are cleared first so
+// that only the picture is written over the tags FFmpeg put there.
+void carryCover(const QString& source, const QString& output) {
+    Lirotag tag;
+    tag.loadAlldataFromMusicPath(source);
+    const QImage cover = tag.imageCover();
+    if (cover.isNull()) return;
+    tag.setMp3MusicPath_(output);
+    tag.initAllData();
+    tag.setImageCover(cover);
+    tag.updateMp3Tag();
 }
 
 } // namespace
@@ -106,6 +121,7 @@ void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
         converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
             movie, 0.0f, static_cast<float>(source.seconds), 0.0f, 0.0f, result.outputPath);
         const QString exported = converter.exportedPath();
+        if (!cancelled_ && !exported.isEmpty()) carryCover(source.path, exported);
         // A cancel that came just before this file's export began was cleared by it; the file
         // is ours (never a replaced one), so it goes.
         if (cancelled_ && !exported.isEmpty()) QFile::remove(exported);

@@ -17,7 +17,8 @@ class MusicConverter;
 // several conversion engines at once. Output names are fixed before the first file is written
 // ("name.ext", then "name_1.ext", "name_2.ext", ...) and the files are moved into place without
 // ever replacing one, so nothing that exists is overwritten, even a file that appears
-// meanwhile. Shared by the converter window and the command line.
+// meanwhile. Each output keeps its source's text tags and, in the formats the tag library
+// writes, its cover picture. Shared by the converter window and the command line.
 //
 // run() blocks its (worker) thread; cancel(), progress(), finishedCount() and the accessors of
 // the atomics may be called from any thread meanwhile.

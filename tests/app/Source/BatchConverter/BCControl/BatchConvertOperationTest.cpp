@@ -4,10 +4,13 @@
 #include "BatchConverter/BCControl/MediaData.h"
 #include "CVMetadata.h"
 #include "Fixtures.h"
+#include "Lirotag.h"
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFileInfo>
+#include <QImage>
 
 #include <filesystem>
 #include <fstream>
@@ -179,9 +182,16 @@ TEST(BatchConvertOperation, ParallelEnginesWriteEveryFileWithProgressThatOnlyRis
     EXPECT_EQ(namesIn(out), (std::vector<std::string>{"x.mp3", "x_1.mp3", "y.mp3", "z.mp3"}));
 }
 
-TEST(BatchConvertOperation, TextTagsCarryOverToFormatsThatHoldThem) {
+TEST(BatchConvertOperation, TagsAndCoverCarryOverToFormatsThatHoldThem) {
     TempDir dir;
     const std::string tagged = testsupport::fixture(
+        "tone-440-stereo-44100-tagged-cover.mp3",
+        "-f lavfi -i sine=frequency=440:duration=1 -f lavfi -i color=c=red:s=64x48:d=0.1 "
+        "-map 0:a -map 1:v -frames:v 1 -c:v png -disposition:v attached_pic -id3v2_version 3 "
+        "-metadata:s:v comment='Cover (front)' -ac 2 -metadata title=Tune -metadata "
+        "artist=Someone -metadata album=Record -metadata track=3 -metadata date=2021 "
+        "-metadata genre=Jazz -metadata comment=Nice");
+    const std::string bare = testsupport::fixture(
         "tone-440-stereo-44100-tagged.mp3",
         "-f lavfi -i sine=frequency=440:duration=1 -ac 2 -metadata title=Tune -metadata "
         "artist=Someone -metadata album=Record -metadata track=3 -metadata date=2021 "
@@ -190,21 +200,34 @@ TEST(BatchConvertOperation, TextTagsCarryOverToFormatsThatHoldThem) {
                                  {"track", "3"},     {"date", "2021"},      {"genre", "Jazz"},
                                  {"comment", "Nice"}};
     const FormatInfo formats = FormatInfo::fromResource();
-    for (const char* name : {"M4A - MPEG-4 Audio(*.m4a)", "FLAC - Raw Audio(*.flac)",
-                             "MP3 - MPEG Layer-3 Audio(*.mp3)", "Audio IFF(*.aiff)"}) {
-        const QString format = QString::fromLatin1(name);
-        BatchConvertOperation op({sourceAt(dir, tagged, "tagged.mp3")},
-                                 formats.defaultMovieFormatFor(format),
-                                 QString::fromStdString((dir.path() / "out").string()),
-                                 formats.pathExtentionWithFormat(format));
-        op.run();
-        ASSERT_TRUE(op.results()[0].written) << name;
-        CVTextTags got = cv::readTextTags(op.results()[0].outputPath.toStdString());
-        for (const auto& tag : expected) {
-            auto it = std::find_if(got.begin(), got.end(),
-                                   [&](const auto& t) { return t.first == tag.first; });
-            ASSERT_NE(it, got.end()) << name << " lacks " << tag.first;
-            EXPECT_EQ(it->second.substr(0, tag.second.size()), tag.second) << name;
+    for (const std::string& source : {tagged, bare}) {
+        const bool hasCover = source == tagged;
+        for (const char* name : {"M4A - MPEG-4 Audio(*.m4a)", "FLAC - Raw Audio(*.flac)",
+                                 "MP3 - MPEG Layer-3 Audio(*.mp3)", "Audio IFF(*.aiff)"}) {
+            const QString format = QString::fromLatin1(name);
+            BatchConvertOperation op({sourceAt(dir, source, "tagged.mp3")},
+                                     formats.defaultMovieFormatFor(format),
+                                     QString::fromStdString((dir.path() / "out").string()),
+                                     formats.pathExtentionWithFormat(format));
+            op.run();
+            ASSERT_TRUE(op.results()[0].written) << name;
+            const QString output = op.results()[0].outputPath;
+            CVTextTags got = cv::readTextTags(output.toStdString());
+            for (const auto& tag : expected) {
+                auto it = std::find_if(got.begin(), got.end(),
+                                       [&](const auto& t) { return t.first == tag.first; });
+                ASSERT_NE(it, got.end()) << name << " lacks " << tag.first;
+                EXPECT_EQ(it->second.substr(0, tag.second.size()), tag.second) << name;
+            }
+            Lirotag read;
+            read.loadAlldataFromMusicPath(output);
+            const QImage cover = read.imageCover();
+            EXPECT_EQ(cover.isNull(), !hasCover) << name;
+            if (!hasCover || cover.isNull()) continue;
+            EXPECT_EQ(cover.size(), QSize(64, 48)) << name;
+            const QColor middle = cover.pixelColor(32, 24);
+            EXPECT_GT(middle.red(), 230) << name;
+            EXPECT_LT(middle.green() + middle.blue(), 40) << name;
         }
     }
 }
