@@ -13,6 +13,12 @@
 //   length             prints "length L0 L1"
 //   marks              prints "marks T1 T2 ..." (the user's split marks)
 //   render OUT.wav     writes both channels as edited (44100 Hz, 2-channel float)
+//   play S             plays from the edit line through the sound server for S seconds, then
+//                      pauses and prints "played to T" (T the start when nothing could play)
+//   loop on|off        the loop toggle
+//   record S           records S seconds from the input device chosen at set-up into the
+//                      document at the edit line, then stops; prints "recorded L" (its length)
+//   next | previous    the split seeks (playing on from there when playing)
 //   tag | cover | export   see EditorExport.cpp
 // With --timing every command also prints "CMD took M ms", its refresh included. An unknown
 // command or a malformed line stops the script with exit status 2.
@@ -37,9 +43,11 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -163,6 +171,11 @@ private:
         if (command == QLatin1String("length")) return prepareLength(action);
         if (command == QLatin1String("marks")) return prepareMarks(action);
         if (command == QLatin1String("render")) return prepareRender(action);
+        if (command == QLatin1String("play")) return preparePlay(action);
+        if (command == QLatin1String("loop")) return prepareLoop(action);
+        if (command == QLatin1String("record")) return prepareRecord(action);
+        if (command == QLatin1String("next") || command == QLatin1String("previous"))
+            return prepareSplitSeek(command == QLatin1String("next"), action);
         switch (prepareEditorExportCommand(window_, words_, line_, action, &error_, &ioFailed_)) {
         case EditorCommandParse::Ready:
             return true;
@@ -294,6 +307,81 @@ private:
             for (qsizetype i = 0; i < marks->countOfSplitMarks(); ++i)
                 std::printf(" %.3f", marks->SplitMarkInformationByIndex(i)->markTime());
             std::printf("\n");
+        };
+        return true;
+    }
+
+    bool preparePlay(std::function<void()>* action) {
+        double seconds = 0;
+        if (!arity(2, "play SECONDS") || !number(words_[1], &seconds)) return false;
+        if (seconds < 0) return fail(QStringLiteral("play: SECONDS must not be negative"));
+        *action = [this, seconds] {
+            if (window_.operationStatus() != EditWindowController::Idle) return unavailable("play");
+            const QString said = window_.soundServerMessage();
+            window_.startPlaying();
+            QElapsedTimer played;
+            played.start();
+            // Playback may pause by itself at the document's end.
+            while (window_.operationStatus() == EditWindowController::Playing &&
+                   played.elapsed() < qint64(seconds * 1000)) {
+                QCoreApplication::processEvents();
+                QThread::msleep(5);
+            }
+            window_.stopPlaying();
+            if (window_.soundServerMessage() != said)
+                std::printf("%s\n", qPrintable(window_.soundServerMessage()));
+            std::printf("played to %.3f\n", pane()->getRecordLineOfTime());
+        };
+        return true;
+    }
+
+    bool prepareRecord(std::function<void()>* action) {
+        double seconds = 0;
+        if (!arity(2, "record SECONDS") || !number(words_[1], &seconds)) return false;
+        if (seconds < 0) return fail(QStringLiteral("record: SECONDS must not be negative"));
+        *action = [this, seconds] {
+            if (!window_.validateMenuCommand(MenuCommand::StartRecording))
+                return unavailable("record");
+            const QString said = window_.soundServerMessage();
+            const double before = window_.lengthOfDataSource();
+            window_.startRecording();
+            QElapsedTimer recorded;
+            recorded.start();
+            while (window_.operationStatus() == EditWindowController::Recording &&
+                   recorded.elapsed() < qint64(seconds * 1000)) {
+                QCoreApplication::processEvents();
+                QThread::msleep(5);
+            }
+            window_.stopRecording();
+            if (window_.soundServerMessage() != said)
+                std::printf("%s\n", qPrintable(window_.soundServerMessage()));
+            std::printf("recorded %.3f\n", window_.lengthOfDataSource() - before);
+        };
+        return true;
+    }
+
+    bool prepareLoop(std::function<void()>* action) {
+        if (!arity(2, "loop on|off")) return false;
+        const QString value = words_[1];
+        if (value != QLatin1String("on") && value != QLatin1String("off"))
+            return fail(QStringLiteral("usage: loop on|off"));
+        *action = [this, on = value == QLatin1String("on")] {
+            if (!window_.playLoop()->isEnabled()) return unavailable("loop");
+            window_.playLoop()->setChecked(on);
+        };
+        return true;
+    }
+
+    bool prepareSplitSeek(bool next, std::function<void()>* action) {
+        if (!arity(1, next ? "next" : "previous")) return false;
+        *action = [this, next] {
+            if (window_.operationStatus() == EditWindowController::Recording ||
+                window_.lengthOfDataSource() == 0)
+                return unavailable(next ? "next" : "previous");
+            if (next)
+                window_.seekToNextSplitAction();
+            else
+                window_.seekToLastSplitAction();
         };
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -18,10 +19,15 @@ struct EditorRun {
     QString err;
 };
 
-EditorRun runEditor(const std::string& script, const QStringList& extra = {}) {
+EditorRun runEditor(const std::string& script, const QStringList& extra = {},
+                    const QStringList& environment = {}) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("script.txt"), script);
     QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    tool.setProcessEnvironment(env);
     tool.start(
         QStringLiteral(TESSARO_BENCH),
         QStringList{QStringLiteral("editor"), QString::fromStdString(dir.file("script.txt"))} +
@@ -81,6 +87,31 @@ TEST(BenchEditorTest, RunsTheWindowsCommandsAndPrintsWhatIsAsked) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(dir.file("out.wav"))));
 }
 
+TEST(BenchEditorTest, PlaySeeksAndRecordSayWhyNothingIsHeardWithoutAServer) {
+    const std::string script = "open " + tone() +
+                               "\n"
+                               "line 1\nsplit\nline 3\nsplit\n"
+                               "line 2\nnext\nplay 0.2\n"
+                               "previous\nloop on\nplay 0.2\nloop off\n"
+                               "line 5\nplay 0.2\n"
+                               "record 0.2\nlength\n";
+    const EditorRun run =
+        runEditor(script, {}, {QStringLiteral("PULSE_SERVER=unix:/nonexistent/no-server")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_FALSE(run.lines.isEmpty());
+    const QString said = run.lines.front();
+    EXPECT_TRUE(said.contains(QStringLiteral("sound server"))) << said.toStdString();
+    const QStringList expected = {
+        said, // once
+        "played to 3.000",
+        "played to 0.000", // back to the start of the segment before
+        "played to 5.000", // nothing to play at the end
+        "recorded 0.000",
+        "length 5.000 5.000",
+    };
+    EXPECT_EQ(run.lines, expected);
+}
+
 TEST(BenchEditorTest, TimingPrintsOneLineACommand) {
     const EditorRun run =
         runEditor("open " + tone() + "\nselectall\nfadein\n", {QStringLiteral("--timing")});
@@ -94,7 +125,8 @@ TEST(BenchEditorTest, TimingPrintsOneLineACommand) {
 
 TEST(BenchEditorTest, StopsAtABadLineWithStatusTwo) {
     const char* bad[] = {"frobnicate\n", "select 1 x 2\n", "select 1 2 3\n", "zoom\n",
-                         "line 1 2\n",   "copy now\n",     "drop 4\n"};
+                         "line 1 2\n",   "copy now\n",     "drop 4\n",       "play\n",
+                         "play x\n",     "loop maybe\n",   "record\n",       "next 1\n"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         const EditorRun run = runEditor(std::string("length\n") + line + "length\n");

@@ -97,6 +97,7 @@ EditWindowController::~EditWindowController() {
     audioExportController_.reset();
     // The worker only decodes into the store; it is waited for so it never outlives its caller.
     if (openWorker_ && openWorker_->joinable()) openWorker_->join();
+    stopPlaying();
     audioPlayManager_->source()->setDelegate(nullptr);
     undoManager_->removeAllActions();
     for (AudioEditController* channel :
@@ -120,6 +121,8 @@ void EditWindowController::windowDidLoad() {
     titleView()->setWndTitle(title);
 
     makeControlBar();
+    connectPlaybackControls();
+    connectRecordingControls();
     enablePlaybackButtons(false);
     btnFadeIn_->setEnabled(false);
     btnFadeOut_->setEnabled(false);
@@ -172,8 +175,7 @@ bool EditWindowController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditWindowController::keyDown(int key) {
-    // Space plays and pauses; playback is not part of this window yet.
-    (void)key;
+    if (key == Qt::Key_Space) playOrStopAction();
 }
 
 // --- state ---------------------------------------------------------------------------------
@@ -202,15 +204,6 @@ void EditWindowController::updateRecordStatusToDelegate() {
 
 void EditWindowController::newDocument() {
     if (delegate_) delegate_->newDocumentEditAudio();
-}
-
-void EditWindowController::mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) {
-    for (AudioEditController* channel :
-         {leftAudioEditController_.get(), rightAudioEditController_.get()}) {
-        std::optional<AudioSourceItem> item = channel->mediaSourceAtTime(time);
-        if (!item) return;
-        items.push_back(std::move(*item));
-    }
 }
 
 double EditWindowController::getCurrentIndicatorDisplayRatio(IndicatorView* view) {
@@ -338,6 +331,12 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
     case MenuCommand::Export:
         exportAudioAction();
         break;
+    case MenuCommand::StartRecording:
+        startRecording();
+        break;
+    case MenuCommand::StopRecording:
+        stopRecording();
+        break;
     default:
         FunctionWndController::performMenuCommand(command);
         break;
@@ -354,7 +353,7 @@ void EditWindowController::enablePlaybackButtons(bool enable) {
 }
 
 void EditWindowController::updateDataSourceLengthValidation() {
-    enablePlaybackButtons(lengthOfDataSource() != 0);
+    enablePlaybackButtons(lengthOfDataSource() != 0 && operationStatus() != Recording);
     emit menuValidationChanged();
 }
 

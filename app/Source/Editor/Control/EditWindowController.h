@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -29,6 +30,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSlider;
+class QTimer;
 class RecordDataProvider;
 class UndoManager;
 class WindowDelegate;
@@ -47,7 +49,8 @@ public:
 //
 // Set-up, state and availability live in EditWindowController.cpp and its Layout file, the
 // editing commands and the clipboard in EditWindowControllerEditing.cpp, opening and dropping
-// files in EditWindowControllerOpening.cpp, export in EditWindowControllerExport.cpp.
+// files in EditWindowControllerOpening.cpp, playback in EditWindowControllerPlayback.cpp,
+// recording in EditWindowControllerRecording.cpp, export in EditWindowControllerExport.cpp.
 class EditWindowController : public FunctionWndController,
                              public AudioEditViewControllerDelegate,
                              public AudioExportControllerDelegate,
@@ -191,13 +194,61 @@ public:
     // The export's questions (AudioExportControllerDelegate).
     QWidget* exportWindow() override;
     CVFFMovie* exportMovie() override;
-    void stopPlaying() override;
     std::vector<AudioExportMark> getExportSplitMarkInfors() override;
     float getAudioLength() override;
     void willStartExporting() override;
     void willEndExporting() override;
 
-    // Called on the playback thread.
+    // --- playback (EditWindowControllerPlayback.cpp) ---
+    // The play button and the space bar: plays when idle, pauses when playing.
+    void playOrStopAction();
+    void startPlaying();
+    // Also the export's: it pauses playback before exporting.
+    void stopPlaying() override;
+    void startOrPausePlaying();
+    // The loop toggle changed.
+    void playLoopAction();
+    void seekToLastSplitAction();
+    void seekToNextSplitAction();
+    void startPlayingAction();
+    void pausePlayingAction();
+    void updateRunLoopLineEndValue();
+    // Also the pane's, when the user clicks during playback.
+    void seekOnceWhenPlaying() override;
+    // The play timer's action.
+    void updatePlayInformation();
+    bool isPlayLoop() const;
+    double recordStart() const { return recordStart_; }
+    double tempRecordLineTime() const { return tempRecordLineTime_; }
+    double runLoopEndLineValue() const { return runLoopEndLineValue_; }
+    bool isPlayTimerRunning() const;
+    // What the window last said about the sound server (empty: nothing).
+    QString soundServerMessage() const { return soundServerMessage_; }
+
+    // --- recording into the document (EditWindowControllerRecording.cpp) ---
+    void recordOrStopAction();
+    void startRecording();
+    void stopRecording();
+    // Records into a new file of the workspace; the edit lists change only at the stop.
+    void startRecordingAction();
+    // Inserts the recording at the edit line of its start into both channels, one undo step.
+    void stopRecordingAction();
+    // The record timer's action.
+    void updateRecordInformation();
+    // The preview timer's action.
+    void updatePreviewInformation();
+    void selectAudioDevice();
+    void setRecordAudioVolume();
+    // The level timer's action: the meter shows a smoothed input level.
+    void showAudioLevel();
+    // The file the running recording goes to; empty when not recording.
+    QString recordPath() const { return recordPath_; }
+    QComboBox* audioDevices() const { return popAudioDevices_; }
+    QSlider* recordAudioVolume() const { return sldRecordAudioVolume_; }
+    QLabel* recordAudioVolumeLabel() const { return lblRecordAudioVolume_; }
+    float builtInLevel() const { return fBuiltInLevel_; }
+
+    // Called on the playback (or export) thread: never waits for the UI thread.
     void mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) override;
     double getCurrentIndicatorDisplayRatio(IndicatorView* view) override;
 
@@ -227,6 +278,13 @@ private:
     void fillAudioDevices();
     void enablePlaybackButtons(bool enable);
     void keyDown(int key);
+    void connectPlaybackControls();
+    void connectRecordingControls();
+    void setRecordingButtons(bool recording);
+    void makeRecordPath();
+    void setPlayButtonPlaying(bool playing);
+    // Said once per window: nothing is heard without a sound server.
+    void reportNoSoundServer();
 
     // Both for the channels the edit channel chooses, left first.
     void forEditChannels(const std::function<void(AudioEditController&)>& edit);
@@ -260,6 +318,20 @@ private:
     float fBuiltInLevel_ = 0.0f;
     // The worker decoding a file chosen with Open; joined when it hands back or the window goes.
     std::unique_ptr<std::thread> openWorker_;
+
+    // Playback: where the run started, the last position the timer saw, the segment's end.
+    double recordStart_ = 0.0;
+    double tempRecordLineTime_ = 0.0;
+    double runLoopEndLineValue_ = 0.0;
+    QTimer* playTimer_ = nullptr;
+    // The edit channel playback reads; fixed while playing, so the playback thread never reads
+    // the overlay.
+    std::atomic<int> playEditType_{2};
+    QString soundServerMessage_;
+    // Recording: the file and the timers that grow the recording and refresh the overview.
+    QString recordPath_;
+    QTimer* recordTimer_ = nullptr;
+    QTimer* previewTimer_ = nullptr;
 
     QPushButton* btnRecordOrStop_ = nullptr;
     QPushButton* btnPlayOrStop_ = nullptr;

@@ -44,12 +44,6 @@ CVFFMovie* EditWindowController::exportMovie() {
     return audioPlayManager_->movie();
 }
 
-void EditWindowController::stopPlaying() {
-    if (operationStatus() != Playing) return;
-    audioPlayManager_->pause();
-    setOperationStatus(Idle);
-}
-
 std::vector<AudioExportMark> EditWindowController::getExportSplitMarkInfors() {
     std::vector<AudioExportMark> copies;
     for (const SplitMarkInformation* mark : audioEditViewController_->getExportSplitMarkInfors())

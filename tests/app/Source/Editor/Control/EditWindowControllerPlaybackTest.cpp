@@ -1,0 +1,356 @@
+// Playback and recording in the editor window, through a private sound server (skipped when
+// none starts). The document's audio is absent from the store, so it plays as silence: the
+// player's clock runs all the same, and that clock is what moves the edit line.
+#include "Editor/Control/EditWindowController.h"
+
+#include "../../../../piravox/PrivatePulseServer.h"
+#include "AudioData/AudioDataManager.h"
+#include "AudioData/AudioPlayManager.h"
+#include "AudioData/AudioRecordControl.h"
+#include "Editor/Control/AudioEditController.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Model/AudioReferenceList.h"
+#include "Editor/Model/AudioReferenceListItem.h"
+#include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioEditView.h"
+#include "Fixtures.h"
+
+#include "CVFFMovie.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Runs the event loop until `done` or the timeout; the machine may be loaded, so timeouts are
+// generous and only bound a failure.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void runFor(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    waitUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
+}
+
+class EditWindowControllerPlaybackTest : public ::testing::Test {
+protected:
+    EditWindowControllerPlaybackTest()
+        : server(testsupport::PrivatePulseServer::instance()),
+          store(QString::fromStdString(dir.path().string())),
+          window(QStringLiteral("EditWindowController"), &store) {
+        window.mainWindow()->setWindowOpacity(1.0);
+        window.mainWindow()->resize(1000, 500);
+    }
+
+    AudioEditViewController& pane() { return *window.audioEditViewController(); }
+    AudioEditView& overlay() { return *pane().audioEditView(); }
+    double editLine() { return pane().getRecordLineOfTime(); }
+    int status() { return window.operationStatus(); }
+
+    // `seconds` on both channels, split marks at `marks`, no undo steps. The right channel
+    // plays its source from kRightSourceStart on, which tells the channels apart.
+    static constexpr double kRightSourceStart = 100.0;
+    void setDocument(double seconds, std::initializer_list<double> marks) {
+        UndoManager& undo = *window.undoManager();
+        undo.beginUndoGrouping();
+        for (auto [channel, start] :
+             {std::pair{window.leftAudioEditController(), 0.0},
+              std::pair{window.rightAudioEditController(), kRightSourceStart}}) {
+            const AudioReferenceListItem item(QStringLiteral("absent"), start, seconds);
+            const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&item);
+            channel->insertExistedAudioListRangeLengthAtTime(list.get(), seconds, 0.0);
+        }
+        undo.endUndoGrouping();
+        undo.removeAllActions();
+        pane().correctBackgroundViewSize();
+        window.updateResizeRatio();
+        for (double mark : marks) {
+            line(mark);
+            window.splitAction();
+        }
+    }
+    void line(double time, int channel = 2) {
+        overlay().setDraggingMarkLineID(QString());
+        overlay().setEnumEditType(channel);
+        overlay().setEditLineValue(time);
+        overlay().setAssistLineValue(time);
+        pane().didClickOnce();
+    }
+    // Records for at least `seconds`; answers the recorded length and the file recorded to.
+    std::pair<double, QString> record(double seconds) {
+        window.recordOrStopAction();
+        if (status() != EditWindowController::Recording) return {0.0, QString()};
+        const QString path = window.recordPath();
+        waitUntil([&] { return window.audioRecordControl()->recordAudioLength() >= seconds; });
+        const double length = window.audioRecordControl()->recordAudioLength();
+        window.recordOrStopAction();
+        return {length, path};
+    }
+    // The channel's items as (name, start point, range length).
+    static std::vector<std::tuple<QString, double, double>> itemsOf(AudioEditController& c) {
+        std::vector<std::tuple<QString, double, double>> items;
+        for (const BaseReferenceListItem* item = c.audioReferenceList()->listHead(); item;
+             item = item->nextListItem())
+            items.emplace_back(static_cast<const AudioReferenceListItem*>(item)->nameID(),
+                               item->startPoint(), item->rangeLength());
+        return items;
+    }
+    void play() {
+        window.playOrStopAction();
+        ASSERT_EQ(status(), EditWindowController::Playing) << "no sound server";
+    }
+
+    // Set before the window, which lists the input devices when it is made.
+    testsupport::PrivatePulseServer* server;
+    testsupport::TempDir dir;
+    AudioDataManager store;
+    EditWindowController window;
+};
+
+class PlaybackWithServer : public EditWindowControllerPlaybackTest {
+protected:
+    void SetUp() override {
+        if (!server) GTEST_SKIP() << "could not start a private PulseAudio server";
+    }
+};
+
+TEST_F(EditWindowControllerPlaybackTest, NothingPlaysAtTheEndWithLoopOffOrInAnEmptyDocument) {
+    window.playOrStopAction();
+    EXPECT_EQ(status(), EditWindowController::Idle);
+    setDocument(3, {});
+    line(3);
+    window.playOrStopAction();
+    EXPECT_EQ(status(), EditWindowController::Idle);
+    EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Play"));
+    EXPECT_TRUE(window.soundServerMessage().isEmpty());
+}
+
+TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAndStayIdle) {
+    testsupport::NoSoundServer noServer;
+    setDocument(3, {});
+    line(1);
+    window.playOrStopAction();
+    EXPECT_EQ(status(), EditWindowController::Idle);
+    EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Play"));
+    EXPECT_DOUBLE_EQ(editLine(), 1.0);
+    const QString said = window.soundServerMessage();
+    EXPECT_FALSE(said.isEmpty());
+    EXPECT_EQ(window.mainWindow()->statusBar()->currentMessage(), said);
+    // Said once, not again at every press.
+    window.mainWindow()->statusBar()->clearMessage();
+    window.playOrStopAction();
+    EXPECT_TRUE(window.mainWindow()->statusBar()->currentMessage().isEmpty());
+
+    // A window made without a server cannot record either, and says so.
+    EditWindowController quiet(QStringLiteral("EditWindowController"), &store);
+    quiet.recordOrStopAction();
+    EXPECT_EQ(quiet.operationStatus(), EditWindowController::Idle);
+    EXPECT_TRUE(quiet.recordPath().isEmpty());
+    EXPECT_FALSE(quiet.undoManager()->canUndo());
+    EXPECT_FALSE(quiet.soundServerMessage().isEmpty());
+    EXPECT_EQ(quiet.mainWindow()->statusBar()->currentMessage(), quiet.soundServerMessage());
+}
+
+TEST_F(EditWindowControllerPlaybackTest, VolumeSliderSetsTheRecordingVolume) {
+    window.recordAudioVolume()->setValue(80);
+    EXPECT_EQ(window.recordAudioVolumeLabel()->text(), QStringLiteral("80%"));
+    EXPECT_DOUBLE_EQ(window.audioRecordControl()->recordVolume(), 0.8);
+}
+
+TEST_F(EditWindowControllerPlaybackTest, AnExportReadsBothChannelsWhateverIsChosen) {
+    setDocument(3, {});
+    std::vector<AudioSourceItem> items;
+    window.mediaSourceAtTime(1.0, items);
+    EXPECT_EQ(items.size(), 2u);
+    items.clear();
+    window.mediaSourceAtTime(3.0, items);
+    EXPECT_TRUE(items.empty());
+}
+
+TEST_F(PlaybackWithServer, PlaysFromTheLineAndPausesWhereTheTimerLastSawIt) {
+    setDocument(30, {});
+    line(2);
+    play();
+    EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Pause"));
+    EXPECT_FALSE(window.recordOrStop()->isEnabled());
+    EXPECT_DOUBLE_EQ(window.recordStart(), 2.0);
+    ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 2.3; }));
+    // The space bar pauses.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(window.mainWindow(), &space);
+    EXPECT_EQ(status(), EditWindowController::Idle);
+    EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Play"));
+    EXPECT_TRUE(window.recordOrStop()->isEnabled());
+    EXPECT_DOUBLE_EQ(editLine(), window.tempRecordLineTime());
+    EXPECT_GT(editLine(), 2.3);
+    EXPECT_LT(editLine(), 29.0);
+    const double paused = editLine();
+    runFor(300);
+    EXPECT_DOUBLE_EQ(editLine(), paused);
+}
+
+TEST_F(PlaybackWithServer, WithoutLoopPlaysAcrossMarksAndPausesAtTheEnd) {
+    setDocument(3, {1, 2});
+    line(1.5);
+    play();
+    ASSERT_TRUE(waitUntil([&] { return status() == EditWindowController::Idle; }));
+    EXPECT_GE(editLine(), 2.95);
+}
+
+TEST_F(PlaybackWithServer, LoopRepeatsTheSegmentFromItsStart) {
+    setDocument(4, {1, 2});
+    line(1.5);
+    window.playLoop()->setChecked(true);
+    play();
+    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 2.0);
+    // Past 2 s the line wraps to the segment's start and plays on from there.
+    ASSERT_TRUE(waitUntil([&] { return window.recordStart() == 1.0; }));
+    EXPECT_EQ(status(), EditWindowController::Playing);
+    ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 1.2; }));
+    EXPECT_LT(window.tempRecordLineTime(), 2.5);
+    window.stopPlaying();
+}
+
+TEST_F(PlaybackWithServer, LoopTurnedOnLateRepeatsTheSegmentPlayingThen) {
+    setDocument(4, {1, 2});
+    line(0.5);
+    play();
+    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 1.0);
+    ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 2.3; }));
+    window.playLoop()->setChecked(true);
+    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 4.0);
+    ASSERT_TRUE(waitUntil([&] { return window.recordStart() == 2.0; }));
+    EXPECT_EQ(status(), EditWindowController::Playing);
+    window.stopPlaying();
+}
+
+TEST_F(PlaybackWithServer, AClickOrASplitSeekRepositionsPlayback) {
+    setDocument(20, {5, 9});
+    line(6);
+    play();
+    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 9.0);
+    line(3);
+    EXPECT_DOUBLE_EQ(window.recordStart(), 3.0);
+    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 5.0);
+    ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 3.1; }));
+    EXPECT_LT(window.tempRecordLineTime(), 5.0);
+
+    window.seekToNextSplitAction();
+    EXPECT_DOUBLE_EQ(window.recordStart(), 5.0);
+    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 9.0);
+    ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 5.1; }));
+    EXPECT_LT(window.tempRecordLineTime(), 9.0);
+    // Back to the start of the segment before the one playing.
+    window.seekToLastSplitAction();
+    EXPECT_DOUBLE_EQ(window.recordStart(), 0.0);
+    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 5.0);
+    EXPECT_EQ(status(), EditWindowController::Playing);
+    window.stopPlaying();
+}
+
+TEST_F(PlaybackWithServer, OneChosenChannelPlaysAloneUnlessExporting) {
+    setDocument(3, {});
+    struct Case {
+        int channel;
+        std::vector<double> sourceTimes; // of the stretches playing at 1 s, left output first
+    };
+    const Case cases[] = {
+        {0, {1.0}}, {1, {kRightSourceStart + 1}}, {2, {1.0, kRightSourceStart + 1}}};
+    for (const Case& c : cases) {
+        line(0.5, c.channel);
+        play();
+        std::vector<AudioSourceItem> items;
+        window.mediaSourceAtTime(1.0, items);
+        ASSERT_EQ(items.size(), c.sourceTimes.size()) << c.channel;
+        for (size_t i = 0; i < items.size(); ++i)
+            EXPECT_NEAR(items[i].playStartTime(), c.sourceTimes[i], 1e-9) << c.channel;
+        // An export hears both channels.
+        window.audioPlayManager()->movie()->setExportMovie(true);
+        items.clear();
+        window.mediaSourceAtTime(1.0, items);
+        EXPECT_EQ(items.size(), 2u) << c.channel;
+        window.audioPlayManager()->movie()->setExportMovie(false);
+        window.stopPlaying();
+    }
+}
+
+TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) {
+    setDocument(10, {});
+    line(4, 0); // the edit channel does not matter
+    window.recordOrStopAction();
+    ASSERT_EQ(status(), EditWindowController::Recording);
+    for (QPushButton* button : {window.playOrStop(), window.seekToNextSplit(), window.playLoop(),
+                                window.addSplit(), window.showID3AndSplit()})
+        EXPECT_FALSE(button->isEnabled()) << button->toolTip().toStdString();
+    EXPECT_FALSE(window.validateMenuCommand(MenuCommand::Undo));
+    const QString path = window.recordPath();
+    EXPECT_TRUE(path.startsWith(store.workspacePath()));
+    ASSERT_TRUE(waitUntil([&] { return pane().recordLength() >= 1.0; }));
+    // The line stands at the end of what has been recorded.
+    EXPECT_NEAR(editLine(), 4.0 + pane().recordLength(), 1e-9);
+    ASSERT_TRUE(waitUntil([&] { return window.audioRecordControl()->recordAudioLength() >= 3.0; }));
+    const double length = window.audioRecordControl()->recordAudioLength();
+    window.recordOrStopAction();
+    ASSERT_EQ(status(), EditWindowController::Idle);
+    EXPECT_TRUE(window.playOrStop()->isEnabled());
+
+    for (AudioEditController* c :
+         {window.leftAudioEditController(), window.rightAudioEditController()}) {
+        EXPECT_NEAR(c->lengthOfDataSource(), 10.0 + length, 1e-6) << c->ID().toStdString();
+        const auto items = itemsOf(*c);
+        ASSERT_GE(items.size(), 3u);
+        EXPECT_NEAR(std::get<2>(items.front()), 4.0, 1e-9);
+        EXPECT_EQ(std::get<0>(items[1]), path + c->ID());
+        // The former 4 s point follows it.
+        EXPECT_NEAR(std::get<1>(items.back()) - std::get<1>(items.front()), 4.0, 1e-9);
+    }
+    EXPECT_NEAR(editLine(), 4.0 + length, 1e-6);
+    EXPECT_TRUE(QFile::exists(path));
+
+    window.undoManager()->undo();
+    for (AudioEditController* c :
+         {window.leftAudioEditController(), window.rightAudioEditController()})
+        EXPECT_NEAR(c->lengthOfDataSource(), 10.0, 1e-9) << c->ID().toStdString();
+    // Still there for redo.
+    EXPECT_TRUE(QFile::exists(path));
+    window.undoManager()->redo();
+    EXPECT_NEAR(window.rightAudioEditController()->lengthOfDataSource(), 10.0 + length, 1e-6);
+}
+
+TEST_F(PlaybackWithServer, RecordingsIntoAnEmptyDocumentUseAFileEach) {
+    const auto [first, firstPath] = record(0.5);
+    ASSERT_GT(first, 0.0);
+    EXPECT_NEAR(window.leftAudioEditController()->lengthOfDataSource(), first, 1e-6);
+    const auto [second, secondPath] = record(0.5);
+    ASSERT_GT(second, 0.0);
+    EXPECT_NE(firstPath, secondPath);
+    EXPECT_NEAR(window.rightAudioEditController()->lengthOfDataSource(), first + second, 1e-6);
+}
+
+} // namespace
