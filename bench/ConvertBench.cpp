@@ -26,22 +26,27 @@ double secondsOf(const std::function<void()>& work, int runs = 3) {
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
 
-bool shell(const std::string& command) { return std::system(command.c_str()) == 0; }
+bool shell(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
 
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
+std::string quoted(const std::string& path) {
+    return "'" + path + "'";
+}
 
 bool makeMp3(const std::string& path, int seconds) {
-    if (fs::exists(path))
-        return true;
+    if (fs::exists(path)) return true;
     std::printf("making a %d-second test MP3 ...\n", seconds);
-    return shell("ffmpeg -nostdin -v error -y -f lavfi -i 'sine=frequency=440:sample_rate=44100:duration=" +
-                 std::to_string(seconds) + "' -f lavfi -i 'anoisesrc=d=" + std::to_string(seconds) +
-                 ":c=pink:a=0.1' -filter_complex amix=inputs=2 -ac 2 -b:a 192k " + quoted(path));
+    return shell(
+        "ffmpeg -nostdin -v error -y -f lavfi -i 'sine=frequency=440:sample_rate=44100:duration=" +
+        std::to_string(seconds) + "' -f lavfi -i 'anoisesrc=d=" + std::to_string(seconds) +
+        ":c=pink:a=0.1' -filter_complex amix=inputs=2 -ac 2 -b:a 192k " + quoted(path));
 }
 
 void decodeWithMovie(const std::string& path) {
@@ -80,28 +85,29 @@ int run(const std::vector<std::string>& args) {
     const fs::path work = fs::temp_directory_path() / "tessaro-bench-convert-bench";
     fs::create_directories(work);
     const std::string source = args.empty() ? (work / "ten-minutes.mp3").string() : args[0];
-    if (!makeMp3(source, 600))
-        return 1;
+    if (!makeMp3(source, 600)) return 1;
     const std::string out = (work / "out.mp3").string();
 
     const double ffDecode = secondsOf([&] {
-        shell("ffmpeg -nostdin -v error -threads 1 -i " + quoted(source) + " -f f32le -ar 44100 -ac 2 -y /dev/null");
+        shell("ffmpeg -nostdin -v error -threads 1 -i " + quoted(source) +
+              " -f f32le -ar 44100 -ac 2 -y /dev/null");
     });
     const double ourDecode = secondsOf([&] { decodeWithMovie(source); });
-    std::printf("decode:          ffmpeg %.2f s, tessaro %.2f s, ratio %.3f (target <= 1.10)\n", ffDecode,
-                ourDecode, ourDecode / ffDecode);
+    std::printf("decode:          ffmpeg %.2f s, tessaro %.2f s, ratio %.3f (target <= 1.10)\n",
+                ffDecode, ourDecode, ourDecode / ffDecode);
 
-    const double ffConvert = secondsOf([&] {
-        shell("ffmpeg -nostdin -v error -threads 1 -i " + quoted(source) +
-              " -c:a libmp3lame -b:a 192k -ar 44100 -ac 2 -y " + quoted(out));
-    }, 1);
+    const double ffConvert = secondsOf(
+        [&] {
+            shell("ffmpeg -nostdin -v error -threads 1 -i " + quoted(source) +
+                  " -c:a libmp3lame -b:a 192k -ar 44100 -ac 2 -y " + quoted(out));
+        },
+        1);
     const double ourConvert = secondsOf([&] { convertToMp3(source, out); }, 1);
-    std::printf("mp3 192k:        ffmpeg %.2f s, tessaro %.2f s, ratio %.3f (target <= 1.10)\n", ffConvert,
-                ourConvert, ourConvert / ffConvert);
+    std::printf("mp3 192k:        ffmpeg %.2f s, tessaro %.2f s, ratio %.3f (target <= 1.10)\n",
+                ffConvert, ourConvert, ourConvert / ffConvert);
 
     const std::string hour = (work / "sixty-minutes.mp3").string();
-    if (!makeMp3(hour, 3600))
-        return 1;
+    if (!makeMp3(hour, 3600)) return 1;
     std::printf("peak memory converting 60 minutes: %.1f MB (target <= 100 MB)\n",
                 peakMegabytesOfConversion(hour, out));
     fs::remove(out);
@@ -109,6 +115,7 @@ int run(const std::vector<std::string>& args) {
 }
 
 const bool registered = registerBenchCommand(
-    {"convert-bench", "[SRC.mp3]   decode and MP3 conversion speed against ffmpeg, peak memory", run});
+    {"convert-bench", "[SRC.mp3]   decode and MP3 conversion speed against ffmpeg, peak memory",
+     run});
 
 } // namespace

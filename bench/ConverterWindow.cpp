@@ -1,7 +1,8 @@
 // tessaro-bench converter-window FILE... [--small] [--convert DIR] [--quit]
 // Opens the Batch Files Converter with FILEs imported, prints how long the import took, and
-// stays open for a look (set QT_QPA_PLATFORM=xcb to see it). --small switches to small rows, --convert starts a batch into DIR once
-// the import is done, --quit ends when the import (or the batch) is over: the import benchmark.
+// stays open for a look (set QT_QPA_PLATFORM=xcb to see it). --small switches to small rows,
+// --convert starts a batch into DIR once the import is done, --quit ends when the import (or the
+// batch) is over: the import benchmark.
 #include "BenchCommand.h"
 
 #include "AppDelegate.h"

@@ -3,8 +3,8 @@
 #include "BenchCommand.h"
 
 #include "AppDelegate.h"
-#include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/EditWindowController.h"
+#include "Editor/Control/InsertMuteWindowController.h"
 
 #include <QApplication>
 #include <QRadioButton>

@@ -31,9 +31,9 @@ int main(int argc, char* argv[]) {
     const bool widgets = it != commands().end() && it->second.needsWidgets;
     // Widget benchmarks and drivers run offscreen; only the show-* commands, made for looking
     // at a window, use the display when there is one.
-    const bool shows = widgets && std::strncmp(it->second.name, "show-", 5) == 0 &&
-                       !(qEnvironmentVariableIsEmpty("DISPLAY") &&
-                         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    const bool shows =
+        widgets && std::strncmp(it->second.name, "show-", 5) == 0 &&
+        !(qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
     if (widgets && !shows && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app =

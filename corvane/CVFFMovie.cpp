@@ -79,8 +79,7 @@ void CVFFMovie::setCurrentTime(CVTime time) {
         for (const auto& media : audios_)
             media->seek(time);
     }
-    if (player_)
-        player_->seek(time);
+    if (player_) player_->seek(time);
     readPositionMoved_ = false;
 }
 
@@ -162,14 +161,12 @@ bool CVFFMovie::readSampleLocked(void* buffer, int frames) {
 }
 
 void CVFFMovie::play() {
-    if (audios().empty())
-        return;
+    if (audios().empty()) return;
     // Clear the flag first, even for a new player: left set, currentTime() would keep answering
     // the read position, which runs ahead of what is heard.
     const bool moved = readPositionMoved_.exchange(false);
     if (!player_ || moved) {
-        if (!player_)
-            player_ = std::make_unique<CVAudioPlayer>(*this);
+        if (!player_) player_ = std::make_unique<CVAudioPlayer>(*this);
         player_->seek(currentTimeOfMedias());
     }
     playing_ = player_->play();

@@ -1,8 +1,8 @@
 #include "AudioRecorder.h"
 
+#include "CVWavFileWriter.h"
 #include "PulseConnection.h"
 #include "PulseServerQuery.h"
-#include "CVWavFileWriter.h"
 
 #include <algorithm>
 #include <atomic>

@@ -26,10 +26,10 @@ protected:
     struct Block {
         const uint8_t* const* data = nullptr; // per plane, or one plane when interleaved
         int frames = 0;
-        int sampleFormat = 0;                 // AVSampleFormat
+        int sampleFormat = 0; // AVSampleFormat
         const AVChannelLayout* layout = nullptr;
         int sampleRate = 0;
-        int64_t startFrame = -1;              // in native frames from the stream start; -1 unknown
+        int64_t startFrame = -1; // in native frames from the stream start; -1 unknown
     };
     // Produces the next block; false at the end of the stream. The block's memory stays valid
     // until the next call.
@@ -52,10 +52,10 @@ private:
     AVChannelLayout swrInLayout_{};
     std::vector<float> fifo_; // interleaved output frames; head_ samples already consumed
     size_t head_ = 0;
-    int64_t position_ = 0;     // output frames from the stream start
-    int64_t seekTarget_ = -1;  // output frame awaiting alignment after a seek
-    int64_t skip_ = 0;         // converted frames still to drop to reach the target
-    int64_t inputSkip_ = 0;    // native frames still to drop to land on the output grid
+    int64_t position_ = 0;    // output frames from the stream start
+    int64_t seekTarget_ = -1; // output frame awaiting alignment after a seek
+    int64_t skip_ = 0;        // converted frames still to drop to reach the target
+    int64_t inputSkip_ = 0;   // native frames still to drop to land on the output grid
     std::vector<const uint8_t*> planes_;
     bool ended_ = false;
 };

@@ -13,8 +13,7 @@ AVChannelLayout layoutFromMask(uint64_t mask, int fallbackChannels) {
 }
 
 uint64_t maskFromLayout(const AVChannelLayout& layout) {
-    if (layout.order == AV_CHANNEL_ORDER_NATIVE)
-        return layout.u.mask;
+    if (layout.order == AV_CHANNEL_ORDER_NATIVE) return layout.u.mask;
     AVChannelLayout native{};
     av_channel_layout_default(&native, layout.nb_channels > 0 ? layout.nb_channels : 2);
     const uint64_t mask = native.order == AV_CHANNEL_ORDER_NATIVE ? native.u.mask : 0;
@@ -30,18 +29,15 @@ FormatContextPtr openLocalInput(const std::string& path) {
     const std::string url = "file:" + path;
     const int opened = avformat_open_input(&raw, url.c_str(), nullptr, &options);
     av_dict_free(&options);
-    if (opened < 0)
-        return nullptr;
+    if (opened < 0) return nullptr;
     FormatContextPtr format(raw);
-    if (avformat_find_stream_info(raw, nullptr) < 0)
-        return nullptr;
+    if (avformat_find_stream_info(raw, nullptr) < 0) return nullptr;
     return format;
 }
 
 namespace {
 void logToStderr(void* avcl, int level, const char* fmt, va_list args) {
-    if (level > AV_LOG_ERROR)
-        return;
+    if (level > AV_LOG_ERROR) return;
     char line[1024];
     int prefix = 1;
     av_log_format_line(avcl, level, fmt, args, line, sizeof line, &prefix);

@@ -13,32 +13,26 @@ constexpr int kMaxDecodeErrors = 2000;
 std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::open(const std::string& path) {
     std::shared_ptr<CVFileAudioMedia> media(new CVFileAudioMedia);
     media->format_ = openLocalInput(path);
-    if (!media->format_)
-        return nullptr;
+    if (!media->format_) return nullptr;
     AVFormatContext* format = media->format_.get();
 
     const AVCodec* decoder = nullptr;
     const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-    if (index < 0 || !decoder)
-        return nullptr;
+    if (index < 0 || !decoder) return nullptr;
     for (unsigned i = 0; i < format->nb_streams; ++i)
-        if (static_cast<int>(i) != index)
-            format->streams[i]->discard = AVDISCARD_ALL;
+        if (static_cast<int>(i) != index) format->streams[i]->discard = AVDISCARD_ALL;
     AVStream* stream = format->streams[index];
     media->stream_ = index;
 
     media->codec_.reset(avcodec_alloc_context3(decoder));
     AVCodecContext* codec = media->codec_.get();
-    if (!codec || avcodec_parameters_to_context(codec, stream->codecpar) < 0)
-        return nullptr;
+    if (!codec || avcodec_parameters_to_context(codec, stream->codecpar) < 0) return nullptr;
     codec->pkt_timebase = stream->time_base;
-    if (avcodec_open2(codec, decoder, nullptr) < 0)
-        return nullptr;
+    if (avcodec_open2(codec, decoder, nullptr) < 0) return nullptr;
 
     media->frame_.reset(av_frame_alloc());
     media->packet_.reset(av_packet_alloc());
-    if (!media->frame_ || !media->packet_)
-        return nullptr;
+    if (!media->frame_ || !media->packet_) return nullptr;
     media->streamStart_ = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
         media->duration_ = av_rescale_q(stream->duration, stream->time_base, AV_TIME_BASE_Q);
@@ -46,15 +40,13 @@ std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::open(const std::string& path
         media->duration_ = format->duration;
 
     // A file counts as audio only once a frame decodes; that frame is kept for the first read.
-    if (!media->decodeFrame())
-        return nullptr;
+    if (!media->decodeFrame()) return nullptr;
     media->pending_ = true;
     const AVFrame* frame = media->frame_.get();
     media->native_.sample_fmt = AV_SAMPLE_FMT_FLT;
     media->native_.channel_layout = maskFromLayout(frame->ch_layout);
     media->native_.sample_rate = frame->sample_rate;
-    if (media->native_.sample_rate <= 0)
-        return nullptr;
+    if (media->native_.sample_rate <= 0) return nullptr;
     return media;
 }
 
@@ -64,19 +56,17 @@ bool CVFileAudioMedia::decodeFrame() {
     for (;;) {
         const int received = avcodec_receive_frame(codec, frame_.get());
         if (received == 0) {
-            if (frame_->nb_samples > 0 && frame_->sample_rate > 0 && frame_->ch_layout.nb_channels > 0)
+            if (frame_->nb_samples > 0 && frame_->sample_rate > 0 &&
+                frame_->ch_layout.nb_channels > 0)
                 return true;
             continue;
         }
-        if (received == AVERROR_EOF)
-            return false;
+        if (received == AVERROR_EOF) return false;
         if (received != AVERROR(EAGAIN)) {
-            if (++errors > kMaxDecodeErrors)
-                return false;
+            if (++errors > kMaxDecodeErrors) return false;
             continue;
         }
-        if (inputEnded_)
-            return false;
+        if (inputEnded_) return false;
         const int read = av_read_frame(format_.get(), packet_.get());
         if (read < 0) {
             inputEnded_ = true;
@@ -89,8 +79,7 @@ bool CVFileAudioMedia::decodeFrame() {
         }
         const int sent = avcodec_send_packet(codec, packet_.get());
         av_packet_unref(packet_.get());
-        if (sent < 0 && sent != AVERROR(EAGAIN) && ++errors > kMaxDecodeErrors)
-            return false;
+        if (sent < 0 && sent != AVERROR(EAGAIN) && ++errors > kMaxDecodeErrors) return false;
     }
 }
 
@@ -105,7 +94,8 @@ void CVFileAudioMedia::fillBlock(Block& block) const {
     const int64_t pts = frame->best_effort_timestamp;
     if (pts != AV_NOPTS_VALUE) {
         const AVRational timeBase = format_->streams[stream_]->time_base;
-        block.startFrame = av_rescale_q(pts - streamStart_, timeBase, AVRational{1, frame->sample_rate});
+        block.startFrame =
+            av_rescale_q(pts - streamStart_, timeBase, AVRational{1, frame->sample_rate});
     }
 }
 
@@ -115,8 +105,7 @@ bool CVFileAudioMedia::nextBlock(Block& block) {
         fillBlock(block);
         return true;
     }
-    if (!decodeFrame())
-        return false;
+    if (!decodeFrame()) return false;
     fillBlock(block);
     return true;
 }

@@ -32,7 +32,7 @@ private:
     int stream_ = -1;
     int64_t streamStart_ = 0; // stream time base
     CVTime duration_ = 0;
-    bool pending_ = false;    // frame_ holds a decoded frame not handed out yet
+    bool pending_ = false; // frame_ holds a decoded frame not handed out yet
     bool inputEnded_ = false;
 };
 

@@ -26,13 +26,12 @@ bool CVPullMedia::nextBlock(Block& block) {
     const int64_t offset = frame_ * CVWavSource::kBytesPerFrame;
     int32_t filled = 0;
     while (filled < size) {
-        const int32_t got = source_.readData(buffer_.data() + filled, offset + filled, size - filled);
-        if (got <= 0)
-            break;
+        const int32_t got =
+            source_.readData(buffer_.data() + filled, offset + filled, size - filled);
+        if (got <= 0) break;
         filled += got;
     }
-    if (filled < size)
-        std::memset(buffer_.data() + filled, 0, static_cast<size_t>(size - filled));
+    if (filled < size) std::memset(buffer_.data() + filled, 0, static_cast<size_t>(size - filled));
     block.data = planes_;
     block.frames = kBlockFrames;
     block.sampleFormat = AV_SAMPLE_FMT_FLT;

@@ -22,8 +22,9 @@ public:
     static void showWindowNib(WindowControlling* controller);
     // Makes a fade of `duration` seconds for the window property named by `key` ("alphaValue"
     // is the window opacity); the window owns it, and its end is reported to `controller`.
-    static QPropertyAnimation* setDurationForWindowAnimationDurationKey(
-        QWidget* window, double duration, const QString& key, WindowControlling* controller);
+    static QPropertyAnimation*
+    setDurationForWindowAnimationDurationKey(QWidget* window, double duration, const QString& key,
+                                             WindowControlling* controller);
 
     // The kernel's release numbers ("6.1.0-18-amd64" gives 6, 1, 0).
     static bool getSystemVersionMajorMinorBugFix(uint32_t* major, uint32_t* minor,

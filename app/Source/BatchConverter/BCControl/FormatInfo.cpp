@@ -34,8 +34,7 @@ plist_t dictItem(plist_t node, const char* key) {
 }
 
 QString stringOf(plist_t node) {
-    if (!node || plist_get_node_type(node) != PLIST_STRING)
-        return {};
+    if (!node || plist_get_node_type(node) != PLIST_STRING) return {};
     // Not plist_get_string_val: it asserts that the text holds no NUL, which a binary list
     // may well contain.
     uint64_t length = 0;
@@ -126,14 +125,11 @@ FormatInfo FormatInfo::fromBytes(const QByteArray& bytes) {
     for (;;) {
         plist_t node = nullptr;
         plist_dict_next_item(root.get(), it, nullptr, &node);
-        if (!node)
-            break;
+        if (!node) break;
         std::string name;
-        if (!keyTextOf(plist_dict_item_get_key(node), &name))
-            continue;
+        if (!keyTextOf(plist_dict_item_get_key(node), &name)) continue;
         const QString format = QString::fromStdString(name);
-        if (plist_get_node_type(node) != PLIST_DICT || info.entries_.contains(format))
-            continue;
+        if (plist_get_node_type(node) != PLIST_DICT || info.entries_.contains(format)) continue;
 
         info.formatNames_.append(format);
         info.entries_.insert(format, readEntry(node));

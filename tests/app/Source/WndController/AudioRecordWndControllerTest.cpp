@@ -329,7 +329,10 @@ TEST_F(AudioRecordWndControllerTest, AStoredDeviceIndexOutsideTheListSelectsTheF
     for (const char* name : {"tessaro_mic2", "tessaro_mic3"})
         loadModule("module-null-source", std::string("source_name=") + name);
     // Other tests may add inputs to the same server meanwhile: judge by the list this window got.
-    const struct { int stored; bool inList; } cases[] = {{7, false}, {1, true}, {-1, false}};
+    const struct {
+        int stored;
+        bool inList;
+    } cases[] = {{7, false}, {1, true}, {-1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         UserDefaultControl::setPreferenceValueForKey(c.stored, "RecordAudioDeviceNSNumber");
