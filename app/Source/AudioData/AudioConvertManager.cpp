@@ -1,6 +1,7 @@
 #include "AudioData/AudioConvertManager.h"
 
 #include "BatchConverter/BCControl/MusicConverter.h"
+#include "Control/ToolControl.h"
 #include "Control/UserDefaultControl.h"
 #include "Editor/Model/ID3Information.h"
 
@@ -20,18 +21,6 @@
 namespace {
 
 constexpr int kProgressIntervalMs = 100;
-
-int64_t nextTick() {
-    static std::atomic<int64_t> last{0};
-    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
-    int64_t prev = last.load();
-    int64_t tick = std::max(now, prev + 1);
-    while (!last.compare_exchange_weak(prev, tick))
-        tick = std::max(now, prev + 1);
-    return tick;
-}
 
 } // namespace
 
@@ -221,7 +210,8 @@ QString AudioConvertManager::exportFileName(const QDateTime& time, int32_t index
 }
 
 QString AudioConvertManager::intermediatePathInFolder(const QString& folder) {
-    return QDir(folder).filePath(QStringLiteral("audiotemp_%1.wav").arg(nextTick()));
+    return QDir(folder).filePath(
+        QStringLiteral("audiotemp_%1.wav").arg(ToolControl::monotonicTick()));
 }
 
 double AudioConvertManager::overallProgress(int32_t phase, double renderProgress,

@@ -1,6 +1,7 @@
 #include "AudioData/AudioDataItem.h"
 
 #include "BatchConverter/BCControl/MusicConverter.h"
+#include "Control/ToolControl.h"
 
 #include "CVFFMovie.h"
 #include "CVFFMovieFileOutput.h"
@@ -21,20 +22,6 @@ constexpr float kShortestAudio = 0.1f; // seconds
 // a damaged header can claim hours the file does not hold.
 constexpr int kMaxSilentChunks = 44;
 constexpr double kMaxReservedPeaks = 200.0 * 3600 * 4; // four hours
-
-// Tick numbers for channel file names: monotonic, and never the same twice even when two
-// threads load at the same nanosecond.
-int64_t nextTick() {
-    static std::atomic<int64_t> last{0};
-    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
-    int64_t prev = last.load();
-    int64_t tick = std::max(now, prev + 1);
-    while (!last.compare_exchange_weak(prev, tick))
-        tick = std::max(now, prev + 1);
-    return tick;
-}
 
 // Running maxima of interleaved stereo chunks; a pair is closed at frame trunc(n × step) for the
 // n-th pair, so at 44100 Hz the first pair covers frames 0..220 and the second 221..441.
@@ -130,7 +117,8 @@ bool AudioDataItem::loadAudioFromPath(const QString& path) {
 }
 
 void AudioDataItem::makeChannelPaths() {
-    const QString stem = workspacePath_ + QLatin1Char('/') + QString::number(nextTick());
+    const QString stem =
+        workspacePath_ + QLatin1Char('/') + QString::number(ToolControl::monotonicTick());
     pathChannel_0_ = stem + QStringLiteral("_channel_0.wav");
     pathChannel_1_ = stem + QStringLiteral("_channel_1.wav");
 }

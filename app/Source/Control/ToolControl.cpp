@@ -10,9 +10,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
+
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
+#include <atomic>
+#include <chrono>
 
 #include <plist/plist.h>
 
@@ -175,4 +178,16 @@ bool ToolControl::startCaptureSystemAudio() {
 void ToolControl::resetCaptureSystemAudioStateForTests() {
     g_bCaptureSystemAudioStarted = false;
     g_bCaptureRequestWritten = false;
+}
+
+int64_t ToolControl::monotonicTick() {
+    static std::atomic<int64_t> last{0};
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    int64_t prev = last.load();
+    int64_t tick = std::max(now, prev + 1);
+    while (!last.compare_exchange_weak(prev, tick))
+        tick = std::max(now, prev + 1);
+    return tick;
 }

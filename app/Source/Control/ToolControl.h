@@ -37,6 +37,9 @@ public:
     // Made with mkstemp: the returned file exists (empty), so the name cannot be taken by
     // anyone else before it is used. Empty when no file could be made.
     static QString tempFilePath();
+    // Names of temporary files: a nanosecond tick that only grows and is never handed out
+    // twice, even to two threads asking at the same nanosecond.
+    static int64_t monotonicTick();
     static bool resultISOKForPath(const QString& path);
     // Blocks the calling (UI) thread for about a second at most while the helper answers.
     static bool startCaptureSystemAudio();

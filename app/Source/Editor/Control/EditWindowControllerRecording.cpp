@@ -3,6 +3,7 @@
 
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioRecordControl.h"
+#include "Control/ToolControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/RecordDataProvider.h"
@@ -68,7 +69,7 @@ void EditWindowController::stopRecording() {
 }
 
 void EditWindowController::makeRecordPath() {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    const int64_t ticks = ToolControl::monotonicTick();
     recordPath_ = QDir(audioDataManager_ ? audioDataManager_->workspacePath() : QString())
                       .filePath(QString::asprintf("%lld.wav", static_cast<long long>(ticks)));
 }
