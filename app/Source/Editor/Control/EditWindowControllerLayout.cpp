@@ -109,11 +109,11 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     sldRecordAudioVolume_->setRange(0, 100);
     sldRecordAudioVolume_->setFocusPolicy(Qt::NoFocus);
     lblRecordAudioVolume_ = new QLabel(group);
-    lblRecordAudioVolume_->setFixedWidth(30);
+    lblRecordAudioVolume_->setFixedWidth(40);
     lblRecordAudioVolume_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int percent = int(std::lround(audioRecordControl_->recordVolume() * 100));
     sldRecordAudioVolume_->setValue(percent);
-    lblRecordAudioVolume_->setText(QString::number(sldRecordAudioVolume_->value()));
+    lblRecordAudioVolume_->setText(QString::asprintf("%d%%", sldRecordAudioVolume_->value()));
     volume->addWidget(sldRecordAudioVolume_);
     volume->addWidget(lblRecordAudioVolume_);
     column->addLayout(volume);
