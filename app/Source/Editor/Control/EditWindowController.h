@@ -288,6 +288,10 @@ private:
 
     // Both for the channels the edit channel chooses, left first.
     void forEditChannels(const std::function<void(AudioEditController&)>& edit);
+    // Fade in, fade out and mute: one undo group over the selected span of the edit channels,
+    // then the overview and waveforms redrawn; mute also clears the selection.
+    void editSelectedSpan(const std::function<void(AudioEditController&, double, double)>& edit,
+                          bool clearSelection);
     void refreshAfterEdit(bool clear);
     // Decodes `path` on a worker; the answer comes back on the UI thread.
     void decodeOnWorker(const QString& path, std::function<void(bool)> answer);

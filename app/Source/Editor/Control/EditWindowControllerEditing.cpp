@@ -134,48 +134,37 @@ void EditWindowController::insertAction() {
 }
 
 void EditWindowController::fadeInAction() {
-    if (operationStatus() != Idle) return;
-    double from = 0, to = 0;
-    audioEditViewController_->getEditLineOfTimeFromTimeTo(&from, &to);
-    if (!(from < to)) return;
-    const UndoGroup group(*undoManager_);
-    registerShortRefreshForUndo();
-    forEditChannels([&](AudioEditController& channel) { channel.fadeInFromTimeToTime(from, to); });
-    registerShortRefreshForUndo();
-    AudioEditViewController* pane = audioEditViewController_.get();
-    pane->updatePreview();
-    pane->updatePreivewFrame();
-    pane->updateBackgroundView();
+    editSelectedSpan([](AudioEditController& channel, double from,
+                        double to) { channel.fadeInFromTimeToTime(from, to); },
+                     false);
 }
 
 void EditWindowController::fadeOutAction() {
-    if (operationStatus() != Idle) return;
-    double from = 0, to = 0;
-    audioEditViewController_->getEditLineOfTimeFromTimeTo(&from, &to);
-    if (!(from < to)) return;
-    const UndoGroup group(*undoManager_);
-    registerShortRefreshForUndo();
-    forEditChannels([&](AudioEditController& channel) { channel.fadeOutFromTimeToTime(from, to); });
-    registerShortRefreshForUndo();
-    AudioEditViewController* pane = audioEditViewController_.get();
-    pane->updatePreview();
-    pane->updatePreivewFrame();
-    pane->updateBackgroundView();
+    editSelectedSpan([](AudioEditController& channel, double from,
+                        double to) { channel.fadeOutFromTimeToTime(from, to); },
+                     false);
 }
 
 void EditWindowController::becomeMuteAction() {
+    editSelectedSpan([](AudioEditController& channel, double from,
+                        double to) { channel.muteFromTimeToTime(from, to); },
+                     true);
+}
+
+void EditWindowController::editSelectedSpan(
+    const std::function<void(AudioEditController&, double, double)>& edit, bool clearSelection) {
     if (operationStatus() != Idle) return;
     double from = 0, to = 0;
     audioEditViewController_->getEditLineOfTimeFromTimeTo(&from, &to);
     if (!(from < to)) return;
     const UndoGroup group(*undoManager_);
     registerShortRefreshForUndo();
-    forEditChannels([&](AudioEditController& channel) { channel.muteFromTimeToTime(from, to); });
+    forEditChannels([&](AudioEditController& channel) { edit(channel, from, to); });
     registerShortRefreshForUndo();
     AudioEditViewController* pane = audioEditViewController_.get();
     pane->updatePreview();
     pane->updatePreivewFrame();
-    pane->clearAction();
+    if (clearSelection) pane->clearAction();
     pane->updateBackgroundView();
 }
 
