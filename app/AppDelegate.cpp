@@ -43,12 +43,14 @@ void AppDelegate::applicationDidFinishLaunching() {
     createAudioDataStore();
 
     guideWndController_ = std::make_unique<GuideWndController>(this);
+    guideWndController_->setWorkspacePath(g_strTmpPath);
     installMainMenu(guideWndController_->mainWindow());
 
     audioRecordWndController_ = std::make_unique<AudioRecordWndController>(this);
+    audioRecordWndController_->setWorkspacePath(g_strTmpPath);
     installMainMenu(audioRecordWndController_->mainWindow());
 
-    converterWndController_ = std::make_unique<AudioConvertWindowController>();
+    converterWndController_ = std::make_unique<AudioConvertWindowController>(g_strTmpPath);
     converterWndController_->setDelegate(this);
     installMainMenu(converterWndController_->mainWindow());
     converterWndController_->window()->ensurePolished();

@@ -43,6 +43,7 @@ public:
 };
 
 bool insertWhole(AudioEditController& channel, const QString& path) {
+    channel.setDataManager(g_audioDataManage.get());
     const QString nameID = path + channel.ID();
     const double length = g_audioDataManage->audioLengthForIDStringTag(nameID);
     if (!(length > 0)) return false;

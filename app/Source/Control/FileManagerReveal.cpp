@@ -30,6 +30,17 @@ bool FileManagerReveal::fileManagerOffersShowItems() {
     return activatable.isValid() && activatable.value().contains(kService);
 }
 
+FileManagerReveal::Way FileManagerReveal::revealPaths(const QStringList& paths) {
+    QList<QUrl> files;
+    for (const QString& path : paths)
+        files.append(QUrl::fromLocalFile(path));
+    return revealFiles(files);
+}
+
+void FileManagerReveal::openFolder(const QString& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
 FileManagerReveal::Way FileManagerReveal::revealFiles(const QList<QUrl>& files) {
     if (files.isEmpty()) return Way::Nothing;
     if (!fileManagerOffersShowItems()) {

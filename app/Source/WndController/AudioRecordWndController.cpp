@@ -1,6 +1,7 @@
 #include "WndController/AudioRecordWndController.h"
 
 #include "AudioRecorder.h"
+#include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
 #include "Control/Workspace.h"
 #include "View/AudioRecordBackView.h"
@@ -284,6 +285,7 @@ void AudioRecordWndController::connectActions() {
 }
 
 void AudioRecordWndController::setRecordButtonRecording(bool recording) {
+    recordButtonStops_ = recording;
     lblBtnRecordTip_->setText(recording ? QStringLiteral("Stop Record")
                                         : QStringLiteral("Start Record"));
     btnStartRecord_->setIcon(
@@ -364,8 +366,10 @@ int AudioRecordWndController::runAlert(const QString& title, const QString& mess
 }
 
 void AudioRecordWndController::revealInFileViewer(const QString& path) {
-    const QFileInfo info(path);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? path : info.absolutePath()));
+    if (QFileInfo(path).isDir())
+        FileManagerReveal::openFolder(path);
+    else
+        FileManagerReveal::revealPaths({path});
 }
 
 uint64_t AudioRecordWndController::nowNanoseconds() const {

@@ -67,6 +67,9 @@ public:
     void setAudioSavePath(const QString& folder);
     // The user's Music folder (links resolved) plus the application identifier.
     static QString defaultSavePath();
+    // Where the temporary recordings go when the save folder cannot be written; the system's
+    // temporary folder without one.
+    void setWorkspacePath(const QString& workspace) { workspacePath_ = workspace; }
 
     // Actions of the controls.
     void chooseBuiltInAudio();
@@ -221,6 +224,10 @@ private:
     QString strBuiltInRecordPath_;
     QString strComputerRecordPath_;
     QString audioSavePath_;
+    QString workspacePath_;
+    // The record button stops (its caption reads "Stop Record"): from the press that started
+    // until the press that stops, whether or not audio is being written.
+    bool recordButtonStops_ = false;
     QRect BoxBigFrame;
     QRect BoxSmallFrame;
 

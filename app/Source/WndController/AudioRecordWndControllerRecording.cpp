@@ -69,7 +69,7 @@ QString AudioRecordWndController::outputPathForName(const QString& folder, const
 
 void AudioRecordWndController::startAndStopRecord() {
     showRecordTimerView_->setFocus(Qt::OtherFocusReason);
-    if (lblBtnRecordTip_->text() == QLatin1String("Start Record")) {
+    if (!recordButtonStops_) {
         if (const QString problem = fileNameProblem(lblName_->text()); !problem.isEmpty()) {
             runAlert(QStringLiteral("Invalid file name"), problem, {QStringLiteral("OK")});
             return;
@@ -125,7 +125,7 @@ QString AudioRecordWndController::temporaryRecordingPath(const char* prefix) con
     // Hidden, so a file manager never shows a half-written recording as a result.
     QString folder = audioSavePath_;
     if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
-        folder = g_strTmpPath.isEmpty() ? QDir::tempPath() : g_strTmpPath;
+        folder = workspacePath_.isEmpty() ? QDir::tempPath() : workspacePath_;
     return QStringLiteral("%1/.%2%3.wav").arg(folder, QLatin1String(prefix)).arg(nowNanoseconds());
 }
 

@@ -3,6 +3,7 @@
 #include "WndController/AudioRecordWndController.h"
 
 #include "AudioRecorder.h"
+#include "Control/FileChooser.h"
 #include "Control/UserDefaultControl.h"
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
@@ -10,9 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QVariantAnimation>
@@ -115,15 +116,14 @@ void AudioRecordWndController::openSavePath() {
 }
 
 void AudioRecordWndController::chooseSavePath() {
-    auto* panel = new QFileDialog(window(), QString(), audioSavePath_);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setFileMode(QFileDialog::Directory);
-    panel->setOption(QFileDialog::ShowDirsOnly);
-    panel->setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
-    panel->setWindowModality(Qt::WindowModal);
-    connect(panel, &QFileDialog::fileSelected, this,
-            [this](const QString& folder) { setAudioSavePath(folder); });
-    panel->open();
+    FileChooser::Request request;
+    request.mode = FileChooser::Mode::Folder;
+    request.acceptLabel = QStringLiteral("Select");
+    request.startFolder = audioSavePath_;
+    QPointer<AudioRecordWndController> self(this);
+    FileChooser::chooseOne(window(), request, [self](const QString& folder) {
+        if (self && !folder.isEmpty()) self->setAudioSavePath(folder);
+    });
 }
 
 void AudioRecordWndController::flushInterfaceWithUserDefaultData() {

@@ -162,7 +162,7 @@ void GuideWndController::quitTheApp() {
             return;
         }
     }
-    if (!g_strTmpPath.isEmpty()) Workspace::removeWorkspaceAtPath(g_strTmpPath);
+    if (!workspacePath_.isEmpty()) Workspace::removeWorkspaceAtPath(workspacePath_);
     QCoreApplication::quit();
     quitting_ = false;
 }

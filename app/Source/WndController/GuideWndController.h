@@ -4,6 +4,7 @@
 #include "View/GuideFunctionItemViewDelegate.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -55,6 +56,8 @@ public:
     void batchConverterIntoInterface();
     void showFunctionWnd();
 
+    // The workspace quitTheApp removes; none: nothing is removed.
+    void setWorkspacePath(const QString& workspace) { workspacePath_ = workspace; }
     // Removes the workspace and ends the application.
     void quitTheApp();
 
@@ -74,5 +77,6 @@ private:
     GuideFunctionItemView* guideItemAudioEdit_ = nullptr;
     GuideFunctionItemView* guideItemAudioRecord_ = nullptr;
     GuideFunctionItemView* guideItemBatchConverter_ = nullptr;
+    QString workspacePath_;
     bool quitting_ = false;
 };

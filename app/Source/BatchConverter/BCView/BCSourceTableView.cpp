@@ -5,7 +5,6 @@
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/BCView/SuggestionView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
-#include "BatchConverter/Controller/BCHelperFunc.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
 
 #include <QCursor>
@@ -46,8 +45,12 @@ const std::vector<std::shared_ptr<MediaData>>& BCSourceTableView::sourceArray() 
     return controller_->sourceArray();
 }
 
+AudioConvertWindowController* BCSourceTableView::convertWindow() const {
+    return controller_ ? controller_->delegate() : nullptr;
+}
+
 bool BCSourceTableView::isLargeMode() const {
-    AudioConvertWindowController* window = BCHelperFunc::convertWindowController();
+    AudioConvertWindowController* window = convertWindow();
     return !window || window->isLargeMode();
 }
 

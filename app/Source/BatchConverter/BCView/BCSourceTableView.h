@@ -8,6 +8,7 @@
 #include <vector>
 
 struct MediaData;
+class AudioConvertWindowController;
 class BCSourceViewController;
 class InsertLineView;
 class MediaDataView;
@@ -26,6 +27,8 @@ public:
     BCSourceTableView(BCSourceViewController* controller, QWidget* parent = nullptr);
 
     BCSourceViewController* controller() const { return controller_; }
+    // The window the list belongs to; null without one.
+    AudioConvertWindowController* convertWindow() const;
     const std::vector<std::shared_ptr<MediaData>>& sourceArray() const;
     bool isLargeMode() const;
     void setScrollView(QScrollArea* scrollView) { scrollView_ = scrollView; }

@@ -18,7 +18,7 @@ MediaDataView::MediaDataView(MediaData* media, BCSourceTableView* table)
     moveAnimation_ = new QPropertyAnimation(this, "geometry", this);
     moveAnimation_->setDuration(200);
     moveAnimation_->setEasingCurve(QEasingCurve::OutCubic);
-    thumbnailView_ = new ThumbnailView(media, this);
+    thumbnailView_ = new ThumbnailView(media, table ? table->convertWindow() : nullptr, this);
     lastTimeMode_ = isLargeMode();
     thumbnailAnimation_ = new QPropertyAnimation(thumbnailView_, "geometry", this);
     thumbnailAnimation_->setDuration(200);

@@ -5,7 +5,6 @@
 #include "BatchConverter/BCView/ThumbnailView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCConvertViewController.h"
-#include "BatchConverter/Controller/BCHelperFunc.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
 
 #include "CVFFMovie.h"
@@ -27,14 +26,15 @@ QColor black(float alpha) {
 
 } // namespace
 
-PlayPauseView::PlayPauseView(MediaData* media, QWidget* parent) : QWidget(parent), media_(media) {
+PlayPauseView::PlayPauseView(MediaData* media, AudioConvertWindowController* window,
+                             QWidget* parent)
+    : QWidget(parent), media_(media), window_(window) {
     setAttribute(Qt::WA_Hover);
     setGeometry(0, 0, 45, 45);
 }
 
 bool PlayPauseView::isLargeMode() const {
-    AudioConvertWindowController* window = BCHelperFunc::convertWindowController();
-    return !window || window->isLargeMode();
+    return !window_ || window_->isLargeMode();
 }
 
 bool PlayPauseView::isTimerRunning() const {
@@ -180,10 +180,10 @@ void PlayPauseView::playAudio(MediaData* m) {
     if (!m) return;
     PlayPauseView* control = controlOf(m);
     if (control) control->isPlay_ = true;
-    if (BCSourceViewController* source = BCHelperFunc::sourceViewController())
+    if (BCSourceViewController* source = window_ ? window_->sourceViewController() : nullptr)
         for (const auto& other : source->sourceArray())
             if (other.get() != m && other->movie) stopAudio(other.get());
-    BCConvertViewController* convert = BCHelperFunc::convertViewController();
+    BCConvertViewController* convert = window_ ? window_->convertViewController() : nullptr;
     if (convert) convert->setCurrentPlayMedia(m);
     if (!m->movie) m->movie = std::make_shared<CVFFMovie>();
     m->movie->open(m->path.toStdString());
@@ -202,7 +202,7 @@ void PlayPauseView::playAudio(MediaData* m) {
 
 void PlayPauseView::stopAudio(MediaData* m) {
     if (!m) return;
-    BCConvertViewController* convert = BCHelperFunc::convertViewController();
+    BCConvertViewController* convert = window_ ? window_->convertViewController() : nullptr;
     if (convert && convert->currentPlayMedia() == m) convert->setCurrentPlayMedia(nullptr);
     if (PlayPauseView* control = controlOf(m)) {
         control->isPlay_ = false;

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QWidget>
 
+class AudioConvertWindowController;
 struct MediaData;
 class QTimer;
 
@@ -14,7 +15,8 @@ class PlayPauseView : public QWidget {
 public:
     static constexpr int kTickMs = 100;
 
-    PlayPauseView(MediaData* media, QWidget* parent);
+    // `window` (not owned, may be null) holds the list mode and the other records.
+    PlayPauseView(MediaData* media, AudioConvertWindowController* window, QWidget* parent);
 
     MediaData* media() const { return media_; }
     bool isPlay() const { return isPlay_; }
@@ -48,6 +50,7 @@ private:
     void stopTimer();
 
     MediaData* media_;
+    AudioConvertWindowController* window_;
     bool isMouseEntered_ = false;
     bool isPlay_ = false;
     QPainterPath mouseClickBezierPath_;

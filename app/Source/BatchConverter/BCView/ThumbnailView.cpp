@@ -5,8 +5,10 @@
 
 #include <QPainter>
 
-ThumbnailView::ThumbnailView(MediaData* media, QWidget* parent) : QWidget(parent), media_(media) {
-    playPauseView_ = new PlayPauseView(media, this);
+ThumbnailView::ThumbnailView(MediaData* media, AudioConvertWindowController* window,
+                             QWidget* parent)
+    : QWidget(parent), media_(media) {
+    playPauseView_ = new PlayPauseView(media, window, this);
 }
 
 void ThumbnailView::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class AudioConvertWindowController;
 struct MediaData;
 class PlayPauseView;
 
@@ -9,7 +10,8 @@ class PlayPauseView;
 class ThumbnailView : public QWidget {
     Q_OBJECT
 public:
-    ThumbnailView(MediaData* media, QWidget* parent);
+    // `window` (may be null) is handed to the preview control.
+    ThumbnailView(MediaData* media, AudioConvertWindowController* window, QWidget* parent);
 
     MediaData* media() const { return media_; }
     PlayPauseView* playPauseView() const { return playPauseView_; }

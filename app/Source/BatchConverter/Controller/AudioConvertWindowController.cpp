@@ -6,7 +6,6 @@
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/Controller/BCConvertViewController.h"
 #include "BatchConverter/Controller/BCFormatViewController.h"
-#include "BatchConverter/Controller/BCHelperFunc.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
 #include "View/NamedImage.h"
 
@@ -26,17 +25,16 @@ QIcon iconOf(const QString& name) {
 
 } // namespace
 
-AudioConvertWindowController::AudioConvertWindowController()
+AudioConvertWindowController::AudioConvertWindowController(const QString& workspace)
     : FunctionWndController(QStringLiteral("Batch Files Converter"), [] {
           auto* body = new QWidget;
           body->setObjectName(QStringLiteral("BatchConverterBody"));
           return body;
       }()) {
-    BCHelperFunc::setConvertWindowController(this);
     mainWindow()->resize(820, 560);
     auto* body = mainWindow()->findChild<QWidget*>(QStringLiteral("BatchConverterBody"));
 
-    convertViewController_ = std::make_unique<BCConvertViewController>(this);
+    convertViewController_ = std::make_unique<BCConvertViewController>(this, workspace);
     sourceViewController_ = std::make_unique<BCSourceViewController>(this);
     isLargeMode_ = true;
     formatViewController_ = std::make_unique<BCFormatViewController>(this);
@@ -78,8 +76,6 @@ AudioConvertWindowController::~AudioConvertWindowController() {
     delete mainWindow()->takeCentralWidget();
     formatViewController_.reset();
     sourceViewController_.reset();
-    if (BCHelperFunc::convertWindowController() == this)
-        BCHelperFunc::setConvertWindowController(nullptr);
 }
 
 QWidget* AudioConvertWindowController::buildBottomBar() {

@@ -28,7 +28,8 @@ public:
     static constexpr RowGeometry kLargeRows{6, 55};
     static constexpr RowGeometry kSmallRows{4, 24};
 
-    AudioConvertWindowController();
+    // `workspace` is handed to the convert pane (see BCConvertViewController).
+    explicit AudioConvertWindowController(const QString& workspace = QString());
     ~AudioConvertWindowController() override;
 
     AudioConvertWindowControllerDelegate* delegate() const { return delegate_; }

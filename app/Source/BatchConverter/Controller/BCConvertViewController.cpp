@@ -11,20 +11,16 @@
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCFormatViewController.h"
-#include "BatchConverter/Controller/BCHelperFunc.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
+#include "Control/FileChooser.h"
+#include "Control/FileManagerReveal.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -43,32 +39,6 @@ const QString BCConvertViewController::kConvertFilesInParallelKey =
 
 namespace {
 
-// Asks the desktop's file manager to show the files selected; where none answers the
-// FileManager1 interface, their folder is opened instead.
-void revealInFileManager(const QStringList& paths) {
-    if (paths.isEmpty()) return;
-    const QUrl folder = QUrl::fromLocalFile(QFileInfo(paths.first()).path());
-    QStringList uris;
-    for (const QString& path : paths)
-        uris << QUrl::fromLocalFile(path).toString();
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"),
-        QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << uris << QString();
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        QDesktopServices::openUrl(folder);
-        return;
-    }
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
-                     [folder](QDBusPendingCallWatcher* w) {
-                         if (w->isError()) QDesktopServices::openUrl(folder);
-                         w->deleteLater();
-                     });
-}
-
 // Keeps the overlay over the whole content view as the window resizes.
 class OverlayFitter : public QObject {
 public:
@@ -85,9 +55,10 @@ private:
 
 } // namespace
 
-BCConvertViewController::BCConvertViewController(AudioConvertWindowController* delegate)
-    : delegate_(delegate) {
-    revealFiles = revealInFileManager;
+BCConvertViewController::BCConvertViewController(AudioConvertWindowController* delegate,
+                                                 QString workspace)
+    : delegate_(delegate), workspace_(std::move(workspace)) {
+    revealFiles = [](const QStringList& paths) { FileManagerReveal::revealPaths(paths); };
     view_ = buildView();
     buildOverlay();
     outputPathField_->setText(defaultOutputPath());
@@ -198,16 +169,24 @@ void BCConvertViewController::createDirectoryAtPathIfCan(const QString& path) {
     if (!QFileInfo::exists(path)) QDir().mkpath(path);
 }
 
-QString BCConvertViewController::tempFileDirectory(const QString& name) {
+QString BCConvertViewController::tempFileDirectory(const QString& workspace, const QString& name) {
     const QString base =
-        g_strTmpPath.isEmpty() ? QDir::temp().filePath(Workspace::kBundleIdentifier) : g_strTmpPath;
+        workspace.isEmpty() ? QDir::temp().filePath(Workspace::kBundleIdentifier) : workspace;
     const QString path = QDir(base).filePath(name);
     QDir().mkpath(path);
     return path;
 }
 
+BCSourceViewController* BCConvertViewController::sourceViewController() const {
+    return delegate_ ? delegate_->sourceViewController() : nullptr;
+}
+
+BCFormatViewController* BCConvertViewController::formatViewController() const {
+    return delegate_ ? delegate_->formatViewController() : nullptr;
+}
+
 bool BCConvertViewController::convertButtonEnable() const {
-    BCSourceViewController* source = BCHelperFunc::sourceViewController();
+    BCSourceViewController* source = sourceViewController();
     return source && !source->sourceArray().empty();
 }
 
@@ -253,8 +232,8 @@ void BCConvertViewController::removeFullConvertingView() {
 }
 
 void BCConvertViewController::convertAction() {
-    BCSourceViewController* source = BCHelperFunc::sourceViewController();
-    BCFormatViewController* format = BCHelperFunc::formatViewController();
+    BCSourceViewController* source = sourceViewController();
+    BCFormatViewController* format = formatViewController();
     if (!source || !format || source->sourceArray().empty() || isBatchRunning()) return;
     joinWorker();
     stopCurrentPlayMedia();
@@ -268,7 +247,7 @@ void BCConvertViewController::convertAction() {
     }
     const QString formatName = format->selectedFormat();
     const QString folder = BatchConvertOperation::outputFolderFor(
-        formatName, outputPathField_->text(), tempFileDirectory(QString()));
+        formatName, outputPathField_->text(), tempFileDirectory(workspace_, QString()));
     const int jobs =
         parallelCheckbox_->isChecked() ? std::max(1u, std::thread::hardware_concurrency()) : 1;
     convertOperation_ = std::make_unique<BatchConvertOperation>(
@@ -340,7 +319,7 @@ void BCConvertViewController::setConvertingLabelString() {
 
 void BCConvertViewController::showConvertedFilesInFinder() {
     QStringList paths;
-    if (BCSourceViewController* source = BCHelperFunc::sourceViewController())
+    if (BCSourceViewController* source = sourceViewController())
         for (const auto& media : source->sourceArray())
             if (!media->outputPath.isEmpty() && QFileInfo::exists(media->outputPath))
                 paths << media->outputPath;
@@ -358,7 +337,7 @@ void BCConvertViewController::playpauseCurrentSelectionAudio() {
         stopCurrentPlayMedia();
         return;
     }
-    if (BCSourceViewController* source = BCHelperFunc::sourceViewController())
+    if (BCSourceViewController* source = sourceViewController())
         for (const auto& media : source->sourceArray())
             if (media->isSelected && media->mediaDataView) {
                 media->mediaDataView->playMedia(media.get());
@@ -368,18 +347,18 @@ void BCConvertViewController::playpauseCurrentSelectionAudio() {
 }
 
 void BCConvertViewController::openOutputPathAction() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(outputPathField_->text()));
+    FileManagerReveal::openFolder(outputPathField_->text());
 }
 
 void BCConvertViewController::changeOutputPathAction() {
-    auto* panel = new QFileDialog(delegate_ ? delegate_->window() : nullptr,
-                                  QStringLiteral("Output Folder"), outputPathField_->text());
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setFileMode(QFileDialog::Directory);
-    panel->setOption(QFileDialog::ShowDirsOnly);
-    panel->setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
-    panel->setWindowModality(Qt::WindowModal);
-    connect(panel, &QFileDialog::fileSelected, this,
-            [this](const QString& path) { outputPathField_->setText(path); });
-    panel->open();
+    FileChooser::Request request;
+    request.mode = FileChooser::Mode::Folder;
+    request.title = QStringLiteral("Output Folder");
+    request.acceptLabel = QStringLiteral("Select");
+    request.startFolder = outputPathField_->text();
+    QPointer<BCConvertViewController> self(this);
+    FileChooser::chooseOne(delegate_ ? delegate_->window() : nullptr, request,
+                           [self](const QString& path) {
+                               if (self && !path.isEmpty()) self->outputPathField_->setText(path);
+                           });
 }

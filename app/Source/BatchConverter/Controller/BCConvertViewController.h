@@ -15,6 +15,8 @@
 struct MediaData;
 class AudioConvertWindowController;
 class BatchConvertOperation;
+class BCFormatViewController;
+class BCSourceViewController;
 class ConvertProgressView;
 class CustomButton;
 class QCheckBox;
@@ -35,7 +37,8 @@ class BCConvertViewController : public QObject {
 public:
     static const QString kConvertFilesInParallelKey;
 
-    explicit BCConvertViewController(AudioConvertWindowController* delegate);
+    // `workspace` holds the "CD" format's folder; the system's temporary folder without one.
+    BCConvertViewController(AudioConvertWindowController* delegate, QString workspace = QString());
     ~BCConvertViewController() override;
 
     QWidget* view() const { return view_; }
@@ -53,8 +56,8 @@ public:
 
     static QString defaultOutputPath();
     static void createDirectoryAtPathIfCan(const QString& path);
-    // A folder of that name in the workspace, made when missing.
-    static QString tempFileDirectory(const QString& name);
+    // A folder of that name in `workspace`, made when missing.
+    static QString tempFileDirectory(const QString& workspace, const QString& name);
 
     void flushConvertButtonEnable();
     bool convertButtonEnable() const;
@@ -95,7 +98,11 @@ private:
     void updateConvertedCountDisplay(int index);
     void joinWorker();
 
+    BCSourceViewController* sourceViewController() const;
+    BCFormatViewController* formatViewController() const;
+
     AudioConvertWindowController* delegate_;
+    QString workspace_;
     QPointer<QWidget> view_;
     QLineEdit* outputPathField_ = nullptr;
     QCheckBox* showFileCheckbox_ = nullptr;

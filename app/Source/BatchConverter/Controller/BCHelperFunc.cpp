@@ -1,33 +1,7 @@
 #include "BatchConverter/Controller/BCHelperFunc.h"
 
-#include "BatchConverter/Controller/AudioConvertWindowController.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
-
-namespace {
-AudioConvertWindowController* g_convertWindowController = nullptr;
-}
-
-AudioConvertWindowController* BCHelperFunc::convertWindowController() {
-    return g_convertWindowController;
-}
-
-void BCHelperFunc::setConvertWindowController(AudioConvertWindowController* controller) {
-    g_convertWindowController = controller;
-}
-
-BCSourceViewController* BCHelperFunc::sourceViewController() {
-    return g_convertWindowController ? g_convertWindowController->sourceViewController() : nullptr;
-}
-
-BCFormatViewController* BCHelperFunc::formatViewController() {
-    return g_convertWindowController ? g_convertWindowController->formatViewController() : nullptr;
-}
-
-BCConvertViewController* BCHelperFunc::convertViewController() {
-    return g_convertWindowController ? g_convertWindowController->convertViewController() : nullptr;
-}
 
 void BCHelperFunc::drawTitleAtRectWithStringFontSize(QPainter& painter, const QRectF& rect,
                                                      const QString& text, int fontSize) {

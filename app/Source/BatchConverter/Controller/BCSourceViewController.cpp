@@ -7,11 +7,10 @@
 #include "BatchConverter/BCView/SuggestionView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCConvertViewController.h"
-#include "BatchConverter/Controller/BCHelperFunc.h"
+#include "Control/FileChooser.h"
 #include "View/NamedImage.h"
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -82,13 +81,17 @@ QWidget* BCSourceViewController::buildView() {
     // Space previews the first selected record, or stops the preview that plays.
     auto* playPause = new QShortcut(QKeySequence(Qt::Key_Space), sourceTableView_);
     playPause->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(playPause, &QShortcut::activated, this, [] {
-        if (BCConvertViewController* convert = BCHelperFunc::convertViewController())
+    connect(playPause, &QShortcut::activated, this, [this] {
+        if (BCConvertViewController* convert = convertViewController())
             convert->playpauseCurrentSelectionAudio();
     });
     connect(addButton_, &QPushButton::clicked, this, &BCSourceViewController::addFilesButtonAction);
     connect(deleteButton_, &QPushButton::clicked, this, &BCSourceViewController::deleteFilesAction);
     return view;
+}
+
+BCConvertViewController* BCSourceViewController::convertViewController() const {
+    return delegate_ ? delegate_->convertViewController() : nullptr;
 }
 
 bool BCSourceViewController::deleteButtonEnable() const {
@@ -99,7 +102,7 @@ bool BCSourceViewController::deleteButtonEnable() const {
 void BCSourceViewController::flushSourceCountAndSelection() {
     deleteButton_->setEnabled(deleteButtonEnable());
     itemCountField_->setText(QStringLiteral("%1 items").arg(sourceArray_.size()));
-    if (BCConvertViewController* convert = BCHelperFunc::convertViewController())
+    if (BCConvertViewController* convert = convertViewController())
         convert->flushConvertButtonEnable();
     suggestionView_->setVisible(sourceArray_.empty());
     emit sourceCountAndSelectionChanged();
@@ -107,15 +110,17 @@ void BCSourceViewController::flushSourceCountAndSelection() {
 
 void BCSourceViewController::addFilesButtonAction() {
     QWidget* parent = delegate_ ? delegate_->window() : nullptr;
-    auto* panel = new QFileDialog(parent, QStringLiteral("Add Files"));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setFileMode(QFileDialog::ExistingFiles);
-    panel->setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
-    panel->setWindowModality(Qt::WindowModal);
-    connect(
-        panel, &QFileDialog::filesSelected, this,
-        [this](const QStringList& paths) { addFilesToSource(paths); }, Qt::QueuedConnection);
-    panel->open();
+    FileChooser::Request request;
+    request.mode = FileChooser::Mode::Files;
+    request.title = QStringLiteral("Add Files");
+    request.acceptLabel = QStringLiteral("Choose");
+    QPointer<BCSourceViewController> self(this);
+    FileChooser::choose(parent, request, [self](const QStringList& paths) {
+        if (!self || paths.isEmpty()) return;
+        // After the chooser has gone: the import shows its own sheet.
+        QMetaObject::invokeMethod(
+            self, [self, paths] { self->addFilesToSource(paths); }, Qt::QueuedConnection);
+    });
 }
 
 void BCSourceViewController::openImportWindow() {

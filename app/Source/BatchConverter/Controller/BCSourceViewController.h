@@ -12,6 +12,7 @@
 
 struct MediaData;
 class AudioConvertWindowController;
+class BCConvertViewController;
 class BCSourceTableView;
 class QLabel;
 class QProgressBar;
@@ -32,6 +33,8 @@ public:
 
     QWidget* view() const { return view_; }
     AudioConvertWindowController* delegate() const { return delegate_; }
+    // The window's convert pane; null while the window is being built or without one.
+    BCConvertViewController* convertViewController() const;
     // Owned by the list; shared only so a record in flight to the UI thread cannot leak.
     const std::vector<std::shared_ptr<MediaData>>& sourceArray() const { return sourceArray_; }
     BCSourceTableView* sourceTableView() const { return sourceTableView_; }

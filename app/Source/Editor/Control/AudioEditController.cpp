@@ -51,9 +51,10 @@ int32_t channelOfNameID(const QString& nameID) {
     return digit < 0 ? 0 : digit;
 }
 
-std::shared_ptr<const AudioDataItem> dataItemOfNameID(const QString& nameID) {
-    if (nameID.size() < 2 || !g_audioDataManage) return nullptr;
-    return g_audioDataManage->findAudioDataItem(nameID);
+std::shared_ptr<const AudioDataItem> dataItemOfNameID(const AudioDataManager* store,
+                                                      const QString& nameID) {
+    if (nameID.size() < 2 || !store) return nullptr;
+    return store->findAudioDataItem(nameID);
 }
 
 } // namespace
@@ -68,6 +69,12 @@ AudioEditController::~AudioEditController() = default;
 std::unique_ptr<AudioEditController>
 AudioEditController::audioEditControllerWithID(const QString& ID) {
     return std::make_unique<AudioEditController>(ID);
+}
+
+void AudioEditController::setDataManager(AudioDataManager* dataManager) {
+    dataManager_ = dataManager;
+    // What plays was looked up in the store the lists were last read with.
+    refreshPlaybackLists();
 }
 
 void AudioEditController::setUndoManager(UndoManager* undoManager) {
@@ -241,8 +248,8 @@ void AudioEditController::refreshPlaybackLists() {
         const auto* item = dynamic_cast<const AudioReferenceListItem*>(entry.listItem());
         if (!item || !(entry.listEndPoint() > entry.listStartPoint())) continue;
         lists->audio.push_back({entry.listStartPoint(), entry.listEndPoint(), item->startPoint(),
-                                dataItemOfNameID(item->nameID()), channelOfNameID(item->nameID()),
-                                item});
+                                dataItemOfNameID(dataManager_, item->nameID()),
+                                channelOfNameID(item->nameID()), item});
     }
     for (const BaseReferenceTimeCache& entry : fadeRatioReferenceList_->listItemsTimeCache()) {
         const auto* item = dynamic_cast<const FadeRatioReferenceListItem*>(entry.listItem());

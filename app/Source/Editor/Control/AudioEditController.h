@@ -43,10 +43,10 @@ public:
     AudioReferenceList* audioReferenceList() const { return audioReferenceList_.get(); }
     FadeRatioReferenceList* fadeRatioReferenceList() const { return fadeRatioReferenceList_.get(); }
 
-    // Non-owning. Asked for sample values (audioDataAtTime); playback finds its audio in the
-    // global store g_audioDataManage.
+    // Non-owning. Asked for sample values (audioDataAtTime) and for the audio playback reads;
+    // without one everything plays as silence.
     AudioDataManager* dataManager() const { return dataManager_; }
-    void setDataManager(AudioDataManager* dataManager) { dataManager_ = dataManager; }
+    void setDataManager(AudioDataManager* dataManager);
     // Non-owning; driven by the play operations.
     AudioPlayManager* playManager() const { return playManager_; }
     void setPlayManager(AudioPlayManager* playManager) { playManager_ = playManager; }

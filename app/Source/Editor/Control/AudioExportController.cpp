@@ -1,8 +1,8 @@
 #include "Editor/Control/AudioExportController.h"
 
 #include "AudioData/AudioConvertManager.h"
+#include "Control/FileChooser.h"
 #include "Control/FileManagerReveal.h"
-#include "Control/Workspace.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
 #include "Editor/View/ExportSettingsView.h"
 #include "WndController/WaittingAudioConvertWndController.h"
@@ -12,7 +12,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,13 +22,15 @@ namespace {
 constexpr float kMostShownBeforeTheEnd = 0.98f;
 } // namespace
 
-AudioExportController::AudioExportController(FormatInfo formatInfoDic, QObject* parent)
+AudioExportController::AudioExportController(FormatInfo formatInfoDic, QString workspace,
+                                             QObject* parent)
     : QObject(parent), formatInfoDic_(std::move(formatInfoDic)),
       convertManager_(std::make_unique<AudioConvertManager>()),
       progressWindow_(
           std::make_unique<WaittingAudioConvertWndController>(QStringLiteral("WaitWndEdit"))),
       folderChooser_(&AudioExportController::chooseFolderWithDialog),
-      revealer_([](const QList<QUrl>& files) { FileManagerReveal::revealFiles(files); }) {
+      revealer_([](const QList<QUrl>& files) { FileManagerReveal::revealFiles(files); }),
+      workspace_(std::move(workspace)) {
     convertManager_->setDelegate(this);
     buildSettingsDialog();
 }
@@ -95,29 +96,22 @@ void AudioExportController::folderChooserDidEnd(const QString& folder) {
 
 void AudioExportController::chooseFolderWithDialog(QWidget* parent,
                                                    std::function<void(const QString&)> done) {
-    auto* chooser = new QFileDialog(parent, QStringLiteral("Export"));
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    chooser->setFileMode(QFileDialog::Directory);
-    chooser->setOption(QFileDialog::ShowDirsOnly, true);
-    chooser->setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
-    chooser->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    QObject::connect(chooser, &QFileDialog::finished, chooser, [chooser, done](int result) {
-        const QStringList chosen = chooser->selectedFiles();
-        done(result == QDialog::Accepted && !chosen.isEmpty() ? chosen.front() : QString());
-    });
-    chooser->open();
+    FileChooser::Request request;
+    request.mode = FileChooser::Mode::Folder;
+    request.title = QStringLiteral("Export");
+    request.acceptLabel = QStringLiteral("Select");
+    FileChooser::chooseOne(parent, request, std::move(done));
 }
 
 bool AudioExportController::exportToFolder(const QString& folder) {
-    if (folder.isEmpty() || isExporting() || !accessoryView_) return false;
+    if (folder.isEmpty() || workspace_.isEmpty() || isExporting() || !accessoryView_) return false;
     convertManager_->setMovieFormat(accessoryView_->movieFormat());
     convertManager_->setExportFormatNum(accessoryView_->exportFormatNum());
     convertManager_->setEncodesInParallel(accessoryView_->parallelCheckBox()->isChecked());
     // The worker reads copies: the marks belong to the UI thread.
     marks_ = delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
     length_ = delegate_ ? delegate_->getAudioLength() : 0.0f;
-    const QString temp = AudioConvertManager::intermediatePathInFolder(
-        workspace_.isEmpty() ? g_strTmpPath : workspace_);
+    const QString temp = AudioConvertManager::intermediatePathInFolder(workspace_);
 
     startConvert();
     if (delegate_) delegate_->willStartExporting();

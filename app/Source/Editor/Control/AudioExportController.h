@@ -39,7 +39,8 @@ public:
     // Shows the written files; the file manager by default.
     using Revealer = std::function<void(const QList<QUrl>& files)>;
 
-    explicit AudioExportController(FormatInfo formatInfoDic, QObject* parent = nullptr);
+    // The intermediate render goes into `workspace`; without one nothing is exported.
+    AudioExportController(FormatInfo formatInfoDic, QString workspace, QObject* parent = nullptr);
     ~AudioExportController() override;
 
     // Non-owning.
@@ -52,7 +53,6 @@ public:
     WaittingAudioConvertWndController* progressWindow() const { return progressWindow_.get(); }
     void setFolderChooser(FolderChooser chooser) { folderChooser_ = std::move(chooser); }
     void setRevealer(Revealer revealer) { revealer_ = std::move(revealer); }
-    // Where the intermediate render goes; the workspace g_strTmpPath unless set.
     void setWorkspace(const QString& folder) { workspace_ = folder; }
 
     bool isExporting() const { return worker_.joinable(); }
@@ -61,7 +61,7 @@ public:
     // nothing while an export runs.
     void exportAudio();
     // Starts the export into `folder` with the current settings; false, changing nothing, for
-    // an empty folder or while an export runs.
+    // an empty folder, without a workspace or while an export runs.
     bool exportToFolder(const QString& folder);
 
     // The engine's answers and reports (AudioConvertManagerDelegate).

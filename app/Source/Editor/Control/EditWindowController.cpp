@@ -3,7 +3,7 @@
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioPlayManager.h"
 #include "AudioData/AudioRecordControl.h"
-#include "AudioData/AudioWaveDataSource.h"
+#include "BatchConverter/BCControl/FormatInfo.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditPasteboard.h"
 #include "Editor/Control/AudioEditViewController.h"
@@ -11,6 +11,7 @@
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
 #include "Editor/Control/UpdateResizeRatioNotifier.h"
+#include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioWaveformView.h"
 #include "View/IndicatorView.h"
@@ -20,13 +21,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -37,14 +41,6 @@ qint64 Static_WindowIndex = 0;
 
 } // namespace
 
-EditWindowController::UndoGroup::UndoGroup(UndoManager& undoManager) : undoManager_(undoManager) {
-    undoManager_.beginUndoGrouping();
-}
-
-EditWindowController::UndoGroup::~UndoGroup() {
-    undoManager_.endUndoGrouping();
-}
-
 EditWindowController::EditWindowController(const QString& windowNibName,
                                            AudioDataManager* dataManager)
     : FunctionWndController(QStringLiteral("Audio Edit Window"), nullptr),
@@ -54,7 +50,6 @@ EditWindowController::EditWindowController(const QString& windowNibName,
     rightAudioEditController_ =
         AudioEditController::audioEditControllerWithID(QStringLiteral("_1"));
     audioPlayManager_ = std::make_unique<AudioPlayManager>();
-    audioPlayManager_->source()->setDelegate(this);
     for (AudioEditController* channel :
          {leftAudioEditController_.get(), rightAudioEditController_.get()}) {
         channel->setDataManager(audioDataManager_);
@@ -71,6 +66,7 @@ EditWindowController::EditWindowController(const QString& windowNibName,
     audioEditViewController_ = std::make_unique<AudioEditViewController>();
     audioEditViewController_->setDelegate(this);
     audioEditViewController_->setUndoManager(undoManager_.get());
+    makeCoordinators();
     connect(&UpdateResizeRatioNotifier::instance(),
             &UpdateResizeRatioNotifier::UpdateResizeRatioNotification, this,
             [this](QObject* object) {
@@ -95,10 +91,11 @@ EditWindowController::~EditWindowController() {
     undoManager_->undoStack()->blockSignals(true);
     // A running export reads the channels through the playback source: it ends first.
     audioExportController_.reset();
-    // The worker only decodes into the store; it is waited for so it never outlives its caller.
-    if (openWorker_ && openWorker_->joinable()) openWorker_->join();
+    opening_.reset();
     stopPlaying();
-    audioPlayManager_->source()->setDelegate(nullptr);
+    // The playback source stops asking the channels.
+    playback_.reset();
+    recording_.reset();
     undoManager_->removeAllActions();
     for (AudioEditController* channel :
          {leftAudioEditController_.get(), rightAudioEditController_.get()})
@@ -107,6 +104,33 @@ EditWindowController::~EditWindowController() {
     audioEditViewController_->setDelegate(nullptr);
     audioEditViewController_.reset();
     delete mainWindow()->takeCentralWidget();
+}
+
+void EditWindowController::makeCoordinators() {
+    AudioEditViewController& pane = *audioEditViewController_;
+    AudioEditController& left = *leftAudioEditController_;
+    AudioEditController& right = *rightAudioEditController_;
+    playback_ = std::make_unique<EditWindowPlayback>(*this, pane, left, right, *audioPlayManager_);
+    connect(playback_.get(), &EditWindowPlayback::playingChanged, this,
+            &EditWindowController::setPlayButtonPlaying);
+    recording_ = std::make_unique<EditWindowRecording>(
+        *this, EditWindowRecording::Parts{
+                   pane, left, right, *leftRecordDataProvider_, *rightRecordDataProvider_,
+                   *audioRecordControl_, *undoManager_, audioDataManager_,
+                   audioDataManager_ ? audioDataManager_->workspacePath() : QString()});
+    connect(recording_.get(), &EditWindowRecording::recordingChanged, this, [this](bool on) {
+        if (delegate_) {
+            if (on)
+                delegate_->editWindowControllerStartUndoProtection();
+            else
+                delegate_->editWindowControllerEndUndoProtection();
+        }
+        setRecordingButtons(on);
+    });
+    opening_ = std::make_unique<EditWindowOpening>(*this, pane, left, right, *undoManager_,
+                                                   audioDataManager_);
+    connect(opening_.get(), &EditWindowOpening::decodingChanged, this,
+            &EditWindowController::showOpeningProgress);
 }
 
 qint64 EditWindowController::staticWindowIndex() {
@@ -121,8 +145,6 @@ void EditWindowController::windowDidLoad() {
     titleView()->setWndTitle(title);
 
     makeControlBar();
-    connectPlaybackControls();
-    connectRecordingControls();
     enablePlaybackButtons(false);
     btnFadeIn_->setEnabled(false);
     btnFadeOut_->setEnabled(false);
@@ -208,7 +230,27 @@ void EditWindowController::newDocument() {
 
 double EditWindowController::getCurrentIndicatorDisplayRatio(IndicatorView* view) {
     (void)view;
-    return fBuiltInLevel_;
+    // The meter may still ask while the window comes apart.
+    return recording_ ? recording_->builtInLevel() : 0.0;
+}
+
+void EditWindowController::availabilityChanged() {
+    emit menuValidationChanged();
+}
+
+void EditWindowController::closeSplitAndID3Panel() {
+    if (isShowingSplitAndID3_) showSplitID3OrNot();
+}
+
+void EditWindowController::reportNoSoundServer() {
+    if (!soundServerMessage_.isEmpty()) return;
+    soundServerMessage_ = QStringLiteral("No sound server could be reached: nothing can be heard "
+                                         "or recorded.");
+    mainWindow()->statusBar()->showMessage(soundServerMessage_);
+}
+
+QWidget* EditWindowController::documentWindow() const {
+    return window();
 }
 
 // --- availability --------------------------------------------------------------------------
@@ -424,4 +466,112 @@ void EditWindowController::showSplitID3OrNot() {
         audioEditViewController_->openSplitAndID3Management();
     else
         audioEditViewController_->closeSplitAndID3Management();
+}
+
+// --- playback and recording: their controls ----------------------------------------------
+
+void EditWindowController::setPlayButtonPlaying(bool playing) {
+    btnPlayOrStop_->setToolTip(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    if (playing)
+        setButtonImages(btnPlayOrStop_, QStringLiteral("Pause1.png"), QStringLiteral("Pause2.png"));
+    else
+        setButtonImages(btnPlayOrStop_, QStringLiteral("Play1.png"), QStringLiteral("Play2.png"));
+    btnRecordOrStop_->setEnabled(!playing);
+    btnShowID3AndSplit_->setEnabled(!playing);
+}
+
+void EditWindowController::setRecordingButtons(bool recording) {
+    btnRecordOrStop_->setToolTip(recording ? QStringLiteral("Stop Record")
+                                           : QStringLiteral("Start Record"));
+    setButtonImages(btnRecordOrStop_,
+                    recording ? QStringLiteral("StopRecord.png") : QStringLiteral("Record.png"),
+                    QString());
+    for (QPushButton* button : {btnPlayOrStop_, btnSeekToLastSplit_, btnSeekToNextSplit_,
+                                btnAddSplit_, btnPlayLoop_, btnShowID3AndSplit_})
+        button->setEnabled(!recording);
+}
+
+double EditWindowController::recordStart() const {
+    return operationStatus() == Recording ? recording_->recordStart() : playback_->recordStart();
+}
+
+double EditWindowController::tempRecordLineTime() const {
+    return operationStatus() == Recording ? recording_->tempRecordLineTime()
+                                          : playback_->tempRecordLineTime();
+}
+
+void EditWindowController::selectAudioDevice() {
+    recording_->selectAudioDevice(popAudioDevices_->currentIndex());
+}
+
+void EditWindowController::setRecordAudioVolume() {
+    const int value = sldRecordAudioVolume_->value();
+    lblRecordAudioVolume_->setText(QString::asprintf("%d%%", value));
+    recording_->setRecordAudioVolume(value);
+}
+
+// --- export: the window's answers to AudioExportController ---------------------------------
+
+void EditWindowController::makeExportController() {
+    audioExportController_ = std::make_unique<AudioExportController>(
+        FormatInfo::fromResource(),
+        audioDataManager_ ? audioDataManager_->workspacePath() : QString());
+    audioExportController_->setDelegate(this);
+
+    auto* row = new QHBoxLayout(accessoryView_);
+    row->setContentsMargins(0, 0, 0, 0);
+    btnExport_ = new QPushButton(QStringLiteral("Export…"), accessoryView_);
+    btnExport_->setToolTip(QStringLiteral("Export the document, one file per segment"));
+    // The space bar belongs to the window (play and pause), not to the last button clicked.
+    btnExport_->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(btnExport_);
+    connect(btnExport_, &QPushButton::clicked, this, &EditWindowController::exportAudioAction);
+    // Every change that may make export available or not is announced to the menus.
+    connect(this, &FunctionWndController::menuValidationChanged, btnExport_,
+            [this] { btnExport_->setEnabled(canExport()); });
+    btnExport_->setEnabled(false);
+}
+
+void EditWindowController::exportAudioAction() {
+    if (!canExport()) return;
+    audioExportController_->exportAudio();
+}
+
+QWidget* EditWindowController::exportWindow() {
+    return mainWindow();
+}
+
+CVFFMovie* EditWindowController::exportMovie() {
+    return audioPlayManager_->movie();
+}
+
+std::vector<AudioExportMark> EditWindowController::getExportSplitMarkInfors() {
+    std::vector<AudioExportMark> copies;
+    for (const SplitMarkInformation* mark : audioEditViewController_->getExportSplitMarkInfors())
+        copies.push_back({mark->markTime(), *mark->ID3Infor()});
+    return copies;
+}
+
+float EditWindowController::getAudioLength() {
+    return float(lengthOfDataSource());
+}
+
+void EditWindowController::enableControlsAroundExport(bool enable) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             btnRecordOrStop_, btnPlayOrStop_, btnSeekToLastSplit_, btnSeekToNextSplit_,
+             btnPlayLoop_, btnAddSplit_, btnShowID3AndSplit_, sldResizeRatio_,
+             btnZoomInResizeRatio_, btnZoomOutResizeRatio_})
+        control->setEnabled(enable);
+}
+
+void EditWindowController::willStartExporting() {
+    setOperationStatus(Exporting);
+    if (delegate_) delegate_->editWindowControllerStartUndoProtection();
+    enableControlsAroundExport(false);
+}
+
+void EditWindowController::willEndExporting() {
+    setOperationStatus(Idle);
+    if (delegate_) delegate_->editWindowControllerEndUndoProtection();
+    enableControlsAroundExport(true);
 }

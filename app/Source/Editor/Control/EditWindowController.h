@@ -1,20 +1,20 @@
 #pragma once
 
-#include "AudioData/AudioWaveDataSourceDelegate.h"
+#include "AudioData/AudioSourceItem.h"
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
+#include "Editor/Control/EditDocumentHost.h"
+#include "Editor/Control/EditWindowOpening.h"
+#include "Editor/Control/EditWindowPlayback.h"
+#include "Editor/Control/EditWindowRecording.h"
 #include "View/IndicatorViewDataSource.h"
 #include "WndController/FunctionWndController.h"
 
-#include <QList>
-#include <QPointer>
 #include <QString>
-#include <QVariantMap>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
+#include <vector>
 
 class AudioDataManager;
 class AudioEditController;
@@ -30,7 +30,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSlider;
-class QTimer;
 class RecordDataProvider;
 class UndoManager;
 class WindowDelegate;
@@ -45,16 +44,19 @@ public:
 
 // One Audio Editor window, that is one document: two channel controllers with their edit lists,
 // the pane with the views, the window's own undo stack, and the commands that tie them together.
-// Times are seconds. UI thread only, except mediaSourceAtTime (see AudioWaveDataSourceDelegate).
+// Times are seconds. UI thread only, except mediaSourceAtTime (see EditWindowPlayback).
 //
-// Set-up, state and availability live in EditWindowController.cpp and its Layout file, the
-// editing commands and the clipboard in EditWindowControllerEditing.cpp, opening and dropping
-// files in EditWindowControllerOpening.cpp, playback in EditWindowControllerPlayback.cpp,
-// recording in EditWindowControllerRecording.cpp, export in EditWindowControllerExport.cpp.
+// This class keeps set-up, the operation status and what is available in it
+// (EditWindowController.cpp), the controls (EditWindowControllerLayout.cpp) and the editing
+// commands with the clipboard (EditWindowControllerEditing.cpp). Each other job has a class of
+// its own that the window owns and that reaches the window only through EditDocumentHost or a
+// delegate: playback in EditWindowPlayback, recording into the document in EditWindowRecording,
+// opening and dropping files in EditWindowOpening, export in AudioExportController. The
+// operations named here for them are forwards.
 class EditWindowController : public FunctionWndController,
+                             public EditDocumentHost,
                              public AudioEditViewControllerDelegate,
                              public AudioExportControllerDelegate,
-                             public AudioWaveDataSourceDelegate,
                              public IndicatorViewDataSource {
     Q_OBJECT
 public:
@@ -90,6 +92,9 @@ public:
     }
     UndoManager* undoManager() const { return undoManager_.get(); }
     AudioExportController* audioExportController() const { return audioExportController_.get(); }
+    EditWindowPlayback* playback() const { return playback_.get(); }
+    EditWindowRecording* recording() const { return recording_.get(); }
+    EditWindowOpening* opening() const { return opening_.get(); }
 
     // --- controls ---
     QPushButton* recordOrStop() const { return btnRecordOrStop_; }
@@ -114,16 +119,21 @@ public:
     void setSliderValue(double value);
     static constexpr int kSliderSteps = 10000;
 
-    // --- state ---
-    int operationStatus() const;
+    // --- state (EditDocumentHost) ---
+    int operationStatus() const override;
     // What the recording, playback and export commands do to the status.
-    void setOperationStatus(int status);
+    void setOperationStatus(int status) override;
     // Document length: the left channel's.
-    double lengthOfDataSource() const;
-    bool canAcceptFile() const { return canAcceptFile_; }
+    double lengthOfDataSource() const override;
+    bool canAcceptFile() const { return opening_->canAcceptFile(); }
     bool isShowingSplitAndID3() const { return isShowingSplitAndID3_; }
     // A file chosen with Open is being decoded on a worker.
-    bool isOpeningFile() const { return openWorker_ != nullptr; }
+    bool isOpeningFile() const { return opening_ && opening_->isOpeningFile(); }
+    void availabilityChanged() override;
+    void closeSplitAndID3Panel() override;
+    // Said once per window: nothing is heard without a sound server.
+    void reportNoSoundServer() override;
+    QWidget* documentWindow() const override;
 
     // --- life of the window ---
     void windowDidLoad();
@@ -148,11 +158,15 @@ public:
     void lengthOfDataSourceIsZero() override;
     void updateCurremtTime() override;
     void didDraggingEntered() override;
-    bool canAcceptFileWithName(const QString& path) override;
-    void didAcceptFileWithNameAtTime(const QString& path, double time) override;
+    bool canAcceptFileWithName(const QString& path) override {
+        return opening_->canAcceptFileWithName(path);
+    }
+    void didAcceptFileWithNameAtTime(const QString& path, double time) override {
+        opening_->didAcceptFileWithNameAtTime(path, time);
+    }
 
     // --- zoom ---
-    void updateResizeRatio();
+    void updateResizeRatio() override;
     void adjustResizeRatio();
     void zoomInResize();
     void zoomOutResize();
@@ -178,20 +192,19 @@ public:
     void returnToOriginAction();
     void equalLeftAndRightAudioListLength();
     // The four refreshes registered around an edit, and the two of edits that keep the length.
-    void registerRefreshForUndo();
+    void registerRefreshForUndo() override;
     void registerShortRefreshForUndo();
 
-    // --- opening and dropping (EditWindowControllerOpening.cpp) ---
-    void openAction();
-    // Decodes on a worker and inserts on the UI thread; `done` (may be empty) gets whether the
-    // file went in, once everything is over.
-    void openActionThread(const QString& path, std::function<void(bool)> done = {});
+    // --- opening and dropping: EditWindowOpening ---
+    void openAction() { opening_->openAction(); }
+    void openActionThread(const QString& path, std::function<void(bool)> done = {}) {
+        opening_->openActionThread(path, std::move(done));
+    }
 
-    // --- export (EditWindowControllerExport.cpp) ---
+    // --- export: AudioExportController, and the window's answers to it ---
     // The Export command: the settings, the folder chooser, then the export on its worker.
     void exportAudioAction();
     QPushButton* exportButton() const { return btnExport_; }
-    // The export's questions (AudioExportControllerDelegate).
     QWidget* exportWindow() override;
     CVFFMovie* exportMovie() override;
     std::vector<AudioExportMark> getExportSplitMarkInfors() override;
@@ -199,57 +212,38 @@ public:
     void willStartExporting() override;
     void willEndExporting() override;
 
-    // --- playback (EditWindowControllerPlayback.cpp) ---
+    // --- playback: EditWindowPlayback ---
     // The play button and the space bar: plays when idle, pauses when playing.
-    void playOrStopAction();
-    void startPlaying();
+    void playOrStopAction() { playback_->playOrStopAction(); }
+    void startPlaying() { playback_->startPlayingAction(); }
     // Also the export's: it pauses playback before exporting.
-    void stopPlaying() override;
-    void startOrPausePlaying();
-    // The loop toggle changed.
-    void playLoopAction();
-    void seekToLastSplitAction();
-    void seekToNextSplitAction();
-    void startPlayingAction();
-    void pausePlayingAction();
-    void updateRunLoopLineEndValue();
+    void stopPlaying() override { playback_->pausePlayingAction(); }
+    void seekToLastSplitAction() { playback_->seekToLastSplitAction(); }
+    void seekToNextSplitAction() { playback_->seekToNextSplitAction(); }
     // Also the pane's, when the user clicks during playback.
-    void seekOnceWhenPlaying() override;
-    // The play timer's action.
-    void updatePlayInformation();
-    bool isPlayLoop() const;
-    double recordStart() const { return recordStart_; }
-    double tempRecordLineTime() const { return tempRecordLineTime_; }
-    double runLoopEndLineValue() const { return runLoopEndLineValue_; }
-    bool isPlayTimerRunning() const;
+    void seekOnceWhenPlaying() override { playback_->seekOnceWhenPlaying(); }
+    // Seconds: where the running recording or playback started, the last line position it
+    // reported, and the end of the segment playing.
+    double recordStart() const;
+    double tempRecordLineTime() const;
+    double runLoopEndLineValue() const { return playback_->runLoopEndLineValue(); }
+    // Called on the playback (or export) thread: never waits for the UI thread.
+    void mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) {
+        playback_->mediaSourceAtTime(time, items);
+    }
     // What the window last said about the sound server (empty: nothing).
     QString soundServerMessage() const { return soundServerMessage_; }
 
-    // --- recording into the document (EditWindowControllerRecording.cpp) ---
-    void recordOrStopAction();
-    void startRecording();
-    void stopRecording();
-    // Records into a new file of the workspace; the edit lists change only at the stop.
-    void startRecordingAction();
-    // Inserts the recording at the edit line of its start into both channels, one undo step.
-    void stopRecordingAction();
-    // The record timer's action.
-    void updateRecordInformation();
-    // The preview timer's action.
-    void updatePreviewInformation();
-    void selectAudioDevice();
-    void setRecordAudioVolume();
-    // The level timer's action: the meter shows a smoothed input level.
-    void showAudioLevel();
+    // --- recording into the document: EditWindowRecording ---
+    void recordOrStopAction() { recording_->recordOrStopAction(); }
+    void startRecording() { recording_->startRecordingAction(); }
+    void stopRecording() { recording_->stopRecordingAction(); }
     // The file the running recording goes to; empty when not recording.
-    QString recordPath() const { return recordPath_; }
+    QString recordPath() const { return recording_->recordPath(); }
     QComboBox* audioDevices() const { return popAudioDevices_; }
     QSlider* recordAudioVolume() const { return sldRecordAudioVolume_; }
     QLabel* recordAudioVolumeLabel() const { return lblRecordAudioVolume_; }
-    float builtInLevel() const { return fBuiltInLevel_; }
 
-    // Called on the playback (or export) thread: never waits for the UI thread.
-    void mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) override;
     double getCurrentIndicatorDisplayRatio(IndicatorView* view) override;
 
 protected:
@@ -257,34 +251,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Every registration made while it lives lands in one step of the window's undo stack.
-    class UndoGroup {
-    public:
-        explicit UndoGroup(UndoManager& undoManager);
-        ~UndoGroup();
-        UndoGroup(const UndoGroup&) = delete;
-        UndoGroup& operator=(const UndoGroup&) = delete;
-
-    private:
-        UndoManager& undoManager_;
-    };
-
     QWidget* makeControlBar();
     QWidget* makePlayBackGroup(QWidget* parent);
     QWidget* makeEditGroup(QWidget* parent);
     QWidget* makeZoomGroup(QWidget* parent);
     QWidget* makeRecordGroup(QWidget* parent);
     void setButtonImages(QPushButton* button, const QString& image, const QString& alternate);
+    void makeCoordinators();
     void fillAudioDevices();
     void enablePlaybackButtons(bool enable);
     void keyDown(int key);
-    void connectPlaybackControls();
-    void connectRecordingControls();
+    void selectAudioDevice();
+    void setRecordAudioVolume();
     void setRecordingButtons(bool recording);
-    void makeRecordPath();
     void setPlayButtonPlaying(bool playing);
-    // Said once per window: nothing is heard without a sound server.
-    void reportNoSoundServer();
 
     // Both for the channels the edit channel chooses, left first.
     void forEditChannels(const std::function<void(AudioEditController&)>& edit);
@@ -293,9 +273,6 @@ private:
     void editSelectedSpan(const std::function<void(AudioEditController&, double, double)>& edit,
                           bool clearSelection);
     void refreshAfterEdit(bool clear);
-    // Decodes `path` on a worker; the answer comes back on the UI thread.
-    void decodeOnWorker(const QString& path, std::function<void(bool)> answer);
-    void finishOpening(const QString& path, bool decoded, const std::function<void(bool)>& done);
     void showOpeningProgress(bool show);
     void makeExportController();
     void enableControlsAroundExport(bool enable);
@@ -313,29 +290,15 @@ private:
     std::unique_ptr<RecordDataProvider> rightRecordDataProvider_;
     std::unique_ptr<InsertMuteWindowController> insertMuteWndController_;
     std::unique_ptr<AudioEditViewController> audioEditViewController_;
+    // The window's jobs; declared after what they are handed, so they go first.
+    std::unique_ptr<EditWindowPlayback> playback_;
+    std::unique_ptr<EditWindowRecording> recording_;
+    std::unique_ptr<EditWindowOpening> opening_;
     // The export: its settings, engine and progress sheet.
     std::unique_ptr<AudioExportController> audioExportController_;
-    QList<QVariantMap> aryAudioDevices_;
 
-    bool canAcceptFile_ = false;
     bool isShowingSplitAndID3_ = false;
-    float fBuiltInLevel_ = 0.0f;
-    // The worker decoding a file chosen with Open; joined when it hands back or the window goes.
-    std::unique_ptr<std::thread> openWorker_;
-
-    // Playback: where the run started, the last position the timer saw, the segment's end.
-    double recordStart_ = 0.0;
-    double tempRecordLineTime_ = 0.0;
-    double runLoopEndLineValue_ = 0.0;
-    QTimer* playTimer_ = nullptr;
-    // The edit channel playback reads; fixed while playing, so the playback thread never reads
-    // the overlay.
-    std::atomic<int> playEditType_{2};
     QString soundServerMessage_;
-    // Recording: the file and the timers that grow the recording and refresh the overview.
-    QString recordPath_;
-    QTimer* recordTimer_ = nullptr;
-    QTimer* previewTimer_ = nullptr;
 
     QPushButton* btnRecordOrStop_ = nullptr;
     QPushButton* btnPlayOrStop_ = nullptr;

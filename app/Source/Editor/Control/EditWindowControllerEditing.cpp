@@ -85,7 +85,7 @@ void EditWindowController::deleteAction() {
     double from = 0, to = 0;
     audioEditViewController_->getEditLineOfTimeFromTimeTo(&from, &to);
     if (!(from < to)) return;
-    const UndoGroup group(*undoManager_);
+    const UndoManager::Group group(*undoManager_);
     registerRefreshForUndo();
     forEditChannels([&](AudioEditController& channel) { channel.deleFromTimeToTime(from, to); });
     registerRefreshForUndo();
@@ -101,7 +101,7 @@ void EditWindowController::insertAction() {
     // A foreign or damaged record, or one without audio, is refused before anything changes.
     const std::optional<AudioEditPasteboard::Record> record = AudioEditPasteboard::readRecord();
     if (!record || (!record->left && !record->right)) return;
-    const UndoGroup group(*undoManager_);
+    const UndoManager::Group group(*undoManager_);
     if (pane->canCutCopyDeleteFade()) deleteAction();
 
     registerRefreshForUndo();
@@ -157,7 +157,7 @@ void EditWindowController::editSelectedSpan(
     double from = 0, to = 0;
     audioEditViewController_->getEditLineOfTimeFromTimeTo(&from, &to);
     if (!(from < to)) return;
-    const UndoGroup group(*undoManager_);
+    const UndoManager::Group group(*undoManager_);
     registerShortRefreshForUndo();
     forEditChannels([&](AudioEditController& channel) { edit(channel, from, to); });
     registerShortRefreshForUndo();
@@ -179,7 +179,7 @@ void EditWindowController::insertMuteOfLength(double length) {
     if (operationStatus() != Idle || !(length > 0)) return;
     AudioEditViewController* pane = audioEditViewController_.get();
     const double t = pane->getRecordLineOfTime();
-    const UndoGroup group(*undoManager_);
+    const UndoManager::Group group(*undoManager_);
     registerRefreshForUndo();
     forEditChannels([&](AudioEditController& channel) {
         const AudioReferenceListItem silence(QString(), 0.0, length);

@@ -96,6 +96,8 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     btnRecordOrStop_->setFlat(true);
     btnRecordOrStop_->setIconSize(QSize(kImageButtonSize, kImageButtonSize));
     setButtonImages(btnRecordOrStop_, QStringLiteral("Record.png"), QString());
+    connect(btnRecordOrStop_, &QPushButton::clicked, recording_.get(),
+            &EditWindowRecording::recordOrStopAction);
     row->addWidget(btnRecordOrStop_);
 
     auto* column = new QVBoxLayout;
@@ -103,6 +105,9 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     popAudioDevices_ = new QComboBox(group);
     popAudioDevices_->setFocusPolicy(Qt::NoFocus);
     popAudioDevices_->setMinimumWidth(150);
+    // The window reads the controls; the recording gets plain values.
+    connect(popAudioDevices_, &QComboBox::activated, this,
+            &EditWindowController::selectAudioDevice);
     column->addWidget(popAudioDevices_);
     auto* volume = new QHBoxLayout;
     sldRecordAudioVolume_ = new QSlider(Qt::Horizontal, group);
@@ -114,6 +119,8 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     const int percent = int(std::lround(audioRecordControl_->recordVolume() * 100));
     sldRecordAudioVolume_->setValue(percent);
     lblRecordAudioVolume_->setText(QString::asprintf("%d%%", sldRecordAudioVolume_->value()));
+    connect(sldRecordAudioVolume_, &QSlider::valueChanged, this,
+            &EditWindowController::setRecordAudioVolume);
     volume->addWidget(sldRecordAudioVolume_);
     volume->addWidget(lblRecordAudioVolume_);
     column->addLayout(volume);
@@ -146,6 +153,14 @@ QWidget* EditWindowController::makePlayBackGroup(QWidget* parent) {
         makeButton(group, QStringLiteral("\u25B6|"), QStringLiteral("Next Split"));
     btnPlayLoop_ = makeButton(group, QStringLiteral("Loop"), QStringLiteral("Loop Play"));
     btnPlayLoop_->setCheckable(true);
+    connect(btnPlayLoop_, &QPushButton::toggled, playback_.get(), &EditWindowPlayback::setPlayLoop);
+    using Action = void (EditWindowPlayback::*)();
+    for (auto [button, action] :
+         {std::pair<QPushButton*, Action>{btnSeekToLastSplit_,
+                                          &EditWindowPlayback::seekToLastSplitAction},
+          {btnPlayOrStop_, &EditWindowPlayback::playOrStopAction},
+          {btnSeekToNextSplit_, &EditWindowPlayback::seekToNextSplitAction}})
+        connect(button, &QPushButton::clicked, playback_.get(), action);
     for (QPushButton* b : {btnSeekToLastSplit_, btnPlayOrStop_, btnSeekToNextSplit_, btnPlayLoop_})
         row->addWidget(b);
     return group;
@@ -220,13 +235,9 @@ QWidget* EditWindowController::makeZoomGroup(QWidget* parent) {
 }
 
 void EditWindowController::fillAudioDevices() {
-    aryAudioDevices_ = audioRecordControl_->audioInputDevices();
     popAudioDevices_->clear();
-    for (const QVariantMap& device : aryAudioDevices_)
-        popAudioDevices_->addItem(device.value(QStringLiteral("DeviceName")).toString());
-    if (aryAudioDevices_.isEmpty()) return;
-    popAudioDevices_->setCurrentIndex(0);
-    audioRecordControl_->configAudioDevice(aryAudioDevices_.front());
+    popAudioDevices_->addItems(recording_->fillAudioDevices());
+    if (popAudioDevices_->count() > 0) popAudioDevices_->setCurrentIndex(0);
 }
 
 void EditWindowController::showOpeningProgress(bool show) {

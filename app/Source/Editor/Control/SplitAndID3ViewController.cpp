@@ -1,5 +1,6 @@
 #include "Editor/Control/SplitAndID3ViewController.h"
 
+#include "Control/FileChooser.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitTableModel.h"
 #include "Editor/Model/ID3Information.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,17 +39,12 @@ const char* const kPanelStyle =
 
 // The open-panel rules: one file, no folders, no hidden files.
 void chooseImageWithDialog(QWidget* parent, std::function<void(const QString&)> done) {
-    auto* chooser = new QFileDialog(parent, QStringLiteral("Choose Cover"));
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    chooser->setFileMode(QFileDialog::ExistingFile);
-    chooser->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff "
-                                          "*.webp);;All Files (*)"));
-    chooser->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    QObject::connect(chooser, &QFileDialog::finished, chooser, [chooser, done](int result) {
-        const QStringList chosen = chooser->selectedFiles();
-        done(result == QDialog::Accepted && !chosen.isEmpty() ? chosen.front() : QString());
-    });
-    chooser->open();
+    FileChooser::Request request;
+    request.mode = FileChooser::Mode::OneFile;
+    request.title = QStringLiteral("Choose Cover");
+    request.nameFilter = QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff "
+                                        "*.webp);;All Files (*)");
+    FileChooser::chooseOne(parent, request, std::move(done));
 }
 
 } // namespace

@@ -27,6 +27,20 @@ class UndoManager : public QObject {
 public:
     enum class State { Normal, Undoing, Redoing };
 
+    // Every registration made while it lives lands in one step of the stack.
+    class Group {
+    public:
+        explicit Group(UndoManager& undoManager) : undoManager_(undoManager) {
+            undoManager_.beginUndoGrouping();
+        }
+        ~Group() { undoManager_.endUndoGrouping(); }
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        UndoManager& undoManager_;
+    };
+
     explicit UndoManager(QObject* parent = nullptr);
     ~UndoManager() override;
 

@@ -151,11 +151,9 @@ TEST_F(BCConvertViewControllerTest, TheProgressLabelCyclesItsDots) {
 
 TEST(BCConvertViewControllerPaths, TheWorkspaceFolderIsMadeOnDemand) {
     testsupport::TempDir dir;
-    const QString old = g_strTmpPath;
-    g_strTmpPath = QString::fromStdString(dir.path().string());
+    const QString workspace = QString::fromStdString(dir.path().string());
     const QString folder =
-        BCConvertViewController::tempFileDirectory(QStringLiteral("TempAudioConverter"));
-    EXPECT_EQ(folder, g_strTmpPath + QStringLiteral("/TempAudioConverter"));
+        BCConvertViewController::tempFileDirectory(workspace, QStringLiteral("TempAudioConverter"));
+    EXPECT_EQ(folder, workspace + QStringLiteral("/TempAudioConverter"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    g_strTmpPath = old;
 }

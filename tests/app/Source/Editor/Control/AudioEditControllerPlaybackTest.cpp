@@ -78,21 +78,14 @@ int64_t mismatches(const std::vector<float>& rendered,
 
 class ChannelPlaybackTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedStore_ = std::move(g_audioDataManage);
-        g_audioDataManage =
-            std::make_unique<AudioDataManager>(QString::fromStdString(workspace_.path().string()));
-    }
-    void TearDown() override { g_audioDataManage = std::move(savedStore_); }
-
     // Loads the file into the store and inserts channel `suffix` of it at 0 as an opened file is.
     double insertLoaded(AudioEditController& controller, const std::string& path,
                         const QString& suffix) {
         const QString file = QString::fromStdString(path);
-        if (!g_audioDataManage->findAudioDataItem(file + suffix) &&
-            !g_audioDataManage->loadAudioDataFromPath(file))
+        controller.setDataManager(store_.get());
+        if (!store_->findAudioDataItem(file + suffix) && !store_->loadAudioDataFromPath(file))
             return 0.0;
-        const double length = g_audioDataManage->audioLengthForIDStringTag(file + suffix);
+        const double length = store_->audioLengthForIDStringTag(file + suffix);
         const AudioReferenceListItem whole(file + suffix, 0.0, length);
         const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&whole);
         controller.insertExistedAudioListRangeLengthAtTime(list.get(), length, 0.0);
@@ -100,7 +93,8 @@ protected:
     }
 
     testsupport::TempDir workspace_;
-    std::unique_ptr<AudioDataManager> savedStore_;
+    std::unique_ptr<AudioDataManager> store_ =
+        std::make_unique<AudioDataManager>(QString::fromStdString(workspace_.path().string()));
 };
 
 TEST_F(ChannelPlaybackTest, CutPasteAndFadesPlayAsEdited) {
@@ -180,10 +174,31 @@ TEST_F(ChannelPlaybackTest, MuteAndEndOfTheChannel) {
     EXPECT_EQ(inSilence->data(), nullptr);
     const auto playing = controller.mediaSourceAtTime(2.5);
     ASSERT_TRUE(playing);
-    EXPECT_EQ(playing->data(),
-              g_audioDataManage->findAudioDataItem(QString::fromStdString(path) + "_0"));
+    EXPECT_EQ(playing->data(), store_->findAudioDataItem(QString::fromStdString(path) + "_0"));
     // At the length nothing plays, and certainly no data.
     EXPECT_FALSE(controller.mediaSourceAtTime(3.0));
+}
+
+// Playback reads the store the controller is handed, whenever it is handed: a channel filled
+// before it has one plays silence until then, and audio from then on.
+TEST_F(ChannelPlaybackTest, PlaysFromTheStoreItIsHanded) {
+    const std::string path = stereoToneFixture();
+    AudioEditController controller{QStringLiteral("_0")};
+    ASSERT_DOUBLE_EQ(insertLoaded(controller, path, QStringLiteral("_0")), 3.0);
+    const auto item = store_->findAudioDataItem(QString::fromStdString(path) + "_0");
+    ASSERT_TRUE(item);
+
+    controller.setDataManager(nullptr);
+    const auto withoutStore = controller.mediaSourceAtTime(1.0);
+    ASSERT_TRUE(withoutStore);
+    EXPECT_EQ(withoutStore->data(), nullptr);
+
+    AudioDataManager other(QString::fromStdString(workspace_.file("other")));
+    controller.setDataManager(&other);
+    EXPECT_EQ(controller.mediaSourceAtTime(1.0)->data(), nullptr);
+
+    controller.setDataManager(store_.get());
+    EXPECT_EQ(controller.mediaSourceAtTime(1.0)->data(), item);
 }
 
 TEST_F(ChannelPlaybackTest, FadeInHalvesAConstantLevel) {
@@ -191,7 +206,7 @@ TEST_F(ChannelPlaybackTest, FadeInHalvesAConstantLevel) {
         testsupport::fixture("dc-0.64-stereo-f32-44100-3s.wav",
                              "-f lavfi -i 'aevalsrc=0.64|0.64:s=44100:d=3' -c:a pcm_f32le");
     AudioEditController controller{QStringLiteral("_0")};
-    controller.setDataManager(g_audioDataManage.get());
+    controller.setDataManager(store_.get());
     ASSERT_GT(insertLoaded(controller, path, QStringLiteral("_0")), 2.9);
     // The store draws levels as square roots of the peaks: 0.64 reads 0.8.
     EXPECT_NEAR(controller.audioDataAtTime(1.0), 0.8, 1e-4);

@@ -105,6 +105,7 @@ protected:
             "-c:a pcm_f32le"));
         ASSERT_TRUE(g_audioDataManage->loadAudioDataFromPath(path));
         for (auto* channel : {&document_.left, &document_.right}) {
+            channel->setDataManager(g_audioDataManage.get());
             const QString nameID = path + channel->ID();
             const double length = g_audioDataManage->audioLengthForIDStringTag(nameID);
             const AudioReferenceListItem whole(nameID, 0.0, length);
@@ -115,7 +116,6 @@ protected:
             channel->refreshPlaybackLists();
         }
         controller_.setDelegate(&document_);
-        controller_.setWorkspace(QString::fromStdString(workspace_.path().string()));
         controller_.setRevealer([this](const QList<QUrl>& files) { revealed_ = files; });
     }
     void TearDown() override { g_audioDataManage = std::move(savedStore_); }
@@ -135,7 +135,8 @@ protected:
     testsupport::TempDir workspace_, out_;
     std::unique_ptr<AudioDataManager> savedStore_;
     Document document_;
-    AudioExportController controller_{FormatInfo::fromResource()};
+    AudioExportController controller_{FormatInfo::fromResource(),
+                                      QString::fromStdString(workspace_.path().string())};
     QList<QUrl> revealed_;
     int chooserShown_ = 0;
 };
@@ -160,6 +161,15 @@ TEST_F(AudioExportControllerTest, CancellingTheFolderChooserOrTheSettingsChanges
         << "only the data store's folder";
     EXPECT_TRUE(revealed_.isEmpty());
     EXPECT_EQ(document_.stops, 2) << "playback pauses before the settings show";
+}
+
+// The render needs somewhere to go: never the current folder.
+TEST_F(AudioExportControllerTest, WithoutAWorkspaceNothingStarts) {
+    controller_.setWorkspace(QString());
+    EXPECT_FALSE(controller_.exportToFolder(outFolder()));
+    EXPECT_FALSE(controller_.isExporting());
+    EXPECT_EQ(document_.starts, 0);
+    EXPECT_EQ(filesInOutFolder(), 0);
 }
 
 // Marks at 1 s and 2.5 s of the 4 s edited document: three WAV files of 1, 1.5 and 1.5 s with

@@ -1,0 +1,35 @@
+#pragma once
+
+class QWidget;
+
+// What the editor window's coordinators (playback, recording, opening) may ask of the window
+// that owns them: the document's status, the refreshes around an edit, and telling the user.
+// Selection and lines they read from the pane they are handed. UI thread only.
+class EditDocumentHost {
+public:
+    virtual ~EditDocumentHost() = default;
+
+    // 0 recording, 1 playing, 2 idle, 3 exporting.
+    virtual int operationStatus() const = 0;
+    virtual void setOperationStatus(int status) = 0;
+    // Seconds: the left channel's length.
+    virtual double lengthOfDataSource() const = 0;
+
+    // The four refreshes registered before and after a change of the edit lists.
+    virtual void registerRefreshForUndo() = 0;
+    // The zoom slider follows a new length.
+    virtual void updateResizeRatio() = 0;
+    // The time text follows the edit line.
+    virtual void updateCurremtTime() = 0;
+    // Buttons and commands that need audio follow the length.
+    virtual void updateDataSourceLengthValidation() = 0;
+    // What the menus and buttons offer may have changed.
+    virtual void availabilityChanged() = 0;
+
+    // The splits and tags panel closes before playing or recording.
+    virtual void closeSplitAndID3Panel() = 0;
+    // Nothing can be heard or recorded; said once per window.
+    virtual void reportNoSoundServer() = 0;
+    // The window dialogs are attached to.
+    virtual QWidget* documentWindow() const = 0;
+};

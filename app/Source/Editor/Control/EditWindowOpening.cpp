@@ -1,0 +1,123 @@
+#include "Editor/Control/EditWindowOpening.h"
+
+#include "AudioData/AudioDataManager.h"
+#include "Control/FileChooser.h"
+#include "Editor/Control/AudioEditController.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/EditDocumentHost.h"
+#include "Editor/Model/AudioReferenceList.h"
+#include "Editor/Model/AudioReferenceListItem.h"
+#include "Editor/Model/UndoManager.h"
+
+#include <QEventLoop>
+#include <QPointer>
+
+namespace {
+
+constexpr int kIdle = 2;
+
+// Called on a worker. A file already in the store is not decoded again: its channels carry the
+// same names, and the store answers them from the first load.
+bool loadIntoStore(AudioDataManager* store, const QString& path) {
+    if (!store || path.isEmpty()) return false;
+    if (store->findAudioDataItem(path + QStringLiteral("_0"))) return true;
+    return store->loadAudioDataFromPath(path);
+}
+
+} // namespace
+
+EditWindowOpening::EditWindowOpening(EditDocumentHost& host, AudioEditViewController& pane,
+                                     AudioEditController& left, AudioEditController& right,
+                                     UndoManager& undoManager, AudioDataManager* store,
+                                     QObject* parent)
+    : QObject(parent), host_(host), pane_(pane), left_(left), right_(right),
+      undoManager_(undoManager), store_(store) {}
+
+EditWindowOpening::~EditWindowOpening() {
+    // The worker only decodes into the store; waited for so it never outlives its caller. Its
+    // queued answer goes with this object.
+    if (openWorker_ && openWorker_->joinable()) openWorker_->join();
+}
+
+void EditWindowOpening::openAction() {
+    if (host_.operationStatus() != kIdle || isOpeningFile()) return;
+    // No type filter: decoding decides what is usable.
+    FileChooser::Request request;
+    request.mode = FileChooser::Mode::OneFile;
+    QPointer<EditWindowOpening> self(this);
+    FileChooser::chooseOne(host_.documentWindow(), request, [self](const QString& path) {
+        if (self && !path.isEmpty()) self->openActionThread(path);
+    });
+}
+
+void EditWindowOpening::openActionThread(const QString& path, std::function<void(bool)> done) {
+    if (host_.operationStatus() != kIdle || isOpeningFile()) {
+        if (done) done(false);
+        return;
+    }
+    emit decodingChanged(true);
+    AudioDataManager* store = store_;
+    openWorker_ = std::make_unique<std::thread>([this, store, path, done = std::move(done)] {
+        const bool decoded = loadIntoStore(store, path);
+        QMetaObject::invokeMethod(
+            this, [this, path, decoded, done] { finishOpening(path, decoded, done); },
+            Qt::QueuedConnection);
+    });
+    host_.availabilityChanged();
+}
+
+void EditWindowOpening::finishOpening(const QString& path, bool decoded,
+                                      const std::function<void(bool)>& done) {
+    if (openWorker_ && openWorker_->joinable()) openWorker_->join();
+    openWorker_.reset();
+    emit decodingChanged(false);
+    // The document may have started playing or recording while the file was decoded.
+    canAcceptFile_ = decoded && host_.operationStatus() == kIdle;
+    if (canAcceptFile_) {
+        pane_.preprocessWhenOpen();
+        didAcceptFileWithNameAtTime(path, pane_.getEditInsertingLineOfTime());
+    }
+    host_.availabilityChanged();
+    if (done) done(canAcceptFile_);
+}
+
+bool EditWindowOpening::canAcceptFileWithName(const QString& path) {
+    canAcceptFile_ = false;
+    if (host_.operationStatus() != kIdle) return false;
+    // The overlay needs its answer before the drop ends.
+    emit decodingChanged(true);
+    bool decoded = false;
+    QEventLoop loop;
+    std::thread worker([&] {
+        decoded = loadIntoStore(store_, path);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    emit decodingChanged(false);
+    canAcceptFile_ = decoded && host_.operationStatus() == kIdle;
+    return canAcceptFile_;
+}
+
+void EditWindowOpening::didAcceptFileWithNameAtTime(const QString& path, double time) {
+    if (host_.operationStatus() != kIdle || !store_) return;
+    const QString names[2] = {path + QStringLiteral("_0"), path + QStringLiteral("_1")};
+    const double lengths[2] = {store_->audioLengthForIDStringTag(names[0]),
+                               store_->audioLengthForIDStringTag(names[1])};
+    // A file the store does not hold (or holds empty) would insert nothing on one side.
+    if (!(lengths[0] > 0) || !(lengths[1] > 0)) return;
+    const UndoManager::Group group(undoManager_);
+    host_.registerRefreshForUndo();
+    AudioEditController* channels[2] = {&left_, &right_};
+    for (int i = 0; i < 2; ++i) {
+        const AudioReferenceListItem whole(names[i], 0.0, lengths[i]);
+        const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&whole);
+        channels[i]->insertExistedAudioListRangeLengthAtTime(list.get(), lengths[i], time);
+    }
+    host_.updateResizeRatio();
+    pane_.correctBackgroundViewSize();
+    pane_.updatePreview();
+    pane_.updatePreivewFrame();
+    pane_.updateBackgroundView();
+    host_.registerRefreshForUndo();
+}

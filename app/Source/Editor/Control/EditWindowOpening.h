@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+class AudioDataManager;
+class AudioEditController;
+class AudioEditViewController;
+class EditDocumentHost;
+class UndoManager;
+
+// Opening and dropping files into the editor's document: a file is decoded into the store and
+// its two channels go in at the edit line, snapped to the nearest segment boundary for Open, as
+// one undo step. Owned by the window; what it is handed belongs to the window and outlives it;
+// the store may be missing, and then nothing opens.
+//
+// Threads: decoding a long file takes seconds, so it runs on a worker (one at a time) while the
+// window keeps drawing; the worker touches only the store, which locks itself, and hands its
+// answer back with a queued call. Everything else runs on the UI thread. The destructor waits
+// for a running worker.
+class EditWindowOpening : public QObject {
+    Q_OBJECT
+public:
+    EditWindowOpening(EditDocumentHost& host, AudioEditViewController& pane,
+                      AudioEditController& left, AudioEditController& right,
+                      UndoManager& undoManager, AudioDataManager* store, QObject* parent = nullptr);
+    ~EditWindowOpening() override;
+
+    // Shows the file chooser; the chosen file is opened as openActionThread does.
+    void openAction();
+    // Decodes on a worker and inserts on the UI thread; `done` (may be empty) gets whether the
+    // file went in, once everything is over.
+    void openActionThread(const QString& path, std::function<void(bool)> done = {});
+    // A dropped file: decoded before answering, in a local loop that keeps drawing but holds
+    // back the user's input.
+    bool canAcceptFileWithName(const QString& path);
+    void didAcceptFileWithNameAtTime(const QString& path, double time);
+
+    bool canAcceptFile() const { return canAcceptFile_; }
+    // A file chosen with Open is being decoded.
+    bool isOpeningFile() const { return openWorker_ != nullptr; }
+
+signals:
+    // A file is being decoded (true) or no longer is: the window's busy bar.
+    void decodingChanged(bool decoding);
+
+private:
+    void finishOpening(const QString& path, bool decoded, const std::function<void(bool)>& done);
+
+    EditDocumentHost& host_;
+    AudioEditViewController& pane_;
+    AudioEditController& left_;
+    AudioEditController& right_;
+    UndoManager& undoManager_;
+    AudioDataManager* store_;
+
+    bool canAcceptFile_ = false;
+    // Joined when it hands back or the owner goes.
+    std::unique_ptr<std::thread> openWorker_;
+};

@@ -1,0 +1,165 @@
+#include "Editor/Control/EditWindowPlayback.h"
+
+#include "AudioData/AudioPlayManager.h"
+#include "AudioData/AudioWaveDataSource.h"
+#include "Editor/Control/AudioEditController.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/EditDocumentHost.h"
+
+#include "CVFFMovie.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int kPlayTimerInterval = 1000 / 30;
+constexpr int kRecording = 0;
+constexpr int kPlaying = 1;
+constexpr int kIdle = 2;
+
+} // namespace
+
+EditWindowPlayback::EditWindowPlayback(EditDocumentHost& host, AudioEditViewController& pane,
+                                       AudioEditController& left, AudioEditController& right,
+                                       AudioPlayManager& playManager, QObject* parent)
+    : QObject(parent), host_(host), pane_(pane), left_(left), right_(right),
+      playManager_(playManager) {
+    playTimer_ = new QTimer(this);
+    playTimer_->setInterval(kPlayTimerInterval);
+    connect(playTimer_, &QTimer::timeout, this, &EditWindowPlayback::updatePlayInformation);
+    playManager_.source()->setDelegate(this);
+}
+
+EditWindowPlayback::~EditWindowPlayback() {
+    playManager_.source()->setDelegate(nullptr);
+}
+
+void EditWindowPlayback::playOrStopAction() {
+    if (host_.operationStatus() == kPlaying)
+        pausePlayingAction();
+    else
+        startPlayingAction();
+}
+
+void EditWindowPlayback::setPlayLoop(bool loop) {
+    loop_ = loop;
+    const int status = host_.operationStatus();
+    if (status == kPlaying || status == kIdle) updateRunLoopLineEndValue();
+}
+
+void EditWindowPlayback::seekToLastSplitAction() {
+    if (host_.operationStatus() == kRecording) return;
+    pane_.seekToLastSplit();
+    if (host_.operationStatus() == kPlaying) seekOnceWhenPlaying();
+}
+
+void EditWindowPlayback::seekToNextSplitAction() {
+    if (host_.operationStatus() == kRecording) return;
+    pane_.seekToNextSplit();
+    if (host_.operationStatus() == kPlaying) seekOnceWhenPlaying();
+}
+
+bool EditWindowPlayback::isPlayTimerRunning() const {
+    return playTimer_->isActive();
+}
+
+void EditWindowPlayback::forPlayedChannels(
+    const std::function<void(AudioEditController&)>& action) {
+    const int type = playEditType_.load();
+    if (type == 0 || type == 2) action(left_);
+    if (type == 1 || type == 2) action(right_);
+}
+
+void EditWindowPlayback::startPlayingAction() {
+    // Not while recording or exporting either.
+    if (host_.operationStatus() != kIdle) return;
+    const double length = host_.lengthOfDataSource();
+    if (length == 0) return;
+    // At the end there is nothing to play unless the last segment loops.
+    if (pane_.getRecordLineOfTime() >= length && !loop_) return;
+    host_.closeSplitAndID3Panel();
+
+    emit playingChanged(true);
+    updateRunLoopLineEndValue();
+    host_.setOperationStatus(kPlaying);
+    left_.clearPlayConfiguration();
+    right_.clearPlayConfiguration();
+    recordStart_ = pane_.getRecordLineOfTime();
+    tempRecordLineTime_ = recordStart_;
+    playEditType_.store(pane_.getCurrentAudioReferenceEditType());
+    forPlayedChannels(
+        [this](AudioEditController& channel) { channel.seekPlayingAtTime(recordStart_); });
+    forPlayedChannels([](AudioEditController& channel) { channel.startPlaying(); });
+    playTimer_->start();
+
+    if (!playManager_.movie()->isPlay()) {
+        // No sound server: say why nothing is heard instead of pretending to play.
+        host_.reportNoSoundServer();
+        pausePlayingAction();
+    }
+}
+
+void EditWindowPlayback::pausePlayingAction() {
+    if (host_.operationStatus() != kPlaying) return;
+    emit playingChanged(false);
+    playTimer_->stop();
+    left_.pausePlaying();
+    right_.pausePlaying();
+    pane_.updateRecordLineValue(tempRecordLineTime_);
+    pane_.updatePreivewFrame();
+    host_.setOperationStatus(kIdle);
+}
+
+void EditWindowPlayback::updateRunLoopLineEndValue() {
+    runLoopEndLineValue_ = pane_.nextValidLineValue();
+}
+
+void EditWindowPlayback::updatePlayInformation() {
+    if (host_.operationStatus() != kPlaying) return;
+    const double t = playManager_.currentTime();
+    bool wrap = false;
+    bool finish = false;
+    if (t > runLoopEndLineValue_) {
+        if (loop_)
+            wrap = true;
+        else if (t >= host_.lengthOfDataSource())
+            finish = true;
+    }
+    tempRecordLineTime_ = t;
+    pane_.updateRecordLineValue(t);
+    pane_.updatePreivewFrame();
+    host_.updateCurremtTime();
+    if (wrap) {
+        // To the segment's end, then back to its start: the segment repeats.
+        pane_.updateRecordLineValue(runLoopEndLineValue_);
+        pane_.updateRecordLineValue(pane_.lastValidLineValue());
+        seekOnceWhenPlaying();
+        pane_.updatePreivewFrame();
+        host_.updateCurremtTime();
+    }
+    if (finish) pausePlayingAction();
+}
+
+void EditWindowPlayback::seekOnceWhenPlaying() {
+    if (host_.operationStatus() != kPlaying) return;
+    recordStart_ = pane_.getRecordLineOfTime();
+    tempRecordLineTime_ = recordStart_;
+    updateRunLoopLineEndValue();
+    forPlayedChannels(
+        [this](AudioEditController& channel) { channel.seekPlayingAtTime(recordStart_); });
+    left_.setPlayingAudioReferenceListItem(nullptr);
+    right_.setPlayingAudioReferenceListItem(nullptr);
+}
+
+void EditWindowPlayback::mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) {
+    // An export always reads both channels; playback the ones chosen when it started.
+    const int type = playManager_.movie()->exportMovie() ? 2 : playEditType_.load();
+    if (type == 0 || type == 2) {
+        if (std::optional<AudioSourceItem> item = left_.mediaSourceAtTime(time))
+            items.push_back(std::move(*item));
+    }
+    if (type == 1 || type == 2) {
+        if (std::optional<AudioSourceItem> item = right_.mediaSourceAtTime(time))
+            items.push_back(std::move(*item));
+    }
+}

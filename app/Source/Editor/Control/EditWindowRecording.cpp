@@ -1,0 +1,183 @@
+#include "Editor/Control/EditWindowRecording.h"
+
+#include "AudioData/AudioDataManager.h"
+#include "AudioData/AudioRecordControl.h"
+#include "Control/ToolControl.h"
+#include "Editor/Control/AudioEditController.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/EditDocumentHost.h"
+#include "Editor/Control/RecordDataProvider.h"
+#include "Editor/Model/AudioReferenceList.h"
+#include "Editor/Model/AudioReferenceListItem.h"
+#include "Editor/Model/UndoManager.h"
+
+#include <QDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kRecordTimerInterval = 1000 / 12;
+constexpr int kPreviewTimerInterval = 1000;
+constexpr int kLevelTimerInterval = 20;
+constexpr int kRecording = 0;
+constexpr int kIdle = 2;
+
+// The last five input levels, oldest first, shared by every editor window.
+std::array<float, 5> g_levelBuiltIns{};
+
+} // namespace
+
+EditWindowRecording::EditWindowRecording(EditDocumentHost& host, Parts parts, QObject* parent)
+    : QObject(parent), host_(host), parts_(std::move(parts)) {
+    recordTimer_ = new QTimer(this);
+    recordTimer_->setInterval(kRecordTimerInterval);
+    connect(recordTimer_, &QTimer::timeout, this, &EditWindowRecording::updateRecordInformation);
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setInterval(kPreviewTimerInterval);
+    connect(previewTimer_, &QTimer::timeout, this, &EditWindowRecording::updatePreviewInformation);
+    auto* levelTimer = new QTimer(this);
+    levelTimer->setInterval(kLevelTimerInterval);
+    connect(levelTimer, &QTimer::timeout, this, &EditWindowRecording::showAudioLevel);
+    levelTimer->start();
+}
+
+EditWindowRecording::~EditWindowRecording() = default;
+
+void EditWindowRecording::recordOrStopAction() {
+    if (host_.operationStatus() == kRecording)
+        stopRecordingAction();
+    else
+        startRecordingAction();
+}
+
+void EditWindowRecording::makeRecordPath() {
+    const int64_t ticks = ToolControl::monotonicTick();
+    recordPath_ = QDir(parts_.workspacePath)
+                      .filePath(QString::asprintf("%lld.wav", static_cast<long long>(ticks)));
+}
+
+void EditWindowRecording::startRecordingAction() {
+    // Not while playing or exporting either.
+    if (host_.operationStatus() != kIdle || !parts_.store) return;
+    makeRecordPath();
+    parts_.recordControl.setSaveRecordAudioPath(recordPath_);
+    // Started first: without a sound server nothing changes but the message.
+    if (!parts_.recordControl.startRecord()) {
+        recordPath_.clear();
+        host_.reportNoSoundServer();
+        return;
+    }
+    host_.closeSplitAndID3Panel();
+    emit recordingChanged(true);
+
+    AudioEditViewController& pane = parts_.pane;
+    UndoManager::Group group(parts_.undoManager);
+    host_.registerRefreshForUndo();
+    host_.setOperationStatus(kRecording);
+    for (auto [provider, suffix] :
+         {std::pair{&parts_.leftProvider, "_0"}, std::pair{&parts_.rightProvider, "_1"}}) {
+        const QString listID = recordPath_ + QLatin1String(suffix);
+        const AudioReferenceListItem head(listID, 0.0, 0.0);
+        provider->setupInfoWithListIDList(
+            listID, std::shared_ptr<AudioReferenceList>(
+                        AudioReferenceList::baseReferenceListWithHeadItem(&head)));
+    }
+    recordStart_ = pane.getRecordLineOfTime();
+    pane.updateRecordStart(recordStart_);
+    recordTimer_->start();
+    previewTimer_->start();
+    tempRecordLineTime_ = recordStart_;
+    pane.updatePreview();
+    pane.updatePreivewFrame();
+    pane.updateBackgroundView();
+    host_.registerRefreshForUndo();
+}
+
+void EditWindowRecording::updateRecordInformation() {
+    if (host_.operationStatus() != kRecording) return;
+    const double length = parts_.recordControl.recordAudioLength();
+    parts_.leftProvider.updateRangeLength(length);
+    parts_.rightProvider.updateRangeLength(length);
+    AudioEditViewController& pane = parts_.pane;
+    pane.updateRecordLength(length);
+    host_.updateResizeRatio();
+    pane.updateRecordLineValue(tempRecordLineTime_ + length);
+    pane.updatePreivewFrame();
+    pane.correctBackgroundViewSize();
+    host_.updateCurremtTime();
+}
+
+void EditWindowRecording::updatePreviewInformation() {
+    if (host_.operationStatus() == kRecording) parts_.pane.updatePreview();
+}
+
+void EditWindowRecording::stopRecordingAction() {
+    if (host_.operationStatus() != kRecording) return;
+    emit recordingChanged(false);
+    // Read first: stopping resets it.
+    const double length = parts_.recordControl.recordAudioLength();
+    parts_.recordControl.stopRecord();
+    // A file that does not decode still goes in with its length, drawn flat.
+    parts_.store->loadAudioDataFromPath(recordPath_);
+    recordPath_.clear();
+
+    // The item grows to the length inserted, so both lists of a channel stay equally long.
+    parts_.leftProvider.updateRangeLength(length);
+    parts_.rightProvider.updateRangeLength(length);
+
+    AudioEditViewController& pane = parts_.pane;
+    {
+        UndoManager::Group group(parts_.undoManager);
+        host_.registerRefreshForUndo();
+        parts_.left.insertExistedAudioListRangeLengthAtTime(
+            parts_.leftProvider.recordingAudioList().get(), length, recordStart_);
+        parts_.right.insertExistedAudioListRangeLengthAtTime(
+            parts_.rightProvider.recordingAudioList().get(), length, recordStart_);
+        parts_.leftProvider.clearInfo();
+        parts_.rightProvider.clearInfo();
+        pane.updateRecordLength(0.0);
+        recordTimer_->stop();
+        previewTimer_->stop();
+        host_.updateResizeRatio();
+        pane.correctBackgroundViewSize();
+        pane.updatePreview();
+        pane.updatePreivewFrame();
+        pane.updateBackgroundView();
+        host_.setOperationStatus(kIdle);
+        host_.registerRefreshForUndo();
+    }
+    pane.updateRecordLineValue(recordStart_ + length);
+    host_.updateDataSourceLengthValidation();
+}
+
+QStringList EditWindowRecording::fillAudioDevices() {
+    aryAudioDevices_ = parts_.recordControl.audioInputDevices();
+    QStringList names;
+    for (const QVariantMap& device : aryAudioDevices_)
+        names.append(device.value(QStringLiteral("DeviceName")).toString());
+    if (!aryAudioDevices_.isEmpty())
+        parts_.recordControl.configAudioDevice(aryAudioDevices_.front());
+    return names;
+}
+
+void EditWindowRecording::selectAudioDevice(int index) {
+    if (index < 0 || index >= aryAudioDevices_.size()) return;
+    parts_.recordControl.configAudioDevice(aryAudioDevices_.at(index));
+}
+
+void EditWindowRecording::setRecordAudioVolume(int percent) {
+    parts_.recordControl.setRecordVolume(percent * 1.0 / 100);
+}
+
+void EditWindowRecording::showAudioLevel() {
+    std::copy(g_levelBuiltIns.begin() + 1, g_levelBuiltIns.end(), g_levelBuiltIns.begin());
+    g_levelBuiltIns.back() = parts_.recordControl.audioLevelValue();
+    const double smoothed = 0.5 * g_levelBuiltIns[4] + 0.2 * g_levelBuiltIns[3] +
+                            0.15 * g_levelBuiltIns[2] + 0.1 * g_levelBuiltIns[1] +
+                            0.05 * g_levelBuiltIns[0];
+    // The meter polls the window, which answers this.
+    fBuiltInLevel_ = static_cast<float>(smoothed) * 4;
+}
