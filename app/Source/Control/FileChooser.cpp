@@ -23,7 +23,7 @@ void FileChooser::choose(QWidget* parent, const Request& request,
     if (!request.acceptLabel.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
     if (!request.nameFilter.isEmpty()) dialog->setNameFilter(request.nameFilter);
-    dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    // Window-modal, as open() makes it: without a parent that blocks the whole application.
     QObject::connect(
         dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
             done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());

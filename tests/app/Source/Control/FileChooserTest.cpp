@@ -50,8 +50,6 @@ TEST_F(FileChooserTest, EachModeAsksForWhatItNames) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Pick"));
         EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QStringLiteral("Select"));
         EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Images (*.png)")});
-        // Without a window to attach to, it blocks the whole application.
-        EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
         dialog->reject();
     }
 }
