@@ -221,6 +221,7 @@ struct CVFFMovieFileOutput::Impl {
     int64_t nextPts_ = 0;
     int64_t framesWritten_ = 0; // input frames
     bool failed_ = false;
+    int writeErrno_ = 0; // why the file could not be written, when the system said
 
     void openAudio();
     bool openEncoder(const AVCodec* codec, int rate, uint64_t layout, int64_t bitRate);
@@ -234,6 +235,10 @@ struct CVFFMovieFileOutput::Impl {
     bool encodeFromFifo(int frames);
     bool encode(AVFrame* frame);
     void stopOutput(bool keep);
+    void noteMuxerError() {
+        if (!writeErrno_ && muxer_ && muxer_->pb && muxer_->pb->error < 0)
+            writeErrno_ = AVUNERROR(muxer_->pb->error);
+    }
 };
 
 void CVFFMovieFileOutput::Impl::openAudio() {
@@ -351,6 +356,7 @@ bool CVFFMovieFileOutput::Impl::startOutput() {
     nextPts_ = 0;
     framesWritten_ = 0;
     failed_ = false;
+    writeErrno_ = 0;
     state_ = State::Writing;
     return true;
 }
@@ -416,6 +422,8 @@ bool CVFFMovieFileOutput::Impl::startMuxer() {
     // AIFF keeps tags only in an ID3 chunk, which its muxer writes on request.
     if (!tags_.empty() && std::string(container_->name) == "aiff")
         av_dict_set(&options, "write_id3v2", "1", 0);
+    // Past 4 GiB a WAV file becomes RF64 (the header reserves room for it up front).
+    if (std::string(container_->name) == "wav") av_dict_set(&options, "rf64", "auto", 0);
     const bool started = avio_open(&muxer->pb, url.c_str(), AVIO_FLAG_WRITE) >= 0 &&
                          avformat_write_header(muxer.get(), &options) >= 0;
     av_dict_free(&options);
@@ -510,7 +518,6 @@ void CVFFMovieFileOutput::Impl::stopOutput(bool keep) {
     failed_ = failed_ || !keep;
     if (!failed_) flushConverter();
     if (!encoder_) {
-        // A WAV file refused more data at its 4 GiB limit is still whole; a short write is not.
         if (failed_) {
             if (keep)
                 error_ = !wav_.errorString().empty() ? wav_.errorString()
@@ -528,6 +535,7 @@ void CVFFMovieFileOutput::Impl::stopOutput(bool keep) {
             complete = (rest == 0 || encodeFromFifo(rest)) && encode(nullptr);
         }
         complete = av_write_trailer(muxer_.get()) == 0 && complete && !failed_;
+        if (!complete) noteMuxerError();
         // Most containers cannot describe an empty stream (MP4 drops the track, MP3, ADTS,
         // AC3 and CAF files become unreadable), so no samples means no file.
         complete = complete && framesWritten_ > 0;
@@ -541,7 +549,8 @@ void CVFFMovieFileOutput::Impl::stopOutput(bool keep) {
         else if (!complete)
             file_->discard();
         if (keep && committedPath_.empty())
-            error_ = framesWritten_ == 0             ? "No audio to write"
+            error_ = framesWritten_ == 0 ? "No audio to write"
+                     : writeErrno_       ? CVWavFileWriter::writeErrorString(path_, writeErrno_)
                      : !file_->errorString().empty() ? file_->errorString()
                                                      : "Cannot write \"" + path_ + "\"";
         file_.reset();
@@ -611,6 +620,7 @@ bool CVFFMovieFileOutput::writeAudioData(const void* bytes, size_t size) {
         const int n = static_cast<int>(std::min<size_t>(frames - done, 1 << 20));
         if (!d.write(at + done * d.inputFrameBytes_, n)) {
             d.failed_ = true;
+            d.noteMuxerError();
             return false;
         }
         done += static_cast<size_t>(n);

@@ -1,39 +1,60 @@
 #include "CVWavFileWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr uint32_t kHeaderBytes = 44;
+// "RIFF" + size + "WAVE", a "JUNK" chunk as big as the "ds64" chunk that may replace it, the
+// 16-byte "fmt " chunk, then the "data" chunk's own header.
+constexpr uint32_t kJunkBodyBytes = 28;
+constexpr uint32_t kHeaderBytes = CVWavFileWriter::kHeaderBytes;
+static_assert(kHeaderBytes == 12 + (8 + kJunkBodyBytes) + (8 + 16) + 8);
 // The RIFF size field counts everything after itself: the header minus 8 bytes plus the data.
-constexpr uint64_t kMaxDataBytes = 0xFFFFFFFFull - (kHeaderBytes - 8);
+constexpr uint64_t kMaxRiffDataBytes = 0xFFFFFFFFull - (kHeaderBytes - 8);
 // Large enough that a 1024-frame chunk does not cost a system call of its own.
 constexpr size_t kFileBufferBytes = 256 * 1024;
 
-void putLE(uint8_t* at, uint32_t value, int bytes) {
+void putLE(uint8_t* at, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
         at[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
+// An RF64 header (EBU Tech 3306) keeps the sizes in its "ds64" chunk and marks the 32-bit
+// fields as unused; the data starts at the same offset in both forms.
 std::array<uint8_t, kHeaderBytes> makeHeader(uint16_t tag, int channels, int sampleRate,
-                                             int bitsPerSample, uint32_t dataBytes) {
+                                             int bitsPerSample, uint64_t dataBytes, bool rf64) {
     const uint32_t blockAlign = static_cast<uint32_t>(channels) * (bitsPerSample / 8);
+    const uint64_t riffBytes = kHeaderBytes - 8 + dataBytes;
     std::array<uint8_t, kHeaderBytes> h{};
-    std::memcpy(&h[0], "RIFF", 4);
-    putLE(&h[4], kHeaderBytes - 8 + dataBytes, 4);
-    std::memcpy(&h[8], "WAVEfmt ", 8);
-    putLE(&h[16], 16, 4);
-    putLE(&h[20], tag, 2);
-    putLE(&h[22], static_cast<uint32_t>(channels), 2);
-    putLE(&h[24], static_cast<uint32_t>(sampleRate), 4);
-    putLE(&h[28], static_cast<uint32_t>(sampleRate) * blockAlign, 4);
-    putLE(&h[32], blockAlign, 2);
-    putLE(&h[34], static_cast<uint32_t>(bitsPerSample), 2);
-    std::memcpy(&h[36], "data", 4);
-    putLE(&h[40], dataBytes, 4);
+    std::memcpy(&h[0], rf64 ? "RF64" : "RIFF", 4);
+    putLE(&h[4], rf64 ? 0xFFFFFFFFu : riffBytes, 4);
+    std::memcpy(&h[8], "WAVE", 4);
+    std::memcpy(&h[12], rf64 ? "ds64" : "JUNK", 4);
+    putLE(&h[16], kJunkBodyBytes, 4);
+    if (rf64) {
+        putLE(&h[20], riffBytes, 8);
+        putLE(&h[28], dataBytes, 8);
+        putLE(&h[36], blockAlign ? dataBytes / blockAlign : 0, 8); // frames
+        // h[44..48): no table of other chunk sizes.
+    }
+    uint8_t* fmt = &h[20 + kJunkBodyBytes];
+    std::memcpy(fmt, "fmt ", 4);
+    putLE(fmt + 4, 16, 4);
+    putLE(fmt + 8, tag, 2);
+    putLE(fmt + 10, static_cast<uint32_t>(channels), 2);
+    putLE(fmt + 12, static_cast<uint32_t>(sampleRate), 4);
+    putLE(fmt + 16, static_cast<uint32_t>(sampleRate) * blockAlign, 4);
+    putLE(fmt + 20, blockAlign, 2);
+    putLE(fmt + 22, static_cast<uint32_t>(bitsPerSample), 2);
+    uint8_t* data = fmt + 24;
+    std::memcpy(data, "data", 4);
+    putLE(data + 4, rf64 ? 0xFFFFFFFFu : dataBytes, 4);
     return h;
 }
 
@@ -50,6 +71,22 @@ bool writeAllAt(int fd, const uint8_t* bytes, size_t size, off_t at) {
 }
 
 } // namespace
+
+std::string CVWavFileWriter::writeErrorString(const std::string& target, int err) {
+    if (err == ENOSPC || err == EFBIG || err == EDQUOT) {
+        std::error_code ignored;
+        std::filesystem::path folder = std::filesystem::absolute(target, ignored).parent_path();
+        return "Not enough space in " + folder.lexically_normal().string();
+    }
+    return "Cannot write \"" + target + "\"" + (err ? std::string(": ") + std::strerror(err) : "");
+}
+
+void CVWavFileWriter::fail(int err) {
+    if (failed_) return;
+    failed_ = true;
+    errno_ = err;
+    error_ = writeErrorString(output_->target(), err);
+}
 
 CVWavFileWriter::~CVWavFileWriter() {
     close();
@@ -92,11 +129,13 @@ bool CVWavFileWriter::open(const std::string& path, Encoding encoding, int chann
     dataBytes_ = 0;
     bytesAtHeader_ = 0;
     failed_ = false;
+    errno_ = 0;
     // Written now so that even a file cut off at once is a readable empty WAV.
-    const auto header = makeHeader(tag_, channels, sampleRate, bitsPerSample, 0);
+    rf64_ = false;
+    const auto header = makeHeader(tag_, channels, sampleRate, bitsPerSample, 0, false);
     if (std::fwrite(header.data(), 1, header.size(), file_.get()) != header.size() ||
         std::fflush(file_.get()) != 0) {
-        error_ = "Cannot write \"" + path + "\"";
+        error_ = writeErrorString(path, errno);
         discard();
         return false;
     }
@@ -120,11 +159,12 @@ const std::string& CVWavFileWriter::errorString() const {
 bool CVWavFileWriter::write(const void* bytes, size_t size) {
     if (!file_ || failed_) return false;
     if (size == 0) return true;
-    if (dataBytes_ + size > kMaxDataBytes) return false;
+    const uint64_t riffLimit = options_.riffDataLimit > 0
+                                   ? std::min(options_.riffDataLimit, kMaxRiffDataBytes)
+                                   : kMaxRiffDataBytes;
+    if (dataBytes_ + size > riffLimit) rf64_ = true;
     if (std::fwrite(bytes, 1, size, file_.get()) != size) {
-        // A short write leaves a partial frame; later data would be misaligned.
-        failed_ = true;
-        error_ = "Cannot write \"" + output_->target() + "\": " + std::strerror(errno);
+        fail(errno);
         return false;
     }
     dataBytes_ += size;
@@ -137,8 +177,7 @@ bool CVWavFileWriter::write(const void* bytes, size_t size) {
 // The sizes are written only after the data they count has left the stream buffer.
 bool CVWavFileWriter::writeHeader() {
     if (std::fflush(file_.get()) != 0) return false;
-    const auto header =
-        makeHeader(tag_, channels_, sampleRate_, bitsPerSample_, static_cast<uint32_t>(dataBytes_));
+    const auto header = makeHeader(tag_, channels_, sampleRate_, bitsPerSample_, dataBytes_, rf64_);
     if (!writeAllAt(::fileno(file_.get()), header.data(), header.size(), 0)) return false;
     bytesAtHeader_ = dataBytes_;
     return true;
@@ -146,33 +185,38 @@ bool CVWavFileWriter::writeHeader() {
 
 void CVWavFileWriter::updateHeader() {
     if (!file_ || bytesAtHeader_ == dataBytes_) return;
-    if (!writeHeader() && !failed_) {
-        failed_ = true;
-        error_ = "Cannot write \"" + output_->target() + "\": " + std::strerror(errno);
-    }
+    if (!writeHeader()) fail(errno);
 }
 
 bool CVWavFileWriter::close() {
     if (!file_) return false;
     // The stream goes first, so nothing it still buffers can land after the final header.
-    bool whole = std::fclose(file_.release()) == 0 && !failed_;
+    if (std::fclose(file_.release()) != 0) fail(errno);
+    bool whole = !failed_;
     if (!whole && !options_.keepAfterWriteError) {
-        if (error_.empty()) error_ = "Cannot write \"" + output_->target() + "\"";
         output_->discard();
         return false;
     }
     const int fd = output_->fd();
-    // Whatever a failed write left past the counted frames is cut off.
     if (!whole) {
+        // The stream buffer may have counted bytes that never reached the disk: keep the whole
+        // frames that did, and cut off a partial one.
+        struct stat info {};
+        const uint64_t frameBytes = static_cast<uint64_t>(channels_) * (bitsPerSample_ / 8);
+        if (::fstat(fd, &info) == 0 && frameBytes > 0) {
+            const uint64_t onDisk = info.st_size > static_cast<off_t>(kHeaderBytes)
+                                        ? static_cast<uint64_t>(info.st_size) - kHeaderBytes
+                                        : 0;
+            dataBytes_ = std::min(dataBytes_, onDisk) / frameBytes * frameBytes;
+        }
         [[maybe_unused]] const int ignored =
             ::ftruncate(fd, static_cast<off_t>(kHeaderBytes + dataBytes_));
     }
-    const auto header =
-        makeHeader(tag_, channels_, sampleRate_, bitsPerSample_, static_cast<uint32_t>(dataBytes_));
+    const auto header = makeHeader(tag_, channels_, sampleRate_, bitsPerSample_, dataBytes_, rf64_);
     if (!writeAllAt(fd, header.data(), header.size(), 0)) {
+        fail(errno);
         whole = false;
         if (!options_.keepAfterWriteError) {
-            error_ = "Cannot write \"" + output_->target() + "\": " + std::strerror(errno);
             output_->discard();
             return false;
         }

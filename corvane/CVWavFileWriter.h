@@ -8,15 +8,19 @@
 #include <memory>
 #include <string>
 
-// Writes a canonical 44-byte-header WAV file: "RIFF", a 16-byte "fmt " chunk with format tag
-// 1 (integer PCM) or 3 (IEEE float), then "data". FFmpeg's own muxer writes an extensible
+// Writes a plain WAV file: "RIFF", a "JUNK" placeholder, a 16-byte "fmt " chunk with format
+// tag 1 (integer PCM) or 3 (IEEE float), then "data". FFmpeg's own muxer writes an extensible
 // header with a "fact" chunk for float and for samples wider than 16 bits, which small RIFF
 // readers do not all take; this writer keeps the file readable by any of them.
+// Once the data outgrows what a RIFF size field holds (4 GiB), the file becomes RF64: the
+// placeholder turns into the "ds64" chunk with the 64-bit sizes, so no data has to move.
 // The file is written beside its target (CVOutputFile) and moved there by close().
 // Not thread-safe; one writer per file.
 class CVWavFileWriter {
 public:
     enum class Encoding { Integer, Float };
+    // Where the data starts: "RIFF"/"RF64", the placeholder or "ds64", "fmt ", "data".
+    static constexpr uint32_t kHeaderBytes = 80;
 
     struct Options {
         CVOutputFile::Commit commit = CVOutputFile::Commit::Replace;
@@ -27,6 +31,9 @@ public:
         // A write error keeps the whole frames written before it, and close() still moves
         // the file into place (a recording is worth keeping); otherwise the file is dropped.
         bool keepAfterWriteError = false;
+        // Data bytes past which the file is written as RF64; 0 for the 4 GiB a RIFF header
+        // can describe. Lowered only to try the switch without writing gigabytes.
+        uint64_t riffDataLimit = 0;
     };
 
     CVWavFileWriter() = default;
@@ -43,8 +50,8 @@ public:
         return open(path, encoding, channels, sampleRate, bitsPerSample, Options{});
     }
     bool isOpen() const { return file_ != nullptr; }
-    // Interleaved frames exactly as they go into the data chunk. Refuses what would grow the
-    // file past the 4 GiB a RIFF size field can describe, so the file stays valid.
+    // Interleaved frames exactly as they go into the data chunk. False after a write error,
+    // which keeps failing every later write (a partial frame would misalign the rest).
     bool write(const void* bytes, size_t size);
     // Rewrites the header's sizes for everything written so far (the file stays hidden).
     void updateHeader();
@@ -55,10 +62,17 @@ public:
     void discard();
 
     uint64_t dataBytes() const { return dataBytes_; }
+    bool isRF64() const { return rf64_; }
     int64_t framesWritten() const;
     // Where close() put the file; empty before.
     const std::string& committedPath() const;
     const std::string& errorString() const;
+    // The errno of the failed write or header update; 0 when none failed.
+    int errorNumber() const { return errno_; }
+
+    // What the user is told about a write into `target` that failed with `err`: a full disk
+    // (or a file-size limit) names the folder that ran out of space.
+    static std::string writeErrorString(const std::string& target, int err);
 
 private:
     struct FileCloser {
@@ -66,6 +80,7 @@ private:
     };
 
     bool writeHeader();
+    void fail(int err);
 
     std::unique_ptr<CVOutputFile> output_;
     std::unique_ptr<std::FILE, FileCloser> file_;
@@ -77,5 +92,7 @@ private:
     uint64_t dataBytes_ = 0;
     uint64_t bytesAtHeader_ = 0;
     bool failed_ = false;
+    bool rf64_ = false;
+    int errno_ = 0;
     std::string error_;
 };

@@ -1,17 +1,20 @@
 #include "CVWavFileWriter.h"
 
 #include "../piravox/RecordedWav.h"
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
+using testsupport::FileSizeLimit;
 using testsupport::RecordedWav;
 using testsupport::TempDir;
 
@@ -46,25 +49,17 @@ std::string temporaryFileIn(const fs::path& folder) {
     return found;
 }
 
-// Writes past `bytes` fail with EFBIG for as long as the object lives, for root as well.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
+// Frames ffmpeg decodes from the file: what another program makes of its header.
+int64_t framesDecodedByFfmpeg(const std::string& path) {
+    const std::string cmd =
+        "ffmpeg -nostdin -v error -i '" + path + "' -f f32le -ac 1 - 2>/dev/null | wc -c";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return -1;
+    long long bytes = -1;
+    if (std::fscanf(pipe, "%lld", &bytes) != 1) bytes = -1;
+    pclose(pipe);
+    return bytes < 0 ? -1 : bytes / 4;
+}
 } // namespace
 
 TEST(CVWavFileWriter, ClosedFileHoldsEveryFrameInOrder) {
@@ -83,14 +78,53 @@ TEST(CVWavFileWriter, ClosedFileHoldsEveryFrameInOrder) {
     EXPECT_EQ(wav.formatTag, 3);
     EXPECT_EQ(wav.channels, 2);
     EXPECT_EQ(wav.sampleRate, kRate);
-    EXPECT_EQ(wav.dataOffset, 44u);
+    EXPECT_EQ(wav.dataOffset, CVWavFileWriter::kHeaderBytes);
     EXPECT_EQ(wav.declaredDataBytes, 50'000u * 8);
     EXPECT_EQ(wav.declaredRiffBytes + 8, wav.fileBytes);
+    EXPECT_FALSE(wav.rf64);
     ASSERT_EQ(wav.frames(), 50'000);
     for (int64_t i = 0; i < wav.frames(); i += 997) {
         EXPECT_FLOAT_EQ(wav.sample(i, 0), float(i) / 1e6f);
         EXPECT_FLOAT_EQ(wav.sample(i, 1), -float(i) / 1e6f);
     }
+    EXPECT_EQ(framesDecodedByFfmpeg(path), 50'000);
+}
+
+// The 4 GiB switch, tried through a lowered limit: the header becomes RF64 in place, while the
+// file is written (what a crash leaves) and when it is closed, and other programs read it.
+TEST(CVWavFileWriter, BecomesRF64PastTheRiffLimitWithoutMovingTheData) {
+    TempDir dir;
+    const std::string path = dir.file("long.wav");
+    CVWavFileWriter::Options options;
+    options.riffDataLimit = 100'000; // bytes: 12 500 stereo float frames
+    options.headerRefreshFrames = 4410;
+    CVWavFileWriter writer;
+    ASSERT_TRUE(openFloat(writer, path, options));
+    writeRamp(writer, 0, 10'000);
+    EXPECT_FALSE(writer.isRF64());
+    writeRamp(writer, 10'000, 20'000);
+    EXPECT_TRUE(writer.isRF64());
+
+    const std::string copy = dir.file("as-left.wav");
+    fs::copy_file(temporaryFileIn(dir.path()), copy);
+    const RecordedWav running = RecordedWav::read(copy);
+    ASSERT_TRUE(running.valid);
+    EXPECT_TRUE(running.rf64);
+    EXPECT_GE(running.frames(), 12'500);
+    fs::remove(copy);
+
+    writeRamp(writer, 30'000, 20'000);
+    ASSERT_TRUE(writer.close());
+    const RecordedWav wav = RecordedWav::read(path);
+    ASSERT_TRUE(wav.valid);
+    EXPECT_TRUE(wav.rf64);
+    EXPECT_EQ(wav.dataOffset, CVWavFileWriter::kHeaderBytes);
+    EXPECT_EQ(wav.declaredDataBytes, 50'000u * 8);
+    EXPECT_EQ(wav.declaredRiffBytes + 8, wav.fileBytes);
+    ASSERT_EQ(wav.frames(), 50'000);
+    for (int64_t i = 0; i < wav.frames(); i += 997)
+        EXPECT_FLOAT_EQ(wav.sample(i, 1), -float(i) / 1e6f);
+    EXPECT_EQ(framesDecodedByFfmpeg(path), 50'000);
 }
 
 TEST(CVWavFileWriter, EmptyFileIsAValidFileWithNoFrames) {
@@ -121,7 +155,7 @@ TEST(CVWavFileWriter, CrashSafeFileIsReadableUpToTheLastWholeSecond) {
     fs::copy_file(running, copy);
     const RecordedWav wav = RecordedWav::read(copy);
     ASSERT_TRUE(wav.valid);
-    EXPECT_GE(wav.declaredDataBytes, uint32_t(kRate) * 2 * 8);
+    EXPECT_GE(wav.declaredDataBytes, uint64_t(kRate) * 2 * 8);
     EXPECT_LE(wav.dataOffset + wav.declaredDataBytes, wav.fileBytes);
     EXPECT_EQ(wav.declaredDataBytes % 8, 0u);
     EXPECT_FLOAT_EQ(wav.sample(wav.frames() - 1, 0), float(wav.frames() - 1) / 1e6f);
@@ -162,7 +196,7 @@ TEST(CVWavFileWriter, ReplacesOrTakesTheNextNameOnlyWhenComplete) {
         EXPECT_EQ(fs::file_size(old), 100'000u);
         ASSERT_TRUE(writer.close());
     }
-    EXPECT_EQ(RecordedWav::read(old).fileBytes, 44u);
+    EXPECT_EQ(RecordedWav::read(old).fileBytes, CVWavFileWriter::kHeaderBytes);
 
     CVWavFileWriter::Options keep;
     keep.commit = CVOutputFile::Commit::NoReplace;
@@ -197,14 +231,14 @@ TEST(CVWavFileWriter, WriteErrorDropsTheFileUnlessAskedToKeepIt) {
             EXPECT_TRUE(failed);
             writer.close();
         }
+        EXPECT_EQ(writer.errorString(), "Not enough space in " + dir.path().string());
         if (!keepAfterError) {
             EXPECT_TRUE(fs::is_empty(dir.path()));
-            EXPECT_FALSE(writer.errorString().empty());
             continue;
         }
         const RecordedWav wav = RecordedWav::read(path);
         ASSERT_TRUE(wav.valid);
-        EXPECT_EQ(wav.declaredDataBytes, wav.fileBytes - 44);
+        EXPECT_EQ(wav.declaredDataBytes, wav.fileBytes - CVWavFileWriter::kHeaderBytes);
         EXPECT_EQ(wav.declaredDataBytes % 8, 0u);
         EXPECT_GT(wav.frames(), 0);
         EXPECT_LE(wav.fileBytes, 1u << 20);

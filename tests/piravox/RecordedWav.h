@@ -24,8 +24,9 @@ struct RecordedWav {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
-    uint32_t declaredDataBytes = 0;
-    uint32_t declaredRiffBytes = 0;
+    bool rf64 = false;
+    uint64_t declaredDataBytes = 0;
+    uint64_t declaredRiffBytes = 0;
     uint64_t fileBytes = 0;
     uint64_t dataOffset = 0;
     std::vector<float> samples; // interleaved
@@ -45,6 +46,7 @@ struct RecordedWav {
         ::close(fd);
         wav.fileBytes = uint64_t(std::max<int64_t>(header.fileBytes, 0));
         wav.declaredRiffBytes = header.declaredRiffBytes;
+        wav.rf64 = header.rf64;
         if (!parsed) return wav;
         wav.formatTag = header.formatTag;
         wav.channels = header.channels;

@@ -3,6 +3,7 @@
 #include "CVFFMovie.h"
 #include "CVMediaSource.h"
 #include "CVWavSource.h"
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,13 @@
 #include <QString>
 
 #include <cmath>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <sys/resource.h>
 
+using testsupport::FileSizeLimit;
 using testsupport::TempDir;
 
 namespace {
@@ -116,16 +116,29 @@ TEST(MusicConverter, ChannelCopyOfAFileCarriesOneSideOnBoth) {
         "-f lavfi -i sine=frequency=440:duration=0.5 -af 'pan=stereo|c0=c0|c1=0*c0'");
     struct Case {
         int32_t channel;
+        bool mono; // into a mono file: the one side alone
         bool leftLoud, rightLoud;
     };
-    for (const Case& c : {Case{-1, true, false}, Case{0, true, true}, Case{1, false, false}}) {
+    for (const Case& c :
+         {Case{-1, false, true, false}, Case{0, false, true, true}, Case{1, false, false, false},
+          Case{0, true, true, true}, Case{1, true, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.channel) + (c.mono ? " mono" : " stereo"));
         auto movie = std::make_shared<CVFFMovie>();
         ASSERT_TRUE(movie->open(path));
         MusicConverter converter;
         useFloatWav(converter);
-        const std::string out = dir.file("channel" + std::to_string(c.channel) + ".wav");
+        if (c.mono) {
+            CVFFMovieFileOutputFormat format = converter.movieFormat();
+            format.channel_layout = cv_get_channel_layout_by_name("mono");
+            converter.setMovieFormat(format);
+        }
+        const std::string out =
+            dir.file("channel" + std::to_string(c.channel) + (c.mono ? "-mono.wav" : ".wav"));
         converter.startConvertChannelMusicChannelExportPath(movie, c.channel,
                                                             QString::fromStdString(out));
+        auto written = CVMediaSource::mediaWithPath(out);
+        ASSERT_TRUE(written->open());
+        EXPECT_EQ(written->wavChannels(), c.mono ? 1 : 2);
         const std::vector<float> pcm = readBack(out);
         ASSERT_EQ(pcm.size() / 2, 22528u); // ceil(22050 / 1024) chunks
         float left = 0, right = 0;
@@ -211,26 +224,6 @@ size_t entriesIn(const std::filesystem::path& folder) {
     return n;
 }
 
-// Writes past `bytes` fail with EFBIG for as long as the object lives, for root as well.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
-
 } // namespace
 
 TEST(MusicConverterOutput, OutputOntoItsOwnSourceIsRefused) {
@@ -306,7 +299,9 @@ TEST(MusicConverterOutput, FailingWritesLeaveNothingBehind) {
         EXPECT_EQ(contents(path), "old") << c.name;
         EXPECT_EQ(entriesIn(dir.path()), 1u) << c.name;
         EXPECT_TRUE(converter.exportedPath().isEmpty()) << c.name;
-        EXPECT_FALSE(converter.errorString().isEmpty()) << c.name;
+        EXPECT_EQ(converter.errorString().toStdString(),
+                  "Not enough space in " + dir.path().string())
+            << c.name;
     }
 }
 
