@@ -1,7 +1,8 @@
 // tessaro-bench import SRC [--keep] [--compare]
 // Loads SRC through the audio data store into a fresh temporary workspace and prints the two
-// channel files and the time taken. --compare also times one ffmpeg command that decodes SRC
-// once and writes the same two 2-channel float WAV files, and prints the ratio.
+// channel files, the time taken and the workspace used per channel-minute. --compare also
+// times a plain single-threaded decode of SRC by ffmpeg (`ffmpeg -threads 1 -i SRC -f null -`)
+// and prints the ratio against the goal.
 #include "BenchCommand.h"
 
 #include "AudioData/AudioDataItem.h"
@@ -32,19 +33,25 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-// One decode, both channel files: what the import is measured against.
-double timeFfmpegReference(const std::string& source, const std::filesystem::path& dir) {
-    const std::string cmd =
-        "ffmpeg -nostdin -hide_banner -loglevel error -y -i " + shellQuote(source) +
-        " -filter_complex '[0:a:0]aresample=44100,aformat=channel_layouts=stereo,asplit=2[a][b];"
-        "[a]pan=stereo|c0=c0|c1=c0[l];[b]pan=stereo|c0=c1|c1=c1[r]'"
-        " -map '[l]' -c:a pcm_f32le " +
-        shellQuote((dir / "ref_channel_0.wav").string()) + " -map '[r]' -c:a pcm_f32le " +
-        shellQuote((dir / "ref_channel_1.wav").string());
+// A single-threaded decode with nothing written: what opening a file is measured against.
+double timeFfmpegReference(const std::string& source) {
+    const std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -threads 1 -i " +
+                            shellQuote(source) + " -f null -";
     const auto start = Clock::now();
     const int rc = std::system(cmd.c_str());
     const double took = secondsSince(start);
     return rc == 0 ? took : -1.0;
+}
+
+// Bytes of the item's channel files.
+uint64_t channelFileBytes(const AudioDataItem& item) {
+    std::error_code ec;
+    uint64_t bytes = 0;
+    for (const QString& path : {item.pathChannel_0(), item.pathChannel_1()}) {
+        const auto size = std::filesystem::file_size(path.toStdString(), ec);
+        if (!ec) bytes += size;
+    }
+    return bytes;
 }
 
 int runImport(const std::vector<std::string>& args) {
@@ -80,8 +87,11 @@ int runImport(const std::vector<std::string>& args) {
 
     AudioDataManager store(QString::fromStdString(workspace.string()));
     const auto start = Clock::now();
-    const bool loaded = store.loadAudioDataFromPath(QString::fromStdString(source));
+    QString error;
+    const bool loaded = store.loadAudioDataFromPath(QString::fromStdString(source), &error);
     const double took = secondsSince(start);
+    if (!loaded && !error.isEmpty())
+        return std::fprintf(stderr, "import: %s\n", qPrintable(error)), 1;
     if (!loaded) {
         std::fprintf(stderr,
                      "import: %s was refused: it is missing, unreadable, holds no audio, or is "
@@ -93,21 +103,31 @@ int runImport(const std::vector<std::string>& args) {
     std::printf("%s\n%s\n", qPrintable(item->pathChannel_0()), qPrintable(item->pathChannel_1()));
     std::printf("imported %.3f s, %lld peak pairs in %.3f s\n", item->audioLength(),
                 static_cast<long long>(item->peakPairCount()), took);
+    const double channelMinutes = 2.0 * item->audioLength() / 60.0;
+    std::printf("workspace %.2f MB per channel-minute (target <= 10.60)\n",
+                channelMinutes > 0 ? double(channelFileBytes(*item)) / 1e6 / channelMinutes : 0.0);
 
     if (compare) {
         // Best of three on each side: the machine may be busy with other work.
         double ours = took;
-        double reference = timeFfmpegReference(source, workspace);
+        double reference = timeFfmpegReference(source);
         for (int i = 0; i < 2 && reference > 0; ++i) {
-            AudioDataManager again(QString::fromStdString(workspace.string()));
-            const auto t = Clock::now();
-            again.loadAudioDataFromPath(QString::fromStdString(source));
-            ours = std::min(ours, secondsSince(t));
-            reference = std::min(reference, timeFfmpegReference(source, workspace));
+            // Each load in a workspace of its own, dropped at once: the disk holds one at a time.
+            const std::filesystem::path again = workspace / ("again" + std::to_string(i));
+            std::filesystem::create_directory(again);
+            {
+                AudioDataManager store2(QString::fromStdString(again.string()));
+                const auto t = Clock::now();
+                store2.loadAudioDataFromPath(QString::fromStdString(source));
+                ours = std::min(ours, secondsSince(t));
+            }
+            std::error_code ec;
+            std::filesystem::remove_all(again, ec);
+            reference = std::min(reference, timeFfmpegReference(source));
         }
         if (reference <= 0)
             return std::fprintf(stderr, "import: the ffmpeg reference command failed\n"), 1;
-        std::printf("ffmpeg one-decode reference %.3f s, import best %.3f s: ratio %.2f "
+        std::printf("ffmpeg -threads 1 decode %.3f s, import best %.3f s: ratio %.2f "
                     "(target <= 1.30)\n",
                     reference, ours, ours / reference);
     }

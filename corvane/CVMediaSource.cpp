@@ -48,23 +48,36 @@ bool CVMediaSource::open() {
     if (fd < 0) return false;
     CVWavHeader header;
     if (!CVWavHeader::read(fd, header) || header.formatTag != CVWavHeader::kFormatFloat ||
-        header.channels != 2 || header.bitsPerSample != 32) {
+        (header.channels != 1 && header.channels != 2) || header.bitsPerSample != 32) {
         ::close(fd);
         return false;
     }
     // A header never completed (size 0 or past the end) still has its samples up to the end.
-    int64_t bytes = header.declaredDataBytes;
-    if (bytes == 0 || header.dataOffset + bytes > header.fileBytes)
-        bytes = header.fileBytes - header.dataOffset;
+    int64_t bytes = header.availableDataBytes();
+    if (header.declaredDataBytes == 0 || bytes < static_cast<int64_t>(header.declaredDataBytes))
+        bytes = std::max<int64_t>(0, header.fileBytes - header.dataOffset);
     fd_ = fd;
     dataOffset_ = header.dataOffset;
-    wavFrames_ = bytes / 8;
+    channels_ = header.channels;
+    wavFrames_ = bytes / (4 * channels_);
     return true;
 }
 
 int32_t CVMediaSource::readWav(float* buffer, int64_t start, int32_t frames) const {
     if (fd_ < 0 || !buffer || start < 0 || frames <= 0 || start >= wavFrames_) return 0;
     const int64_t count = std::min<int64_t>(frames, wavFrames_ - start);
-    if (!readFully(fd_, buffer, static_cast<size_t>(count) * 8, dataOffset_ + start * 8)) return 0;
+    const int64_t frameBytes = 4 * channels_;
+    // A mono file is read into the second half and spread forward in place: frame i lands
+    // on samples 2i and 2i + 1, never past the mono sample count + i still to be read.
+    float* into = channels_ == 1 ? buffer + count : buffer;
+    if (!readFully(fd_, into, static_cast<size_t>(count * frameBytes),
+                   dataOffset_ + start * frameBytes))
+        return 0;
+    if (channels_ == 1)
+        for (int64_t i = 0; i < count; ++i) {
+            const float sample = into[i];
+            buffer[2 * i] = sample;
+            buffer[2 * i + 1] = sample;
+        }
     return static_cast<int32_t>(count);
 }

@@ -6,7 +6,8 @@
 #include <string>
 
 // A media file on disk. createMedias decodes it with FFmpeg (the best audio stream);
-// open/readWav read a 2-channel 32-bit float WAV file directly, at random positions.
+// open/readWav read a 32-bit float WAV or RF64 file of one or two channels directly, at random
+// positions: the data store keeps one mono file per channel.
 class CVMediaSource : public CVSource {
 public:
     static std::shared_ptr<CVMediaSource> mediaWithPath(const std::string& path);
@@ -17,17 +18,20 @@ public:
 
     CVMediaList createMedias() override;
 
-    // Opens the file as a 2-channel float WAV for readWav; false when it is not one.
+    // Opens the file as a mono or stereo float WAV for readWav; false when it is not one.
     bool open();
-    // Copies frames [start, start + frames) into buffer (interleaved, 2 floats a frame);
-    // answers the frames copied, fewer at the end of the data. Thread-safe, never blocks on
-    // anything but the file read: called on the playback thread.
+    // Copies frames [start, start + frames) into buffer as stereo (2 floats a frame; a mono
+    // file's sample goes to both sides); answers the frames copied, fewer at the end of the
+    // data. Thread-safe, never blocks on anything but the file read: called on the playback
+    // thread.
     int32_t readWav(float* buffer, int64_t start, int32_t frames) const;
     int64_t wavFrameCount() const { return wavFrames_; }
+    int wavChannels() const { return channels_; }
 
 private:
     std::string path_;
     int fd_ = -1;
     int64_t dataOffset_ = 0; // bytes
     int64_t wavFrames_ = 0;
+    int channels_ = 0;
 };

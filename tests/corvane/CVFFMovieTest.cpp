@@ -369,3 +369,34 @@ TEST(CVMediaSource, ReadWavReadsFloatStereoAtAnyPosition) {
     EXPECT_EQ(pcm16->readWav(buffer.data(), 0, 1024), 0);
     EXPECT_FALSE(CVMediaSource::mediaWithPath("/nonexistent.wav")->open());
 }
+
+// The data store keeps one mono file per channel; a long one is RF64. Each is read as stereo
+// frames with the one sample on both sides, and nothing is written past the frames answered.
+TEST(CVMediaSource, ReadWavSpreadsMonoFilesPlainAndRF64OverBothSides) {
+    for (const auto& [name, extra] :
+         {std::pair<std::string, std::string>{"tone-440-mono-44100-float.wav",
+                                              "-ac 1 -c:a pcm_f32le"},
+          {"tone-440-mono-44100-float-rf64.wav", "-ac 1 -c:a pcm_f32le -rf64 always"}}) {
+        SCOPED_TRACE(name);
+        const std::string path = sine(name, 440, extra);
+        CVFFMovie movie;
+        ASSERT_TRUE(movie.open(path));
+        const std::vector<float> reference = decodeAll(movie); // stereo, both sides alike
+
+        auto source = CVMediaSource::mediaWithPath(path);
+        ASSERT_TRUE(source->open());
+        EXPECT_EQ(source->wavChannels(), 1);
+        EXPECT_EQ(source->wavFrameCount(), 44100);
+        constexpr float kGuard = 12345.0f;
+        std::vector<float> buffer(2 * 1024 + 8, kGuard);
+        for (int64_t start : {int64_t{0}, int64_t{777}, int64_t{44100 - 1024}}) {
+            ASSERT_EQ(source->readWav(buffer.data(), start, 1024), 1024);
+            for (int i = 0; i < 2048; ++i)
+                ASSERT_EQ(buffer[i], reference[2 * start + i]) << start << " " << i;
+        }
+        std::fill(buffer.begin(), buffer.end(), kGuard);
+        ASSERT_EQ(source->readWav(buffer.data(), 44100 - 3, 1024), 3);
+        EXPECT_EQ(buffer[5], reference[2 * (44100 - 1) + 1]);
+        EXPECT_EQ(buffer[6], kGuard) << "written past the frames answered";
+    }
+}

@@ -60,15 +60,19 @@ float progressAfter(int64_t framesRead, int64_t total) {
                                                 static_cast<double>(std::max<int64_t>(total, 1))));
 }
 
+// One channel a file: mono 32-bit float, half what a stereo copy of each channel takes.
 CVFFMovieFileOutputFormat channelFileFormat() {
     CVFFMovieFileOutputFormat format = movieFileOutputFormatToDefaults();
     format.audio_codec = cv_get_codec_id_by_name("float");
+    format.channel_layout = cv_get_channel_layout_by_name("mono");
     return format;
 }
 
-// Opens a float WAV output; null when the output cannot be opened or started.
-std::unique_ptr<CVFFMovieFileOutput> startChannelFile(const QString& path,
-                                                      const CVAudioFormat& decoded) {
+// Opens a mono float WAV output taking one side of the decoded chunks as it is; null when the
+// output cannot take it at the decoded rate, or cannot be started (`error` then says why
+// when the folder refused the file).
+std::unique_ptr<CVFFMovieFileOutput>
+startChannelFile(const QString& path, const CVAudioFormat& decoded, QString* error) {
     auto output = std::make_unique<CVFFMovieFileOutput>();
     output->setPath(path.toStdString());
     output->setMovieFormat(channelFileFormat());
@@ -76,12 +80,27 @@ std::unique_ptr<CVFFMovieFileOutput> startChannelFile(const QString& path,
     if (!output->isAudioOpen()) return nullptr;
     CVAudioFormat input = output->outputAudioFormat();
     input.sample_fmt = cv_get_default_sample_fmt();
-    // The single pass feeds the decoded chunks as they are; an output wanting another
-    // rate or layout is left to the conversion engine.
-    if (!(input == decoded)) return nullptr;
+    // The single pass feeds the decoded samples as they are; an output wanting another rate is
+    // left to the conversion engine.
+    if (input.sample_rate != decoded.sample_rate || decoded.sample_fmt != input.sample_fmt ||
+        cv_get_channel_layout_nb_channels(input.channel_layout) != 1)
+        return nullptr;
     output->setAudioInputFormat(input);
-    if (!output->startOutput()) return nullptr;
+    if (!output->startOutput()) {
+        *error = QString::fromStdString(output->errorString());
+        return nullptr;
+    }
     return output;
+}
+
+// What stopping a channel file answers: empty when it is in place.
+QString finishChannelFile(CVFFMovieFileOutput& output) {
+    output.stopOutput();
+    if (!output.committedPath().empty()) return {};
+    const std::string& error = output.errorString();
+    return error.empty()
+               ? QStringLiteral("Cannot write \"%1\"").arg(QString::fromStdString(output.path()))
+               : QString::fromStdString(error);
 }
 
 } // namespace
@@ -105,14 +124,24 @@ bool AudioDataItem::loadAudioFromPath(const QString& path) {
     dataValue1_.reserve(static_cast<size_t>(std::min(expected, kMaxReservedPeaks)));
     audioPath_ = path;
     makeChannelPaths();
-    if (!importFromMovie(*movie)) {
+    errorString_.clear();
+    const ImportResult imported = importFromMovie(*movie);
+    if (imported == ImportResult::NotTaken) {
         // Outputs that cannot take the decoded chunks as they are: scan and convert apart.
         storePeakPairs(samplePointsFromAudioMovie(*movie));
         splitAudioChannelsFromMovie(movie);
-    } else {
+    } else if (imported == ImportResult::Written) {
         openChannelSources();
     }
     movie->close();
+    if (!errorString_.isEmpty()) {
+        // Without both channel files the document would play and export silence.
+        QFile::remove(pathChannel_0_);
+        QFile::remove(pathChannel_1_);
+        source_channel_0_.reset();
+        source_channel_1_.reset();
+        return false;
+    }
     return true;
 }
 
@@ -142,9 +171,10 @@ void AudioDataItem::storePeakPairs(const std::vector<float>& pairs) {
 
 // One decode feeds the peak scan and both channel files, chunk by chunk, giving the same
 // peaks and the same files (whole 1024-frame chunks, a failed chunk as silence) as a scan
-// followed by two channel conversions. False, with nothing written, when the outputs
-// cannot take the decoded format as it is.
-bool AudioDataItem::importFromMovie(CVFFMovie& movie) {
+// followed by two channel conversions. NotTaken, with nothing written, when the outputs
+// cannot take the decoded format as it is; Failed, with errorString_ set, when a file could
+// not be written.
+AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
     isFinishLoad_ = false;
     loadProgress_ = 0.0f;
     const float volume = movie.volume();
@@ -153,17 +183,18 @@ bool AudioDataItem::importFromMovie(CVFFMovie& movie) {
     movie.configOutputFormat(format);
     if (cv_get_channel_layout_nb_channels(format.channel_layout) != 2 || format.sample_rate <= 0) {
         movie.setVolume(volume);
-        return false;
+        return ImportResult::NotTaken;
     }
 
     QDir().mkpath(workspacePath_);
-    auto out0 = startChannelFile(pathChannel_0_, format);
-    auto out1 = out0 ? startChannelFile(pathChannel_1_, format) : nullptr;
+    QString error;
+    auto out0 = startChannelFile(pathChannel_0_, format, &error);
+    auto out1 = out0 ? startChannelFile(pathChannel_1_, format, &error) : nullptr;
     if (!out0 || !out1) {
-        if (out0) out0->stopOutput();
-        QFile::remove(pathChannel_0_);
+        if (out0) out0->cancelOutput();
         movie.setVolume(volume);
-        return false;
+        errorString_ = error;
+        return error.isEmpty() ? ImportResult::NotTaken : ImportResult::Failed;
     }
 
     const int rate = format.sample_rate;
@@ -172,35 +203,39 @@ bool AudioDataItem::importFromMovie(CVFFMovie& movie) {
     movie.flushOperation();
 
     std::vector<float> chunk(2 * kChunkFrames);
-    std::vector<float> left(2 * kChunkFrames);
-    std::vector<float> right(2 * kChunkFrames);
+    std::vector<float> left(kChunkFrames);
+    std::vector<float> right(kChunkFrames);
     PeakScan scan(rate);
     auto store = [&](int64_t, float l, float r) {
         dataValue0_.push_back(l);
         dataValue1_.push_back(r);
     };
     int silentChunks = 0;
-    for (int64_t read = 0; read < total && silentChunks < kMaxSilentChunks; read += kChunkFrames) {
+    bool written = true;
+    for (int64_t read = 0; written && read < total && silentChunks < kMaxSilentChunks;
+         read += kChunkFrames) {
         std::fill(chunk.begin(), chunk.end(), 0.0f);
         silentChunks = movie.readSample(chunk.data(), kChunkFrames) ? 0 : silentChunks + 1;
         scan.addChunk(chunk.data(), kChunkFrames, store);
         for (int i = 0; i < kChunkFrames; ++i) {
-            left[2 * i] = left[2 * i + 1] = chunk[2 * i];
-            right[2 * i] = right[2 * i + 1] = chunk[2 * i + 1];
+            left[i] = chunk[2 * i];
+            right[i] = chunk[2 * i + 1];
         }
-        const size_t bytes = chunk.size() * sizeof(float);
-        out0->writeAudioData(left.data(), bytes);
-        out1->writeAudioData(right.data(), bytes);
+        const size_t bytes = left.size() * sizeof(float);
+        written =
+            out0->writeAudioData(left.data(), bytes) && out1->writeAudioData(right.data(), bytes);
         loadProgress_ = progressAfter(read + kChunkFrames, total);
     }
-    out0->stopOutput();
-    out1->stopOutput();
+    // A failed write leaves its output failed: stopping it drops the file and tells why.
+    const QString error0 = finishChannelFile(*out0);
+    const QString error1 = finishChannelFile(*out1);
+    errorString_ = !error0.isEmpty() ? error0 : error1;
     peakPairCount_ = scan.pairs();
     movie.setCurrentTime(0);
     movie.flushOperation();
     movie.setVolume(volume);
     isFinishLoad_ = true;
-    return true;
+    return errorString_.isEmpty() ? ImportResult::Written : ImportResult::Failed;
 }
 
 std::vector<float> AudioDataItem::samplePointsFromAudioMovie(CVFFMovie& movie) {
@@ -243,7 +278,15 @@ void AudioDataItem::splitAudioChannelsFromMovie(const std::shared_ptr<CVFFMovie>
     converter.setMovieFormat(channelFileFormat());
     if (pathChannel_0_.isEmpty()) makeChannelPaths();
     converter.startConvertChannelMusicChannelExportPath(movie, 0, pathChannel_0_);
+    if (converter.exportedPath().isEmpty()) {
+        errorString_ = converter.errorString();
+        return;
+    }
     converter.startConvertChannelMusicChannelExportPath(movie, 1, pathChannel_1_);
+    if (converter.exportedPath().isEmpty()) {
+        errorString_ = converter.errorString();
+        return;
+    }
     openChannelSources();
 }
 

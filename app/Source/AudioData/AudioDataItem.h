@@ -10,7 +10,7 @@ class CVFFMovie;
 class CVMediaSource;
 
 // One loaded media file: a peak overview of each channel (200 values a second, in memory) and
-// one 2-channel float WAV file per channel in the workspace, from which playback and export read.
+// one mono float WAV file per channel in the workspace, from which playback and export read.
 // An item is filled once by loadAudioFromPath on the loading thread and never changed after it
 // answered true, so a loaded item can be read from any thread.
 class AudioDataItem {
@@ -25,13 +25,18 @@ public:
     AudioDataItem& operator=(const AudioDataItem&) = delete;
 
     // Decodes the file once, building the peaks and both channel files from the same chunks.
-    // False for anything shorter than 0.1 s (unreadable files read as 0 s long), and without
-    // a workspace.
+    // False for anything shorter than 0.1 s (unreadable files read as 0 s long), without a
+    // workspace, and when a channel file could not be written (errorString says why; nothing
+    // is left in the workspace).
     bool loadAudioFromPath(const QString& path);
+    // Why the last load wrote no channel files ("Not enough space in FOLDER"); empty when it
+    // did or when the file was refused as too short.
+    const QString& errorString() const { return errorString_; }
 
     // The peak scan on its own: pairs (left, right) flattened, one pair per 1/200 s.
     std::vector<float> samplePointsFromAudioMovie(CVFFMovie& movie);
     // The channel split on its own, through the conversion engine: one decode per channel.
+    // A file that could not be written is left out and errorString says why.
     void splitAudioChannelsFromMovie(const std::shared_ptr<CVFFMovie>& movie);
 
     // Square root of the stored peak at `t` seconds; 0 before 0, past audioLength + 0.5 or
@@ -61,7 +66,8 @@ public:
 private:
     void makeChannelPaths();
     void openChannelSources();
-    bool importFromMovie(CVFFMovie& movie);
+    enum class ImportResult { Written, NotTaken, Failed };
+    ImportResult importFromMovie(CVFFMovie& movie);
     void storePeakPairs(const std::vector<float>& pairs);
 
     QString workspacePath_;
@@ -74,6 +80,7 @@ private:
     std::unique_ptr<CVMediaSource> source_channel_0_;
     std::unique_ptr<CVMediaSource> source_channel_1_;
     int64_t peakPairCount_ = 0;
+    QString errorString_;
     std::atomic<float> loadProgress_{0.0f};
     std::atomic<bool> isFinishLoad_{false};
 };

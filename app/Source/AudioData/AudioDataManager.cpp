@@ -22,9 +22,11 @@ AudioDataManager::AudioDataManager(QString workspacePath)
 
 AudioDataManager::~AudioDataManager() = default;
 
-bool AudioDataManager::loadAudioDataFromPath(const QString& path) {
+bool AudioDataManager::loadAudioDataFromPath(const QString& path, QString* error) {
     auto item = std::make_shared<AudioDataItem>(workspacePath_);
-    if (!item->loadAudioFromPath(path)) return false;
+    const bool loaded = item->loadAudioFromPath(path);
+    if (error) *error = item->errorString();
+    if (!loaded) return false;
     std::lock_guard lock(mutex_);
     aryAudioDatas_.push_back(std::move(item));
     return true;

@@ -22,7 +22,9 @@ public:
     AudioDataManager& operator=(const AudioDataManager&) = delete;
 
     // Loads the file and appends it; false, with the store unchanged, when it is refused.
-    bool loadAudioDataFromPath(const QString& path);
+    // `error`, when given, gets why the channel files could not be written ("Not enough space
+    // in FOLDER"); it stays empty for a file refused as undecodable or too short.
+    bool loadAudioDataFromPath(const QString& path, QString* error = nullptr);
     // `idString` is a loaded path followed by "_0" or "_1"; null when no item has that path.
     std::shared_ptr<const AudioDataItem> findAudioDataItem(const QString& idString) const;
     // 0 when the ID string names no item.

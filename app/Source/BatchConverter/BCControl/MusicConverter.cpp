@@ -103,14 +103,21 @@ void MusicConverter::writeItems(CVFFMovieFileOutput& output,
     int64_t written = 0; // frames over all items
 
     std::vector<float> buffer;
+    std::vector<float> mono;
     for (const auto& item : items) {
         const CVAudioFormat format = output.audioInputFormat();
         const int channels = std::max(1, cv_get_channel_layout_nb_channels(format.channel_layout));
         const int64_t rate = std::max(1, format.sample_rate);
-        buffer.assign(static_cast<size_t>(kChunkFrames) * channels, 0.0f);
+        // One channel of the source into a mono file: decoded as stereo, that side kept.
+        const bool pickChannel = channels == 1 && (item.channel == 0 || item.channel == 1);
+        CVAudioFormat decoded = format;
+        if (pickChannel) decoded.channel_layout = cv_get_channel_layout_by_name("stereo");
+        const int decodedChannels = pickChannel ? 2 : channels;
+        buffer.assign(static_cast<size_t>(kChunkFrames) * decodedChannels, 0.0f);
+        if (pickChannel) mono.assign(kChunkFrames, 0.0f);
         if (!item.movie) continue;
         CVFFMovie& movie = *item.movie;
-        movie.configOutputFormat(format);
+        movie.configOutputFormat(decoded);
 
         const auto fadeInFrames = static_cast<int64_t>(item.fadeIn * rate);
         const auto fadeOutFrames = static_cast<int64_t>(item.fadeOut * rate);
@@ -122,7 +129,8 @@ void MusicConverter::writeItems(CVFFMovieFileOutput& output,
         // to the UI thread.
         movie.setReadPosition(cv_double_to_ff_time(item.start));
         movie.flushOperation();
-        while (!cancel_ && read < totalFrames) {
+        bool writing = true;
+        while (!cancel_ && writing && read < totalFrames) {
             std::fill(buffer.begin(), buffer.end(), 0.0f);
             readMovieSampleFrameHasReadTotalFadeInFadeOut(movie, buffer.data(), kChunkFrames, read,
                                                           totalFrames, fadeInFrames, fadeOutFrames);
@@ -132,7 +140,13 @@ void MusicConverter::writeItems(CVFFMovieFileOutput& output,
             else if (channels == 2 && item.channel == 1)
                 for (int i = 0; i < kChunkFrames; ++i)
                     buffer[2 * i] = buffer[2 * i + 1];
-            output.writeAudioData(buffer.data(), buffer.size() * sizeof(float));
+            if (pickChannel) {
+                for (int i = 0; i < kChunkFrames; ++i)
+                    mono[i] = buffer[2 * i + item.channel];
+                writing = output.writeAudioData(mono.data(), mono.size() * sizeof(float));
+            } else {
+                writing = output.writeAudioData(buffer.data(), buffer.size() * sizeof(float));
+            }
             read += kChunkFrames;
             written += kChunkFrames;
             convertingTime_ = static_cast<double>(written / rate);
@@ -140,6 +154,8 @@ void MusicConverter::writeItems(CVFFMovieFileOutput& output,
         movie.setExportMovie(false);
         movie.setReadPosition(0);
         movie.flushOperation();
+        // A write that failed (a full disk) fails the file; stopOutput drops it and says why.
+        if (!writing) break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "CVFFMovie.h"
 #include "CVMediaSource.h"
 
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,8 @@ TEST(AudioDataItemLoad, ChannelFilesShareOneTickAndCarryOneChannelOnBothSides) {
 
     ASSERT_NE(item.source_channel_0(), nullptr);
     ASSERT_NE(item.source_channel_1(), nullptr);
+    EXPECT_EQ(item.source_channel_0()->wavChannels(), 1);
+    EXPECT_EQ(item.source_channel_1()->wavChannels(), 1);
     // Whole 1024-frame chunks, as the conversion engine writes them.
     EXPECT_EQ(item.source_channel_0()->wavFrameCount(), 10240);
     float frame0[2], frame1[2];
@@ -187,6 +190,7 @@ TEST(AudioDataItemLoad, SinglePassEqualsScanAndTwoConversions) {
     EXPECT_EQ(scanner.samplePointsFromAudioMovie(*movie), pairs);
     CVFFMovieFileOutputFormat format = movieFileOutputFormatToDefaults();
     format.audio_codec = cv_get_codec_id_by_name("float");
+    format.channel_layout = cv_get_channel_layout_by_name("mono");
     MusicConverter converter;
     converter.setMovieFormat(format);
     const QString ref0 = QString::fromStdString(dir.file("ref_channel_0.wav"));
@@ -237,4 +241,22 @@ TEST(AudioDataItemLoad, TruncatedFileStopsSoonAfterItsData) {
     EXPECT_GT(item.getAudioValueInchannel(1.0f, 0), 0.1f);
     EXPECT_EQ(item.getAudioValueInchannel(30.0f, 0), 0.0f);
     EXPECT_TRUE(item.isFinishLoad());
+}
+
+// A disk that fills during the open fails it, names the folder, and leaves no channel file.
+TEST(AudioDataItemLoad, FullDiskFailsTheOpenAndLeavesNothing) {
+    const std::string source = testsupport::fixture("tone-440-stereo-60s-44100.mp3",
+                                                    "-f lavfi -i sine=f=440:d=60 -ac 2 -b:a 128k");
+    testsupport::TempDir dir;
+    const QString ws = QString::fromStdString(dir.file("ws"));
+    AudioDataItem item(ws);
+    bool loaded = true;
+    {
+        testsupport::FileSizeLimit limit(1 << 20);
+        loaded = item.loadAudioFromPath(QString::fromStdString(source));
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(item.errorString(), "Not enough space in " + QFileInfo(ws).absoluteFilePath());
+    EXPECT_EQ(item.source_channel_0(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("ws")));
 }
