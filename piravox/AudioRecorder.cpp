@@ -94,6 +94,8 @@ struct AudioRecorder::Impl {
     std::mutex writerMutex;
     // Frames in the running recording, or in the last one after stop().
     std::atomic<int64_t> recordedFrames{0};
+    std::atomic<bool> writeFailed{false};
+    std::string writeError; // guarded by the mutex; set by stop()
 
     std::atomic<double> level{0.0};
     std::atomic<double> volume{1.0};
@@ -228,7 +230,8 @@ void AudioRecorder::Impl::consume(const void* data, size_t bytes) {
     std::lock_guard writing(writerMutex);
     lock.unlock();
     if (append) {
-        file->write(scratch.data(), samples * sizeof(float));
+        // A failed write (a full disk) fails every later one; the UI stops the recording.
+        if (!file->write(scratch.data(), samples * sizeof(float))) writeFailed.store(true);
         recordedFrames.store(file->framesWritten());
     }
     if (updateHeader) file->updateHeader();
@@ -302,6 +305,8 @@ bool AudioRecorder::start() {
     impl_->paused = false;
     impl_->headerDue = false;
     impl_->recordedFrames.store(0);
+    impl_->writeFailed.store(false);
+    impl_->writeError.clear();
     return true;
 }
 
@@ -328,16 +333,24 @@ void AudioRecorder::stop() {
     std::lock_guard writing(impl_->writerMutex);
     writer->close();
     impl_->recordedFrames.store(writer->framesWritten());
+    std::lock_guard lock(impl_->mutex);
+    impl_->writeError = writer->errorString();
     // A taken name makes the writer move the file to the next free one.
-    if (!writer->committedPath().empty()) {
-        std::lock_guard lock(impl_->mutex);
-        impl_->outputPath = writer->committedPath();
-    }
+    if (!writer->committedPath().empty()) impl_->outputPath = writer->committedPath();
 }
 
 bool AudioRecorder::isRecording() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->writer != nullptr;
+}
+
+bool AudioRecorder::hasWriteError() const {
+    return impl_->writeFailed.load();
+}
+
+std::string AudioRecorder::writeError() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->writeError;
 }
 
 double AudioRecorder::audioLevel() const {

@@ -11,12 +11,13 @@
 using AudioDeviceRecord = std::map<std::string, std::string>;
 
 // Records one capture device into a WAV file: 2 channels of 32-bit float at 44100 Hz, streamed
-// to disk, so memory stays flat however long it runs. Capture runs on a thread of its own from
-// construction on (the level is live whether or not a recording runs); it reconnects by itself
-// when the sound server comes back. Methods are called from one thread (the UI thread) and never
-// block for long; start() waits at most a few seconds for a device that is still connecting.
-// The capture thread writes the file: pause(), isRecording() and recordedSeconds() never wait on
-// the disk; start() makes the file and stop() waits for the last write and completes it.
+// to disk, so memory stays flat however long it runs (past 4 GiB the file becomes RF64). Capture
+// runs on a thread of its own from construction on (the level is live whether or not a recording
+// runs); it reconnects by itself when the sound server comes back. Methods are called from one
+// thread (the UI thread) and never block for long; start() waits at most a few seconds for a device
+// that is still connecting. The capture thread writes the file: pause(), isRecording() and
+// recordedSeconds() never wait on the disk; start() makes the file and stop() waits for the last
+// write and completes it.
 class AudioRecorder {
 public:
     static constexpr int kSampleRate = 44100;
@@ -49,6 +50,12 @@ public:
     // and outputPath() answers it.
     void stop();
     bool isRecording() const; // started and not stopped, paused or not
+    // A write of the running recording failed (a full disk): nothing more is saved. The file
+    // keeps every whole frame written before; stop() completes it. Safe from any thread.
+    bool hasWriteError() const;
+    // After stop(): why the recording could not be written to the end ("Not enough space in
+    // FOLDER"); empty when it was.
+    std::string writeError() const;
 
     // Root mean square of both channels over the last 50 ms of captured audio, after the record
     // volume: 0..1 for a signal within full scale (a full-scale sine reads 0.707); exactly 0

@@ -3,6 +3,7 @@
 #include "PrivatePulseServer.h"
 #include "RecordedWav.h"
 
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,33 @@ TEST(AudioRecorder, RunningRecordingIsReadableBeforeStop) {
     const RecordedWav decoded = decodeWithMovie(copy);
     ASSERT_TRUE(decoded.valid);
     EXPECT_GE(decoded.seconds(), 1.0);
+}
+
+// A full disk: the recorder says so at once, and stop keeps the frames written before as a
+// valid file that names no more than it holds.
+TEST(AudioRecorder, FullDiskIsReportedAndWhatWasWrittenIsKept) {
+    REQUIRE_SOUND_SERVER(server);
+    testsupport::TempDir dir;
+    const std::string path = dir.file("full.wav");
+    AudioRecorder recorder;
+    recorder.setOutputPath(path);
+    ASSERT_TRUE(recorder.start());
+    {
+        testsupport::FileSizeLimit limit(200'000); // about half a second of audio
+        const auto deadline = Clock::now() + 5s;
+        while (!recorder.hasWriteError() && Clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(recorder.hasWriteError());
+        recorder.stop();
+    }
+    EXPECT_EQ(recorder.writeError(), "Not enough space in " + dir.path().string());
+    const RecordedWav wav = RecordedWav::read(path);
+    ASSERT_TRUE(wav.valid);
+    EXPECT_GT(wav.frames(), 0);
+    EXPECT_LE(wav.fileBytes, 200'000u);
+    EXPECT_EQ(wav.declaredDataBytes, wav.fileBytes - wav.dataOffset);
+    EXPECT_NEAR(wav.seconds(), recorder.recordedSeconds(), 1e-9);
+    EXPECT_TRUE(decodeWithMovie(path).valid);
 }
 
 TEST(AudioRecorder, DeviceChosenDuringARecordingAppliesToTheNext) {

@@ -41,7 +41,13 @@ AudioConvertManager::AudioConvertManager()
       encodesInParallel_(
           UserDefaultControl::preferenceValueForKeyDefault(kEncodeSegmentsInParallelKey, true)
               .toBool()),
-      maxParallelEncodes_(std::max(1, int(std::thread::hardware_concurrency()))) {}
+      maxParallelEncodes_(std::max(1, int(std::thread::hardware_concurrency()))) {
+    // The render keeps the document's full resolution, so 24-bit and float outputs are cut
+    // from float samples rather than from 16-bit ones.
+    CVFFMovieFileOutputFormat render = MusicConverter::defaultFormat();
+    render.audio_codec = cv_get_codec_id_by_name("float");
+    converter_->setMovieFormat(render);
+}
 
 AudioConvertManager::~AudioConvertManager() = default;
 
@@ -71,6 +77,8 @@ void AudioConvertManager::startExportAudioMovie(const QString& path, CVFFMovie* 
     const std::shared_ptr<CVFFMovie> borrowed(movie, [](CVFFMovie*) {});
     converter_->startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
         movie ? borrowed : nullptr, 0.0f, length, 0.0f, 0.0f, path);
+    std::lock_guard lock(jobsMutex_);
+    errorString_ = converter_->errorString();
 }
 
 QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
@@ -162,6 +170,8 @@ void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<C
             movie, job.left, job.right, 0.0f, 0.0f, target);
         job.writtenPath = converter.exportedPath();
         if (!job.writtenPath.isEmpty()) changeMusicID3ID3Info(job.writtenPath, job.tags);
+        std::lock_guard lock(jobsMutex_);
+        if (errorString_.isEmpty()) errorString_ = converter.errorString();
     }
     job.state = SegmentJob::Done;
     ++currentNum_;

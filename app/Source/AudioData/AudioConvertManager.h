@@ -93,6 +93,13 @@ public:
     // An export cannot be stopped once started.
     void cancelExport() {}
 
+    // Why the render or a segment wrote no file ("Not enough space in FOLDER"); the first such
+    // reason of the current export, empty when everything was written. Read once it returned.
+    QString errorString() const {
+        std::lock_guard lock(jobsMutex_);
+        return errorString_;
+    }
+
     int32_t converterType() const { return converterType_; }
     uint64_t splitCounts() const { return splitCounts_; }
     // Segments finished so far.
@@ -123,4 +130,5 @@ private:
     mutable std::mutex jobsMutex_;
     std::vector<std::unique_ptr<SegmentJob>> jobs_;
     float reportedProgress_ = 0.0f; // guarded by jobsMutex_
+    QString errorString_;           // guarded by jobsMutex_
 };

@@ -61,6 +61,14 @@ bool AudioRecordControl::startRecord() {
     return true;
 }
 
+bool AudioRecordControl::hasWriteError() const {
+    return isRecording() && audioRecord_->hasWriteError();
+}
+
+QString AudioRecordControl::writeError() const {
+    return QString::fromStdString(audioRecord_->writeError());
+}
+
 void AudioRecordControl::stopRecord() {
     recordAudioLength_ = 0.0f;
     audioRecord_->stop();

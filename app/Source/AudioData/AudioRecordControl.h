@@ -36,6 +36,12 @@ public:
     void pauseRecord();
     void resumeRecord();
     bool isRecording() const { return dataValue_.has_value(); }
+    // The running recording could not be written on (a full disk): the owner stops it, and the
+    // file keeps what was written before.
+    bool hasWriteError() const;
+    // After stopRecord: why the recording stopped being written ("Not enough space in FOLDER");
+    // empty when it was written to the end.
+    QString writeError() const;
 
     void setSaveRecordAudioPath(const QString& path);
     QString recordAudioPath() const;

@@ -89,7 +89,9 @@ public:
     // Steps of recording and converting.
     void splitTimer();
     void startRecord();
-    void stopRecord();
+    // False when nothing is saved (no recording, or one shorter than the filter time).
+    bool stopRecord();
+    void stopAfterWriteError(bool builtInFailed);
     void showRecordTime(float seconds);
     void recordingTimer();
     void exportAudioFromPathPath2ExportPath(const QString& path1, const QString& path2,

@@ -169,13 +169,36 @@ void AudioRecordWndController::startRecord() {
 
 void AudioRecordWndController::recordingTimer() {
     showRecordTime(float(double(nowNanoseconds() - startTime_) / 1e9));
+    const bool builtInFailed =
+        !strBuiltInRecordPath_.isEmpty() && audioBuiltInRecorder_->hasWriteError();
+    const bool computerFailed =
+        !strComputerRecordPath_.isEmpty() && audioComputerRecorder_->hasWriteError();
+    if (recordTimer_ && (builtInFailed || computerFailed)) stopAfterWriteError(builtInFailed);
+}
+
+// Nothing more can be saved: the recording stops as if the button had been pressed, and the
+// state line says why. A failing save of what was kept replaces the message with its own.
+void AudioRecordWndController::stopAfterWriteError(bool builtInFailed) {
+    AudioRecorder& failed = builtInFailed ? *audioBuiltInRecorder_ : *audioComputerRecorder_;
+    stopSplitTimer();
+    showCover(false);
+    setRecordButtonRecording(false);
+    setStateType_(kReady);
+    const bool saving = stopRecord();
+    QString why = QString::fromStdString(failed.writeError());
+    if (why.isEmpty()) why = QStringLiteral("the recording could not be written");
+    showStateMessage(saving ? QStringLiteral("Recording stopped: %1. What was recorded until "
+                                             "then is saved.")
+                                  .arg(why)
+                            : QStringLiteral("Recording stopped: %1.").arg(why),
+                     true);
 }
 
 void AudioRecordWndController::showRecordTime(float seconds) {
     showRecordTimerView_->setRecordTimer_(seconds);
 }
 
-void AudioRecordWndController::stopRecord() {
+bool AudioRecordWndController::stopRecord() {
     delete recordTimer_;
     recordTimer_ = nullptr;
     // The display lags the clock by up to one tick; the filter judges the real length.
@@ -189,14 +212,15 @@ void AudioRecordWndController::stopRecord() {
             if (!path->isEmpty()) QFile::remove(*path);
             path->clear();
         }
-        return;
+        return false;
     }
-    if (strBuiltInRecordPath_.isEmpty() && strComputerRecordPath_.isEmpty()) return;
+    if (strBuiltInRecordPath_.isEmpty() && strComputerRecordPath_.isEmpty()) return false;
     const QString exportPath = outputPathForName(
         audioSavePath_, lblName_->text(), getExtensionOfFromat(), QDateTime::currentDateTime());
     exportAudioFromPathPath2ExportPath(strBuiltInRecordPath_, strComputerRecordPath_, exportPath);
     strBuiltInRecordPath_.clear();
     strComputerRecordPath_.clear();
+    return true;
 }
 
 void AudioRecordWndController::exportAudioFromPathPath2ExportPath(const QString& path1,

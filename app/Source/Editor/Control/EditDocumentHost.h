@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // What the editor window's coordinators (playback, recording, opening) may ask of the window
@@ -30,6 +31,8 @@ public:
     virtual void closeSplitAndID3Panel() = 0;
     // Nothing can be heard or recorded; said once per window.
     virtual void reportNoSoundServer() = 0;
+    // A message in the window's state line (a recording that stopped on a write error).
+    virtual void showStateMessage(const QString& text) = 0;
     // The window dialogs are attached to.
     virtual QWidget* documentWindow() const = 0;
 };

@@ -249,6 +249,10 @@ void EditWindowController::reportNoSoundServer() {
     mainWindow()->statusBar()->showMessage(soundServerMessage_);
 }
 
+void EditWindowController::showStateMessage(const QString& text) {
+    mainWindow()->statusBar()->showMessage(text);
+}
+
 QWidget* EditWindowController::documentWindow() const {
     return window();
 }

@@ -133,6 +133,7 @@ public:
     void closeSplitAndID3Panel() override;
     // Said once per window: nothing is heard without a sound server.
     void reportNoSoundServer() override;
+    void showStateMessage(const QString& text) override;
     QWidget* documentWindow() const override;
 
     // --- life of the window ---

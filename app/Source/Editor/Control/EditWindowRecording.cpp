@@ -98,6 +98,15 @@ void EditWindowRecording::startRecordingAction() {
 
 void EditWindowRecording::updateRecordInformation() {
     if (host_.operationStatus() != kRecording) return;
+    if (parts_.recordControl.hasWriteError()) {
+        stopRecordingAction();
+        const QString why = parts_.recordControl.writeError();
+        host_.showStateMessage(
+            QStringLiteral("Recording stopped: %1. What was recorded until then is in the "
+                           "document.")
+                .arg(why.isEmpty() ? QStringLiteral("the recording could not be written") : why));
+        return;
+    }
     const double length = parts_.recordControl.recordAudioLength();
     parts_.leftProvider.updateRangeLength(length);
     parts_.rightProvider.updateRangeLength(length);
