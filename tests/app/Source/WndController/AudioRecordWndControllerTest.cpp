@@ -4,6 +4,7 @@
 #include "../AudioData/DecodedAudio.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
@@ -277,6 +278,29 @@ TEST_F(AudioRecordWndControllerTest, AutoFilterDropsRecordingsShorterThanItsTime
         EXPECT_EQ(window->results.size(), c.files);
         EXPECT_EQ(filesInFolder().size(), qsizetype(c.files)); // nothing hidden left either
     }
+}
+
+// A disk that fills during a recording stops it as the button would; what was written is
+// saved (an MP3 fits where the recording did not) and the state line says why.
+TEST_F(AudioRecordWndControllerTest, AFullDiskStopsTheRecordingAndSavesWhatWasWritten) {
+    auto window = makeWindow(true, false, "MP3");
+    {
+        testsupport::FileSizeLimit limit(200'000); // about half a second of the recording
+        window->btnStartRecord()->click();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window->lblBtnRecordTip()->text() == "Start Record"; }, 5000));
+        waitForConversions(*window);
+    }
+    EXPECT_EQ(window->lblRecordState()->text(), "Recording stopped: Not enough space in " +
+                                                    folder() +
+                                                    ". What was recorded until then is saved.");
+    EXPECT_GT(window->lblRecordState()->palette().color(QPalette::WindowText).redF(), 0.8);
+    ASSERT_EQ(window->results.size(), 1u);
+    EXPECT_EQ(window->results[0].savedPaths, QStringList{folder() + "/AudioRecord.mp3"});
+    const DecodedAudio audio = DecodedAudio::read((folder() + "/AudioRecord.mp3").toStdString());
+    ASSERT_TRUE(audio.valid);
+    EXPECT_GT(audio.seconds(), 0.2);
+    EXPECT_EQ(filesInFolder(), QStringList{"AudioRecord.mp3"});
 }
 
 TEST_F(AudioRecordWndControllerTest, SavingTwiceUnderOneNameDatesThenNumbersTheName) {

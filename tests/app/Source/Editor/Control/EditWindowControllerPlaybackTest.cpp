@@ -13,6 +13,7 @@
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditView.h"
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 
 #include "CVFFMovie.h"
@@ -341,6 +342,24 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
     EXPECT_TRUE(QFile::exists(path));
     window.undoManager()->redo();
     EXPECT_NEAR(window.rightAudioEditController()->lengthOfDataSource(), 10.0 + length, 1e-6);
+}
+
+// A disk that fills during a recording stops it; what was written goes into the document and
+// the state line says why.
+TEST_F(PlaybackWithServer, AFullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
+    {
+        testsupport::FileSizeLimit limit(200'000); // about half a second of the recording
+        window.recordOrStopAction();
+        ASSERT_EQ(status(), EditWindowController::Recording);
+        EXPECT_TRUE(waitUntil([&] { return status() == EditWindowController::Idle; }, 5000));
+    }
+    EXPECT_EQ(window.mainWindow()->statusBar()->currentMessage().toStdString(),
+              "Recording stopped: Not enough space in " + dir.path().string() +
+                  ". What was recorded until then is in the document.");
+    const double length = window.leftAudioEditController()->lengthOfDataSource();
+    EXPECT_GT(length, 0.2);
+    EXPECT_LT(length, 3.0);
+    EXPECT_TRUE(window.undoManager()->canUndo());
 }
 
 TEST_F(PlaybackWithServer, RecordingsIntoAnEmptyDocumentUseAFileEach) {
