@@ -231,10 +231,10 @@ protected:
     testsupport::TempDir dir;
 };
 
-// The float WAV is what the data store reads back with its own small RIFF reader: a plain
-// 16-byte format chunk (tag 3), then the data chunk, holding exactly the samples fed, in
-// chunks of any whole-frame size.
-TEST_F(CVFFMovieFileOutputTest, FloatWavIsCanonicalAndBitExact) {
+// The float WAV is what the data store reads back with its own small RIFF reader: a JUNK
+// placeholder, a plain 16-byte format chunk (tag 3), then the data chunk, holding exactly the
+// samples fed, in chunks of any whole-frame size.
+TEST_F(CVFFMovieFileOutputTest, FloatWavIsPlainAndBitExact) {
     const std::string path = dir.file("exact.wav");
     CVFFMovieFileOutput out;
     out.setPath(path);
@@ -257,7 +257,7 @@ TEST_F(CVFFMovieFileOutputTest, FloatWavIsCanonicalAndBitExact) {
 
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_EQ(bytes.size(), 44u + samples.size() * 4);
+    ASSERT_EQ(bytes.size(), 80u + samples.size() * 4);
     auto u32 = [&](size_t off) {
         uint32_t v;
         std::memcpy(&v, &bytes[off], 4);
@@ -270,17 +270,20 @@ TEST_F(CVFFMovieFileOutputTest, FloatWavIsCanonicalAndBitExact) {
     };
     EXPECT_EQ(std::string(&bytes[0], 4), "RIFF");
     EXPECT_EQ(u32(4), bytes.size() - 8);
-    EXPECT_EQ(std::string(&bytes[8], 8), "WAVEfmt ");
-    EXPECT_EQ(u32(16), 16u);
-    EXPECT_EQ(u16(20), 3u); // IEEE float
-    EXPECT_EQ(u16(22), 2u); // channels
-    EXPECT_EQ(u32(24), 44100u);
-    EXPECT_EQ(u32(28), 44100u * 8);
-    EXPECT_EQ(u16(32), 8u);  // block align
-    EXPECT_EQ(u16(34), 32u); // bits
-    EXPECT_EQ(std::string(&bytes[36], 4), "data");
-    EXPECT_EQ(u32(40), samples.size() * 4);
-    EXPECT_EQ(std::memcmp(&bytes[44], samples.data(), samples.size() * 4), 0);
+    // The room an RF64 header's "ds64" chunk would take, kept empty.
+    EXPECT_EQ(std::string(&bytes[8], 8), "WAVEJUNK");
+    EXPECT_EQ(u32(16), 28u);
+    EXPECT_EQ(std::string(&bytes[48], 4), "fmt ");
+    EXPECT_EQ(u32(52), 16u);
+    EXPECT_EQ(u16(56), 3u); // IEEE float
+    EXPECT_EQ(u16(58), 2u); // channels
+    EXPECT_EQ(u32(60), 44100u);
+    EXPECT_EQ(u32(64), 44100u * 8);
+    EXPECT_EQ(u16(68), 8u);  // block align
+    EXPECT_EQ(u16(70), 32u); // bits
+    EXPECT_EQ(std::string(&bytes[72], 4), "data");
+    EXPECT_EQ(u32(76), samples.size() * 4);
+    EXPECT_EQ(std::memcmp(&bytes[80], samples.data(), samples.size() * 4), 0);
 }
 
 // Odd chunk sizes through the fifo, the last frame partial: a lossless encoder must give
@@ -395,7 +398,7 @@ TEST_F(CVFFMovieFileOutputTest, ZeroFramesGiveAnEmptyWavOrNoFile) {
         writeTone(path, formatOf(c.codec, 44100, "stereo", 128), 0.0);
         EXPECT_EQ(fs::exists(path), c.exists) << c.file;
     }
-    EXPECT_EQ(fs::file_size(dir.file("empty.wav")), 44u);
+    EXPECT_EQ(fs::file_size(dir.file("empty.wav")), 80u); // the header alone
     EXPECT_EQ(numberOf(probe(dir.file("empty.wav")), "channels"), 2);
 }
 
