@@ -118,7 +118,11 @@ void CVFFMovie::configOutputFormatLocked(const CVAudioFormat& format) {
 }
 
 bool CVFFMovie::readSample(void* buffer, int frames) {
-    if (!buffer || frames <= 0) return false;
+    return readFrames(buffer, frames) > 0;
+}
+
+int CVFFMovie::readFrames(void* buffer, int frames) {
+    if (!buffer || frames <= 0) return 0;
     std::lock_guard lock(mutex_);
     return readSampleLocked(buffer, frames);
 }
@@ -130,10 +134,10 @@ bool CVFFMovie::readSample(void* buffer, int frames, const CVAudioFormat& format
     if (outputFormat_.sample_rate != format.sample_rate ||
         outputFormat_.channel_layout != format.channel_layout)
         configOutputFormatLocked(format);
-    return readSampleLocked(buffer, frames);
+    return readSampleLocked(buffer, frames) > 0;
 }
 
-bool CVFFMovie::readSampleLocked(void* buffer, int frames) {
+int CVFFMovie::readSampleLocked(void* buffer, int frames) {
     const int channels =
         std::max(1, cv_get_channel_layout_nb_channels(outputFormat_.channel_layout));
     const size_t samples = static_cast<size_t>(frames) * channels;
@@ -157,7 +161,7 @@ bool CVFFMovie::readSampleLocked(void* buffer, int frames) {
     if (gain != 1.0f)
         for (size_t i = 0; i < samples; ++i)
             out[i] *= gain;
-    return produced > 0;
+    return produced;
 }
 
 void CVFFMovie::play() {

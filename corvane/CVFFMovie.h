@@ -56,6 +56,9 @@ public:
     // Fills `frames` whole frames in the output format, silence past the end;
     // false when no frame at all came from the medias.
     bool readSample(void* buffer, int frames);
+    // The same, answering how many of the frames came from the medias: fewer than asked once
+    // the longest of them has ended (or stopped decoding).
+    int readFrames(void* buffer, int frames);
     // The same in `format` (interleaved float), which becomes the output format first when the
     // movie was last configured for another one: a reader with a fixed format (the player)
     // does not depend on what an export configured last.
@@ -79,7 +82,7 @@ public:
 private:
     CVTime currentTimeOfMedias() const;
     void configOutputFormatLocked(const CVAudioFormat& format);
-    bool readSampleLocked(void* buffer, int frames);
+    int readSampleLocked(void* buffer, int frames);
 
     std::unique_ptr<CVAudioPlayer> player_;
     mutable std::mutex mutex_;

@@ -198,7 +198,9 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
     }
 
     const int rate = format.sample_rate;
-    const auto total = static_cast<int64_t>(cv_ff_time_to_double(movie.duration()) * rate);
+    // Rounded as the conversion engine rounds: a duration in whole microseconds lies a hair
+    // below the last frame's end.
+    const int64_t total = MusicConverter::frameAtTime(cv_ff_time_to_double(movie.duration()), rate);
     movie.setCurrentTime(0);
     movie.flushOperation();
 
@@ -215,15 +217,21 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
     for (int64_t read = 0; written && read < total && silentChunks < kMaxSilentChunks;
          read += kChunkFrames) {
         std::fill(chunk.begin(), chunk.end(), 0.0f);
-        silentChunks = movie.readSample(chunk.data(), kChunkFrames) ? 0 : silentChunks + 1;
+        const int got = movie.readFrames(chunk.data(), kChunkFrames);
+        silentChunks = got > 0 ? 0 : silentChunks + 1;
         scan.addChunk(chunk.data(), kChunkFrames, store);
         for (int i = 0; i < kChunkFrames; ++i) {
             left[i] = chunk[2 * i];
             right[i] = chunk[2 * i + 1];
         }
-        const size_t bytes = left.size() * sizeof(float);
-        written =
-            out0->writeAudioData(left.data(), bytes) && out1->writeAudioData(right.data(), bytes);
+        // The files hold the decoded frames and no more, as the conversion engine's do: nothing
+        // past the end, and no silence for what did not decode.
+        const size_t bytes =
+            static_cast<size_t>(std::max<int64_t>(0, std::min<int64_t>(got, total - read))) *
+            sizeof(float);
+        if (bytes > 0)
+            written = out0->writeAudioData(left.data(), bytes) &&
+                      out1->writeAudioData(right.data(), bytes);
         loadProgress_ = progressAfter(read + kChunkFrames, total);
     }
     // A failed write leaves its output failed: stopping it drops the file and tells why.

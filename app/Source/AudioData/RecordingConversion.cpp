@@ -51,7 +51,7 @@ QString writeOutput(const std::shared_ptr<CVFFMovie>& movie,
     converter.setMovieFormat(format);
     converter.setCommit(CVOutputFile::Commit::NoReplace, CVOutputFile::Suffix::Numbered);
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movie, 0.0f, float(cv_ff_time_to_double(movie->duration())), 0.0f, 0.0f, target);
+        movie, 0.0, cv_ff_time_to_double(movie->duration()), 0.0, 0.0, target);
     if (converter.exportedPath().isEmpty()) {
         *error = converter.errorString().isEmpty()
                      ? QStringLiteral("Nothing was written for \"%1\"").arg(target)

@@ -18,12 +18,12 @@ CVFFMovieFileOutputFormat MusicConverter::defaultFormat() {
 }
 
 void MusicConverter::startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-    const std::shared_ptr<CVFFMovie>& movie, float leftTrim, float rightTrim, float fadeIn,
-    float fadeOut, const QString& path) {
+    const std::shared_ptr<CVFFMovie>& movie, double leftTrim, double rightTrim, double fadeIn,
+    double fadeOut, const QString& path) {
     MusicConverterItem item;
     item.movie = movie;
     item.start = leftTrim;
-    item.duration = std::max(0.0, static_cast<double>(rightTrim) - leftTrim);
+    item.duration = std::max(0.0, rightTrim - leftTrim);
     item.fadeIn = fadeIn;
     item.fadeOut = fadeOut;
     exportPathItems(path, {item});
@@ -68,6 +68,7 @@ void MusicConverter::exportPathBlock(const QString& path,
     cancel_ = false;
     exportedPath_.clear();
     errorString_.clear();
+    endedEarlyAt_ = -1.0;
 
     CVFFMovieFileOutput output;
     output.setPath(target.string());
@@ -82,14 +83,15 @@ void MusicConverter::exportPathBlock(const QString& path,
         if (output.startOutput()) {
             block(output);
             // A cancelled export drops its temporary file; a file at the path stays as it was.
-            if (cancel_)
+            // A source that gave nothing before it failed leaves nothing worth keeping.
+            if (cancel_ || (endedEarly() && !anyFrameWritten_))
                 output.cancelOutput();
             else
                 output.stopOutput();
         }
     }
     exportedPath_ = QString::fromStdString(output.committedPath());
-    if (exportedPath_.isEmpty() && !cancel_)
+    if (exportedPath_.isEmpty() && !cancel_ && errorString_.isEmpty())
         errorString_ = QString::fromStdString(output.errorString());
 }
 
@@ -100,63 +102,80 @@ void MusicConverter::writeItems(CVFFMovieFileOutput& output,
         total += item.duration;
     totalTime_ = total;
     convertingTime_ = 0.0;
+    anyFrameWritten_ = false;
     int64_t written = 0; // frames over all items
 
     std::vector<float> buffer;
-    std::vector<float> mono;
+    bool going = true;
     for (const auto& item : items) {
-        const CVAudioFormat format = output.audioInputFormat();
-        const int channels = std::max(1, cv_get_channel_layout_nb_channels(format.channel_layout));
-        const int64_t rate = std::max(1, format.sample_rate);
-        // One channel of the source into a mono file: decoded as stereo, that side kept.
-        const bool pickChannel = channels == 1 && (item.channel == 0 || item.channel == 1);
-        CVAudioFormat decoded = format;
-        if (pickChannel) decoded.channel_layout = cv_get_channel_layout_by_name("stereo");
-        const int decodedChannels = pickChannel ? 2 : channels;
-        buffer.assign(static_cast<size_t>(kChunkFrames) * decodedChannels, 0.0f);
-        if (pickChannel) mono.assign(kChunkFrames, 0.0f);
         if (!item.movie) continue;
         CVFFMovie& movie = *item.movie;
-        movie.configOutputFormat(decoded);
-
-        const auto fadeInFrames = static_cast<int64_t>(item.fadeIn * rate);
-        const auto fadeOutFrames = static_cast<int64_t>(item.fadeOut * rate);
-        const auto totalFrames = static_cast<int64_t>(item.duration * rate);
-        int64_t read = 0;
-
         movie.setExportMovie(true);
-        // Not setCurrentTime: the movie may be the editor's playback movie, whose player belongs
-        // to the UI thread.
-        movie.setReadPosition(cv_double_to_ff_time(item.start));
-        movie.flushOperation();
-        bool writing = true;
-        while (!cancel_ && writing && read < totalFrames) {
-            std::fill(buffer.begin(), buffer.end(), 0.0f);
-            readMovieSampleFrameHasReadTotalFadeInFadeOut(movie, buffer.data(), kChunkFrames, read,
-                                                          totalFrames, fadeInFrames, fadeOutFrames);
-            if (channels == 2 && item.channel == 0)
-                for (int i = 0; i < kChunkFrames; ++i)
-                    buffer[2 * i + 1] = buffer[2 * i];
-            else if (channels == 2 && item.channel == 1)
-                for (int i = 0; i < kChunkFrames; ++i)
-                    buffer[2 * i] = buffer[2 * i + 1];
-            if (pickChannel) {
-                for (int i = 0; i < kChunkFrames; ++i)
-                    mono[i] = buffer[2 * i + item.channel];
-                writing = output.writeAudioData(mono.data(), mono.size() * sizeof(float));
-            } else {
-                writing = output.writeAudioData(buffer.data(), buffer.size() * sizeof(float));
-            }
-            read += kChunkFrames;
-            written += kChunkFrames;
-            convertingTime_ = static_cast<double>(written / rate);
-        }
+        // Skipped items are still put back where a player expects them.
+        if (going) going = writeItem(output, item, buffer, written);
         movie.setExportMovie(false);
         movie.setReadPosition(0);
         movie.flushOperation();
-        // A write that failed (a full disk) fails the file; stopOutput drops it and says why.
-        if (!writing) break;
     }
+}
+
+bool MusicConverter::writeItem(CVFFMovieFileOutput& output, const MusicConverterItem& item,
+                               std::vector<float>& buffer, int64_t& written) {
+    const CVAudioFormat format = output.audioInputFormat();
+    const int channels = std::max(1, cv_get_channel_layout_nb_channels(format.channel_layout));
+    const int64_t rate = std::max(1, format.sample_rate);
+    // One channel of the source into a mono file: decoded as stereo, that side kept.
+    const bool pickChannel = channels == 1 && (item.channel == 0 || item.channel == 1);
+    CVAudioFormat decoded = format;
+    if (pickChannel) decoded.channel_layout = cv_get_channel_layout_by_name("stereo");
+    const int decodedChannels = pickChannel ? 2 : channels;
+    buffer.assign(static_cast<size_t>(kChunkFrames) * decodedChannels, 0.0f);
+    CVFFMovie& movie = *item.movie;
+    movie.configOutputFormat(decoded);
+
+    const int64_t first = frameAtTime(item.start, rate);
+    const int64_t totalFrames =
+        std::max<int64_t>(0, frameAtTime(item.start + std::max(item.duration, 0.0), rate) - first);
+    const int64_t fadeInFrames = frameAtTime(item.fadeIn, rate);
+    const int64_t fadeOutFrames = frameAtTime(item.fadeOut, rate);
+
+    // Not setCurrentTime: the movie may be the editor's playback movie, whose player belongs
+    // to the UI thread. Rounded, so the media lands back on `first` exactly.
+    movie.setReadPosition((first * cv_default_time_base() + rate / 2) / rate);
+    movie.flushOperation();
+    for (int64_t read = 0; !cancel_ && read < totalFrames;) {
+        const auto want = static_cast<int32_t>(std::min<int64_t>(kChunkFrames, totalFrames - read));
+        const int32_t got = readMovieSampleFrameHasReadTotalFadeInFadeOut(
+            movie, buffer.data(), want, read, totalFrames, fadeInFrames, fadeOutFrames);
+        if (channels == 2 && item.channel == 0)
+            for (int i = 0; i < got; ++i)
+                buffer[2 * i + 1] = buffer[2 * i];
+        else if (channels == 2 && item.channel == 1)
+            for (int i = 0; i < got; ++i)
+                buffer[2 * i] = buffer[2 * i + 1];
+        if (pickChannel)
+            for (int i = 0; i < got; ++i)
+                buffer[i] = buffer[2 * i + item.channel];
+        // Only what was decoded: a source that stops is never made up with silence. A write
+        // that fails (a full disk) fails the file; stopOutput drops it and says why.
+        if (got > 0 && !output.writeAudioData(buffer.data(),
+                                              static_cast<size_t>(got) * channels * sizeof(float)))
+            return false;
+        anyFrameWritten_ = anyFrameWritten_ || got > 0;
+        read += got;
+        written += got;
+        convertingTime_ = static_cast<double>(written / rate);
+        if (got < want) {
+            // Containers that only estimate their length end a little before it.
+            if (totalFrames - read <= frameAtTime(kEndSlackSeconds, rate)) return true;
+            endedEarlyAt_ = static_cast<double>(first + read) / static_cast<double>(rate);
+            const QString source = movie.path().empty() ? QStringLiteral("The source")
+                                                        : QString::fromStdString(movie.path());
+            errorString_ = endedEarlyMessage(source, endedEarlyAt_);
+            return false;
+        }
+    }
+    return true;
 }
 
 float MusicConverter::fadeGain(int64_t hasRead, int64_t total, int64_t fadeIn, int64_t fadeOut) {
@@ -169,20 +188,40 @@ float MusicConverter::fadeGain(int64_t hasRead, int64_t total, int64_t fadeIn, i
     return static_cast<float>(std::max(gain, 0.0));
 }
 
-bool MusicConverter::readMovieSampleFrameHasReadTotalFadeInFadeOut(CVFFMovie& movie, float* sample,
-                                                                   int32_t frames, int64_t hasRead,
-                                                                   int64_t total, int64_t fadeIn,
-                                                                   int64_t fadeOut) {
-    if (!movie.readSample(sample, frames)) return false;
-    const float gain = fadeGain(hasRead, total, fadeIn, fadeOut);
-    if (gain < 0.99f) {
-        const int channels =
-            std::max(1, cv_get_channel_layout_nb_channels(movie.outputFormat().channel_layout));
-        const size_t samples = static_cast<size_t>(frames) * channels;
-        for (size_t i = 0; i < samples; ++i)
-            sample[i] *= gain;
+int64_t MusicConverter::frameAtTime(double seconds, int64_t rate) {
+    return std::llround(seconds * static_cast<double>(rate));
+}
+
+QString MusicConverter::endedEarlyMessage(const QString& source, double seconds) {
+    const auto whole = static_cast<int64_t>(std::max(seconds, 0.0));
+    const int64_t hours = whole / 3600, minutes = whole / 60 % 60, rest = whole % 60;
+    const QString time =
+        hours > 0 ? QStringLiteral("%1:%2:%3")
+                        .arg(hours)
+                        .arg(minutes, 2, 10, QLatin1Char('0'))
+                        .arg(rest, 2, 10, QLatin1Char('0'))
+                  : QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1 ended early at %2; the rest could not be read").arg(source, time);
+}
+
+int32_t MusicConverter::readMovieSampleFrameHasReadTotalFadeInFadeOut(CVFFMovie& movie,
+                                                                      float* sample, int32_t frames,
+                                                                      int64_t hasRead,
+                                                                      int64_t total, int64_t fadeIn,
+                                                                      int64_t fadeOut) {
+    const int32_t got = movie.readFrames(sample, frames);
+    // Only the frames inside a fade are touched; the rest keep their samples bit for bit.
+    if (got <= 0 || (hasRead >= fadeIn && hasRead + got + fadeOut <= total)) return got;
+    const int channels =
+        std::max(1, cv_get_channel_layout_nb_channels(movie.outputFormat().channel_layout));
+    for (int32_t i = 0; i < got; ++i) {
+        const float gain = fadeGain(hasRead + i, total, fadeIn, fadeOut);
+        if (gain >= 1.0f) continue;
+        float* frame = sample + static_cast<size_t>(i) * channels;
+        for (int c = 0; c < channels; ++c)
+            frame[c] *= gain;
     }
-    return true;
+    return got;
 }
 
 double MusicConverter::progress() const {

@@ -18,35 +18,46 @@ class CVFFMovieFileOutput;
 class QObject;
 
 // Writes one audio file from stretches of decoded movies, 1024 frames at a time, with
-// per-chunk fade gains and channel copying. Runs on the calling thread; cancel() and the
-// progress reads come from the UI thread meanwhile. A movie is only read and positioned with
+// per-frame fade gains and channel copying. A stretch covers exactly the frames between its
+// boundaries: the boundary at t seconds is output frame round(t × rate), so stretches that
+// meet tile their source once. Runs on the calling thread; cancel() and the progress reads
+// come from the UI thread meanwhile. A movie is only read and positioned with
 // setReadPosition, so an export may read the editor's playback movie, whose player stays the
 // UI thread's.
 class MusicConverter {
 public:
     static constexpr int kChunkFrames = 1024;
+    // How far before the end of its stretch a source may stop without counting as ended early:
+    // containers overstate their length a little (an MP3's counts the encoder's padding, one
+    // without a frame count is estimated from its size). Seconds.
+    static constexpr double kEndSlackSeconds = 0.25;
 
     MusicConverter();
 
     static CVFFMovieFileOutputFormat defaultFormat();
 
     void startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        const std::shared_ptr<CVFFMovie>& movie, float leftTrim, float rightTrim, float fadeIn,
-        float fadeOut, const QString& path);
+        const std::shared_ptr<CVFFMovie>& movie, double leftTrim, double rightTrim, double fadeIn,
+        double fadeOut, const QString& path);
     void startConvertChannelMusicChannelExportPath(const std::shared_ptr<CVFFMovie>& movie,
                                                    int32_t channel, const QString& path);
     void exportPathItems(const QString& path, const std::vector<MusicConverterItem>& items);
     void exportPathBlock(const QString& path,
                          const std::function<void(CVFFMovieFileOutput&)>& block);
 
-    // Reads one chunk into `sample` and scales it by the chunk's fade gain; false when the
-    // read failed (the buffer is then as it was).
-    static bool readMovieSampleFrameHasReadTotalFadeInFadeOut(CVFFMovie& movie, float* sample,
-                                                              int32_t frames, int64_t hasRead,
-                                                              int64_t total, int64_t fadeIn,
-                                                              int64_t fadeOut);
-    // The gain of the chunk starting at `hasRead`, as a linear fade sampled once per chunk.
+    // Reads up to `frames` frames into `sample`, each scaled by its own fade gain; answers how
+    // many came from the movie (the rest of the buffer is silence), 0 when none did.
+    static int32_t readMovieSampleFrameHasReadTotalFadeInFadeOut(CVFFMovie& movie, float* sample,
+                                                                 int32_t frames, int64_t hasRead,
+                                                                 int64_t total, int64_t fadeIn,
+                                                                 int64_t fadeOut);
+    // The gain of frame `hasRead` of a stretch of `total` frames: a linear ramp up over the
+    // first `fadeIn` frames and down over the last `fadeOut`; the fade-in wins where both apply.
     static float fadeGain(int64_t hasRead, int64_t total, int64_t fadeIn, int64_t fadeOut);
+    // The output frame on which a boundary at `seconds` falls.
+    static int64_t frameAtTime(double seconds, int64_t rate);
+    // "FILE ended early at M:SS; the rest could not be read".
+    static QString endedEarlyMessage(const QString& source, double seconds);
 
     // How a complete file is moved to the export path; by default it replaces what is there.
     void setCommit(CVOutputFile::Commit commit,
@@ -60,8 +71,13 @@ public:
     // Where the last export put its file (the path or the next free name); empty when it
     // wrote none. This and errorString are read once the export has returned.
     QString exportedPath() const { return exportedPath_; }
-    // Why the last export wrote no file; empty when it did, or when it was cancelled.
+    // Why the last export wrote no file, or why the file it wrote is incomplete; empty when it
+    // wrote everything, or when it was cancelled.
     QString errorString() const { return errorString_; }
+    // Seconds into the source at which the last export's reading stopped short of its stretch
+    // (what came before is in the file, nothing after it); negative when it read through.
+    double endedEarlyAt() const { return endedEarlyAt_; }
+    bool endedEarly() const { return endedEarlyAt_ >= 0.0; }
 
     double progress() const;
     void cancel() { cancel_ = true; }
@@ -77,6 +93,9 @@ public:
 
 private:
     void writeItems(CVFFMovieFileOutput& output, const std::vector<MusicConverterItem>& items);
+    // False when the export must stop: the source ended early or the output failed.
+    bool writeItem(CVFFMovieFileOutput& output, const MusicConverterItem& item,
+                   std::vector<float>& buffer, int64_t& written);
 
     bool refusesSameFile(const std::string& target, const std::vector<MusicConverterItem>& items);
 
@@ -86,6 +105,8 @@ private:
     CVTextTags tags_;
     QString exportedPath_;
     QString errorString_;
+    double endedEarlyAt_ = -1.0;
+    bool anyFrameWritten_ = false;
     CVFFMovieFileOutputFormat movieFormat_;
     std::atomic<double> totalTime_{0.0};
     std::atomic<double> convertingTime_{0.0};

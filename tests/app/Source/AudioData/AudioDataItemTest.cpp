@@ -158,8 +158,7 @@ TEST(AudioDataItemLoad, ChannelFilesShareOneTickAndCarryOneChannelOnBothSides) {
     ASSERT_NE(item.source_channel_1(), nullptr);
     EXPECT_EQ(item.source_channel_0()->wavChannels(), 1);
     EXPECT_EQ(item.source_channel_1()->wavChannels(), 1);
-    // Whole 1024-frame chunks, as the conversion engine writes them.
-    EXPECT_EQ(item.source_channel_0()->wavFrameCount(), 10240);
+    EXPECT_EQ(item.source_channel_0()->wavFrameCount(), 10000);
     float frame0[2], frame1[2];
     ASSERT_EQ(item.source_channel_0()->readWav(frame0, 5000, 1), 1);
     ASSERT_EQ(item.source_channel_1()->readWav(frame1, 5000, 1), 1);
@@ -207,11 +206,16 @@ TEST(AudioDataItemLoad, SinglePassEqualsScanAndTwoConversions) {
         ASSERT_EQ(item.dataValue1()[i], pairs[2 * i + 1]) << "pair " << i;
     }
 
-    const auto expectedFrames =
-        (static_cast<int64_t>(cv_ff_time_to_double(movie->duration()) * 44100) + 1023) / 1024 *
-        1024;
-    EXPECT_EQ(wavFrames(item.pathChannel_0()), expectedFrames);
-    EXPECT_EQ(wavFrames(ref0), expectedFrames);
+    // The header's length counts the encoder's padding; the files hold only what decodes.
+    CVFFMovie decoder;
+    ASSERT_TRUE(decoder.open(source));
+    std::vector<float> chunk(2 * 1024);
+    int64_t decoded = 0;
+    while (const int got = decoder.readFrames(chunk.data(), 1024))
+        decoded += got;
+    EXPECT_LT(decoded, std::llround(cv_ff_time_to_double(movie->duration()) * 44100));
+    EXPECT_EQ(wavFrames(item.pathChannel_0()), decoded);
+    EXPECT_EQ(wavFrames(ref0), decoded);
     const std::string mine0 = readAll(item.pathChannel_0());
     const std::string mine1 = readAll(item.pathChannel_1());
     EXPECT_TRUE(mine0 == readAll(ref0)) << "left channel file differs";

@@ -102,8 +102,8 @@ TEST_F(AudioSourceItemTest, ReadsTheStretchForTimelineFrames) {
         {"far past the end", 1.0, 0.5, 1.0, 10 * 44100, 100, 0, 0},
         {"empty stretch", 0.0, 0.5, 0.5, 0, 100, 0, 0},
         {"no frames asked", 0.0, 0.0, 1.0, 0, 0, 0, 0},
-        // The channel file holds 87 whole chunks (89088 frames), zeros past 2 s.
-        {"past the file", 0.0, 1.9, 5.0, 0, 8192, 89088 - 83790, 83790},
+        // The channel file holds exactly its 2 s (88200 frames).
+        {"past the file", 0.0, 1.9, 5.0, 0, 8192, 88200 - 83790, 83790},
     };
     std::vector<float> buffer(2 * 8192);
     for (const auto& c : cases) {

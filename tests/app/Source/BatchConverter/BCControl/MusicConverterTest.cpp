@@ -56,6 +56,13 @@ void useFloatWav(MusicConverter& converter) {
     converter.setMovieFormat(format);
 }
 
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
 std::vector<float> readBack(const std::string& path) {
     auto source = CVMediaSource::mediaWithPath(path);
     if (!source->open()) return {};
@@ -66,30 +73,31 @@ std::vector<float> readBack(const std::string& path) {
 
 } // namespace
 
-TEST(MusicConverter, FadeGainIsSampledOncePerChunk) {
+TEST(MusicConverter, FadeGainIsALinearRampPerFrame) {
     struct Case {
         int64_t hasRead, total, fadeIn, fadeOut;
         float gain;
     };
     const Case cases[] = {
-        {0, 44100, 4410, 0, 0.0f}, // the first chunk of a fade-in is silent
+        {0, 44100, 4410, 0, 0.0f},
+        {1, 44100, 4410, 0, 1.0f / 4410},
         {1024, 44100, 4410, 0, 1024.0f / 4410},
-        {2048, 44100, 4410, 0, 2048.0f / 4410},
-        {4096, 44100, 4410, 0, 4096.0f / 4410},
-        {5120, 44100, 4410, 0, 1.0f},
+        {4409, 44100, 4410, 0, 4409.0f / 4410},
+        {4410, 44100, 4410, 0, 1.0f},
+        {44100 - 4410, 44100, 0, 4410, 1.0f},
         {44100 - 1000, 44100, 0, 4410, 1000.0f / 4410},
+        {44099, 44100, 0, 4410, 1.0f / 4410},
         {44100 + 100, 44100, 0, 4410, 0.0f},      // past the end: never negative
         {1024, 4410, 4410, 4410, 1024.0f / 4410}, // fade-in wins where both apply
         {3072, 4410, 4410, 4410, 3072.0f / 4410},
         {0, 44100, 0, 0, 1.0f},
-        {100, 200, 0, 0, 1.0f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(MusicConverter::fadeGain(c.hasRead, c.total, c.fadeIn, c.fadeOut), c.gain)
             << c.hasRead << " of " << c.total;
 }
 
-TEST(MusicConverter, WritesWholeChunksWithTheFadeGain) {
+TEST(MusicConverter, WritesExactlyItsFramesWithEveryFrameFaded) {
     TempDir dir;
     ConstantSource source(0.5f, -0.25f);
     auto movie = movieOn(source);
@@ -97,15 +105,167 @@ TEST(MusicConverter, WritesWholeChunksWithTheFadeGain) {
     useFloatWav(converter);
 
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movie, 0.0f, 1.0f, 0.1f, 0.0f, QString::fromStdString(dir.file("one-second.wav")));
+        movie, 0.0, 1.0, 0.1, 0.05, QString::fromStdString(dir.file("one-second.wav")));
     std::vector<float> pcm = readBack(dir.file("one-second.wav"));
-    ASSERT_EQ(pcm.size() / 2, 45056u); // 44 chunks of 1024 frames
-    EXPECT_EQ(pcm[0], 0.0f);
-    EXPECT_FLOAT_EQ(pcm[2 * 1024], 0.5f * 1024 / 4410);
-    EXPECT_FLOAT_EQ(pcm[2 * 1024 + 1], -0.25f * 1024 / 4410);
-    EXPECT_FLOAT_EQ(pcm[2 * 5120], 0.5f);
+    ASSERT_EQ(pcm.size() / 2, 44100u);
+    for (size_t h = 0; h < 4410; ++h) {
+        ASSERT_FLOAT_EQ(pcm[2 * h], 0.5f * float(h) / 4410) << h;
+        ASSERT_FLOAT_EQ(pcm[2 * h + 1], -0.25f * float(h) / 4410) << h;
+    }
+    for (size_t h = 4410; h < 44100 - 2205; ++h)
+        ASSERT_EQ(pcm[2 * h], 0.5f) << h;
+    for (size_t h = 44100 - 2205; h < 44100; ++h)
+        ASSERT_FLOAT_EQ(pcm[2 * h], 0.5f * float(44100 - h) / 2205) << h;
     EXPECT_DOUBLE_EQ(converter.totalTime(), 1.0);
     EXPECT_DOUBLE_EQ(converter.convertingTime(), 1.0);
+    EXPECT_TRUE(converter.errorString().isEmpty());
+}
+
+namespace {
+
+// Frame f of the stream carries f modulo 2^20 on the left and its negative on the right, so
+// every written sample tells which source frame it is.
+class FrameNumberSource : public CVWavSource {
+public:
+    int32_t readData(uint8_t* buffer, int64_t offset, int32_t size) override {
+        const int64_t frames = std::min<int64_t>(size / 8, 1024);
+        auto* out = reinterpret_cast<float*>(buffer);
+        for (int64_t i = 0; i < frames; ++i) {
+            const auto n = static_cast<float>((offset / 8 + i) % (int64_t{1} << 20));
+            out[2 * i] = n;
+            out[2 * i + 1] = -n;
+        }
+        return static_cast<int32_t>(frames * 8);
+    }
+};
+
+} // namespace
+
+// A boundary at t falls on frame round(t × 44100), also far into a long document, so stretches
+// that meet neither overlap nor leave a gap.
+TEST(MusicConverter, TrimsFallOnTheNearestFrame) {
+    struct Case {
+        double left, right;
+        int64_t firstFrame, frames;
+    };
+    const Case cases[] = {
+        {0.5, 1.25, 22050, 33075},
+        {1.25, 2.0, 55125, 33075},
+        {0.1 + 0.7 / 44100, 0.2 + 0.3 / 44100, 4411, 4409}, // rounded, not truncated
+        {25000.5, 25000.75, int64_t(25000.5 * 44100), 11025},
+        {25000.75, 25000.75 + 1.0 / 44100, int64_t(25000.75 * 44100), 1},
+    };
+    TempDir dir;
+    FrameNumberSource source;
+    auto movie = movieOn(source);
+    MusicConverter converter;
+    useFloatWav(converter);
+    for (const Case& c : cases) {
+        const std::string path = dir.file("stretch.wav");
+        std::filesystem::remove(path);
+        converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+            movie, c.left, c.right, 0.0, 0.0, QString::fromStdString(path));
+        const std::vector<float> pcm = readBack(path);
+        ASSERT_EQ(int64_t(pcm.size() / 2), c.frames) << c.left;
+        for (int64_t i = 0; i < c.frames; ++i)
+            ASSERT_EQ(pcm[size_t(2 * i)], float((c.firstFrame + i) % (int64_t{1} << 20)))
+                << c.left << " frame " << i;
+    }
+}
+
+namespace {
+
+// Frames that ffmpeg decodes from a file, with its own handling of encoder delay and padding.
+int64_t ffmpegFrames(const std::string& path) {
+    const std::string command = "ffmpeg -v error -i '" + path + "' -f f32le -ac 1 - 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return -1;
+    int64_t bytes = 0;
+    char buffer[1 << 16];
+    while (size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+        bytes += static_cast<int64_t>(got);
+    return bytes / 4;
+}
+
+} // namespace
+
+// Encoder delay and padding are recorded where the container can hold them, as ffmpeg records
+// them with the same encoder: decoded, the file holds what ffmpeg's own encode of the source
+// holds, which is every frame of it and no more except in M4A (whose end ffmpeg's reader does
+// not trim).
+TEST(MusicConverterOutput, AnOddLengthSourceKeepsItsFramesInEveryFormat) {
+    const std::string source = testsupport::fixture(
+        "tone-440-stereo-44100-397013-frames.wav",
+        "-f lavfi -i sine=frequency=440:sample_rate=44100 -af atrim=end_sample=397013 -ac 2");
+    ASSERT_EQ(ffmpegFrames(source), 397013);
+    struct Case {
+        const char* ext;
+        const char* codec; // empty: the container's own
+        bool exact;
+    };
+    const Case cases[] = {{"wav", "", true},          {"flac", "", true},
+                          {"aiff", "", true},         {"mp3", "libmp3lame", true},
+                          {"ogg", "libvorbis", true}, {"m4a", "aac", false}};
+    TempDir dir;
+    for (const Case& c : cases) {
+        auto movie = std::make_shared<CVFFMovie>();
+        ASSERT_TRUE(movie->open(source));
+        MusicConverter converter;
+        CVFFMovieFileOutputFormat format = MusicConverter::defaultFormat();
+        format.audio_codec = *c.codec ? cv_get_codec_id_by_name(c.codec) : 0;
+        converter.setMovieFormat(format);
+        const std::string out = dir.file(std::string("odd.") + c.ext);
+        converter.startConvertChannelMusicChannelExportPath(movie, -1, QString::fromStdString(out));
+        ASSERT_EQ(converter.exportedPath(), QString::fromStdString(out))
+            << c.ext << ": " << converter.errorString().toStdString();
+        const std::string byFfmpeg = testsupport::fixture(
+            std::string("tone-440-stereo-44100-397013-frames-by-ffmpeg.") + c.ext,
+            "-i '" + source + "' -b:a 192k" + (*c.codec ? std::string(" -c:a ") + c.codec : ""));
+        EXPECT_EQ(ffmpegFrames(out), ffmpegFrames(byFfmpeg)) << c.ext;
+        if (c.exact) EXPECT_EQ(ffmpegFrames(out), 397013) << c.ext;
+    }
+}
+
+// A download cut off half way: what decodes is kept, nothing is made up after it, and the
+// export says where the source ended.
+TEST(MusicConverterOutput, ATruncatedSourceKeepsWhatDecodedAndSaysWhereItEnded) {
+    for (const char* ext : {"mp3", "flac"}) {
+        const std::string whole = testsupport::fixture(
+            std::string("tone-440-stereo-44100-10s.") + ext,
+            "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=10 -ac 2");
+        TempDir dir;
+        const std::string cut = dir.file(std::string("cut.") + ext);
+        const std::string bytes = contents(whole);
+        testsupport::writeFile(cut, bytes.substr(0, bytes.size() / 2));
+        auto movie = std::make_shared<CVFFMovie>();
+        ASSERT_TRUE(movie->open(cut)) << ext;
+        const double duration = cv_ff_time_to_double(movie->duration());
+        ASSERT_NEAR(duration, 10.0, 0.1) << ext; // the header still promises the whole file
+
+        MusicConverter converter;
+        useFloatWav(converter);
+        const std::string out = dir.file("out.wav");
+        converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+            movie, 0.0, duration, 0.0, 0.0, QString::fromStdString(out));
+        ASSERT_TRUE(converter.endedEarly()) << ext;
+        EXPECT_GT(converter.endedEarlyAt(), 3.0) << ext;
+        EXPECT_LT(converter.endedEarlyAt(), 7.0) << ext;
+        EXPECT_EQ(converter.exportedPath(), QString::fromStdString(out)) << ext;
+        EXPECT_EQ(converter.errorString(),
+                  MusicConverter::endedEarlyMessage(QString::fromStdString(cut),
+                                                    converter.endedEarlyAt()));
+        const std::vector<float> pcm = readBack(out);
+        EXPECT_EQ(int64_t(pcm.size() / 2), std::llround(converter.endedEarlyAt() * 44100)) << ext;
+        // The tone runs to the last frame: no silence was written for what could not be read.
+        float tail = 0.0f;
+        for (size_t i = pcm.size() - 2 * 200; i < pcm.size(); i += 2)
+            tail = std::max(tail, std::fabs(pcm[i]));
+        EXPECT_GT(tail, 0.05f) << ext;
+    }
+    EXPECT_EQ(MusicConverter::endedEarlyMessage("a.mp3", 192.7),
+              "a.mp3 ended early at 3:12; the rest could not be read");
+    EXPECT_EQ(MusicConverter::endedEarlyMessage("a.mp3", 3725.0),
+              "a.mp3 ended early at 1:02:05; the rest could not be read");
 }
 
 TEST(MusicConverter, ChannelCopyOfAFileCarriesOneSideOnBoth) {
@@ -140,7 +300,7 @@ TEST(MusicConverter, ChannelCopyOfAFileCarriesOneSideOnBoth) {
         ASSERT_TRUE(written->open());
         EXPECT_EQ(written->wavChannels(), c.mono ? 1 : 2);
         const std::vector<float> pcm = readBack(out);
-        ASSERT_EQ(pcm.size() / 2, 22528u); // ceil(22050 / 1024) chunks
+        ASSERT_EQ(pcm.size() / 2, 22050u);
         float left = 0, right = 0;
         for (size_t i = 0; i < pcm.size(); i += 2) {
             left = std::max(left, std::fabs(pcm[i]));
@@ -157,7 +317,7 @@ TEST(MusicConverter, ReversedTrimWritesAnEmptyFile) {
     MusicConverter converter;
     useFloatWav(converter);
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movieOn(source), 2.0f, 1.0f, 0.0f, 0.0f, QString::fromStdString(dir.file("empty.wav")));
+        movieOn(source), 2.0, 1.0, 0.0, 0.0, QString::fromStdString(dir.file("empty.wav")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("empty.wav")));
     EXPECT_TRUE(readBack(dir.file("empty.wav")).empty());
     EXPECT_DOUBLE_EQ(converter.totalTime(), 0.0);
@@ -204,18 +364,11 @@ TEST(MusicConverter, ProgressAndUnwritableOutput) {
     testsupport::writeFile(dir.file("file"), "x");
     const std::string path = dir.file("file") + "/under-a-file/out.wav";
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movieOn(source), 0.0f, 1.0f, 0.0f, 0.0f, QString::fromStdString(path));
+        movieOn(source), 0.0, 1.0, 0.0, 0.0, QString::fromStdString(path));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 namespace {
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 size_t entriesIn(const std::filesystem::path& folder) {
     size_t n = 0;
@@ -260,7 +413,7 @@ TEST(MusicConverterOutput, CancelOverAnExistingFileKeepsIt) {
         if (offset >= int64_t{44100} * 8) converter.cancel();
     };
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movieOn(source), 0.0f, 3.0f, 0.0f, 0.0f, QString::fromStdString(path));
+        movieOn(source), 0.0, 3.0, 0.0, 0.0, QString::fromStdString(path));
     EXPECT_EQ(contents(path), "the user's old file");
     EXPECT_EQ(entriesIn(dir.path()), 1u);
     EXPECT_TRUE(converter.exportedPath().isEmpty());
@@ -269,9 +422,9 @@ TEST(MusicConverterOutput, CancelOverAnExistingFileKeepsIt) {
     // Finished, the same export replaces it.
     source.onRead = nullptr;
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movieOn(source), 0.0f, 1.0f, 0.0f, 0.0f, QString::fromStdString(path));
+        movieOn(source), 0.0, 1.0, 0.0, 0.0, QString::fromStdString(path));
     EXPECT_EQ(converter.exportedPath(), QString::fromStdString(path));
-    EXPECT_EQ(readBack(path).size() / 2, 45056u);
+    EXPECT_EQ(readBack(path).size() / 2, 44100u);
 }
 
 TEST(MusicConverterOutput, FailingWritesLeaveNothingBehind) {
@@ -294,7 +447,7 @@ TEST(MusicConverterOutput, FailingWritesLeaveNothingBehind) {
             // Room for the header and a little audio, not for ten seconds of it.
             FileSizeLimit limit(16 * 1024);
             converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-                movieOn(source), 0.0f, 10.0f, 0.0f, 0.0f, QString::fromStdString(path));
+                movieOn(source), 0.0, 10.0, 0.0, 0.0, QString::fromStdString(path));
         }
         EXPECT_EQ(contents(path), "old") << c.name;
         EXPECT_EQ(entriesIn(dir.path()), 1u) << c.name;
@@ -322,8 +475,7 @@ TEST(MusicConverterOutput, ReadOnlyFolderGetsNoFile) {
     MusicConverter converter;
     useFloatWav(converter);
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movieOn(source), 0.0f, 1.0f, 0.0f, 0.0f,
-        QString::fromStdString((folder / "out.wav").string()));
+        movieOn(source), 0.0, 1.0, 0.0, 0.0, QString::fromStdString((folder / "out.wav").string()));
     EXPECT_EQ(entriesIn(folder), 0u);
     EXPECT_FALSE(converter.errorString().isEmpty());
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
