@@ -3,6 +3,7 @@
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCControl/MusicConverter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -211,13 +212,15 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
     operation.onFileFinished = [&](int index, const BatchConvertOperation::Result& result) {
         std::lock_guard lock(printing);
         if (terminal) print(err, QStringLiteral("\r\033[K"));
-        if (result.written) {
-            print(out, result.outputPath + QStringLiteral("\n"));
-        } else {
-            failed = true;
-            print(err, QStringLiteral("tessaro: %1 was not converted: %2\n")
-                           .arg(operation.sources()[index].path, result.error));
-        }
+        const QString& source = operation.sources()[index].path;
+        if (result.written) print(out, result.outputPath + QStringLiteral("\n"));
+        failed = failed || result.failed();
+        if (result.endedEarlyAt >= 0.0)
+            print(err, QStringLiteral("tessaro: %1\n")
+                           .arg(MusicConverter::endedEarlyMessage(source, result.endedEarlyAt)));
+        else if (!result.written)
+            print(err,
+                  QStringLiteral("tessaro: %1 was not converted: %2\n").arg(source, result.error));
     };
     runWithProgress(operation, err, printing);
     return failed ? kSomeFailed : kAllWritten;

@@ -119,7 +119,7 @@ void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
         converter.setMetadata(cv::readTextTags(source.path.toStdString()));
         converter.setCommit(CVOutputFile::Commit::NoReplace, CVOutputFile::Suffix::Underscore);
         converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-            movie, 0.0f, static_cast<float>(source.seconds), 0.0f, 0.0f, result.outputPath);
+            movie, 0.0, source.seconds, 0.0, 0.0, result.outputPath);
         const QString exported = converter.exportedPath();
         if (!cancelled_ && !exported.isEmpty()) carryCover(source.path, exported);
         // A cancel that came just before this file's export began was cleared by it; the file
@@ -127,7 +127,10 @@ void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
         if (cancelled_ && !exported.isEmpty()) QFile::remove(exported);
         result.written = !cancelled_ && !exported.isEmpty();
         if (result.written) result.outputPath = exported;
-        if (!result.written && !cancelled_) result.error = converter.errorString();
+        if (!cancelled_) {
+            result.error = converter.errorString();
+            result.endedEarlyAt = converter.endedEarlyAt();
+        }
     }
     movie.reset();
     converter.setConvertingTime(0.0);

@@ -32,7 +32,13 @@ public:
     struct Result {
         QString outputPath; // where the file went; the planned name until it is written
         bool written = false;
-        QString error; // why not, when it was not and the batch was not cancelled
+        // Why it was not written, or why what was written is incomplete; empty when the batch
+        // was cancelled.
+        QString error;
+        // Seconds into the source where reading stopped short; negative when it read through.
+        // The file then holds what was read before, and the source counts as failed.
+        double endedEarlyAt = -1.0;
+        bool failed() const { return !written || endedEarlyAt >= 0.0; }
     };
 
     static const QString kCDFormatName;

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using testsupport::TempDir;
@@ -86,4 +88,34 @@ TEST(BatchCommandLine, HelpListsTheOptionsAndFormats) {
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
     EXPECT_TRUE(BatchCommandLine::wantsCommandLine({"--convert", "x"}));
     EXPECT_FALSE(BatchCommandLine::wantsCommandLine({}));
+}
+
+// A source cut off part way is written as far as it decodes, and the run says so and fails.
+TEST(BatchCommandLine, ASourceThatEndsEarlyIsReportedAndFails) {
+    TempDir dir;
+    const std::string whole =
+        testsupport::fixture("tone-440-stereo-44100-10s.flac",
+                             "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=10 -ac 2");
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cut = dir.file("cut.flac");
+    testsupport::writeFile(cut, bytes.substr(0, bytes.size() / 2));
+
+    FILE* stdoutFile = std::tmpfile();
+    FILE* stderrFile = std::tmpfile();
+    const QStringList args = {"--convert",
+                              "--format",
+                              "WAV - Waveform Audio(*.wav)",
+                              "--output",
+                              QString::fromStdString(dir.file("out")),
+                              QString::fromStdString(cut)};
+    EXPECT_EQ(BatchCommandLine::run(args, FormatInfo::fromResource(), stdoutFile, stderrFile), 1);
+    const std::string printed = readAll(stdoutFile);
+    const std::string errors = readAll(stderrFile);
+    std::fclose(stdoutFile);
+    std::fclose(stderrFile);
+    EXPECT_EQ(printed, dir.file("out/cut.wav") + "\n");
+    EXPECT_NE(errors.find("tessaro: " + cut + " ended early at 0:0"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("; the rest could not be read\n"), std::string::npos) << errors;
+    EXPECT_TRUE(fs::exists(dir.file("out/cut.wav")));
 }
