@@ -27,6 +27,9 @@
 
 namespace {
 
+// Export time as a share of ffmpeg encoding the same source once.
+constexpr double kParallelGoal = 0.65;
+
 // Both channels always, as the window answers while an export reads the movie.
 class Document : public AudioWaveDataSourceDelegate, public AudioConvertManagerDelegate {
 public:
@@ -35,7 +38,7 @@ public:
             if (auto item = channel->mediaSourceAtTime(time)) items.push_back(*item);
     }
     std::vector<AudioExportMark> getExportSplitMarkInfors() override { return marks; }
-    float getAudioLength() override { return float(left.lengthOfDataSource()); }
+    double getAudioLength() override { return left.lengthOfDataSource(); }
 
     AudioEditController left{QStringLiteral("_0")};
     AudioEditController right{QStringLiteral("_1")};
@@ -123,7 +126,11 @@ int run(const std::vector<std::string>& args) {
                     parallel ? "parallel" : "sequential");
         std::printf("files %lld\nrender %.2f s\nsplit %.2f s\nexport %.2f s\n",
                     static_cast<long long>(files.size()), render, total - render, total);
-        std::printf("ffmpeg %.2f s\nratio %.2f\n", ffmpeg, ffmpeg > 0 ? total / ffmpeg : 0.0);
+        const double ratio = ffmpeg > 0 ? total / ffmpeg : 0.0;
+        std::printf("ffmpeg %.2f s\nratio %.2f\n", ffmpeg, ratio);
+        // The goal for a parallel export of an hour in 20 segments.
+        if (parallel)
+            std::printf("goal %.2f %s\n", kParallelGoal, ratio <= kParallelGoal ? "met" : "missed");
         code = files.size() == segments ? 0 : 1;
     }
     g_audioDataManage.reset();

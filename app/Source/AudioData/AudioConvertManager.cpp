@@ -28,12 +28,13 @@ struct AudioConvertManager::SegmentJob {
     enum State : int { Pending = 0, Running = 1, Done = 2 };
 
     int32_t index = 0;
-    float left = 0.0f, right = 0.0f; // seconds of the intermediate file
+    double left = 0.0, right = 0.0; // seconds of the intermediate file
     const ID3Information* tags = nullptr;
     // A converter of its own, so its progress starts at 0 whoever reads it.
     std::unique_ptr<MusicConverter> converter = std::make_unique<MusicConverter>();
     std::atomic<int> state{Pending};
     QString writtenPath; // empty when nothing was written
+    QString error;       // why it was not, or is incomplete
 };
 
 AudioConvertManager::AudioConvertManager()
@@ -68,7 +69,11 @@ void AudioConvertManager::startGetConverterProgress() {
 }
 
 void AudioConvertManager::startExportAudioMovie(const QString& path, CVFFMovie* movie) {
-    const float length = getAudioLength();
+    const double length = getAudioLength();
+    {
+        std::lock_guard lock(jobsMutex_);
+        errors_.clear();
+    }
     // A stale fraction of the last export must not show while this one opens its file.
     converter_->setConvertingTime(0.0);
     converter_->setTotalTime(0.0);
@@ -76,9 +81,12 @@ void AudioConvertManager::startExportAudioMovie(const QString& path, CVFFMovie* 
     // The movie belongs to the playback manager; the converter only borrows it.
     const std::shared_ptr<CVFFMovie> borrowed(movie, [](CVFFMovie*) {});
     converter_->startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movie ? borrowed : nullptr, 0.0f, length, 0.0f, 0.0f, path);
-    std::lock_guard lock(jobsMutex_);
-    errorString_ = converter_->errorString();
+        movie ? borrowed : nullptr, 0.0, length, 0.0, 0.0, path);
+    const QString error = converter_->errorString();
+    if (!error.isEmpty()) {
+        std::lock_guard lock(jobsMutex_);
+        errors_.append(error);
+    }
 }
 
 QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
@@ -87,7 +95,7 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
     const std::vector<AudioExportMark> marks = getExportSplitMarkInfors();
     const auto movie = std::make_shared<CVFFMovie>();
     const bool opened = movie->open(path.toStdString());
-    const float duration = opened ? float(cv_ff_time_to_double(movie->duration())) : 0.0f;
+    const double duration = opened ? cv_ff_time_to_double(movie->duration()) : 0.0;
     movie->close();
 
     {
@@ -96,10 +104,10 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
         for (size_t i = 0; opened && i < marks.size(); ++i) {
             auto job = std::make_unique<SegmentJob>();
             job->index = int32_t(i);
-            job->left = float(marks[i].markTime);
+            job->left = marks[i].markTime;
             // Past the rendered end there is nothing to cut but silence.
             job->right =
-                std::min(duration, i + 1 < marks.size() ? float(marks[i + 1].markTime) : duration);
+                std::min(duration, i + 1 < marks.size() ? marks[i + 1].markTime : duration);
             job->tags = &marks[i].ID3Infor;
             jobs_.push_back(std::move(job));
         }
@@ -115,6 +123,7 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
         std::lock_guard lock(jobsMutex_);
         for (const auto& job : jobs_) {
             if (!job->writtenPath.isEmpty()) results.append(QUrl::fromLocalFile(job->writtenPath));
+            if (!job->error.isEmpty()) errors_.append(job->error);
             // The tags point into `marks`, which goes with this call.
             job->tags = nullptr;
         }
@@ -167,11 +176,10 @@ void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<C
         converter.setMovieFormat(movieFormat_);
         converter.setCommit(CVOutputFile::Commit::NoReplace, CVOutputFile::Suffix::Numbered);
         converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-            movie, job.left, job.right, 0.0f, 0.0f, target);
+            movie, job.left, job.right, 0.0, 0.0, target);
         job.writtenPath = converter.exportedPath();
+        job.error = converter.errorString();
         if (!job.writtenPath.isEmpty()) changeMusicID3ID3Info(job.writtenPath, job.tags);
-        std::lock_guard lock(jobsMutex_);
-        if (errorString_.isEmpty()) errorString_ = converter.errorString();
     }
     job.state = SegmentJob::Done;
     ++currentNum_;
@@ -274,8 +282,13 @@ std::vector<AudioExportMark> AudioConvertManager::getExportSplitMarkInfors() {
     return delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
 }
 
-float AudioConvertManager::getAudioLength() {
-    return delegate_ ? delegate_->getAudioLength() : 0.0f;
+double AudioConvertManager::getAudioLength() {
+    return delegate_ ? delegate_->getAudioLength() : 0.0;
+}
+
+QStringList AudioConvertManager::errors() const {
+    std::lock_guard lock(jobsMutex_);
+    return errors_;
 }
 
 void AudioConvertManager::willStartExporting() {

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <atomic>
@@ -87,7 +88,10 @@ public:
     void convertProgress(float progress);
 
     std::vector<AudioExportMark> getExportSplitMarkInfors();
-    float getAudioLength();
+    double getAudioLength();
+    // What went wrong in the last export, rendering first, then the segments in order: files
+    // not written and files cut short by a source that could not be read to its end.
+    QStringList errors() const;
     void willStartExporting();
     void willEndExporting();
     // An export cannot be stopped once started.
@@ -95,10 +99,7 @@ public:
 
     // Why the render or a segment wrote no file ("Not enough space in FOLDER"); the first such
     // reason of the current export, empty when everything was written. Read once it returned.
-    QString errorString() const {
-        std::lock_guard lock(jobsMutex_);
-        return errorString_;
-    }
+    QString errorString() const { return errors().value(0); }
 
     int32_t converterType() const { return converterType_; }
     uint64_t splitCounts() const { return splitCounts_; }
@@ -130,5 +131,5 @@ private:
     mutable std::mutex jobsMutex_;
     std::vector<std::unique_ptr<SegmentJob>> jobs_;
     float reportedProgress_ = 0.0f; // guarded by jobsMutex_
-    QString errorString_;           // guarded by jobsMutex_
+    QStringList errors_;            // guarded by jobsMutex_
 };

@@ -21,7 +21,7 @@ public:
     // The marks that begin export segments, the start mark first, in time order.
     virtual std::vector<AudioExportMark> getExportSplitMarkInfors() { return {}; }
     // Seconds.
-    virtual float getAudioLength() { return 0.0f; }
+    virtual double getAudioLength() { return 0.0; }
     // 0..1, never falling during one export.
     virtual void convertProgress(float progress) { (void)progress; }
     virtual void willStartExporting() {}

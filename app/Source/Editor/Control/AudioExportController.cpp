@@ -110,7 +110,7 @@ bool AudioExportController::exportToFolder(const QString& folder) {
     convertManager_->setEncodesInParallel(accessoryView_->parallelCheckBox()->isChecked());
     // The worker reads copies: the marks belong to the UI thread.
     marks_ = delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
-    length_ = delegate_ ? delegate_->getAudioLength() : 0.0f;
+    length_ = delegate_ ? delegate_->getAudioLength() : 0.0;
     const QString temp = AudioConvertManager::intermediatePathInFolder(workspace_);
 
     startConvert();

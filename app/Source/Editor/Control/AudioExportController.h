@@ -66,7 +66,7 @@ public:
 
     // The engine's answers and reports (AudioConvertManagerDelegate).
     std::vector<AudioExportMark> getExportSplitMarkInfors() override { return marks_; }
-    float getAudioLength() override { return length_; }
+    double getAudioLength() override { return length_; }
     // Shown on the progress sheet, at most 98 % until the sheet closes.
     void convertProgress(float progress) override;
 
@@ -97,6 +97,6 @@ private:
 
     // Copied on the UI thread before the worker starts; read by the engine on the worker.
     std::vector<AudioExportMark> marks_;
-    float length_ = 0.0f;
+    double length_ = 0.0; // seconds
     std::thread worker_;
 };

@@ -22,7 +22,7 @@ public:
     // Copies of the marks that begin export segments, the start mark first.
     virtual std::vector<AudioExportMark> getExportSplitMarkInfors() { return {}; }
     // Seconds.
-    virtual float getAudioLength() { return 0.0f; }
+    virtual double getAudioLength() { return 0.0; }
     // Status 3 with its controls disabled, and back to 2.
     virtual void willStartExporting() {}
     virtual void willEndExporting() {}

@@ -556,8 +556,8 @@ std::vector<AudioExportMark> EditWindowController::getExportSplitMarkInfors() {
     return copies;
 }
 
-float EditWindowController::getAudioLength() {
-    return float(lengthOfDataSource());
+double EditWindowController::getAudioLength() {
+    return lengthOfDataSource();
 }
 
 void EditWindowController::enableControlsAroundExport(bool enable) {

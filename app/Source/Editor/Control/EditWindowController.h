@@ -209,7 +209,7 @@ public:
     QWidget* exportWindow() override;
     CVFFMovie* exportMovie() override;
     std::vector<AudioExportMark> getExportSplitMarkInfors() override;
-    float getAudioLength() override;
+    double getAudioLength() override;
     void willStartExporting() override;
     void willEndExporting() override;
 

@@ -44,11 +44,11 @@ namespace {
 class Owner : public AudioConvertManagerDelegate {
 public:
     std::vector<AudioExportMark> marks;
-    float length = 0;
+    double length = 0; // seconds
     std::vector<float> progress;
 
     std::vector<AudioExportMark> getExportSplitMarkInfors() override { return marks; }
-    float getAudioLength() override { return length; }
+    double getAudioLength() override { return length; }
     void convertProgress(float p) override { progress.push_back(p); }
 };
 
@@ -75,6 +75,18 @@ std::vector<float> decodeLeft(const QString& path) {
             left.push_back(buffer[2 * size_t(i)]);
     }
     return left;
+}
+
+// Every frame a file decodes to, stereo interleaved, whatever its header says of its length.
+std::vector<float> decodeAll(const std::string& path) {
+    CVFFMovie movie;
+    std::vector<float> frames;
+    if (!movie.open(path)) return frames;
+    movie.configOutputFormat(movie.defaultOutputFormat());
+    std::vector<float> buffer(2 * 4096);
+    while (const int got = movie.readFrames(buffer.data(), 4096))
+        frames.insert(frames.end(), buffer.begin(), buffer.begin() + 2 * got);
+    return frames;
 }
 
 double rmsOf(const std::vector<float>& samples, size_t from, size_t count) {
@@ -133,7 +145,7 @@ protected:
     void SetUp() override {
         out_ = std::make_unique<testsupport::TempDir>();
         play_.source()->setDelegate(&document_);
-        owner_.length = 20.0f;
+        owner_.length = 20.0;
         manager_.setDelegate(&owner_);
         manager_.setMovieFormat(MusicConverter::defaultFormat());
     }
@@ -143,6 +155,7 @@ protected:
         const QString temp =
             AudioConvertManager::intermediatePathInFolder(QString::fromStdString(out_->file("")));
         manager_.startExportAudioMovie(temp, play_.movie());
+        rendered_ = temp;
         return manager_.startSplitAudioExportPath(temp, folder);
     }
     QString folder() const { return QString::fromStdString(out_->path().string()); }
@@ -157,6 +170,7 @@ protected:
     Owner owner_;
     AudioConvertManager manager_;
     std::unique_ptr<testsupport::TempDir> out_;
+    QString rendered_; // the last export's intermediate file
 
     static inline testsupport::TempDir* dir_ = nullptr;
     static inline AudioDataManager* store_ = nullptr;
@@ -269,6 +283,28 @@ INSTANTIATE_TEST_SUITE_P(Formats, AudioConvertManagerSplitTest,
                                     (info.param.parallel ? "Parallel" : "Sequential");
                          });
 
+// Segments played one after the other are the document: each starts on the frame nearest its
+// mark and ends where the next begins, with no frame repeated or lost.
+TEST_F(AudioConvertManagerTest, WavSegmentsJoinedAreTheRenderedDocument) {
+    owner_.length = 397013 / 44100.0;
+    owner_.marks = {mark(0), mark(2.5), mark(6.25)};
+    manager_.setExportFormatNum(2);
+    manager_.setEncodesInParallel(true);
+    const QList<QUrl> files = exportTo(folder());
+    ASSERT_EQ(files.size(), 3);
+    const std::vector<float> document = decodeAll(rendered_.toStdString());
+    ASSERT_EQ(document.size(), 2u * 397013);
+    std::vector<float> joined;
+    const size_t lengths[] = {110250, 165375, 121388};
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<float> segment = decodeAll(files[i].toLocalFile().toStdString());
+        EXPECT_EQ(segment.size() / 2, lengths[i]) << i;
+        joined.insert(joined.end(), segment.begin(), segment.end());
+    }
+    EXPECT_TRUE(joined == document);
+    EXPECT_TRUE(manager_.errors().isEmpty());
+}
+
 TEST_F(AudioConvertManagerTest, WithoutUserMarksOneFileHoldsTheWholeDocument) {
     owner_.marks = {mark(0)};
     manager_.setExportFormatNum(2);
@@ -284,7 +320,7 @@ TEST_F(AudioConvertManagerTest, WithoutUserMarksOneFileHoldsTheWholeDocument) {
 // nor listed; the files around it are.
 TEST_F(AudioConvertManagerTest, ASegmentThatWroteNothingIsLeftOut) {
     owner_.marks = {mark(0), mark(25), mark(30)};
-    owner_.length = 10.0f;
+    owner_.length = 10.0;
     manager_.setExportFormatNum(8);
     const QList<QUrl> files = exportTo(folder());
     ASSERT_EQ(files.size(), 1);

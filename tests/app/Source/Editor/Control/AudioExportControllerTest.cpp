@@ -56,7 +56,7 @@ public:
             copies.push_back({mark->markTime(), *mark->ID3Infor()});
         return copies;
     }
-    float getAudioLength() override { return float(lengthOfDataSource()); }
+    double getAudioLength() override { return lengthOfDataSource(); }
     void willStartExporting() override { ++starts; }
     void willEndExporting() override { ++ends; }
     double lengthOfDataSource() const override { return left.lengthOfDataSource(); }
@@ -202,9 +202,7 @@ TEST_F(AudioExportControllerTest, ExportsEachSegmentOfBothEditedChannels) {
         CVFFMovie movie;
         ASSERT_TRUE(movie.open(path));
         movie.configOutputFormat(movie.defaultOutputFormat());
-        // The engine writes whole chunks of 1024 frames: the render and each file may run up
-        // to a chunk long.
-        EXPECT_NEAR(cv_ff_time_to_double(movie.duration()), lengths[i] + 0.023, 0.024) << path;
+        EXPECT_NEAR(cv_ff_time_to_double(movie.duration()), lengths[i], 1e-5) << path;
         std::vector<float> frames(2 * 22050);
         ASSERT_TRUE(movie.readSample(frames.data(), 22050));
         EXPECT_NEAR(rms(frames, 0) / rms(frames, 1), 2.0, 0.05) << path;
