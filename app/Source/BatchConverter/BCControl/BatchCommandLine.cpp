@@ -154,9 +154,11 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "  --output DIR        the folder for the outputs; made when missing\n"
         "Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.\n"
         "Each written path is printed on standard output; progress goes to standard error when\n"
-        "it is a terminal. Files that cannot be read are skipped with a message.\n"
+        "it is a terminal. Files that cannot be read are skipped with a message; a file that\n"
+        "stops decoding part way is written as far as it decodes, with a message, and fails.\n"
         "\n"
-        "Exit status: 0 every file written; 1 some file skipped or failed; 2 bad arguments.\n"
+        "Exit status: 0 every file written whole; 1 some file skipped, failed or ended early;\n"
+        "2 bad arguments.\n"
         "\n"
         "Formats:\n");
     for (const QString& name : formats.formatNames())
