@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -292,8 +293,11 @@ TEST_F(AudioConvertManagerTest, WavSegmentsJoinedAreTheRenderedDocument) {
     manager_.setEncodesInParallel(true);
     const QList<QUrl> files = exportTo(folder());
     ASSERT_EQ(files.size(), 3);
-    const std::vector<float> document = decodeAll(rendered_.toStdString());
+    std::vector<float> document = decodeAll(rendered_.toStdString());
     ASSERT_EQ(document.size(), 2u * 397013);
+    // The render is float and the segments 16-bit PCM: compare what 16 bits keep of it.
+    for (float& sample : document)
+        sample = float(std::clamp(std::lrintf(sample * 32768.0f), -32768L, 32767L)) / 32768.0f;
     std::vector<float> joined;
     const size_t lengths[] = {110250, 165375, 121388};
     for (int i = 0; i < 3; ++i) {
