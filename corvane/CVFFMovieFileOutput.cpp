@@ -190,6 +190,8 @@ struct CVFFMovieFileOutput::Impl {
     CVOutputFile::Suffix suffix_ = CVOutputFile::Suffix::Numbered;
     std::string committedPath_;
     std::string error_;
+    CVOutputFile::BeforeCommit beforeCommit_;
+    std::string beforeCommitError_;
     CVFFMovieFileOutputFormat movieFormat_ = movieFileOutputFormatToDefaults();
     CVAudioFormat inputFormat_{};
     bool inputFormatSet_ = false;
@@ -330,6 +332,7 @@ bool CVFFMovieFileOutput::Impl::openEncoder(const AVCodec* codec, int rate, uint
 bool CVFFMovieFileOutput::Impl::startOutput() {
     if (!audioOpen_ || state_ != State::Idle) return false;
     committedPath_.clear();
+    beforeCommitError_.clear();
     if (!inputFormatSet_)
         inputFormat_ = {cv_get_default_sample_fmt(), outputFormat_.channel_layout,
                         outputFormat_.sample_rate};
@@ -347,6 +350,7 @@ bool CVFFMovieFileOutput::Impl::startOutput() {
         CVWavFileWriter::Options options;
         options.commit = commit_;
         options.suffix = suffix_;
+        options.beforeCommit = beforeCommit_;
         if (!wav_.open(path_, wavEncoding_, outputChannels_, outputFormat_.sample_rate, wavBits_,
                        options)) {
             error_ = wav_.errorString();
@@ -412,6 +416,7 @@ bool CVFFMovieFileOutput::Impl::startMuxer() {
     // Nothing exists on disk before this point, so an unwritable folder leaves nothing behind.
     // The "file:" prefix keeps a name with a colon from being taken for another protocol.
     auto file = std::make_unique<CVOutputFile>(path_, commit_, suffix_);
+    file->setBeforeCommit(beforeCommit_);
     if (!file->create()) {
         error_ = file->errorString();
         return false;
@@ -528,6 +533,7 @@ void CVFFMovieFileOutput::Impl::stopOutput(bool keep) {
         } else {
             error_ = wav_.errorString();
         }
+        beforeCommitError_ = wav_.beforeCommitError();
     } else {
         bool complete = true;
         if (!failed_) {
@@ -548,6 +554,7 @@ void CVFFMovieFileOutput::Impl::stopOutput(bool keep) {
             committedPath_ = file_->committedPath();
         else if (!complete)
             file_->discard();
+        beforeCommitError_ = file_->beforeCommitError();
         if (keep && committedPath_.empty())
             error_ = framesWritten_ == 0 ? "No audio to write"
                      : writeErrno_       ? CVWavFileWriter::writeErrorString(path_, writeErrno_)
@@ -578,6 +585,14 @@ void CVFFMovieFileOutput::setMovieFormat(const CVFFMovieFileOutputFormat& format
 
 CVFFMovieFileOutputFormat CVFFMovieFileOutput::movieFormat() const {
     return d_->movieFormat_;
+}
+
+void CVFFMovieFileOutput::setBeforeCommit(CVOutputFile::BeforeCommit hook) {
+    d_->beforeCommit_ = std::move(hook);
+}
+
+const std::string& CVFFMovieFileOutput::beforeCommitError() const {
+    return d_->beforeCommitError_;
 }
 
 void CVFFMovieFileOutput::setMetadata(const CVTextTags& tags) {

@@ -28,6 +28,12 @@ public:
     void setCommit(CVOutputFile::Commit commit,
                    CVOutputFile::Suffix suffix = CVOutputFile::Suffix::Numbered);
 
+    // Run on the complete file just before stopOutput moves it into place (CVOutputFile);
+    // set before startOutput.
+    void setBeforeCommit(CVOutputFile::BeforeCommit hook);
+    // What that hook answered; empty when it succeeded or did not run.
+    const std::string& beforeCommitError() const;
+
     // Text tags written into the file where its container can hold them; set before
     // startOutput.
     void setMetadata(const CVTextTags& tags);

@@ -9,6 +9,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -32,7 +33,39 @@ std::string errnoText(const char* what, const std::string& path, int error) {
     return std::string(what) + " \"" + path + "\": " + std::strerror(error);
 }
 
+// How a file system says it has no such move (no RENAME_NOREPLACE, no hard links).
+bool moveUnsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EPERM || error == EOPNOTSUPP;
+}
+
+bool copyAll(int in, int out) {
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t n = ::write(out, buffer.data() + done, size_t(got - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n == 0) errno = EIO;
+                return false;
+            }
+            done += n;
+        }
+    }
+}
+
 } // namespace
+
+CVOutputFile::Moves CVOutputFile::systemMoves() {
+    return {[](const char* from, const char* to) { return ::rename(from, to); },
+            [](const char* from, const char* to) {
+                return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+            },
+            [](const char* from, const char* to) { return ::link(from, to); }};
+}
 
 CVOutputFile::CVOutputFile(std::string target, Commit commit, Suffix suffix)
     : target_(std::move(target)), commit_(commit), suffix_(suffix) {}
@@ -87,10 +120,13 @@ void CVOutputFile::discard() {
 }
 
 bool CVOutputFile::commit() {
+    keptPath_.clear();
+    beforeCommitError_.clear();
     if (temporaryPath_.empty()) {
         if (error_.empty()) error_ = "Nothing was written for \"" + target_ + "\"";
         return false;
     }
+    if (beforeCommit_) beforeCommitError_ = beforeCommit_(temporaryPath_);
     // Replacing a file: the data must be on disk before the name points at it, or a crash
     // could leave an empty file where the old one was.
     struct stat info {};
@@ -103,16 +139,19 @@ bool CVOutputFile::commit() {
     closeFd();
     bool moved = false;
     if (commit_ == Commit::Replace) {
-        moved = ::rename(temporaryPath_.c_str(), target_.c_str()) == 0;
-        if (moved)
-            committedPath_ = target_;
-        else
-            error_ = errnoText("Cannot replace", target_, errno);
+        moved = moves_.rename(temporaryPath_.c_str(), target_.c_str()) == 0;
+        if (!moved) {
+            const int error = errno;
+            error_ = errnoText("Cannot replace", target_, error);
+            // With nothing at the target yet, a copy under its name does what the rename would.
+            moved = moveUnsupported(error) && copyTo(target_) == 0;
+        }
+        if (moved) committedPath_ = target_;
     } else {
         moved = moveWithoutReplacing();
     }
     if (!moved) {
-        discard();
+        keepVisible();
         return false;
     }
     temporaryPath_.clear();
@@ -122,13 +161,15 @@ bool CVOutputFile::commit() {
 bool CVOutputFile::moveWithoutReplacing() {
     for (int n = 1; n <= kMaxCandidates; ++n) {
         const std::string name = candidateName(target_, suffix_, n);
-        int result =
-            ::renameat2(AT_FDCWD, temporaryPath_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
-        // File systems without the flag: a hard link refuses an existing name just the same.
-        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            result = ::link(temporaryPath_.c_str(), name.c_str());
-            if (result == 0) ::unlink(temporaryPath_.c_str());
+        const char* from = temporaryPath_.c_str();
+        int result = moves_.renameNoReplace(from, name.c_str());
+        // File systems without the flag: a hard link refuses an existing name just the same;
+        // without hard links too, an O_EXCL copy does.
+        if (result != 0 && moveUnsupported(errno)) {
+            result = moves_.link(from, name.c_str());
+            if (result == 0) ::unlink(from);
         }
+        if (result != 0 && moveUnsupported(errno)) result = copyTo(name);
         if (result == 0) {
             committedPath_ = name;
             return true;
@@ -140,6 +181,51 @@ bool CVOutputFile::moveWithoutReplacing() {
     }
     error_ = "No free name for \"" + target_ + "\"";
     return false;
+}
+
+int CVOutputFile::copyTo(const std::string& name) {
+    const int in = ::open(temporaryPath_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return -1;
+    const int out = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        errno = error;
+        return -1;
+    }
+    // The copy must be on disk before the only other complete file goes.
+    bool copied = copyAll(in, out) && ::fsync(out) == 0;
+    int error = errno;
+    if (::close(out) != 0 && copied) {
+        copied = false;
+        error = errno;
+    }
+    ::close(in);
+    if (!copied) {
+        ::unlink(name.c_str());
+        errno = error;
+        return -1;
+    }
+    ::unlink(temporaryPath_.c_str());
+    return 0;
+}
+
+// The complete file must survive a commit that failed: under a visible name beside the target
+// ("song.Xy12ab.mp3", the temporary name's tag before the extension, so it names no other
+// file), or where it was written when even a plain rename is refused.
+void CVOutputFile::keepVisible() {
+    const fs::path target(target_);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string tag = fs::path(temporaryPath_).extension().string();
+    const std::string visible =
+        (folder / (target.stem().string() + tag + target.extension().string())).string();
+    struct stat info {};
+    const bool free = ::lstat(visible.c_str(), &info) != 0 && errno == ENOENT;
+    keptPath_ = free && moves_.rename(temporaryPath_.c_str(), visible.c_str()) == 0
+                    ? visible
+                    : temporaryPath_;
+    temporaryPath_.clear();
+    error_ += "; the finished file is kept as \"" + keptPath_ + "\"";
 }
 
 std::string CVOutputFile::candidateName(const std::string& target, Suffix suffix, int n) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // A file written beside its target under a hidden temporary name (".NAME.XXXXXX" in the
 // target's folder, so the final rename never crosses file systems) and moved into place only
 // once complete. Whatever was at the target stays byte-identical until commit(); a failed or
 // cancelled write removes only the temporary file. Dropping an uncommitted file discards it.
+// A complete file is never removed by commit(): where the folder's file system refuses renames
+// and hard links (FUSE mounts, exFAT), it is copied into a new file instead, and when even that
+// fails it stays under a visible name that keptPath() and errorString() give.
 // One thread uses an object at a time.
 class CVOutputFile {
 public:
@@ -20,6 +24,20 @@ public:
         Numbered,   // "song.mp3", "song (2).mp3", "song (3).mp3"
         Underscore, // "song.mp3", "song_1.mp3", "song_2.mp3"
     };
+
+    // The moves commit() makes, each answering 0 or -1 with errno set; replaceable so that
+    // tests can play a file system that refuses them.
+    struct Moves {
+        std::function<int(const char* from, const char* to)> rename;          // may replace
+        std::function<int(const char* from, const char* to)> renameNoReplace; // never replaces
+        std::function<int(const char* from, const char* to)> link;
+    };
+    static Moves systemMoves();
+
+    // Runs on the complete temporary file just before it is moved into place, so what it
+    // changes there (tags) never touches a committed file. It answers an error text, or an
+    // empty one; the file is committed either way.
+    using BeforeCommit = std::function<std::string(const std::string& temporaryPath)>;
 
     explicit CVOutputFile(std::string target, Commit commit = Commit::Replace,
                           Suffix suffix = Suffix::Numbered);
@@ -36,8 +54,14 @@ public:
     void closeFd();
     const std::string& temporaryPath() const { return temporaryPath_; }
 
-    // Moves the complete file into place. False when it could not be moved; the temporary
-    // file is removed then too.
+    void setMoves(Moves moves) { moves_ = std::move(moves); }
+    void setBeforeCommit(BeforeCommit hook) { beforeCommit_ = std::move(hook); }
+    // What the before-commit hook answered in the last commit(); empty when it succeeded.
+    const std::string& beforeCommitError() const { return beforeCommitError_; }
+
+    // Moves the complete file into place. False when it is not there: nothing was written, or
+    // the file could not be moved or copied to any free name, in which case it is kept where
+    // keptPath() says (a visible name beside the target when possible).
     bool commit();
     // Removes the temporary file; the target is left as it was.
     void discard();
@@ -45,6 +69,8 @@ public:
     const std::string& target() const { return target_; }
     // Where commit() put the file (the target, or the next free name); empty before.
     const std::string& committedPath() const { return committedPath_; }
+    // Where a complete file stays that commit() could not put in place; empty otherwise.
+    const std::string& keptPath() const { return keptPath_; }
     const std::string& errorString() const { return error_; }
 
     // The n-th alternative to `target` in the suffix style, n >= 1: n = 1 is the target itself.
@@ -57,12 +83,21 @@ public:
 
 private:
     bool moveWithoutReplacing();
+    // For file systems that refuse both renames and links: a copy under `name` made with
+    // O_EXCL, so it never replaces anything. -1 with errno set when it could not be made.
+    int copyTo(const std::string& name);
+    bool copyToFreeName();
+    void keepVisible();
 
     std::string target_;
     Commit commit_;
     Suffix suffix_;
     std::string temporaryPath_;
     std::string committedPath_;
+    std::string keptPath_;
     std::string error_;
+    Moves moves_ = systemMoves();
+    BeforeCommit beforeCommit_;
+    std::string beforeCommitError_;
     int fd_ = -1;
 };

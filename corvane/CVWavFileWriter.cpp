@@ -106,6 +106,7 @@ bool CVWavFileWriter::open(const std::string& path, Encoding encoding, int chann
         return false;
     }
     output_ = std::make_unique<CVOutputFile>(path, options.commit, options.suffix);
+    output_->setBeforeCommit(options.beforeCommit);
     if (!output_->create()) {
         error_ = output_->errorString();
         return false;
@@ -150,6 +151,11 @@ int64_t CVWavFileWriter::framesWritten() const {
 const std::string& CVWavFileWriter::committedPath() const {
     static const std::string none;
     return output_ ? output_->committedPath() : none;
+}
+
+const std::string& CVWavFileWriter::beforeCommitError() const {
+    static const std::string none;
+    return output_ ? output_->beforeCommitError() : none;
 }
 
 const std::string& CVWavFileWriter::errorString() const {

@@ -34,6 +34,8 @@ public:
         // Data bytes past which the file is written as RF64; 0 for the 4 GiB a RIFF header
         // can describe. Lowered only to try the switch without writing gigabytes.
         uint64_t riffDataLimit = 0;
+        // Run on the complete file before close() moves it into place (CVOutputFile).
+        CVOutputFile::BeforeCommit beforeCommit;
     };
 
     CVWavFileWriter() = default;
@@ -73,6 +75,8 @@ public:
     // What the user is told about a write into `target` that failed with `err`: a full disk
     // (or a file-size limit) names the folder that ran out of space.
     static std::string writeErrorString(const std::string& target, int err);
+    // What the before-commit hook answered; empty when it succeeded or there is none.
+    const std::string& beforeCommitError() const;
 
 private:
     struct FileCloser {

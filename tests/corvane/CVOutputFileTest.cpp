@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -156,4 +159,97 @@ TEST(CVOutputFile, SameFileThroughLinks) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CVOutputFile::isSameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+namespace {
+
+// Moves that answer `error` for every name but those `allowed` lets through.
+CVOutputFile::Moves refusingMoves(int error, std::function<bool(const char* to)> allowed = {}) {
+    auto refuse = [error, allowed](auto move) {
+        return [error, allowed, move](const char* from, const char* to) {
+            if (allowed && allowed(to)) return move(from, to);
+            errno = error;
+            return -1;
+        };
+    };
+    const CVOutputFile::Moves real = CVOutputFile::systemMoves();
+    return {refuse(real.rename), refuse(real.renameNoReplace), refuse(real.link)};
+}
+
+} // namespace
+
+// FUSE mounts and exFAT refuse RENAME_NOREPLACE and hard links: the file is copied into place
+// under a name nothing holds, and no temporary file stays behind.
+TEST(CVOutputFile, WithoutRenameOrLinkTheFileIsCopiedIntoPlace) {
+    using C = CVOutputFile::Commit;
+    for (const int error : {EPERM, EOPNOTSUPP})
+        for (const C mode : {C::Replace, C::NoReplace}) {
+            TempDir dir;
+            writeFile(dir.file("song.mp3"), "taken");
+            const std::string target =
+                mode == C::Replace ? dir.file("new.mp3") : dir.file("song.mp3");
+            CVOutputFile file(target, mode, CVOutputFile::Suffix::Underscore);
+            file.setMoves(refusingMoves(error));
+            ASSERT_TRUE(file.create());
+            ASSERT_TRUE(writeThrough(file, "finished"));
+            ASSERT_TRUE(file.commit()) << file.errorString();
+            const std::string expected = mode == C::Replace ? target : dir.file("song_1.mp3");
+            EXPECT_EQ(file.committedPath(), expected);
+            EXPECT_EQ(contents(expected), "finished");
+            EXPECT_EQ(contents(dir.file("song.mp3")), "taken");
+            EXPECT_EQ(namesIn(dir.path()).size(), 2u) << error;
+        }
+}
+
+// When neither a move nor a copy can put the file in place, the finished file is never
+// removed: it stays under a visible name beside the target if a plain rename can make one,
+// else where it was written, and the error says where.
+TEST(CVOutputFile, AFileThatCannotBePutInPlaceIsKept) {
+    for (const bool plainRenameWorks : {true, false}) {
+        TempDir dir;
+        const std::string target = dir.file("out.wav");
+        writeFile(target, "old");
+        CVOutputFile file(target); // replacing: the copy cannot take the target's name
+        file.setMoves(refusingMoves(
+            EPERM, [&](const char* to) { return plainRenameWorks && std::string(to) != target; }));
+        ASSERT_TRUE(file.create());
+        const std::string temporary = file.temporaryPath();
+        ASSERT_TRUE(writeThrough(file, "finished"));
+        EXPECT_FALSE(file.commit());
+        EXPECT_TRUE(file.committedPath().empty());
+        const std::string kept = file.keptPath();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(contents(kept), "finished");
+        EXPECT_NE(file.errorString().find(kept), std::string::npos) << file.errorString();
+        if (plainRenameWorks) {
+            EXPECT_EQ(fs::path(kept).parent_path(), dir.path());
+            EXPECT_NE(fs::path(kept).filename().string()[0], '.') << kept;
+            EXPECT_EQ(fs::path(kept).extension(), ".wav");
+        } else {
+            EXPECT_EQ(kept, temporary);
+        }
+        EXPECT_EQ(contents(target), "old");
+        file.discard(); // whatever the caller does next, the kept file stays
+        EXPECT_EQ(contents(kept), "finished");
+        EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+    }
+}
+
+// The hook sees the complete temporary file, never the target; its failure is kept and the file
+// is committed all the same.
+TEST(CVOutputFile, BeforeCommitWorksOnTheTemporaryFile) {
+    TempDir dir;
+    const std::string target = dir.file("out.flac");
+    CVOutputFile file(target, CVOutputFile::Commit::NoReplace);
+    std::string seen;
+    file.setBeforeCommit([&](const std::string& path) {
+        seen = contents(path);
+        return std::string("cannot tag");
+    });
+    ASSERT_TRUE(file.create());
+    ASSERT_TRUE(writeThrough(file, "audio"));
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(seen, "audio");
+    EXPECT_EQ(file.beforeCommitError(), "cannot tag");
+    EXPECT_EQ(contents(target), "audio");
 }
