@@ -137,7 +137,11 @@ bool parseExport(const QString& line, ExportRequest* request, QString* error) {
     if (args.size() < 3) return false;
     request->folder = args[1];
     request->format = args[2];
-    if (!ExportSettingsView::editorFormatNames().contains(request->format)) {
+    const FormatInfo table = FormatInfo::fromResource();
+    bool editorFormat = false;
+    for (int i = 0; i < FormatInfo::editorShortNames().size(); ++i)
+        editorFormat = editorFormat || table.editorFormatForNumber(i) == request->format;
+    if (!editorFormat) {
         *error = QStringLiteral("export: \"%1\" is not an editor format").arg(request->format);
         return false;
     }

@@ -97,7 +97,11 @@ int run(const std::vector<std::string>& args) {
         document.marks.front().ID3Infor.setId3Title(QStringLiteral("First"));
 
         const FormatInfo table = FormatInfo::fromResource();
-        const QString name = ExportSettingsView::editorFormatNames().value(format);
+        const QString name = table.editorFormatForNumber(format);
+        if (name.isEmpty()) {
+            std::fprintf(stderr, "export-bench: no editor format %d\n", format);
+            return 2;
+        }
         AudioPlayManager play;
         play.source()->setDelegate(&document);
         AudioConvertManager manager;
@@ -118,7 +122,7 @@ int run(const std::vector<std::string>& args) {
         play.source()->setDelegate(nullptr);
 
         const CVFFMovieFileOutputFormat record = table.defaultMovieFormatFor(name);
-        const QString ext = AudioConvertManager::getExportType(format);
+        const QString ext = manager.getExportType(format);
         const double ffmpeg =
             ffmpegSeconds(source, table.getCodecWithFormat(name), record.audio_bitrate,
                           work.filePath(QStringLiteral("ffmpeg.") + ext));

@@ -44,18 +44,29 @@ QByteArray jpegOf(const QImage& image) {
 
 } // namespace
 
+Lirotag::FileType Lirotag::fileTypeNamed(const QString& name) {
+    static const std::pair<const char*, FileType> kNames[] = {
+        {"mpeg", FileType::Mpeg},     {"aiff", FileType::Aiff}, {"flac", FileType::Flac},
+        {"ogg", FileType::OggVorbis}, {"mp4", FileType::Mp4},   {"asf", FileType::Asf},
+    };
+    for (const auto& [text, type] : kNames)
+        if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) return type;
+    return FileType::None;
+}
+
 Lirotag::Lirotag() {
     setMp3MusicPath_(QString());
 }
 
 Lirotag::~Lirotag() = default;
 
-void Lirotag::setMp3MusicPath_(const QString& path) {
+void Lirotag::setMp3MusicPath_(const QString& path, FileType type) {
     strMp3MusicPath_ = path;
+    fileType_ = type;
     if (path.isEmpty())
         initAllData();
     else
-        loadAlldataFromMusicPath(path);
+        loadAlldataFromMusicPath(path, type);
 }
 
 void Lirotag::initAllData() {
@@ -69,10 +80,10 @@ void Lirotag::initAllData() {
     tagYear_ = tagTrack_ = tagTotalTracks_ = tagDisk_ = tagTotalDisks_ = 0;
 }
 
-void Lirotag::loadAlldataFromMusicPath(const QString& path) {
+bool Lirotag::loadAlldataFromMusicPath(const QString& path, FileType type) {
     initAllData();
     TagAPI api;
-    if (!api.examineFile(nativePath(path))) return;
+    if (!api.examineFile(nativePath(path), type)) return false;
     tagTitle_ = textOf(api.getTitle());
     tagArtist_ = textOf(api.getArtist());
     tagAlbum_ = textOf(api.getAlbum());
@@ -91,12 +102,13 @@ void Lirotag::loadAlldataFromMusicPath(const QString& path) {
         imageCover_ =
             QImage::fromData(reinterpret_cast<const uchar*>(data.data()), int(data.size()));
     }
+    return true;
 }
 
-void Lirotag::updateMp3Tag() {
-    if (strMp3MusicPath_.isEmpty()) return;
+bool Lirotag::updateMp3Tag() {
+    if (strMp3MusicPath_.isEmpty()) return false;
     TagAPI api;
-    if (!api.examineFile(nativePath(strMp3MusicPath_))) return;
+    if (!api.examineFile(nativePath(strMp3MusicPath_), fileType_)) return false;
     const std::pair<const QString&, void (TagAPI::*)(const std::string&)> texts[] = {
         {tagTitle_, &TagAPI::setTitle},       {tagArtist_, &TagAPI::setArtist},
         {tagAlbum_, &TagAPI::setAlbum},       {tagComposer_, &TagAPI::setComposer},
@@ -114,12 +126,12 @@ void Lirotag::updateMp3Tag() {
             api.setImages({{jpeg.toStdString(), "image/jpeg", kFrontCover, "", imageCover_.width(),
                             imageCover_.height()}});
     }
-    api.updateFile();
+    return api.updateFile();
 }
 
-void Lirotag::clearMp3MusicTagFromPath(const QString& path) {
+bool Lirotag::clearMp3MusicTagFromPath(const QString& path, FileType type) {
     TagAPI api;
-    if (api.examineFile(nativePath(path))) api.dropTag();
+    return api.examineFile(nativePath(path), type) && api.dropTag();
 }
 
 int32_t Lirotag::tagNumberOfText(const QString& text) {

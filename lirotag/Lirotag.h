@@ -9,29 +9,38 @@
 
 // The tags of one audio file as plain fields: read when the path is set, written back by
 // updateMp3Tag. MP3 and AIFF files get ID3v2.3; FLAC and Ogg Vorbis files Vorbis comments; M4A
-// files MP4 atoms; WMA files ASF attributes. Other files are left alone. An empty text and a 0
-// number mean none; a null image means no cover. What is written follows the export's rules: no
-// year of 0, a track or disk pair only when both numbers are set, one genre, and the cover always
-// as a JPEG front cover. Failures are quiet: a file that cannot be read gives empty fields and
-// takes no writes. Tags are rewritten in place (TagLib's way), so give it files nobody else
-// reads meanwhile, such as freshly exported ones. Any thread, one object per thread (no GUI is
+// files MP4 atoms; WMA files ASF attributes. The caller says which kind of file it is (MP3
+// unless told), whatever its name, so a file can be tagged under a temporary name. An empty text
+// and a 0 number mean none; a null image means no cover. What is written follows the export's
+// rules: no year of 0, a track or disk pair only when both numbers are set, one genre, and the
+// cover always as a JPEG front cover. Failures are quiet: a file that cannot be read gives empty
+// fields and takes no writes. Tags are rewritten in place (TagLib's way), so give it files nobody
+// else reads meanwhile, such as freshly exported ones. Any thread, one object per thread (no GUI is
 // touched, the cover is only encoded).
 class LIROTAG_EXPORT Lirotag {
 public:
+    enum class FileType { None, Mpeg, Aiff, Flac, OggVorbis, Mp4, Asf };
+    // "mpeg", "aiff", "flac", "ogg", "mp4", "asf" (any case); None for anything else.
+    static FileType fileTypeNamed(const QString& name);
+
     Lirotag();
     ~Lirotag();
     Lirotag(const Lirotag&) = delete;
     Lirotag& operator=(const Lirotag&) = delete;
 
     const QString& mp3MusicPath_() const { return strMp3MusicPath_; }
-    // Discards every field; then reads them from the file when there is a path.
-    void setMp3MusicPath_(const QString& path);
+    FileType fileType() const { return fileType_; }
+    // Discards every field; then reads them from the file, taken as `type`, when there is a
+    // path.
+    void setMp3MusicPath_(const QString& path, FileType type = FileType::Mpeg);
     void initAllData();
-    void loadAlldataFromMusicPath(const QString& path);
-    // Nothing without a path.
-    void updateMp3Tag();
-    // Removes every tag and picture from the file.
-    static void clearMp3MusicTagFromPath(const QString& path);
+    // False when the file cannot be read as `type` (the fields are then empty).
+    bool loadAlldataFromMusicPath(const QString& path, FileType type = FileType::Mpeg);
+    // False when nothing was written: no path, or the file could not be opened as its type or
+    // saved.
+    bool updateMp3Tag();
+    // Removes every tag and picture from the file; false when it could not.
+    static bool clearMp3MusicTagFromPath(const QString& path, FileType type = FileType::Mpeg);
     // The number a typed field starts with, after any spaces ("1999abc" is 1999); 0 for a text
     // without one. How the export turns its typed year, track and disk texts into numbers.
     static int32_t tagNumberOfText(const QString& text);
@@ -63,6 +72,7 @@ public:
 
 private:
     QString strMp3MusicPath_;
+    FileType fileType_ = FileType::Mpeg;
     QString tagTitle_;
     QString tagArtist_;
     QString tagAlbum_;

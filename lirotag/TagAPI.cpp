@@ -14,28 +14,12 @@
 #include <taglib/xiphcomment.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <string_view>
 
 namespace {
 
-enum class Kind { None, Mpeg, Aiff, Flac, OggVorbis, Mp4, Asf };
-
-Kind kindOfPath(const std::string& path) {
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string::npos) return Kind::None;
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (ext == "mp3") return Kind::Mpeg;
-    if (ext == "flac") return Kind::Flac;
-    if (ext == "ogg" || ext == "oga") return Kind::OggVorbis;
-    if (ext == "m4a" || ext == "mp4" || ext == "m4b") return Kind::Mp4;
-    if (ext == "wma" || ext == "asf") return Kind::Asf;
-    if (ext == "aiff" || ext == "aif") return Kind::Aiff;
-    return Kind::None;
-}
+using Kind = Lirotag::FileType;
 
 TagLib::String fromUtf8(const std::string& text) {
     return TagLib::String(text, TagLib::String::UTF8);
@@ -199,9 +183,8 @@ TagAPI::TagAPI() : d_(std::make_unique<Impl>()) {}
 
 TagAPI::~TagAPI() = default;
 
-bool TagAPI::examineFile(const std::string& path) {
+bool TagAPI::examineFile(const std::string& path, Lirotag::FileType kind) {
     d_ = std::make_unique<Impl>();
-    const Kind kind = kindOfPath(path);
     const char* name = path.c_str();
     switch (kind) {
     case Kind::Mpeg:

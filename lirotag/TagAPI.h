@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Lirotag.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +17,11 @@ struct TagPicture {
 };
 
 // The one place that talks to TagLib: the read, write and strip calls the tag library makes,
-// for MP3 and AIFF (written as ID3v2.3), FLAC, Ogg Vorbis, MP4/M4A and WMA files, chosen by the
-// file name's extension. Texts are UTF-8; numbers are 0 when absent. An object serves one file for
-// one use: examineFile, then reads, or sets followed by updateFile, or dropTag. A file TagLib
-// cannot open reads as empty and takes no writes. Any thread, one object per thread.
+// for MP3 and AIFF (written as ID3v2.3), FLAC, Ogg Vorbis, MP4/M4A and WMA files, as the caller
+// names the file's type (its name may say nothing). Texts are UTF-8; numbers are 0 when absent. An
+// object serves one file for one use: examineFile, then reads, or sets followed by updateFile, or
+// dropTag. A file TagLib cannot open reads as empty and takes no writes. Any thread, one object per
+// thread.
 class TagAPI {
 public:
     TagAPI();
@@ -26,9 +29,9 @@ public:
     TagAPI(const TagAPI&) = delete;
     TagAPI& operator=(const TagAPI&) = delete;
 
-    // `path` in the file system's encoding. False when the file is not one of the formats
-    // above or cannot be read.
-    bool examineFile(const std::string& path);
+    // `path` in the file system's encoding. False for Lirotag::FileType::None, or when the file
+    // cannot be read as `type`.
+    bool examineFile(const std::string& path, Lirotag::FileType type);
 
     std::optional<std::string> getTitle() const;
     std::optional<std::string> getArtist() const;

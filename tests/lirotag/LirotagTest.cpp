@@ -22,7 +22,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -41,6 +43,14 @@ std::string toneIn(const TempDir& dir, const std::string& ext) {
     const std::string copy = dir.file("tone." + ext);
     std::filesystem::copy_file(source, copy);
     return copy;
+}
+
+Lirotag::FileType typeOf(const std::string& ext) {
+    const std::map<std::string, Lirotag::FileType> types = {
+        {"mp3", Lirotag::FileType::Mpeg},      {"flac", Lirotag::FileType::Flac},
+        {"ogg", Lirotag::FileType::OggVorbis}, {"m4a", Lirotag::FileType::Mp4},
+        {"wma", Lirotag::FileType::Asf},       {"aiff", Lirotag::FileType::Aiff}};
+    return types.at(ext);
 }
 
 std::string bytesOf(const std::string& path) {
@@ -206,12 +216,12 @@ TEST_P(LirotagFormatTest, EveryFieldRoundTrips) {
     const std::string path = toneIn(dir, ext);
     {
         Lirotag tag;
-        tag.setMp3MusicPath_(QString::fromStdString(path));
+        tag.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
         setEveryField(tag);
-        tag.updateMp3Tag();
+        EXPECT_TRUE(tag.updateMp3Tag());
     }
     Lirotag read;
-    read.setMp3MusicPath_(QString::fromStdString(path));
+    read.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
     expectEveryField(read);
     expectStoredForm(path, ext);
 
@@ -239,13 +249,13 @@ TEST_P(LirotagFormatTest, ClearingLeavesNoTagsAndTheAudio) {
     const std::string path = toneIn(dir, ext);
     {
         Lirotag tag;
-        tag.setMp3MusicPath_(QString::fromStdString(path));
+        tag.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
         setEveryField(tag);
         tag.updateMp3Tag();
     }
-    Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path));
+    EXPECT_TRUE(Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path), typeOf(ext)));
     Lirotag read;
-    read.setMp3MusicPath_(QString::fromStdString(path));
+    read.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
     expectEmptyFields(read);
     if (ext == "mp3") {
         TagLib::MPEG::File file(path.c_str());
@@ -279,9 +289,9 @@ TEST(LirotagTest, OnlySetFieldsAndCompletePairsAreWritten) {
                          std::to_string(c.track) + "/" + std::to_string(c.tracks));
             TempDir dir;
             const std::string path = toneIn(dir, ext);
-            Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path));
+            Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path), typeOf(ext));
             Lirotag tag;
-            tag.setMp3MusicPath_(QString::fromStdString(path));
+            tag.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
             tag.setTagArtist(QStringLiteral("Only the artist"));
             tag.setTagYear(c.year);
             tag.setTagTrack(c.track);
@@ -291,7 +301,7 @@ TEST(LirotagTest, OnlySetFieldsAndCompletePairsAreWritten) {
             tag.updateMp3Tag();
 
             Lirotag read;
-            read.setMp3MusicPath_(QString::fromStdString(path));
+            read.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
             EXPECT_EQ(read.tagArtist(), QStringLiteral("Only the artist"));
             EXPECT_TRUE(read.tagTitle().isEmpty());
             EXPECT_TRUE(read.tagGenreName().isEmpty());
@@ -347,7 +357,7 @@ TEST(LirotagTest, APathGivenAndTakenAway) {
     EXPECT_TRUE(tag.mp3MusicPath_().isEmpty());
     expectEmptyFields(tag);
     tag.setTagTitle(QStringLiteral("Nowhere to go"));
-    tag.updateMp3Tag(); // no path: nothing happens
+    EXPECT_FALSE(tag.updateMp3Tag()); // no path: nothing happens
     tag.setMp3MusicPath_(QString::fromStdString(tagged));
     EXPECT_EQ(tag.tagTitle(), QStringLiteral("Grüße – 東京"));
 }
@@ -355,23 +365,29 @@ TEST(LirotagTest, APathGivenAndTakenAway) {
 TEST(LirotagTest, FilesThatAreNotTaggableAreLeftAlone) {
     TempDir dir;
     const std::string mp3 = bytesOf(toneIn(dir, "mp3"));
-    const std::pair<std::string, std::string> files[] = {
-        {"notes.mp3", "just some text, not audio\n"},
-        {"empty.flac", ""},
-        {"truncated.m4a", bytesOf(toneIn(dir, "m4a")).substr(0, 64)},
-        {"truncated.mp3", mp3.substr(0, 100)},
-        {"tone.wav", mp3},
+    using T = Lirotag::FileType;
+    const std::tuple<std::string, std::string, T> files[] = {
+        {"notes.mp3", "just some text, not audio\n", T::Mpeg},
+        {"empty.flac", "", T::Flac},
+        {"truncated.m4a", bytesOf(toneIn(dir, "m4a")).substr(0, 64), T::Mp4},
+        {"truncated.mp3", mp3.substr(0, 100), T::Mpeg},
+        {"tone.wav", mp3, T::None},
     };
-    for (const auto& [name, bytes] : files) {
+    for (const auto& [name, bytes, type] : files) {
         SCOPED_TRACE(name);
         const std::string path = dir.file(name);
         testsupport::writeFile(path, bytes);
         Lirotag tag;
-        tag.setMp3MusicPath_(QString::fromStdString(path));
+        tag.setMp3MusicPath_(QString::fromStdString(path), type);
         expectEmptyFields(tag);
         setEveryField(tag);
-        tag.updateMp3Tag();
-        Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path));
+        const bool updated = tag.updateMp3Tag();
+        const bool cleared = Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path), type);
+        // TagLib takes any bytes for an MP3 file: a tag is added and cleared again.
+        if (type != T::Mpeg) {
+            EXPECT_FALSE(updated);
+            EXPECT_FALSE(cleared);
+        }
         if (name != "truncated.mp3") {
             EXPECT_EQ(bytesOf(path), bytes);
         }
@@ -379,8 +395,42 @@ TEST(LirotagTest, FilesThatAreNotTaggableAreLeftAlone) {
     Lirotag missing;
     missing.setMp3MusicPath_(QString::fromStdString(dir.file("missing.mp3")));
     expectEmptyFields(missing);
-    missing.updateMp3Tag();
+    EXPECT_FALSE(missing.updateMp3Tag());
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing.mp3")));
+}
+
+// The type is the caller's word, not the name's: a file under a temporary name is tagged as
+// what it is, and a file that is not what it is said to be is refused untouched.
+TEST(LirotagTest, TheTypeGivenDecidesNotTheName) {
+    TempDir dir;
+    const std::string hidden = dir.file(".tone.flac.Ab12cd");
+    std::filesystem::rename(toneIn(dir, "flac"), hidden);
+    {
+        Lirotag tag;
+        tag.setMp3MusicPath_(QString::fromStdString(hidden), Lirotag::FileType::Flac);
+        setEveryField(tag);
+        EXPECT_TRUE(tag.updateMp3Tag());
+    }
+    Lirotag read;
+    read.setMp3MusicPath_(QString::fromStdString(hidden), Lirotag::FileType::Flac);
+    expectEveryField(read);
+
+    const std::string m4a = toneIn(dir, "m4a");
+    const std::string before = bytesOf(m4a);
+    Lirotag wrong;
+    wrong.setMp3MusicPath_(QString::fromStdString(m4a), Lirotag::FileType::Flac);
+    wrong.setTagTitle(QStringLiteral("Not a FLAC file"));
+    EXPECT_FALSE(wrong.updateMp3Tag());
+    EXPECT_EQ(bytesOf(m4a), before);
+
+    const std::pair<const char*, Lirotag::FileType> names[] = {
+        {"mpeg", Lirotag::FileType::Mpeg},
+        {"MP4", Lirotag::FileType::Mp4},
+        {"ogg", Lirotag::FileType::OggVorbis},
+        {"wav", Lirotag::FileType::None},
+        {"", Lirotag::FileType::None}};
+    for (const auto& [name, type] : names)
+        EXPECT_EQ(Lirotag::fileTypeNamed(QString::fromLatin1(name)), type) << name;
 }
 
 } // namespace

@@ -34,11 +34,12 @@ struct AudioConvertManager::SegmentJob {
     std::unique_ptr<MusicConverter> converter = std::make_unique<MusicConverter>();
     std::atomic<int> state{Pending};
     QString writtenPath; // empty when nothing was written
-    QString error;       // why it was not, or is incomplete
+    QString error;       // why it was not, or is incomplete, or came without its tags
 };
 
 AudioConvertManager::AudioConvertManager()
     : converter_(std::make_unique<MusicConverter>()), movieFormat_(MusicConverter::defaultFormat()),
+      formatInfo_(FormatInfo::fromResource()),
       encodesInParallel_(
           UserDefaultControl::preferenceValueForKeyDefault(kEncodeSegmentsInParallelKey, true)
               .toBool()),
@@ -92,15 +93,20 @@ void AudioConvertManager::startExportAudioMovie(const QString& path, CVFFMovie* 
 QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
                                                            const QString& folder) {
     const QString extension = getExportType(exportFormatNum_);
+    const Lirotag::FileType tagType =
+        formatInfo_.tagFileTypeWithFormat(formatInfo_.editorFormatForNumber(exportFormatNum_));
     const std::vector<AudioExportMark> marks = getExportSplitMarkInfors();
     const auto movie = std::make_shared<CVFFMovie>();
-    const bool opened = movie->open(path.toStdString());
+    // An unknown format writes nothing rather than guess one.
+    const bool opened = !extension.isEmpty() && movie->open(path.toStdString());
     const double duration = opened ? cv_ff_time_to_double(movie->duration()) : 0.0;
     movie->close();
 
     {
         std::lock_guard lock(jobsMutex_);
         jobs_.clear();
+        if (extension.isEmpty())
+            errors_.append(QStringLiteral("Unknown export format %1").arg(exportFormatNum_));
         for (size_t i = 0; opened && i < marks.size(); ++i) {
             auto job = std::make_unique<SegmentJob>();
             job->index = int32_t(i);
@@ -116,7 +122,7 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
     splitCounts_ = opened ? marks.size() : 0;
     converterType_ = Splitting;
 
-    encodeSegments(path, folder, extension);
+    encodeSegments(path, folder, extension, tagType);
 
     QList<QUrl> results;
     {
@@ -134,7 +140,7 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
 }
 
 void AudioConvertManager::encodeSegments(const QString& path, const QString& folder,
-                                         const QString& extension) {
+                                         const QString& extension, Lirotag::FileType tagType) {
     size_t count = 0;
     {
         std::lock_guard lock(jobsMutex_);
@@ -153,7 +159,7 @@ void AudioConvertManager::encodeSegments(const QString& path, const QString& fol
                 std::lock_guard lock(jobsMutex_);
                 job = jobs_[i].get();
             }
-            encodeSegment(*job, movie, folder, extension);
+            encodeSegment(*job, movie, folder, extension, tagType);
         }
         movie->close();
     };
@@ -166,7 +172,8 @@ void AudioConvertManager::encodeSegments(const QString& path, const QString& fol
 }
 
 void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
-                                        const QString& folder, const QString& extension) {
+                                        const QString& folder, const QString& extension,
+                                        Lirotag::FileType tagType) {
     job.state = SegmentJob::Running;
     // Reversed or empty times would only make a file without audio.
     if (job.right > job.left) {
@@ -175,22 +182,33 @@ void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<C
         MusicConverter& converter = *job.converter;
         converter.setMovieFormat(movieFormat_);
         converter.setCommit(CVOutputFile::Commit::NoReplace, CVOutputFile::Suffix::Numbered);
+        if (tagType != Lirotag::FileType::None) {
+            const ID3Information* tags = job.tags;
+            converter.setBeforeCommit([tags, tagType](const QString& temporaryPath) {
+                return changeMusicID3ID3Info(temporaryPath, tags, tagType);
+            });
+        }
         converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
             movie, job.left, job.right, 0.0, 0.0, target);
         job.writtenPath = converter.exportedPath();
         job.error = converter.errorString();
-        if (!job.writtenPath.isEmpty()) changeMusicID3ID3Info(job.writtenPath, job.tags);
+        if (!job.writtenPath.isEmpty() && !converter.beforeCommitError().isEmpty()) {
+            const QString tags = QStringLiteral("%1 was written without its tags: %2")
+                                     .arg(job.writtenPath, converter.beforeCommitError());
+            job.error = job.error.isEmpty() ? tags : job.error + QStringLiteral("; ") + tags;
+        }
     }
     job.state = SegmentJob::Done;
     ++currentNum_;
 }
 
-void AudioConvertManager::changeMusicID3ID3Info(const QString& path, const ID3Information* info) {
-    if (!carriesTags(QFileInfo(path).suffix().toLower())) return;
-    Lirotag::clearMp3MusicTagFromPath(path);
-    if (!info) return;
+QString AudioConvertManager::changeMusicID3ID3Info(const QString& path, const ID3Information* info,
+                                                   Lirotag::FileType type) {
+    if (!Lirotag::clearMp3MusicTagFromPath(path, type))
+        return QStringLiteral("the tags could not be cleared");
+    if (!info) return {};
     Lirotag tag;
-    tag.setMp3MusicPath_(path);
+    tag.setMp3MusicPath_(path, type);
     // Empty texts are none; numbers are the leading digits of what was typed, 0 for none.
     tag.setTagTitle(info->id3Title());
     tag.setTagArtist(info->id3Artist());
@@ -204,19 +222,16 @@ void AudioConvertManager::changeMusicID3ID3Info(const QString& path, const ID3In
     tag.setTagDisk(Lirotag::tagNumberOfText(info->id3DiskOf()));
     tag.setTagTotalDisks(Lirotag::tagNumberOfText(info->id3Disk()));
     tag.setImageCover(info->thumbnailImage());
-    tag.updateMp3Tag();
+    return tag.updateMp3Tag() ? QString() : QStringLiteral("the tags could not be written");
 }
 
-QString AudioConvertManager::getExportType(int32_t number) {
-    static const char* const kExtensions[] = {"mp3", "m4a", "wav",  "ac3", "wma", "ogg",
-                                              "mka", "au",  "flac", "caf", "aiff"};
-    if (number < 0 || number >= int32_t(std::size(kExtensions))) return QStringLiteral("mp3");
-    return QString::fromLatin1(kExtensions[number]);
+QString AudioConvertManager::getExportType(int32_t number) const {
+    return formatInfo_.pathExtentionWithFormat(formatInfo_.editorFormatForNumber(number));
 }
 
-bool AudioConvertManager::carriesTags(const QString& extension) {
-    static const QStringList kTagged = {"mp3", "m4a", "ogg", "flac", "wma", "aiff"};
-    return kTagged.contains(extension);
+bool AudioConvertManager::carriesTags(int32_t number) const {
+    return formatInfo_.tagFileTypeWithFormat(formatInfo_.editorFormatForNumber(number)) !=
+           Lirotag::FileType::None;
 }
 
 QString AudioConvertManager::exportFileName(const QDateTime& time, int32_t index,

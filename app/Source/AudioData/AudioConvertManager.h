@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioData/AudioConvertManagerDelegate.h"
+#include "BatchConverter/BCControl/FormatInfo.h"
 
 #include "CVTypes.h"
 
@@ -24,8 +25,10 @@ class QTimer;
 // Writes an edited document to files in two passes: the whole document rendered through the
 // playback movie into one intermediate WAV file, then that file cut at the export marks into one
 // file per segment in the chosen format, each tagged with its mark's tags where the format
-// carries tags. Files are never overwritten: a taken name gets " (2)", " (3)", ... before the
-// extension. Segments are encoded one per core unless encoding in parallel is off.
+// carries tags. The tags are written before a file is moved into place, so a tag failure never
+// touches a finished file; it is reported and the audio kept. Files are never overwritten: a
+// taken name gets " (2)", " (3)", ... before the extension. Segments are encoded one per core
+// unless encoding in parallel is off. Format facts come from the format table.
 //
 // Threads: the two passes run one after the other on an export thread and block it; the
 // progress timer and its report run on the UI thread and read the progress atomically. The
@@ -46,8 +49,13 @@ public:
     MusicConverter* converter() const { return converter_.get(); }
     CVFFMovieFileOutputFormat movieFormat() const { return movieFormat_; }
     void setMovieFormat(const CVFFMovieFileOutputFormat& format) { movieFormat_ = format; }
+    // The editor's format number (FormatInfo::editorFormatForNumber); one no format has is
+    // refused by the export.
     int32_t exportFormatNum() const { return exportFormatNum_; }
     void setExportFormatNum(int32_t number) { exportFormatNum_ = number; }
+    // The bundled table unless set.
+    const FormatInfo& formatInfo() const { return formatInfo_; }
+    void setFormatInfo(FormatInfo formatInfo) { formatInfo_ = std::move(formatInfo); }
     // Non-owning.
     AudioConvertManagerDelegate* delegate() const { return delegate_; }
     void setDelegate(AudioConvertManagerDelegate* delegate) { delegate_ = delegate; }
@@ -64,14 +72,16 @@ public:
     // Export thread: renders the document (getAudioLength seconds of `movie`) into `path`.
     void startExportAudioMovie(const QString& path, CVFFMovie* movie);
     // Export thread: one file per export mark in `folder`; the files written, in segment order
-    // (a segment that wrote nothing is left out).
+    // (a segment that wrote nothing is left out). What went wrong is in errors().
     QList<QUrl> startSplitAudioExportPath(const QString& path, const QString& folder);
-    // Replaces every tag of the file at `path` with `info`'s fields; nothing for a format the
-    // tag library does not handle. Any thread.
-    static void changeMusicID3ID3Info(const QString& path, const ID3Information* info);
-    static QString getExportType(int32_t number);
-    // Whether files with this extension get their segment's tags.
-    static bool carriesTags(const QString& extension);
+    // Replaces every tag of the file at `path`, opened as `type`, with `info`'s fields. The
+    // error, or an empty text. Any thread.
+    static QString changeMusicID3ID3Info(const QString& path, const ID3Information* info,
+                                         Lirotag::FileType type);
+    // The file extension of a format number; empty for a number no format has.
+    QString getExportType(int32_t number) const;
+    // Whether files of a format number get their segment's tags.
+    bool carriesTags(int32_t number) const;
     // "ExportAudio%@_%d.%@" with the local time as "yyyy-MM-dd HH_mm_ss".
     static QString exportFileName(const QDateTime& time, int32_t index, const QString& extension);
     // "audiotemp_%lld.wav" in `folder` with a monotonic tick, never the same twice in a run.
@@ -90,7 +100,8 @@ public:
     std::vector<AudioExportMark> getExportSplitMarkInfors();
     double getAudioLength();
     // What went wrong in the last export, rendering first, then the segments in order: files
-    // not written and files cut short by a source that could not be read to its end.
+    // not written, files cut short by a source that could not be read to its end, files
+    // written without their tags, a format number no format has.
     QStringList errors() const;
     void willStartExporting();
     void willEndExporting();
@@ -110,15 +121,17 @@ private:
     struct SegmentJob;
 
     // Every job, by as many workers as allowed; each takes the next segment not yet begun.
-    void encodeSegments(const QString& path, const QString& folder, const QString& extension);
+    void encodeSegments(const QString& path, const QString& folder, const QString& extension,
+                        Lirotag::FileType tagType);
     void encodeSegment(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
-                       const QString& folder, const QString& extension);
+                       const QString& folder, const QString& extension, Lirotag::FileType tagType);
     double segmentsDone() const;
     void stopProgressTimer();
 
     std::unique_ptr<MusicConverter> converter_;
     CVFFMovieFileOutputFormat movieFormat_;
     int32_t exportFormatNum_ = 0;
+    FormatInfo formatInfo_;
     AudioConvertManagerDelegate* delegate_ = nullptr;
     bool encodesInParallel_ = true;
     int maxParallelEncodes_ = 1;

@@ -223,6 +223,8 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         else if (!result.written)
             print(err,
                   QStringLiteral("tessaro: %1 was not converted: %2\n").arg(source, result.error));
+        if (result.written && !result.warning.isEmpty())
+            print(err, QStringLiteral("tessaro: %1: %2\n").arg(result.outputPath, result.warning));
     };
     runWithProgress(operation, err, printing);
     return failed ? kSomeFailed : kAllWritten;

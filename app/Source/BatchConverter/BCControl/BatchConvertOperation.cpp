@@ -24,17 +24,20 @@ void atomicAdd(std::atomic<double>& value, double add) {
 }
 
 // FFmpeg carries only the text tags; the cover goes through the tag library, into the formats
-// it writes (the others are left as they are). The output's own fields are cleared first so
-// that only the picture is written over the tags FFmpeg put there.
-void carryCover(const QString& source, const QString& output) {
+// it writes (the others are left as they are), while the output still has its temporary name.
+// The output's own fields are cleared first so that only the picture is written over the tags
+// FFmpeg put there. The error, or an empty text.
+QString carryCover(const QString& source, Lirotag::FileType sourceType, const QString& output,
+                   Lirotag::FileType outputType) {
+    if (sourceType == Lirotag::FileType::None || outputType == Lirotag::FileType::None) return {};
     Lirotag tag;
-    tag.loadAlldataFromMusicPath(source);
+    tag.loadAlldataFromMusicPath(source, sourceType);
     const QImage cover = tag.imageCover();
-    if (cover.isNull()) return;
-    tag.setMp3MusicPath_(output);
+    if (cover.isNull()) return {};
+    tag.setMp3MusicPath_(output, outputType);
     tag.initAllData();
     tag.setImageCover(cover);
-    tag.updateMp3Tag();
+    return tag.updateMp3Tag() ? QString() : QStringLiteral("the cover could not be written");
 }
 
 } // namespace
@@ -43,7 +46,8 @@ BatchConvertOperation::BatchConvertOperation(std::vector<Source> sources,
                                              const CVFFMovieFileOutputFormat& format,
                                              const QString& outputFolder, const QString& extension,
                                              int jobs)
-    : sources_(std::move(sources)), format_(format), folder_(outputFolder), extension_(extension) {
+    : sources_(std::move(sources)), format_(format), folder_(outputFolder), extension_(extension),
+      formats_(FormatInfo::fromResource()) {
     const int count = std::clamp(jobs, 1, std::max<int>(1, static_cast<int>(sources_.size())));
     for (int i = 0; i < count; ++i)
         converters_.push_back(std::make_unique<MusicConverter>());
@@ -118,10 +122,15 @@ void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
         converter.setMovieFormat(format_);
         converter.setMetadata(cv::readTextTags(source.path.toStdString()));
         converter.setCommit(CVOutputFile::Commit::NoReplace, CVOutputFile::Suffix::Underscore);
+        const Lirotag::FileType sourceType = formats_.tagFileTypeForPath(source.path);
+        const Lirotag::FileType outputType = formats_.tagFileTypeForPath(result.outputPath);
+        converter.setBeforeCommit([&](const QString& temporaryPath) {
+            return cancelled_ ? QString()
+                              : carryCover(source.path, sourceType, temporaryPath, outputType);
+        });
         converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
             movie, 0.0, source.seconds, 0.0, 0.0, result.outputPath);
         const QString exported = converter.exportedPath();
-        if (!cancelled_ && !exported.isEmpty()) carryCover(source.path, exported);
         // A cancel that came just before this file's export began was cleared by it; the file
         // is ours (never a replaced one), so it goes.
         if (cancelled_ && !exported.isEmpty()) QFile::remove(exported);
@@ -131,6 +140,7 @@ void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
             result.error = converter.errorString();
             result.endedEarlyAt = converter.endedEarlyAt();
         }
+        if (result.written) result.warning = converter.beforeCommitError();
     }
     movie.reset();
     converter.setConvertingTime(0.0);

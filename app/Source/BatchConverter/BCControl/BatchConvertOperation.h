@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BatchConverter/BCControl/FormatInfo.h"
+
 #include "CVTypes.h"
 
 #include <QString>
@@ -39,6 +41,7 @@ public:
         // The file then holds what was read before, and the source counts as failed.
         double endedEarlyAt = -1.0;
         bool failed() const { return !written || endedEarlyAt >= 0.0; }
+        QString warning; // what the written file lacks (its cover), or empty
     };
 
     static const QString kCDFormatName;
@@ -87,6 +90,7 @@ private:
     CVFFMovieFileOutputFormat format_;
     QString folder_;
     QString extension_;
+    FormatInfo formats_; // how the tag library opens sources and outputs
     QStringList usedPaths_;
     std::vector<std::unique_ptr<MusicConverter>> converters_;
 

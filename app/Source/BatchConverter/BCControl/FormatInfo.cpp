@@ -1,6 +1,7 @@
 #include "FormatInfo.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <plist/plist.h>
 
@@ -143,6 +144,8 @@ FormatInfo::Entry FormatInfo::readEntry(void* node) {
     Entry entry;
     entry.codec = stringOf(itemOf(dictItem(node, "Codec"), "Default"));
     entry.pathExtention = stringOf(itemOf(node, "PathExtention"));
+    entry.shortName = stringOf(itemOf(node, "ShortName")).toLower();
+    entry.tagType = Lirotag::fileTypeNamed(stringOf(itemOf(node, "TagType")));
     for (const char* key : kParameterKeys) {
         plist_t param = dictItem(node, key);
         if (!param) continue;
@@ -189,6 +192,48 @@ QString FormatInfo::getCodecWithFormat(const QString& format) const {
 QString FormatInfo::pathExtentionWithFormat(const QString& format) const {
     const auto entry = entries_.constFind(format);
     return entry == entries_.cend() ? QString() : entry->pathExtention;
+}
+
+QString FormatInfo::shortNameWithFormat(const QString& format) const {
+    const auto entry = entries_.constFind(format);
+    return entry == entries_.cend() ? QString() : entry->shortName;
+}
+
+QString FormatInfo::formatForName(const QString& name) const {
+    if (entries_.contains(name)) return name;
+    for (const QString& format : formatNames_) {
+        const QString& shortName = entries_[format].shortName;
+        if (!shortName.isEmpty() && shortName.compare(name, Qt::CaseInsensitive) == 0)
+            return format;
+    }
+    return {};
+}
+
+Lirotag::FileType FormatInfo::tagFileTypeWithFormat(const QString& format) const {
+    const auto entry = entries_.constFind(format);
+    return entry == entries_.cend() ? Lirotag::FileType::None : entry->tagType;
+}
+
+Lirotag::FileType FormatInfo::tagFileTypeForPath(const QString& path) const {
+    static const QHash<QString, QString> kVariants = {
+        {"aif", "aiff"}, {"oga", "ogg"}, {"mp4", "m4a"}, {"m4b", "m4a"}, {"asf", "wma"}};
+    QString extension = QFileInfo(path).suffix().toLower();
+    extension = kVariants.value(extension, extension);
+    for (const QString& format : formatNames_)
+        if (entries_[format].pathExtention.compare(extension, Qt::CaseInsensitive) == 0)
+            return entries_[format].tagType;
+    return Lirotag::FileType::None;
+}
+
+const QStringList& FormatInfo::editorShortNames() {
+    static const QStringList names = {"mp3", "m4a", "wav",  "ac3", "wma", "ogg",
+                                      "mka", "au",  "flac", "caf", "aiff"};
+    return names;
+}
+
+QString FormatInfo::editorFormatForNumber(int32_t number) const {
+    if (number < 0 || number >= editorShortNames().size()) return {};
+    return formatForName(editorShortNames()[number]);
 }
 
 QVariant FormatInfo::getValueWithTypeFormat(const QString& key, const QString& format,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CVTypes.h"
+#include "Lirotag.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -11,8 +12,10 @@
 
 #include <cstdint>
 
-// The output format table: format name -> codec, file extension and the options of
-// "SampleRate", "Channel" and "BitRate", each option a shown title and the value behind it.
+// The output format table: format name -> codec, file extension, the short name people type,
+// the kind of file the tag library takes its outputs for, and the options of "SampleRate",
+// "Channel" and "BitRate", each option a shown title and the value behind it. Every fact about
+// a format is read here, so no other list has to be kept in step with the table.
 // Read once, then only looked up; a table that could not be read behaves as an empty one, so
 // every lookup then finds nothing (0, an empty string or an invalid QVariant).
 class FormatInfo {
@@ -43,6 +46,22 @@ public:
     QString getCodecWithFormat(const QString& format) const;
     // The file extension without the dot.
     QString pathExtentionWithFormat(const QString& format) const;
+    // The name people type ("mp3", "alac"); unique in the table, in lower case.
+    QString shortNameWithFormat(const QString& format) const;
+    // The format a typed name stands for: a format name as written, or a short name in any
+    // case; empty when there is none.
+    QString formatForName(const QString& name) const;
+    // How the tag library opens the format's files; None for a format whose files get no tags.
+    Lirotag::FileType tagFileTypeWithFormat(const QString& format) const;
+    // How it opens a file of any name by its extension (a source to read tags from): that of
+    // the first format with the extension or its common variant ("aif", "oga", "mp4", "m4b",
+    // "asf"); None when no format has it.
+    Lirotag::FileType tagFileTypeForPath(const QString& path) const;
+
+    // The editor's export formats, in the order of the export engine's format numbers.
+    static const QStringList& editorShortNames();
+    // The format of an engine number; empty for a number no format has (never a default).
+    QString editorFormatForNumber(int32_t number) const;
 
     // The "Value" of the first option of `key` whose title equals `title`: a double for a
     // number, a QString for a text; invalid when there is none.
@@ -80,6 +99,8 @@ private:
         QHash<QString, Parameter> parameters;
         QString codec;
         QString pathExtention;
+        QString shortName;
+        Lirotag::FileType tagType = Lirotag::FileType::None;
     };
 
     // `node` is a libplist dictionary node.

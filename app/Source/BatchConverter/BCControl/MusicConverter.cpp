@@ -69,12 +69,17 @@ void MusicConverter::exportPathBlock(const QString& path,
     exportedPath_.clear();
     errorString_.clear();
     endedEarlyAt_ = -1.0;
+    beforeCommitError_.clear();
 
     CVFFMovieFileOutput output;
     output.setPath(target.string());
     output.setMovieFormat(movieFormat_);
     output.setCommit(commit_, suffix_);
     output.setMetadata(tags_);
+    if (beforeCommit_)
+        output.setBeforeCommit([this](const std::string& temporaryPath) {
+            return beforeCommit_(QString::fromStdString(temporaryPath)).toStdString();
+        });
     output.openAudio();
     if (output.isAudioOpen()) {
         CVAudioFormat input = output.outputAudioFormat();
@@ -91,6 +96,7 @@ void MusicConverter::exportPathBlock(const QString& path,
         }
     }
     exportedPath_ = QString::fromStdString(output.committedPath());
+    beforeCommitError_ = QString::fromStdString(output.beforeCommitError());
     if (exportedPath_.isEmpty() && !cancel_ && errorString_.isEmpty())
         errorString_ = QString::fromStdString(output.errorString());
 }

@@ -67,6 +67,14 @@ public:
     }
     // Text tags for the files written from now on (the source's, carried over); none by default.
     void setMetadata(const CVTextTags& tags) { tags_ = tags; }
+    // Run on each complete file under its temporary name, just before it is moved into place
+    // (the tag library writes tags there); it answers an error text or an empty one, and the
+    // file is kept either way. Runs on the export's thread.
+    void setBeforeCommit(std::function<QString(const QString& temporaryPath)> hook) {
+        beforeCommit_ = std::move(hook);
+    }
+    // What the hook answered in the last export; empty when it succeeded or did not run.
+    QString beforeCommitError() const { return beforeCommitError_; }
 
     // Where the last export put its file (the path or the next free name); empty when it
     // wrote none. This and errorString are read once the export has returned.
@@ -103,6 +111,8 @@ private:
     CVOutputFile::Commit commit_ = CVOutputFile::Commit::Replace;
     CVOutputFile::Suffix suffix_ = CVOutputFile::Suffix::Numbered;
     CVTextTags tags_;
+    std::function<QString(const QString&)> beforeCommit_;
+    QString beforeCommitError_;
     QString exportedPath_;
     QString errorString_;
     double endedEarlyAt_ = -1.0;

@@ -32,6 +32,7 @@ AudioExportController::AudioExportController(FormatInfo formatInfoDic, QString w
       revealer_([](const QList<QUrl>& files) { FileManagerReveal::revealFiles(files); }),
       workspace_(std::move(workspace)) {
     convertManager_->setDelegate(this);
+    convertManager_->setFormatInfo(formatInfoDic_);
     buildSettingsDialog();
 }
 

@@ -8,23 +8,6 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-const QStringList& ExportSettingsView::editorFormatNames() {
-    static const QStringList names = {
-        QStringLiteral("MP3 - MPEG Layer-3 Audio(*.mp3)"),
-        QStringLiteral("M4A - MPEG-4 Audio(*.m4a)"),
-        QStringLiteral("WAV - Waveform Audio(*.wav)"),
-        QStringLiteral("AC3 - Dolby Digital Audio(*.ac3)"),
-        QStringLiteral("WMA - Windows Media Audio(*.wma)"),
-        QStringLiteral("OGG - Ogg Vorbis Audio(*.ogg)"),
-        QStringLiteral("MKA - Matroska Audio(*.mka)"),
-        QStringLiteral("AU - Sun Audio(*.au)"),
-        QStringLiteral("FLAC - Raw Audio(*.flac)"),
-        QStringLiteral("CAF - Core Audio Format(*.caf)"),
-        QStringLiteral("Audio IFF(*.aiff)"),
-    };
-    return names;
-}
-
 ExportSettingsView::ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent)
     : QWidget(parent), formatInfoDic_(std::move(formatInfoDic)) {
     setObjectName(QStringLiteral("accessoryView"));
@@ -53,9 +36,9 @@ ExportSettingsView::ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent
     layout->addLayout(form);
 
     // Each item carries its engine number, so a format missing from the table shifts no other.
-    const QStringList& names = editorFormatNames();
-    for (int i = 0; i < names.size(); ++i)
-        if (formatInfoDic_.hasFormat(names[i])) formatSettingButton_->addItem(names[i], i);
+    for (int i = 0; i < FormatInfo::editorShortNames().size(); ++i)
+        if (const QString name = formatInfoDic_.editorFormatForNumber(i); !name.isEmpty())
+            formatSettingButton_->addItem(name, i);
     connect(formatSettingButton_, &QComboBox::currentIndexChanged, this,
             [this] { changeExportFormatAction(); });
     connect(parallelCheckBox_, &QCheckBox::toggled, this, [](bool on) {
@@ -98,7 +81,7 @@ QString ExportSettingsView::chosenFormat() const {
 }
 
 int32_t ExportSettingsView::exportFormatNum() const {
-    return formatSettingButton_->currentIndex() < 0 ? 0
+    return formatSettingButton_->currentIndex() < 0 ? -1
                                                     : formatSettingButton_->currentData().toInt();
 }
 

@@ -20,9 +20,6 @@ class QComboBox;
 class ExportSettingsView : public QWidget {
     Q_OBJECT
 public:
-    // Names in the format table, in the order of the export engine's format numbers.
-    static const QStringList& editorFormatNames();
-
     explicit ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent = nullptr);
 
     QComboBox* formatSettingButton() const { return formatSettingButton_; }
@@ -39,7 +36,8 @@ public:
     // "BitRate"); invalid for another key or when there is none.
     QVariant getValueWithTypeFormat(const QString& key, const QString& format) const;
 
-    // The chosen format's name and its engine number (its place among the editor formats).
+    // The chosen format's name and its engine number (FormatInfo::editorFormatForNumber); -1
+    // when the table offers none.
     QString chosenFormat() const;
     int32_t exportFormatNum() const;
     // The output record for the choices: 0 or no name for what is missing.

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -178,12 +179,21 @@ protected:
     static inline std::shared_ptr<const AudioDataItem> steps_;
 };
 
-TEST(AudioConvertManagerNames, FormatNumbersGiveTheirExtensions) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "mp3"}, {1, "m4a"},  {2, "wav"}, {3, "ac3"},   {4, "wma"},  {5, "ogg"}, {6, "mka"},
-        {7, "au"},  {8, "flac"}, {9, "caf"}, {10, "aiff"}, {11, "mp3"}, {-1, "mp3"}};
-    for (const auto& [number, extension] : cases)
-        EXPECT_EQ(AudioConvertManager::getExportType(number), extension) << number;
+// From the format table: a number no format has is refused (no extension), never taken for MP3.
+TEST(AudioConvertManagerNames, FormatNumbersGiveTheirExtensionsAndTags) {
+    const struct {
+        int number;
+        const char* extension;
+        bool tags;
+    } cases[] = {{0, "mp3", true},  {1, "m4a", true},  {2, "wav", false},  {3, "ac3", false},
+                 {4, "wma", true},  {5, "ogg", true},  {6, "mka", false},  {7, "au", false},
+                 {8, "flac", true}, {9, "caf", false}, {10, "aiff", true}, {11, "", false},
+                 {-1, "", false}};
+    const AudioConvertManager manager;
+    for (const auto& c : cases) {
+        EXPECT_EQ(manager.getExportType(c.number), c.extension) << c.number;
+        EXPECT_EQ(manager.carriesTags(c.number), c.tags) << c.number;
+    }
     const QDateTime time(QDate(2026, 3, 4), QTime(5, 6, 7));
     EXPECT_EQ(AudioConvertManager::exportFileName(time, 2, "flac"),
               "ExportAudio2026-03-04 05_06_07_2.flac");
@@ -318,6 +328,47 @@ TEST_F(AudioConvertManagerTest, WithoutUserMarksOneFileHoldsTheWholeDocument) {
     // And an empty document (no marks at all) writes nothing.
     owner_.marks.clear();
     EXPECT_TRUE(exportTo(folder()).isEmpty());
+}
+
+TEST_F(AudioConvertManagerTest, AnUnknownFormatNumberWritesNothing) {
+    owner_.marks = {mark(0)};
+    manager_.setExportFormatNum(11);
+    EXPECT_TRUE(exportTo(folder()).isEmpty());
+    ASSERT_EQ(manager_.errors().size(), 1);
+    EXPECT_TRUE(manager_.errors().front().contains("11"));
+    for (const auto& entry : std::filesystem::directory_iterator(out_->path()))
+        EXPECT_EQ(entry.path().extension(), ".wav") << entry.path(); // only the render
+}
+
+// Tags go into the file before it is moved into place; when they cannot be written (here a
+// table that takes FLAC files for MP4 ones) the segment is still written whole, without tags,
+// and the failure is reported.
+TEST_F(AudioConvertManagerTest, ATagFailureKeepsTheAudioAndIsReported) {
+    QFile resource(":/FormatInfo.plist");
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    QByteArray table = resource.readAll();
+    const QByteArray flacTags = "<key>TagType</key>\n\t\t<string>flac</string>";
+    ASSERT_TRUE(table.contains(flacTags));
+    table.replace(flacTags, "<key>TagType</key>\n\t\t<string>mp4</string>");
+    manager_.setFormatInfo(FormatInfo::fromBytes(table));
+    owner_.marks = {mark(0, "Intro"), mark(5, "Rest")};
+    manager_.setExportFormatNum(8);
+
+    const QList<QUrl> files = exportTo(folder());
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_NEAR(double(decodeLeft(files[1].toLocalFile()).size()) / 44100, 15.0, 0.05);
+    const QStringList errors = manager_.errors();
+    ASSERT_EQ(errors.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(errors[i].contains(files[i].toLocalFile()) && errors[i].contains("tags"))
+            << errors[i].toStdString();
+    TagLib::FLAC::File flac(files[0].toLocalFile().toLocal8Bit().constData());
+    ASSERT_TRUE(flac.isValid());
+    EXPECT_TRUE(flac.tag()->title().isEmpty());
+    int hidden = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out_->path()))
+        hidden += entry.path().filename().string().starts_with(".");
+    EXPECT_EQ(hidden, 0);
 }
 
 // A segment that cannot hold audio (its mark lies past the rendered end) is neither written

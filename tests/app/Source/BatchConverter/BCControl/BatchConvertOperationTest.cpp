@@ -220,7 +220,7 @@ TEST(BatchConvertOperation, TagsAndCoverCarryOverToFormatsThatHoldThem) {
                 EXPECT_EQ(it->second.substr(0, tag.second.size()), tag.second) << name;
             }
             Lirotag read;
-            read.loadAlldataFromMusicPath(output);
+            read.loadAlldataFromMusicPath(output, formats.tagFileTypeForPath(output));
             const QImage cover = read.imageCover();
             EXPECT_EQ(cover.isNull(), !hasCover) << name;
             if (!hasCover || cover.isNull()) continue;

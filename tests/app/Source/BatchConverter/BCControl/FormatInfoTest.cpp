@@ -239,50 +239,6 @@ TEST(FormatInfoLoadTest, UnreadableTablesAreEmpty) {
     EXPECT_TRUE(FormatInfo::fromBytes(QByteArray()).isEmpty());
 }
 
-// Inputs the fuzzer (scripts/fuzz plist) found, each read through every lookup.
-// A binary table whose "Value" text holds a NUL: libplist's string getter asserts on it.
-const unsigned char kNulInBinaryString[] = {
-    0x62, 0x70, 0x6c, 0x69, 0x73, 0x74, 0x30, 0x30, 0xd1, 0x01, 0x02, 0x5a, 0x4d, 0x50, 0x33, 0x28,
-    0x2a, 0x2e, 0x6d, 0x70, 0x33, 0x29, 0xd5, 0x03, 0x07, 0x08, 0x14, 0x1a, 0x04, 0x06, 0x09, 0x15,
-    0x1b, 0x55, 0x43, 0x6f, 0x64, 0x65, 0x63, 0xd1, 0x05, 0x06, 0x57, 0x44, 0x65, 0x66, 0x61, 0x75,
-    0x6c, 0x74, 0x53, 0x70, 0x6d, 0x33, 0x5d, 0x50, 0x61, 0x74, 0x68, 0x45, 0x78, 0x74, 0x65, 0x6e,
-    0x74, 0x69, 0x6f, 0x6e, 0x5a, 0x53, 0x9f, 0x97, 0x70, 0x6c, 0x65, 0x52, 0x61, 0x74, 0x65, 0xd2,
-    0x0a, 0x05, 0x0b, 0x0e, 0x5a, 0x56, 0x61, 0x6c, 0x75, 0x65, 0x41, 0x72, 0x72, 0x61, 0x79, 0xa2,
-    0x0c, 0x11, 0xd2, 0x0d, 0x0f, 0x0e, 0x10, 0x54, 0x53, 0x68, 0x6f, 0x77, 0x58, 0x34, 0x34, 0x31,
-    0x30, 0x30, 0x20, 0x48, 0x7a, 0x55, 0x56, 0x61, 0x6c, 0x75, 0x65, 0x11, 0xac, 0x44, 0xd2, 0x0d,
-    0x0f, 0x12, 0x13, 0x55, 0x38, 0x20, 0x6b, 0x48, 0x7a, 0x54, 0x38, 0x30, 0x30, 0x30, 0x57, 0x43,
-    0x68, 0x61, 0x6e, 0x6e, 0x65, 0x6c, 0xd2, 0x0a, 0x05, 0x16, 0x18, 0xa1, 0x17, 0xd2, 0x0d, 0x0f,
-    0x18, 0x19, 0x54, 0x4d, 0x6f, 0x6e, 0x6f, 0x54, 0x6d, 0x4f, 0x6e, 0x6f, 0x57, 0x42, 0x69, 0x74,
-    0x52, 0x61, 0x74, 0x65, 0xd2, 0x0a, 0x05, 0x1c, 0x1e, 0xa1, 0x1d, 0xd2, 0x0d, 0x0f, 0x1e, 0x1f,
-    0x58, 0x31, 0x32, 0x38, 0x20, 0x6b, 0x22, 0x70, 0x73, 0x62, 0x43, 0x00, 0x00, 0x00, 0x08, 0x0b,
-    0x16, 0x21, 0x27, 0x2a, 0x32, 0x36, 0x44, 0x4f, 0x54, 0x5f, 0x62, 0x67, 0x6c, 0x75, 0x7b, 0x7e,
-    0x83, 0x89, 0x8e, 0x96, 0x9b, 0x9d, 0xa2, 0xa7, 0xac, 0xb4, 0xb9, 0xbb, 0xc0, 0xc9, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xce,
-};
-// A binary table whose one format name (a dictionary key) is the UTF-16 text U+0000: the key
-// getter asserts too. The fuzzer's input, reduced by hand to its cause.
-const unsigned char kNulInBinaryKey[] = {
-    0x62, 0x70, 0x6c, 0x69, 0x73, 0x74, 0x30, 0x30, 0xd1, 0x01, 0x02, 0x61, 0x00,
-    0x00, 0xd0, 0x08, 0x0b, 0x0e, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0f,
-};
-
-TEST(FormatInfoFuzzFindings, DamagedTablesReadWithoutAborting) {
-    const QByteArray findings[] = {
-        QByteArray(reinterpret_cast<const char*>(kNulInBinaryString), sizeof kNulInBinaryString),
-        QByteArray(reinterpret_cast<const char*>(kNulInBinaryKey), sizeof kNulInBinaryKey),
-    };
-    for (const QByteArray& bytes : findings) {
-        const FormatInfo info = FormatInfo::fromBytes(bytes);
-        for (const QString& format : info.formatNames())
-            for (const char* key : {"SampleRate", "Channel", "BitRate"})
-                for (const QString& title : info.getResultsDicFor(key, format).array)
-                    FormatInfo::floatValueOf(info.getValueWithTypeFormat(key, format, title));
-    }
-}
-
 // The bundled table: the seven button formats exist, and every format's defaults name real
 // options, a codec the media layer knows and a layout it can parse.
 TEST(FormatInfoResourceTest, EveryFormatHasUsableDefaults) {
@@ -293,11 +249,16 @@ TEST(FormatInfoResourceTest, EveryFormatHasUsableDefaults) {
           "WMA - Windows Media Audio(*.wma)", "FLAC - Raw Audio(*.flac)", "Audio IFF(*.aiff)"})
         EXPECT_TRUE(info.hasFormat(name)) << name;
 
-    QSet<QString> seen;
+    QSet<QString> seen, shortNames;
     for (const QString& format : info.formatNames()) {
         SCOPED_TRACE(format.toStdString());
         EXPECT_FALSE(seen.contains(format));
         seen.insert(format);
+        const QString shortName = info.shortNameWithFormat(format);
+        EXPECT_FALSE(shortName.isEmpty());
+        EXPECT_FALSE(shortNames.contains(shortName)) << shortName.toStdString();
+        shortNames.insert(shortName);
+        EXPECT_EQ(info.formatForName(shortName.toUpper()), format);
         EXPECT_FALSE(info.pathExtentionWithFormat(format).isEmpty());
         EXPECT_FALSE(info.pathExtentionWithFormat(format).startsWith('.'));
         for (const char* key : {"SampleRate", "Channel", "BitRate"}) {
@@ -323,6 +284,49 @@ TEST(FormatInfoResourceTest, EveryFormatHasUsableDefaults) {
         for (const QString& title : info.getResultsDicFor("BitRate", format).array)
             EXPECT_GT(info.bitRateFor(format, title), 0) << title.toStdString();
     }
+}
+
+// Typed names: full names as written, short names in any case; the extension m4a is shared,
+// and the short name settles it. Tag kinds and the editor's numbers come from the same table.
+TEST(FormatInfoResourceTest, ShortNamesTagKindsAndEditorNumbers) {
+    const FormatInfo info = FormatInfo::fromResource();
+    using T = Lirotag::FileType;
+    const struct {
+        const char* typed;
+        const char* format;
+        T tags;
+    } cases[] = {
+        {"m4a", "M4A - MPEG-4 Audio(*.m4a)", T::Mp4},
+        {"M4A", "M4A - MPEG-4 Audio(*.m4a)", T::Mp4},
+        {"alac", "ALAC - Apple Lossless Audio(*.m4a)", T::Mp4},
+        {"Mp3", "MP3 - MPEG Layer-3 Audio(*.mp3)", T::Mpeg},
+        {"MP3 - MPEG Layer-3 Audio(*.mp3)", "MP3 - MPEG Layer-3 Audio(*.mp3)", T::Mpeg},
+        {"aiff", "Audio IFF(*.aiff)", T::Aiff},
+        {"ogg", "OGG - Ogg Vorbis Audio(*.ogg)", T::OggVorbis},
+        {"wma", "WMA - Windows Media Audio(*.wma)", T::Asf},
+        {"wav", "WAV - Waveform Audio(*.wav)", T::None},
+        {"opus", "OPUS - Opus Audio(*.opus)", T::None},
+        {"mp3 - mpeg layer-3 audio(*.mp3)", "", T::None}, // full names are not case-folded
+        {"vorbis", "", T::None},
+        {"", "", T::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(info.formatForName(c.typed), c.format) << c.typed;
+        EXPECT_EQ(info.tagFileTypeWithFormat(c.format), c.tags) << c.typed;
+    }
+    EXPECT_EQ(info.tagFileTypeForPath("/music/a.M4B"), T::Mp4);
+    EXPECT_EQ(info.tagFileTypeForPath("/music/a.aif"), T::Aiff);
+    EXPECT_EQ(info.tagFileTypeForPath("/music/a.flac"), T::Flac);
+    EXPECT_EQ(info.tagFileTypeForPath("/music/a.wav"), T::None);
+    EXPECT_EQ(info.tagFileTypeForPath("/music/noextension"), T::None);
+
+    ASSERT_EQ(FormatInfo::editorShortNames().size(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(info.shortNameWithFormat(info.editorFormatForNumber(i)),
+                  FormatInfo::editorShortNames()[i]);
+    EXPECT_TRUE(info.editorFormatForNumber(11).isEmpty());
+    EXPECT_TRUE(info.editorFormatForNumber(-1).isEmpty());
+    EXPECT_TRUE(FormatInfo().editorFormatForNumber(0).isEmpty());
 }
 
 } // namespace

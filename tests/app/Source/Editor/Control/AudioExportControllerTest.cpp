@@ -225,7 +225,7 @@ TEST_F(AudioExportControllerTest, SettingsOfferTheEditorFormatsWithTheirDefaults
     for (int i = 0; i < format->count(); ++i) {
         EXPECT_EQ(format->itemData(i).toInt(), i);
         EXPECT_TRUE(
-            format->itemText(i).contains("*." + AudioConvertManager::getExportType(i) + ")"))
+            format->itemText(i).contains("*." + AudioConvertManager().getExportType(i) + ")"))
             << format->itemText(i).toStdString();
     }
     EXPECT_EQ(view->bitRatePopButton()->currentText(), "192 kbps");

@@ -3,6 +3,7 @@
 #include "Editor/Control/EditWindowController.h"
 
 #include "AudioData/AudioDataManager.h"
+#include "BatchConverter/BCControl/FormatInfo.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
@@ -189,7 +190,8 @@ TEST_F(EditWindowControllerExportTest, ExportsTaggedSegmentsAndReturnsToIdle) {
             EXPECT_EQ(QFileInfo(path).suffix(), f.extension);
             EXPECT_NEAR(channelRatio(path), 2.0, 0.1) << i;
             Lirotag read;
-            read.loadAlldataFromMusicPath(path);
+            read.loadAlldataFromMusicPath(path,
+                                          FormatInfo::fromResource().tagFileTypeForPath(path));
             EXPECT_EQ(read.tagTitle(), i == 1 ? QStringLiteral("Middle") : QString()) << i;
             if (i != 1) continue;
             EXPECT_EQ(read.tagArtist(), "Someone");
