@@ -47,7 +47,6 @@ void AppDelegate::applicationDidFinishLaunching() {
     installMainMenu(guideWndController_->mainWindow());
 
     audioRecordWndController_ = std::make_unique<AudioRecordWndController>(this);
-    audioRecordWndController_->setWorkspacePath(g_strTmpPath);
     installMainMenu(audioRecordWndController_->mainWindow());
 
     converterWndController_ = std::make_unique<AudioConvertWindowController>(g_strTmpPath);

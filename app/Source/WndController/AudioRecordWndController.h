@@ -67,9 +67,6 @@ public:
     void setAudioSavePath(const QString& folder);
     // The user's Music folder (links resolved) plus the application identifier.
     static QString defaultSavePath();
-    // Where the temporary recordings go when the save folder cannot be written; the system's
-    // temporary folder without one.
-    void setWorkspacePath(const QString& workspace) { workspacePath_ = workspace; }
 
     // Actions of the controls.
     void chooseBuiltInAudio();
@@ -112,6 +109,11 @@ public:
                                      const QString& extension, const QDateTime& now);
     // Why the typed name cannot name a file in the save folder; empty when it can.
     static QString fileNameProblem(const QString& name);
+    // Where recordings go when the save folder cannot be written: $XDG_DATA_HOME (by default
+    // ~/.local/share) /Tessaro/Recordings, which outlives the workspace.
+    static QString fallbackRecordingFolder();
+    // The folder of the recording that runs or was last started.
+    QString recordingFolder() const { return recordingFolder_; }
 
     // Conversions started and not yet handed back.
     int pendingConversions() const { return int(conversionThreads_.size()); }
@@ -169,6 +171,9 @@ private:
     void setRecordButtonRecording(bool recording);
     void showCover(bool shown);
     void stopSplitTimer();
+    // The save folder when it can be written, else the fallback folder (made when missing);
+    // empty when neither can be.
+    QString writableRecordingFolder() const;
     QString temporaryRecordingPath(const char* prefix) const;
     bool beginRecorder(AudioRecorder& recorder, const char* prefix, QString* path);
     void startConvert();
@@ -225,8 +230,8 @@ private:
     std::vector<std::map<std::string, std::string>> aryAudioDevices_;
     QString strBuiltInRecordPath_;
     QString strComputerRecordPath_;
+    QString recordingFolder_; // captures and the output of the current recording
     QString audioSavePath_;
-    QString workspacePath_;
     // The record button stops (its caption reads "Stop Record"): from the press that started
     // until the press that stops, whether or not audio is being written.
     bool recordButtonStops_ = false;

@@ -3,7 +3,6 @@
 #include "WndController/AudioRecordWndController.h"
 
 #include "AudioRecorder.h"
-#include "Control/Workspace.h"
 #include "View/RecordingBackView.h"
 #include "View/ShowRecordTimerView.h"
 #include "WndController/WaittingAudioConvertWndController.h"
@@ -16,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -121,12 +121,25 @@ void AudioRecordWndController::splitTimer() {
     }
 }
 
+QString AudioRecordWndController::fallbackRecordingFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Tessaro/Recordings");
+}
+
+QString AudioRecordWndController::writableRecordingFolder() const {
+    const QFileInfo save(audioSavePath_);
+    if (save.isDir() && save.isWritable()) return audioSavePath_;
+    // Never the workspace: quitting removes it and the next start empties it.
+    const QString fallback = fallbackRecordingFolder();
+    if (!QDir().mkpath(fallback) || !QFileInfo(fallback).isWritable()) return {};
+    return fallback;
+}
+
 QString AudioRecordWndController::temporaryRecordingPath(const char* prefix) const {
     // Hidden, so a file manager never shows a half-written recording as a result.
-    QString folder = audioSavePath_;
-    if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
-        folder = workspacePath_.isEmpty() ? QDir::tempPath() : workspacePath_;
-    return QStringLiteral("%1/.%2%3.wav").arg(folder, QLatin1String(prefix)).arg(nowNanoseconds());
+    return QStringLiteral("%1/.%2%3.wav")
+        .arg(recordingFolder_, QLatin1String(prefix))
+        .arg(nowNanoseconds());
 }
 
 bool AudioRecordWndController::beginRecorder(AudioRecorder& recorder, const char* prefix,
@@ -143,7 +156,19 @@ void AudioRecordWndController::startRecord() {
     showRecordTime(0);
     strBuiltInRecordPath_.clear();
     strComputerRecordPath_.clear();
+    recordingFolder_ = writableRecordingFolder();
     bool started = false;
+    if (recordingFolder_.isEmpty()) {
+        stopSplitTimer();
+        showCover(false);
+        setRecordButtonRecording(false);
+        setStateType_(kReady);
+        showStateMessage(QStringLiteral("Could not start recording: neither the save folder %1 "
+                                        "nor %2 can be written")
+                             .arg(audioSavePath_, fallbackRecordingFolder()),
+                         true);
+        return;
+    }
     if (btnChooseRecordBuilt_->isChecked())
         started |= beginRecorder(*audioBuiltInRecorder_, "audioBuiltIn", &strBuiltInRecordPath_);
     if (btnChooseRecordComputerAudio_->isChecked())
@@ -160,6 +185,11 @@ void AudioRecordWndController::startRecord() {
         return;
     }
     setStateType_(kRecording);
+    if (recordingFolder_ != audioSavePath_)
+        showStateMessage(QStringLiteral("Recording... The save folder cannot be written; the "
+                                        "recording goes to %1")
+                             .arg(recordingFolder_),
+                         true);
     startTime_ = nowNanoseconds();
     delete recordTimer_;
     recordTimer_ = makeRepeatingTimer(this, 210);
@@ -216,7 +246,7 @@ bool AudioRecordWndController::stopRecord() {
     }
     if (strBuiltInRecordPath_.isEmpty() && strComputerRecordPath_.isEmpty()) return false;
     const QString exportPath = outputPathForName(
-        audioSavePath_, lblName_->text(), getExtensionOfFromat(), QDateTime::currentDateTime());
+        recordingFolder_, lblName_->text(), getExtensionOfFromat(), QDateTime::currentDateTime());
     exportAudioFromPathPath2ExportPath(strBuiltInRecordPath_, strComputerRecordPath_, exportPath);
     strBuiltInRecordPath_.clear();
     strComputerRecordPath_.clear();

@@ -303,6 +303,30 @@ TEST_F(AudioRecordWndControllerTest, AFullDiskStopsTheRecordingAndSavesWhatWasWr
     EXPECT_EQ(filesInFolder(), QStringList{"AudioRecord.mp3"});
 }
 
+// A save folder that cannot be written (here a file stands at its path, which stops root too)
+// sends the recording to the data folder, never to the workspace the next start empties; the
+// state line says where.
+TEST_F(AudioRecordWndControllerTest, AnUnwritableSaveFolderRecordsIntoTheDataFolder) {
+    TempDir data;
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+    const QString blocked = folder() + "/blocked";
+    testsupport::writeFile(blocked.toStdString(), "not a folder");
+    auto window = makeWindow(false, true);
+    window->setAudioSavePath(blocked);
+    window->btnStartRecord()->click();
+    const QString fallback = QString::fromStdString((data.path() / "Tessaro/Recordings").string());
+    EXPECT_EQ(window->recordingFolder(), fallback);
+    EXPECT_TRUE(window->lblRecordState()->text().contains(fallback))
+        << window->lblRecordState()->text().toStdString();
+    QTest::qWait(300);
+    window->btnStartRecord()->click();
+    waitForConversions(*window);
+    unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(window->results.size(), 1u);
+    EXPECT_EQ(window->results[0].savedPaths, QStringList{fallback + "/AudioRecord.wav"});
+    EXPECT_EQ(QDir(fallback).entryList(QDir::Files | QDir::Hidden), QStringList{"AudioRecord.wav"});
+}
+
 TEST_F(AudioRecordWndControllerTest, SavingTwiceUnderOneNameDatesThenNumbersTheName) {
     const QDateTime when(QDate(2014, 5, 1), QTime(10, 20, 30));
     TempDir dir;
