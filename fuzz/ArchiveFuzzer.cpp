@@ -1,5 +1,7 @@
 // The edit-data archive: the clipboard carries it between processes, so any bytes may arrive.
 // Whatever decodes is also pasted and edited, as the editor would do with it.
+#include "FuzzTarget.h"
+
 #include "Editor/Control/AudioEditChannelCopy.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/FadeRatioReferenceList.h"
@@ -38,31 +40,46 @@ void editDecodedList(BaseReferenceList& list) {
     list.setUndoManager(nullptr);
 }
 
-void pasteChannelCopy(const QCborValue& value) {
+bool pasteChannelCopy(const QCborValue& value) {
     const std::optional<AudioEditChannelCopy> copy = AudioEditChannelCopy::fromArchivedMap(value);
-    if (!copy) return;
+    if (!copy) return false;
     AudioReferenceList audio;
     audio.insertSerializedListItemsAtTime(copy->audioReferenceListItems, 0.0);
     FadeRatioReferenceList fades;
     fades.insertSerializedListItemsAtTime(copy->fadeRatioReferenceListItems, 0.0);
     fades.availableDuplicationOfAvailableLength(audio.getAvailableTimeLength());
     copy->archivedMap();
+    return true;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void fuzzInitialize() {}
+
+// "refused", or which of the decoders took the bytes.
+std::string fuzzOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QCborValue root = ReferenceListArchive::unarchiveObjectWithData(bytes);
-    if (auto list = ReferenceListArchive::decodeReferenceList(root)) editDecodedList(*list);
+    std::string outcome;
+    if (auto list = ReferenceListArchive::decodeReferenceList(root)) {
+        editDecodedList(*list);
+        outcome += " list";
+    }
     if (auto items = ReferenceListArchive::decodeSerializedListItems(root)) {
         AudioReferenceList list;
         list.insertSerializedListItemsAtTime(*items, 0.0);
         editDecodedList(list);
+        outcome += " items";
     }
-    pasteChannelCopy(root);
+    bool pasted = pasteChannelCopy(root);
     if (root.isArray())
         for (const QCborValue& element : root.toArray())
-            pasteChannelCopy(element);
+            pasted = pasteChannelCopy(element) || pasted;
+    if (pasted) outcome += " copy";
+    return outcome.empty() ? "refused" : "decoded" + outcome;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzOneInput(data, size);
     return 0;
 }

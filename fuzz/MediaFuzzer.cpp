@@ -1,5 +1,7 @@
 // Media files from the user: any bytes opened and decoded through the movie, once at the
 // playback format by the import into the data store and once resampled to an export format.
+#include "FuzzTarget.h"
+
 #include "AudioData/AudioDataItem.h"
 
 #include "CVFFMovie.h"
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,23 +40,38 @@ void decodeAtExportFormat(const QString& path) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+void fuzzInitialize() {
     // A RAM disk when there is one: every input is written out and imported to channel files.
     const QString base =
         QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     g_dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tessaro-fuzz-XXXXXX"));
+}
+
+// "refused", or "imported" with the length the data store took, in seconds.
+std::string fuzzOneInput(const uint8_t* data, size_t size) {
+    const QString path = g_dir->filePath(QStringLiteral("input"));
+    if (!writeFile(path, data, size)) return "unwritable";
+    const QString workspace = g_dir->filePath(QStringLiteral("workspace"));
+    std::string outcome = "refused";
+    {
+        AudioDataItem item(workspace);
+        if (item.loadAudioFromPath(path)) {
+            char text[64];
+            std::snprintf(text, sizeof text, "imported %.3f s", double(item.audioLength()));
+            outcome = text;
+        }
+    }
+    QDir(workspace).removeRecursively();
+    decodeAtExportFormat(path);
+    return outcome;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzInitialize();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString path = g_dir->filePath(QStringLiteral("input"));
-    if (!writeFile(path, data, size)) return 0;
-    const QString workspace = g_dir->filePath(QStringLiteral("workspace"));
-    {
-        AudioDataItem item(workspace);
-        item.loadAudioFromPath(path);
-    }
-    QDir(workspace).removeRecursively();
-    decodeAtExportFormat(path);
+    fuzzOneInput(data, size);
     return 0;
 }
