@@ -1,5 +1,7 @@
 #include "CVFileAudioMedia.h"
 
+#include <cmath>
+
 namespace cv {
 
 namespace {
@@ -11,6 +13,25 @@ constexpr int kMaxDecodeErrors = 2000;
 } // namespace
 
 std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::open(const std::string& path) {
+    std::shared_ptr<CVFileAudioMedia> media = openStream(path);
+    if (media && media->duration_ <= 0) media->duration_ = measuredByDecoding(path);
+    return media;
+}
+
+// A container that states no length (WavPack written to a pipe, a raw stream) is measured by
+// decoding a second opening of the file to its end, so what plays is what counts.
+CVTime CVFileAudioMedia::measuredByDecoding(const std::string& path) {
+    const std::shared_ptr<CVFileAudioMedia> counter = openStream(path);
+    if (!counter) return 0;
+    double seconds = 0.0;
+    do {
+        const AVFrame* frame = counter->frame_.get();
+        seconds += double(frame->nb_samples) / frame->sample_rate;
+    } while (counter->decodeFrame());
+    return std::llround(seconds * AV_TIME_BASE);
+}
+
+std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::openStream(const std::string& path) {
     std::shared_ptr<CVFileAudioMedia> media(new CVFileAudioMedia);
     media->format_ = openLocalInput(path);
     if (!media->format_) return nullptr;

@@ -11,7 +11,8 @@ namespace cv {
 // at the demuxer, so a video file costs no video decoding.
 class CVFileAudioMedia : public CVDecodedMedia {
 public:
-    // None when the file cannot be read or holds no audio that decodes.
+    // None when the file cannot be read or holds no audio that decodes. A file whose
+    // container states no length is decoded once to its end to measure it.
     static std::shared_ptr<CVFileAudioMedia> open(const std::string& path);
 
     CVTime duration() const override { return duration_; }
@@ -22,6 +23,8 @@ protected:
 
 private:
     CVFileAudioMedia() = default;
+    static std::shared_ptr<CVFileAudioMedia> openStream(const std::string& path);
+    static CVTime measuredByDecoding(const std::string& path);
     bool decodeFrame();
     void fillBlock(Block& block) const;
 

@@ -1,6 +1,7 @@
 #include "AudioTestFiles.h"
 
 #include "AudioData/AudioDataItem.h"
+#include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 
 #include "CVFFMovie.h"
@@ -131,6 +132,33 @@ TEST(AudioDataItemLoad, RefusesAudioShorterThanATenthOfASecond) {
         writeFloatWav(path, makeFrames(c.frames, [](int64_t, int) { return 0.1f; }));
         AudioDataItem item(QString::fromStdString(dir.file("ws")));
         EXPECT_EQ(item.loadAudioFromPath(QString::fromStdString(path)), c.accepted) << c.frames;
+    }
+}
+
+// WavPack written to a pipe states no length: it is measured by decoding it to its end, for
+// the editor's store and the batch converter's list alike, and the store still refuses one
+// under a tenth of a second.
+TEST(AudioDataItemLoad, AFileWithoutAStatedLengthIsMeasuredByDecoding) {
+    testsupport::TempDir dir;
+    const struct {
+        double seconds;
+        bool accepted;
+    } cases[] = {{3.7, true}, {0.05, false}};
+    for (const auto& c : cases) {
+        const std::string path = dir.file("nolength-" + std::to_string(c.seconds) + ".wv");
+        const std::string command =
+            "ffmpeg -v error -nostdin -f lavfi -i sine=duration=" + std::to_string(c.seconds) +
+            " -c:a wavpack -f wv - > '" + path + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        AudioDataItem item(QString::fromStdString(dir.file("ws")));
+        EXPECT_EQ(item.loadAudioFromPath(QString::fromStdString(path)), c.accepted) << path;
+        if (c.accepted) {
+            EXPECT_NEAR(item.audioLength(), c.seconds, 0.001);
+        }
+        // The batch list takes any length; it must know it to convert the whole file.
+        const auto media = MediaData::createMediaByPath(QString::fromStdString(path), false);
+        ASSERT_NE(media, nullptr) << path;
+        EXPECT_NEAR(media->seconds(), c.seconds, 0.001);
     }
 }
 
