@@ -159,6 +159,19 @@ void AppDelegate::newDocumentEditAudio() {
     showFunctionController(mtAryAudioEditWindowControllers_.back().get());
 }
 
+void AppDelegate::openFilesInEditor(const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    functionType_ = 0;
+    // Faded out already: closing the last editor fades it back in from here.
+    guideWndController_->window()->setWindowOpacity(0.0);
+    guideWndController_->window()->hide();
+    for (const QString& path : paths) {
+        newDocumentEditAudio();
+        mtAryAudioEditWindowControllers_.back()->openActionThread(
+            QFileInfo(path).absoluteFilePath());
+    }
+}
+
 void AppDelegate::makeNewEditWindowController() {
     auto controller = std::make_unique<EditWindowController>(QStringLiteral("EditWindowController"),
                                                              g_audioDataManage.get());

@@ -44,6 +44,10 @@ public:
     void showGuideWnd() override;
 
     void newDocumentEditAudio() override;
+    // The files named on the command line: each opens in an editor window of its own, as if
+    // chosen in the launcher and opened there (a file that cannot be read leaves its window
+    // empty, quietly, as Open does). Nothing for none.
+    void openFilesInEditor(const QStringList& paths);
     void makeNewEditWindowController();
     EditWindowController* findWndControllerFromWindow(QWidget* window) const;
     bool windowShouldClose(QWidget* window) override;

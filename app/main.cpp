@@ -14,8 +14,18 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    BatchCommandLine::installLogging(BatchCommandLine::verbosityOf(arguments));
     if (BatchCommandLine::wantsHelp(arguments)) {
         std::fputs(BatchCommandLine::helpText(FormatInfo::fromResource()).toLocal8Bit(), stdout);
+        return 0;
+    }
+    if (BatchCommandLine::wantsVersion(arguments)) {
+        std::fputs(BatchCommandLine::versionText().toLocal8Bit(), stdout);
+        return 0;
+    }
+    if (BatchCommandLine::wantsListFormats(arguments)) {
+        std::fputs(BatchCommandLine::listFormatsText(FormatInfo::fromResource()).toLocal8Bit(),
+                   stdout);
         return 0;
     }
     if (BatchCommandLine::wantsCommandLine(arguments)) {
@@ -35,5 +45,6 @@ int main(int argc, char* argv[]) {
     AppDelegate::applyDarkLook();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
+    delegate.openFilesInEditor(BatchCommandLine::filesToOpen(arguments));
     return app.exec();
 }

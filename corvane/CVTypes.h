@@ -21,6 +21,10 @@ int32_t cv_get_codec_id_by_name(const char* name);
 // Interleaved 32-bit float: the only sample format the system feeds and reads.
 int32_t cv_get_default_sample_fmt();
 
+// FFmpeg's own messages: dropped unless shown, then its errors and warnings go to standard
+// error, each line after `prefix`. Any thread.
+void cv_set_ffmpeg_log_shown(bool shown, const char* prefix = "");
+
 struct CVFFMovieFileOutputFormat {
     int32_t width = 0;
     int32_t height = 0;

@@ -1,7 +1,9 @@
 #include "CVFFmpeg.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace cv {
 
@@ -36,21 +38,37 @@ FormatContextPtr openLocalInput(const std::string& path) {
 }
 
 namespace {
+// FFmpeg reports damaged input at length; a user converting many files wants none of it unless
+// asked.
+std::atomic<bool> g_logShown{false};
+std::mutex g_prefixMutex;
+std::string g_prefix;
+
 void logToStderr(void* avcl, int level, const char* fmt, va_list args) {
-    if (level > AV_LOG_ERROR) return;
+    if (!g_logShown || level > AV_LOG_WARNING) return;
     char line[1024];
-    int prefix = 1;
-    av_log_format_line(avcl, level, fmt, args, line, sizeof line, &prefix);
-    std::fprintf(stderr, "corvane: %s", line);
+    int printPrefix = 1;
+    av_log_format_line(avcl, level, fmt, args, line, sizeof line, &printPrefix);
+    std::lock_guard lock(g_prefixMutex);
+    std::fprintf(stderr, "%s%s", g_prefix.c_str(), line);
 }
 } // namespace
 
 void installLogHandler() {
     static std::once_flag once;
     std::call_once(once, [] {
-        av_log_set_level(AV_LOG_ERROR);
+        av_log_set_level(AV_LOG_WARNING);
         av_log_set_callback(logToStderr);
     });
 }
 
 } // namespace cv
+
+void cv_set_ffmpeg_log_shown(bool shown, const char* prefix) {
+    {
+        std::lock_guard lock(cv::g_prefixMutex);
+        cv::g_prefix = prefix ? prefix : "";
+    }
+    cv::g_logShown = shown;
+    cv::installLogHandler();
+}

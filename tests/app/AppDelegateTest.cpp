@@ -153,6 +153,31 @@ TEST_F(AppDelegateTest, OnlyClosingTheLastEditorBringsTheLauncherBack) {
     expectLauncherFadesBackIn();
 }
 
+// tessaro FILE...: one editor window per file, as if opened there; a file that cannot be read
+// leaves its window empty without a word, as Open does. Closing the last brings the launcher.
+TEST_F(AppDelegateTest, FilesOnTheCommandLineOpenInEditorsOfTheirOwn) {
+    AppDelegate& app = start();
+    const std::string tone = testsupport::fixture(
+        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
+    testsupport::writeFile(temp_.file("notes.mp3"), "not audio");
+    app.openFilesInEditor(
+        {QString::fromStdString(tone), QString::fromStdString(temp_.file("notes.mp3"))});
+    EXPECT_EQ(app.functionType(), 0);
+    EXPECT_FALSE(launcher()->isVisible());
+    ASSERT_EQ(app.audioEditWindowControllers().size(), 2u);
+    for (const auto& editor : app.audioEditWindowControllers()) {
+        EXPECT_TRUE(editor->window()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isOpeningFile(); }, 10000));
+    }
+    EXPECT_NEAR(app.audioEditWindowControllers()[0]->getAudioLength(), 1.0, 0.01);
+    EXPECT_EQ(app.audioEditWindowControllers()[1]->getAudioLength(), 0.0f);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    while (!app.audioEditWindowControllers().empty())
+        ASSERT_TRUE(app.audioEditWindowControllers().back()->window()->close());
+    expectLauncherFadesBackIn();
+}
+
 TEST_F(AppDelegateTest, AnEditorThatRefusesToCloseKeepsItsWindowAndItsPlace) {
     AppDelegate& app = start();
     choose(guide().guideItemAudioEdit(), nullptr);

@@ -5,11 +5,16 @@
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 
+#include "CVTypes.h"
+
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -18,12 +23,28 @@
 
 namespace {
 
+const QString kVerbose = QStringLiteral("--verbose");
+const QString kQuiet = QStringLiteral("--quiet");
+
+std::atomic<BatchCommandLine::Verbosity> g_verbosity{BatchCommandLine::Verbosity::Normal};
+
+void printMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    using V = BatchCommandLine::Verbosity;
+    const V verbosity = g_verbosity;
+    const bool error = type == QtCriticalMsg || type == QtFatalMsg;
+    const bool shown = error || verbosity == V::Verbose ||
+                       (verbosity == V::Normal && (type == QtWarningMsg || type == QtInfoMsg));
+    if (shown) std::fprintf(stderr, "tessaro: %s\n", text.toLocal8Bit().constData());
+    if (type == QtFatalMsg) std::abort();
+}
+
 struct Options {
     QString format;
     QString sampleRate, channels, bitRate; // shown titles; empty: the format's default
     int jobs = 0;
     QString output;
     QStringList files;
+    bool quiet = false;
 };
 
 void print(FILE* to, const QString& text) {
@@ -45,7 +66,11 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
             filesOnly = true;
             continue;
         }
-        if (a == QStringLiteral("--convert")) continue;
+        if (a == QStringLiteral("--convert") || a == kVerbose) continue;
+        if (a == kQuiet) {
+            o.quiet = true;
+            continue;
+        }
         QString* target = a == QStringLiteral("--format")        ? &o.format
                           : a == QStringLiteral("--sample-rate") ? &o.sampleRate
                           : a == QStringLiteral("--channels")    ? &o.channels
@@ -97,8 +122,9 @@ bool chooseTitle(const FormatInfo& formats, const QString& format, const QString
     return false;
 }
 
-void runWithProgress(BatchConvertOperation& operation, FILE* err, std::mutex& printing) {
-    if (!::isatty(::fileno(err))) {
+void runWithProgress(BatchConvertOperation& operation, FILE* err, bool quiet,
+                     std::mutex& printing) {
+    if (quiet || !::isatty(::fileno(err))) {
         operation.run();
         return;
     }
@@ -114,7 +140,7 @@ void runWithProgress(BatchConvertOperation& operation, FILE* err, std::mutex& pr
     std::unique_lock lock(m);
     while (!done.wait_for(lock, std::chrono::milliseconds(200), [&] { return finished; })) {
         std::lock_guard p(printing);
-        print(err, QStringLiteral("\r\033[KConverting: %1% (%2 of %3 files done)")
+        print(err, QStringLiteral("\r\033[Ktessaro: converting: %1% (%2 of %3 files done)")
                        .arg(static_cast<int>(operation.progress() * 100))
                        .arg(operation.finishedCount())
                        .arg(operation.sources().size()));
@@ -135,17 +161,75 @@ bool BatchCommandLine::wantsHelp(const QStringList& arguments) {
     return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
 }
 
+bool BatchCommandLine::wantsVersion(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--version"));
+}
+
+bool BatchCommandLine::wantsListFormats(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--list-formats"));
+}
+
+BatchCommandLine::Verbosity BatchCommandLine::verbosityOf(const QStringList& arguments) {
+    if (arguments.contains(kQuiet)) return Verbosity::Quiet;
+    if (arguments.contains(kVerbose)) return Verbosity::Verbose;
+    return Verbosity::Normal;
+}
+
+QStringList BatchCommandLine::filesToOpen(const QStringList& arguments) {
+    QStringList files;
+    bool filesOnly = false;
+    for (const QString& a : arguments) {
+        if (filesOnly || !a.startsWith('-') || a == QStringLiteral("-"))
+            files << a;
+        else if (a == QStringLiteral("--"))
+            filesOnly = true;
+    }
+    return files;
+}
+
+QString BatchCommandLine::versionText() {
+    return QStringLiteral("tessaro %1\n").arg(QStringLiteral(TESSARO_VERSION));
+}
+
+QString BatchCommandLine::listFormatsText(const FormatInfo& formats) {
+    auto defaultOf = [&](const char* key, const QString& format) {
+        const QString title = formats.getResultsDicFor(QLatin1String(key), format).defaultSelect;
+        return title.isEmpty() ? QStringLiteral("-") : title;
+    };
+    qsizetype widest = 0;
+    for (const QString& format : formats.formatNames())
+        widest = std::max(widest, format.size());
+    QString text;
+    for (const QString& format : formats.formatNames())
+        text += QStringLiteral("%1  %2  %3  %4  %5\n")
+                    .arg(formats.shortNameWithFormat(format), -5)
+                    .arg(format, -int(widest))
+                    .arg(defaultOf("SampleRate", format), -8)
+                    .arg(defaultOf("Channel", format), -6)
+                    .arg(defaultOf("BitRate", format));
+    return text;
+}
+
+void BatchCommandLine::installLogging(Verbosity verbosity) {
+    g_verbosity = verbosity;
+    cv_set_ffmpeg_log_shown(verbosity == Verbosity::Verbose, "tessaro: ffmpeg: ");
+    qInstallMessageHandler(printMessage);
+}
+
 QString BatchCommandLine::helpText(const FormatInfo& formats) {
     QString text = QStringLiteral(
-        "Usage: tessaro\n"
-        "       tessaro --convert --format \"FORMAT NAME\" [--sample-rate SHOW] [--channels SHOW]\n"
+        "Usage: tessaro [FILE...]\n"
+        "       tessaro --convert --format FORMAT [--sample-rate SHOW] [--channels SHOW]\n"
         "               [--bitrate SHOW] [--jobs N] --output DIR FILE...\n"
+        "       tessaro --list-formats | --version | --help\n"
         "\n"
-        "Without options, the desktop application starts.\n"
+        "Without options, the desktop application starts; each FILE opens in an Audio Editor\n"
+        "window of its own.\n"
         "\n"
         "--convert converts every FILE to one format into DIR, like the Batch Files Converter,\n"
         "without a window (no display needed):\n"
-        "  --format NAME       a format name as listed below\n"
+        "  --format FORMAT     a short name (mp3, m4a, flac, alac, ...; any case) or a full\n"
+        "                      name, as --list-formats shows them\n"
         "  --sample-rate SHOW  a sample rate as the converter shows it (\"44100 Hz\")\n"
         "  --channels SHOW     a channel choice as shown (\"Stereo\")\n"
         "  --bitrate SHOW      a bit rate as shown (\"192 kbps\")\n"
@@ -160,20 +244,25 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "Exit status: 0 every file written whole; 1 some file skipped, failed or ended early;\n"
         "2 bad arguments.\n"
         "\n"
+        "--list-formats  one line per format: short name, full name, default sample rate,\n"
+        "                channels and bit rate\n"
+        "--version       prints the version\n"
+        "--quiet         only errors on standard error\n"
+        "--verbose       also FFmpeg's own messages\n"
+        "\n"
         "Formats:\n");
-    for (const QString& name : formats.formatNames())
-        text += QStringLiteral("  %1\n").arg(name);
-    return text;
+    return text + listFormatsText(formats);
 }
 
 int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& formats, FILE* out,
                           FILE* err) {
     std::optional<Options> o = parse(arguments, err);
     if (!o) return kUsage;
-    if (!formats.hasFormat(o->format)) {
-        print(
-            err,
-            QStringLiteral("tessaro: unknown format \"%1\" (see tessaro --help)\n").arg(o->format));
+    const QString typed = o->format;
+    o->format = formats.formatForName(typed);
+    if (o->format.isEmpty()) {
+        print(err, QStringLiteral("tessaro: unknown format \"%1\" (see tessaro --list-formats)\n")
+                       .arg(typed));
         return kUsage;
     }
     if (!chooseTitle(formats, o->format, QStringLiteral("SampleRate"),
@@ -223,9 +312,9 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         else if (!result.written)
             print(err,
                   QStringLiteral("tessaro: %1 was not converted: %2\n").arg(source, result.error));
-        if (result.written && !result.warning.isEmpty())
+        if (result.written && !result.warning.isEmpty() && !o->quiet)
             print(err, QStringLiteral("tessaro: %1: %2\n").arg(result.outputPath, result.warning));
     };
-    runWithProgress(operation, err, printing);
+    runWithProgress(operation, err, o->quiet, printing);
     return failed ? kSomeFailed : kAllWritten;
 }

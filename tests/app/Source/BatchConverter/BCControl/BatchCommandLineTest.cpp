@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testsupport::TempDir;
@@ -118,4 +122,150 @@ TEST(BatchCommandLine, ASourceThatEndsEarlyIsReportedAndFails) {
     EXPECT_NE(errors.find("tessaro: " + cut + " ended early at 0:0"), std::string::npos) << errors;
     EXPECT_NE(errors.find("; the rest could not be read\n"), std::string::npos) << errors;
     EXPECT_TRUE(fs::exists(dir.file("out/cut.wav")));
+}
+
+namespace {
+
+// The codec of a file's first audio stream, as ffprobe names it.
+std::string codecOf(const QString& path) {
+    const std::string command = "ffprobe -v error -select_streams a:0 -show_entries "
+                                "stream=codec_name -of default=nw=1:nk=1 '" +
+                                path.toStdString() + "'";
+    std::string name;
+    if (FILE* probe = popen(command.c_str(), "r")) {
+        char buffer[64];
+        while (std::fgets(buffer, sizeof buffer, probe))
+            name += buffer;
+        pclose(probe);
+    }
+    while (!name.empty() && name.back() == '\n')
+        name.pop_back();
+    return name;
+}
+
+struct CommandRun {
+    int exitCode;
+    std::string out, err;
+};
+
+CommandRun runCommandLine(const QStringList& args) {
+    FILE* out = std::tmpfile();
+    FILE* err = std::tmpfile();
+    CommandRun run{BatchCommandLine::run(args, FormatInfo::fromResource(), out, err), "", ""};
+    run.out = readAll(out);
+    run.err = readAll(err);
+    std::fclose(out);
+    std::fclose(err);
+    return run;
+}
+
+} // namespace
+
+// The names people type: extensions and button titles in any case, full names as written.
+// m4a is AAC in M4A; ALAC, which shares the extension, answers only to alac.
+TEST(BatchCommandLine, ShortFormatNamesAndTheirClashes) {
+    TempDir dir;
+    const QString source = QString::fromStdString(testsupport::fixture(
+        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2"));
+    const struct {
+        const char* typed;
+        const char* extension;
+        const char* codec;
+    } cases[] = {
+        {"m4a", "m4a", "aac"},
+        {"M4A", "m4a", "aac"},
+        {"alac", "m4a", "alac"},
+        {"ALAC", "m4a", "alac"},
+        {"Mp3", "mp3", "mp3"},
+        {"aiff", "aiff", "pcm_s16be"},
+        {"MP3 - MPEG Layer-3 Audio(*.mp3)", "mp3", "mp3"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString out = QString::fromStdString(dir.file("out" + std::to_string(n++)));
+        const CommandRun run =
+            runCommandLine({"--convert", "--format", c.typed, "--quiet", "--output", out, source});
+        ASSERT_EQ(run.exitCode, 0) << c.typed << ": " << run.err;
+        EXPECT_EQ(run.err, "") << c.typed;
+        const QString written = QString::fromStdString(run.out).trimmed();
+        EXPECT_EQ(QFileInfo(written).suffix(), c.extension) << c.typed;
+        EXPECT_EQ(codecOf(written), c.codec) << c.typed;
+    }
+    for (const char* unknown : {"vorbis", "mp3 - mpeg layer-3 audio(*.mp3)", "m4"}) {
+        const CommandRun run = runCommandLine({"--convert", "--format", unknown, "--output",
+                                               QString::fromStdString(dir.file("x")), source});
+        EXPECT_EQ(run.exitCode, BatchCommandLine::kUsage) << unknown;
+        EXPECT_EQ(run.err.rfind("tessaro: unknown format", 0), 0u) << run.err;
+    }
+}
+
+TEST(BatchCommandLine, ListFormatsVersionAndWhatTheArgumentsAsk) {
+    const FormatInfo formats = FormatInfo::fromResource();
+    const QStringList lines =
+        BatchCommandLine::listFormatsText(formats).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), formats.formatNames().size());
+    const QStringList mp3 = lines[1].split(QRegularExpression("\\s{2,}"));
+    EXPECT_EQ(mp3, (QStringList{"mp3", "MP3 - MPEG Layer-3 Audio(*.mp3)", "44100 Hz", "Stereo",
+                                "192 kbps"}));
+    for (const QString& line : lines)
+        if (line.startsWith("flac ")) {
+            EXPECT_TRUE(line.endsWith("Stereo  -")) << line.toStdString();
+        }
+    EXPECT_TRUE(BatchCommandLine::versionText().startsWith("tessaro 0."));
+    EXPECT_TRUE(BatchCommandLine::helpText(formats).contains("--list-formats"));
+
+    using V = BatchCommandLine::Verbosity;
+    EXPECT_EQ(BatchCommandLine::verbosityOf({"a.mp3"}), V::Normal);
+    EXPECT_EQ(BatchCommandLine::verbosityOf({"--verbose", "a.mp3"}), V::Verbose);
+    EXPECT_EQ(BatchCommandLine::verbosityOf({"--quiet", "--convert"}), V::Quiet);
+    EXPECT_EQ(BatchCommandLine::filesToOpen({"a.mp3", "--verbose", "b c.flac", "--", "--odd.wav"}),
+              (QStringList{"a.mp3", "b c.flac", "--odd.wav"}));
+    EXPECT_TRUE(BatchCommandLine::wantsVersion({"--version"}));
+    EXPECT_TRUE(BatchCommandLine::wantsListFormats({"--quiet", "--list-formats"}));
+    EXPECT_FALSE(BatchCommandLine::wantsCommandLine({"a.mp3"}));
+}
+
+// Runs `body` with the process's standard error going to a file; what was written there.
+std::string capturedStderr(const std::function<void()>& body) {
+    std::fflush(stderr);
+    FILE* file = std::tmpfile();
+    const int saved = ::dup(2);
+    ::dup2(::fileno(file), 2);
+    body();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    const std::string text = readAll(file);
+    std::fclose(file);
+    return text;
+}
+
+// Quiet by default: an MP3 with damaged frames converts without a word from FFmpeg, which
+// speaks only with --verbose, and then after "tessaro: " like every line of Tessaro's own.
+TEST(BatchCommandLine, FFmpegSpeaksOnlyWhenVerbose) {
+    TempDir dir;
+    std::ifstream in(testsupport::fixture("tone-440-stereo-44100-2s.mp3",
+                                          "-f lavfi -i sine=frequency=440:duration=2 -ac 2"),
+                     std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t at = 4000; at + 200 < bytes.size(); at += 3000)
+        bytes.replace(at, 200, std::string(200, '\x55'));
+    const QString damaged = QString::fromStdString(dir.file("damaged.mp3"));
+    testsupport::writeFile(damaged.toStdString(), bytes);
+    using V = BatchCommandLine::Verbosity;
+    for (const V verbosity : {V::Normal, V::Verbose}) {
+        const std::string err = capturedStderr([&] {
+            BatchCommandLine::installLogging(verbosity);
+            const QString out = QString::fromStdString(dir.file("out"));
+            BatchCommandLine::run({"--convert", "--format", "wav", "--output", out, damaged},
+                                  FormatInfo::fromResource(), stdout, stderr);
+        });
+        BatchCommandLine::installLogging(V::Normal);
+        bool ffmpeg = false;
+        for (const QString& line : QString::fromStdString(err).split('\n', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(line.startsWith("tessaro: ")) << line.toStdString();
+            ffmpeg = ffmpeg || line.startsWith("tessaro: ffmpeg: ");
+        }
+        EXPECT_EQ(ffmpeg, verbosity == V::Verbose) << err;
+    }
 }
