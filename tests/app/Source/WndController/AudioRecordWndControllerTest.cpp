@@ -388,7 +388,9 @@ TEST_F(AudioRecordWndControllerTest, AStoredDeviceIndexOutsideTheListSelectsTheF
         const int count = window.popBuiltInDevices()->count();
         ASSERT_GE(count, 2);
         const bool inList = c.stored >= 0 && c.stored < count;
-        if (c.inList) ASSERT_TRUE(inList);
+        if (c.inList) {
+            ASSERT_TRUE(inList);
+        }
         EXPECT_EQ(window.popBuiltInDevices()->currentIndex(), inList ? c.stored : 0);
     }
 }
