@@ -68,9 +68,12 @@ bool writeAtomically(const QString& path, const QByteArray& bytes) {
 
 QString appHelperPath() {
     if (QCoreApplication::instance()) {
-        const QString beside =
-            QCoreApplication::applicationDirPath() + '/' + KextInstallControl::appHelperName();
-        if (QFileInfo(beside).isExecutable()) return beside;
+        // Beside the application in a build, in libexec once installed.
+        const QString folder = QCoreApplication::applicationDirPath();
+        for (const QString& candidate : {folder + '/' + KextInstallControl::appHelperName(),
+                                         folder + QStringLiteral("/../libexec/tessaro/") +
+                                             KextInstallControl::appHelperName()})
+            if (QFileInfo(candidate).isExecutable()) return candidate;
     }
     const QString built = QString::fromStdString(KextInstallControl::appHelperBuildPath());
     if (!built.isEmpty() && QFileInfo(built).isExecutable()) return built;
