@@ -1,0 +1,186 @@
+#include "AudioData/EditSessionFile.h"
+
+#include "AudioData/SourceFingerprint.h"
+
+#include "CVOutputFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kCopyChunkBytes = qint64(1) << 20;
+
+bool writeAll(int fd, const char* bytes, qint64 size, QString* error) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *error = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
+            return false;
+        }
+        bytes += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Fills `output` (created) from `read` until it answers an empty chunk, then makes it durable
+// and moves it into place.
+template <class Read> bool commitOutput(CVOutputFile& output, Read read, QString* error) {
+    for (;;) {
+        QByteArray chunk;
+        if (!read(&chunk, error)) break;
+        if (chunk.isEmpty()) {
+            if (::fsync(output.fd()) != 0) {
+                *error = QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+            output.closeFd();
+            if (output.commit()) return true;
+            *error = QString::fromStdString(output.errorString());
+            return false;
+        }
+        if (!writeAll(output.fd(), chunk.constData(), chunk.size(), error)) break;
+    }
+    output.discard();
+    return false;
+}
+
+// The copy of `source` in `folder`: one already there that matches, or a new one under the
+// next free name. Empty with `error` set when it cannot be made.
+QString copyIntoFolder(const EditSession::Source& source, const QString& folder, QString* error) {
+    const QString name = QFileInfo(source.path).fileName();
+    const QString existing = QDir(folder).filePath(name);
+    if (SourceFingerprint::compare(source, existing, false) == SourceFingerprint::Match::Same)
+        return existing;
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("Could not create the folder '%1'").arg(folder);
+        return {};
+    }
+    QFile in(source.path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Could not read '%1': %2").arg(source.path, in.errorString());
+        return {};
+    }
+    CVOutputFile out(existing.toStdString(), CVOutputFile::Commit::NoReplace,
+                     CVOutputFile::Suffix::Numbered);
+    QString why;
+    const bool copied = out.create() && commitOutput(
+                                            out,
+                                            [&in](QByteArray* chunk, QString* e) {
+                                                *chunk = in.read(kCopyChunkBytes);
+                                                if (in.error() == QFileDevice::NoError) return true;
+                                                *e = in.errorString();
+                                                return false;
+                                            },
+                                            &why);
+    if (!copied) {
+        if (why.isEmpty()) why = QString::fromStdString(out.errorString());
+        *error = QStringLiteral("Could not copy '%1' into '%2': %3")
+                     .arg(QFileInfo(source.path).fileName(), folder, why);
+        return {};
+    }
+    return QString::fromStdString(out.committedPath());
+}
+
+} // namespace
+
+QString EditSessionFile::audioFolderOf(const QString& sessionPath) {
+    return QFileInfo(sessionPath).absoluteFilePath() + QStringLiteral(".audio");
+}
+
+QString EditSessionFile::autosaveFolderOf(const QString& workspacePath) {
+    return QDir(workspacePath).filePath(QStringLiteral("autosave"));
+}
+
+QStringList EditSessionFile::autosavesIn(const QString& workspacePath) {
+    if (workspacePath.isEmpty()) return {};
+    const QDir folder(autosaveFolderOf(workspacePath));
+    QStringList paths;
+    for (const QString& name :
+         folder.entryList({QLatin1Char('*') + EditSession::kFileSuffix}, QDir::Files, QDir::Name))
+        paths << folder.filePath(name);
+    return paths;
+}
+
+bool EditSessionFile::isInsideFolder(const QString& path, const QString& folder) {
+    if (folder.isEmpty()) return false;
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QString dir = QFileInfo(folder).canonicalFilePath();
+    return !file.isEmpty() && !dir.isEmpty() && file.startsWith(dir + QLatin1Char('/'));
+}
+
+bool EditSessionFile::write(EditSession session, const QString& path, const QString& workspacePath,
+                            bool keepWorkspaceAudio, QString* error) {
+    const QString target = QFileInfo(path).absoluteFilePath();
+    for (size_t i = 0; i < session.sources.size(); ++i) {
+        std::optional<EditSession::Source> now = SourceFingerprint::ofFile(session.sources[i].path);
+        if (!now) {
+            *error = QStringLiteral("The audio file '%1' can no longer be read")
+                         .arg(session.sources[i].path);
+            return false;
+        }
+        if (!keepWorkspaceAudio && isInsideFolder(now->path, workspacePath)) {
+            const QString copy = copyIntoFolder(*now, audioFolderOf(target), error);
+            if (copy.isEmpty()) return false;
+            now = SourceFingerprint::ofFile(copy);
+            if (!now) {
+                *error = QStringLiteral("Could not read back '%1'").arg(copy);
+                return false;
+            }
+        }
+        session.moveSource(qsizetype(i), now->path);
+        session.sources[i] = *now;
+    }
+
+    const QByteArray bytes = session.archivedData();
+    CVOutputFile output(target.toStdString(), CVOutputFile::Commit::Replace);
+    if (!output.create()) {
+        *error = QStringLiteral("Could not write '%1': %2")
+                     .arg(target, QString::fromStdString(output.errorString()));
+        return false;
+    }
+    bool sent = false;
+    QString why;
+    if (commitOutput(
+            output,
+            [&](QByteArray* chunk, QString*) {
+                *chunk = sent ? QByteArray() : bytes;
+                sent = true;
+                return true;
+            },
+            &why))
+        return true;
+    *error = QStringLiteral("Could not write '%1': %2").arg(target, why);
+    return false;
+}
+
+std::optional<EditSession> EditSessionFile::read(const QString& path, QString* reason) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        *reason = QStringLiteral("it cannot be read");
+        return std::nullopt;
+    }
+    if (file.size() > EditSession::kMaxSessionBytes) {
+        *reason = QStringLiteral("it is too large to be a session");
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(EditSession::kMaxSessionBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *reason = QStringLiteral("it cannot be read: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    QString why;
+    std::optional<EditSession> session = EditSession::fromArchivedData(bytes, &why);
+    if (!session) {
+        *reason = QStringLiteral("it is damaged or not a Tessaro session (%1)").arg(why);
+        return std::nullopt;
+    }
+    return session;
+}

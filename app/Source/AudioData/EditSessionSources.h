@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Editor/Model/EditSession.h"
+
+#include <QString>
+
+#include <functional>
+
+class AudioDataManager;
+
+// Makes the audio a session names ready before the document is rebuilt: every source must be
+// the file the session was saved with, and decoded into the store. A session whose audio cannot
+// be had is not opened: a document never plays silence in place of missing audio.
+class EditSessionSources {
+public:
+    EditSessionSources() = delete;
+
+    // Asked for a source that moved or changed, with the problem in words: the file to use
+    // instead, or empty to give up.
+    using Locate =
+        std::function<QString(const EditSession::Source& source, const QString& problem)>;
+
+    // Points every source at a file that matches it, asking `locate` (which may ask the user)
+    // for each one that does not; a located file must match in size and beginning. False with
+    // `reason` when a source is given up.
+    static bool locateSources(EditSession& session, const Locate& locate, QString* reason);
+    // Decodes every source the store does not hold yet; sources already loaded are reused.
+    // Any thread. False with `reason` when one does not decode.
+    static bool loadSources(const EditSession& session, AudioDataManager& store, QString* reason);
+};
