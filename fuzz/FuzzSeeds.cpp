@@ -1,12 +1,15 @@
-// fuzz_seeds archive DIR | fuzz_seeds plist DIR TABLE: writes small valid inputs for a fuzz
-// target, made by our own encoders (the media seeds come from ffmpeg in scripts/fuzz).
+// fuzz_seeds archive DIR | fuzz_seeds session DIR | fuzz_seeds plist DIR TABLE: writes small valid
+// inputs for a fuzz target, made by our own encoders (the media seeds come from ffmpeg in
+// scripts/fuzz).
 #include "Editor/Control/AudioEditChannelCopy.h"
 #include "Editor/Model/AudioReferenceList.h"
+#include "Editor/Model/EditSession.h"
 #include "Editor/Model/FadeRatioReferenceList.h"
 #include "Editor/Model/ReferenceListArchive.h"
 
 #include <QCborArray>
 #include <QFile>
+#include <QImage>
 
 #include <plist/plist.h>
 
@@ -62,6 +65,33 @@ bool archiveSeeds(const QString& dir) {
                      archive(QCborArray{copyValue, copyValue}));
 }
 
+// An empty session, and one with both channels edited, marks, tags and a small cover.
+bool sessionSeeds(const QString& dir) {
+    EditSession full;
+    full.sources = {{QStringLiteral("/tmp/a.wav"), 1000, 1700000000000,
+                     QByteArray(EditSession::kHeadHashBytes, 'a')},
+                    {QStringLiteral("/tmp/b.mp3"), 2000, 1700000000001,
+                     QByteArray(EditSession::kHeadHashBytes, 'b')}};
+    for (EditSession::Channel& channel : full.channels) {
+        channel.audioItems = audioItems();
+        channel.fadeItems.append(std::make_unique<FadeRatioReferenceListItem>(0.0, 1.0, 0.0, 1.0));
+        channel.fadeItems.append(std::make_unique<FadeRatioReferenceListItem>(0.0, 4.0, 1.0, 0.5));
+    }
+    QImage cover(3, 2, QImage::Format_RGB32);
+    cover.fill(qRgb(10, 200, 30));
+    full.startTags.setThumbnailImage(cover);
+    full.startTags.setId3Title(QStringLiteral("Title"));
+    EditSession::Mark mark;
+    mark.time = 1.5;
+    mark.customTitle = QStringLiteral("Mark0");
+    mark.tags.setId3Artist(QStringLiteral("Artist"));
+    full.marks.push_back(std::move(mark));
+    full.staticMarkIndex = 1;
+    full.editLine = 2.0;
+    return writeSeed(dir, QStringLiteral("empty.tessaro"), EditSession().archivedData()) &&
+           writeSeed(dir, QStringLiteral("full.tessaro"), full.archivedData());
+}
+
 // The bundled table as it is (XML), in binary form, and one small entry of each.
 bool plistSeeds(const QString& dir, const QString& tablePath) {
     QFile table(tablePath);
@@ -107,8 +137,10 @@ bool plistSeeds(const QString& dir, const QString& tablePath) {
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "archive") == 0)
         return archiveSeeds(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (argc >= 3 && std::strcmp(argv[1], "session") == 0)
+        return sessionSeeds(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (argc >= 4 && std::strcmp(argv[1], "plist") == 0)
         return plistSeeds(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
-    std::fprintf(stderr, "usage: fuzz_seeds archive DIR | fuzz_seeds plist DIR TABLE\n");
+    std::fprintf(stderr, "usage: fuzz_seeds archive|session DIR | fuzz_seeds plist DIR TABLE\n");
     return 2;
 }

@@ -274,4 +274,30 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// What the session fuzzer (scripts/fuzz session) checks, replayed over every cut and a spread
+// of flipped bytes of a full session: refused with a reason, or read into a session that saves
+// and reads back.
+TEST(EditSession, DamagedBytesAreRefusedWithAReasonOrReadConsistently) {
+    const QByteArray whole = sampleSession().archivedData();
+    std::vector<QByteArray> inputs;
+    for (qsizetype n = 0; n < whole.size(); ++n)
+        inputs.push_back(whole.left(n));
+    for (qsizetype at = 0; at < whole.size(); at += 3)
+        for (char flip : {'\x01', '\x80', '\xff'}) {
+            QByteArray bytes = whole;
+            bytes[at] = char(bytes[at] ^ flip);
+            inputs.push_back(bytes);
+        }
+    for (const QByteArray& bytes : inputs) {
+        QString reason;
+        const std::optional<EditSession> read = EditSession::fromArchivedData(bytes, &reason);
+        if (!read) {
+            EXPECT_FALSE(reason.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(EditSession::fromArchivedData(read->archivedData(), &reason))
+            << qPrintable(reason);
+    }
+}
+
 } // namespace
