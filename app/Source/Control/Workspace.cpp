@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 QString g_strTmpPath;
 
 const QString Workspace::kBundleIdentifier = QStringLiteral("org.tessaro.Tessaro");
+const QString Workspace::kAutosaveFolder = QStringLiteral("autosave");
+const QString Workspace::kLockFileName = QStringLiteral("workspace.lock");
 
 namespace {
 
@@ -80,6 +82,7 @@ std::unique_ptr<Workspace> Workspace::claim(const QString& bundleIdentifier) {
 
     std::unique_ptr<QLockFile> ours;
     fs::path ourSlot;
+    std::vector<Leftover> kept;
     for (int n = 0; n < kMaxSlots; ++n) {
         const fs::path slot = userRoot / ("ws-" + std::to_string(n));
         fs::path lockPath = slot;
@@ -88,7 +91,11 @@ std::unique_ptr<Workspace> Workspace::claim(const QString& bundleIdentifier) {
         if (ours && !present) continue;
         auto lock = tryLockSlot(lockPath);
         if (!lock) continue; // a running instance works here
-        // Left behind by a run that is gone: empty it.
+        // Left behind by a run that is gone: kept while it holds documents to recover.
+        if (holdsAutosaves(toQString(slot))) {
+            kept.push_back({toQString(slot), std::move(lock)});
+            continue;
+        }
         removeWorkspaceAtPath(toQString(slot), tempDir, bundleIdentifier);
         if (!ours) {
             ours = std::move(lock);
@@ -97,7 +104,77 @@ std::unique_ptr<Workspace> Workspace::claim(const QString& bundleIdentifier) {
     }
     if (!ours) return nullptr;
     fs::create_directories(ourSlot, ec);
-    return std::unique_ptr<Workspace>(new Workspace(toQString(ourSlot), std::move(ours)));
+    auto workspace = std::unique_ptr<Workspace>(new Workspace(toQString(ourSlot), std::move(ours)));
+    workspace->leftovers_ = std::move(kept);
+    return workspace;
+}
+
+std::unique_ptr<Workspace> Workspace::claimAt(const QString& path, QString* error) {
+    std::error_code ec;
+    const fs::path dir = fs::absolute(toPath(path), ec).lexically_normal();
+    if (!ec) fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        *error = QStringLiteral("cannot create %1").arg(path);
+        return nullptr;
+    }
+    const fs::path lockPath = dir / kLockFileName.toStdString();
+    const bool ours = fs::exists(lockPath, ec);
+    if (!ours && !fs::is_empty(dir, ec)) {
+        *error = QStringLiteral("%1 is neither empty nor a workspace").arg(path);
+        return nullptr;
+    }
+    auto lock = tryLockSlot(lockPath);
+    if (!lock) {
+        *error = QStringLiteral("%1 is in use by a running process").arg(path);
+        return nullptr;
+    }
+    auto workspace = std::unique_ptr<Workspace>(new Workspace(toQString(dir), std::move(lock)));
+    workspace->lockInside_ = true;
+    workspace->ownLeftover_ = holdsAutosaves(workspace->path_);
+    return workspace;
+}
+
+bool Workspace::holdsAutosaves(const QString& workspacePath) {
+    const QDir folder(QDir(workspacePath).filePath(kAutosaveFolder));
+    return !folder.entryList({QStringLiteral("*.tessaro")}, QDir::Files).isEmpty();
+}
+
+QStringList Workspace::leftovers() const {
+    QStringList paths;
+    if (ownLeftover_) paths << path_;
+    for (const Leftover& leftover : leftovers_)
+        paths << leftover.path;
+    return paths;
+}
+
+void Workspace::discardLeftovers() {
+    if (ownLeftover_) empty();
+    ownLeftover_ = false;
+    leftoversRecovered();
+}
+
+void Workspace::leftoversRecovered() {
+    ownLeftover_ = false;
+    for (Leftover& leftover : leftovers_) {
+        removeWorkspaceAtPath(leftover.path);
+        leftover.lock.reset();
+    }
+    leftovers_.clear();
+}
+
+bool Workspace::empty() {
+    std::error_code ec;
+    const fs::path dir = toPath(path_);
+    bool emptied = true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+        if (lockInside_ &&
+            entry.path().filename().string().rfind(kLockFileName.toStdString(), 0) == 0)
+            continue; // the lock and QLockFile's own temporary beside it
+        std::error_code removeError;
+        fs::remove_all(entry.path(), removeError); // links are removed, never followed
+        emptied = emptied && !removeError;
+    }
+    return emptied && !ec;
 }
 
 bool Workspace::removeWorkspaceAtPath(const QString& path, const QString& tempDir,

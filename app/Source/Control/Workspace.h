@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QLockFile;
 
@@ -15,10 +17,15 @@ extern QString g_strTmpPath;
 // Layout: <temp>/<bundle id>-<uid>/ws-<n>, the per-user folder owner-only (0700), each ws-<n>
 // guarded by the lock file ws-<n>.lock held for the life of the process. Two instances of the
 // same user thus get different workspaces, and start-up only empties workspaces whose owner
-// is no longer running.
+// is no longer running. An abandoned workspace that holds autosaves of editor windows is not
+// emptied at once: it is kept, locked, as a leftover until the user recovers or discards it.
 class Workspace {
 public:
     static const QString kBundleIdentifier;
+    // The folder of a workspace that holds the editor windows' autosaves ("*.tessaro").
+    static const QString kAutosaveFolder;
+    // The lock of a workspace claimed with claimAt, inside it.
+    static const QString kLockFileName;
 
     ~Workspace();
     Workspace(const Workspace&) = delete;
@@ -28,8 +35,25 @@ public:
     // and in other abandoned workspaces, and creates it afresh. Null only when the temporary
     // directory is unusable.
     static std::unique_ptr<Workspace> claim(const QString& bundleIdentifier = kBundleIdentifier);
+    // Claims `path` itself, with its lock inside it (a script names its workspace). Null with
+    // `error` when another running process holds it, or when it holds anything but a
+    // workspace's files (it is emptied later, so a user's folder must never be taken). Nothing
+    // is removed here: when it holds autosaves it is its own leftover, else discardLeftovers
+    // empties it.
+    static std::unique_ptr<Workspace> claimAt(const QString& path, QString* error);
 
     const QString& path() const { return path_; }
+
+    static bool holdsAutosaves(const QString& workspacePath);
+    // Workspaces of runs that are gone which hold autosaves, this one included after claimAt.
+    QStringList leftovers() const;
+    // Discard: every leftover is emptied (this workspace but its lock) and let go.
+    void discardLeftovers();
+    // Their documents were recovered: the other leftovers are removed and let go; this
+    // workspace keeps its files, which the recovered documents now use.
+    void leftoversRecovered();
+    // Removes everything inside this workspace but its lock.
+    bool empty();
 
     // Removes `path` and everything in it, but only when it is a workspace: strictly inside
     // `tempDir` (symbolic links in its parents resolved) under a folder whose name starts with
@@ -41,8 +65,17 @@ public:
     static bool removeWorkspaceAtPath(const QString& path);
 
 private:
+    struct Leftover {
+        QString path;
+        std::unique_ptr<QLockFile> lock;
+    };
+
     Workspace(QString path, std::unique_ptr<QLockFile> lock);
 
     QString path_;
     std::unique_ptr<QLockFile> lock_;
+    // True for a workspace claimed with claimAt, whose lock lives inside it.
+    bool lockInside_ = false;
+    std::vector<Leftover> leftovers_;
+    bool ownLeftover_ = false;
 };
