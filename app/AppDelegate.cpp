@@ -1,8 +1,11 @@
 #include "AppDelegate.h"
 
 #include "AudioData/AudioDataManager.h"
+#include "AudioData/EditSessionFile.h"
 #include "Control/ToolControl.h"
 #include "Control/Workspace.h"
+#include "Editor/Control/EditWindowSession.h"
+#include "WndController/PromptHook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,9 +68,58 @@ void AppDelegate::applicationDidFinishLaunching() {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &AppDelegate::validateMenuItems);
     connect(qApp, &QApplication::focusChanged, this, &AppDelegate::validateMenuItems);
 
-    centreOnScreen(guideWndController_->window());
-    ToolControl::showWindowNib(guideWndController_.get());
+    if (!recoverLastRun()) {
+        centreOnScreen(guideWndController_->window());
+        ToolControl::showWindowNib(guideWndController_.get());
+    }
     validateMenuItems();
+}
+
+bool AppDelegate::recoverLastRun() {
+    if (!workspace_) return false;
+    std::vector<std::pair<QString, QString>> autosaves; // (autosave, workspace it lies in)
+    for (const QString& leftover : workspace_->leftovers())
+        for (const QString& autosave : EditSessionFile::autosavesIn(leftover))
+            autosaves.emplace_back(autosave, leftover);
+    if (autosaves.empty()) return false;
+    PromptHook::Question question;
+    question.text = QStringLiteral("Recover %1 documents from the last run?").arg(autosaves.size());
+    question.informativeText =
+        QStringLiteral("Tessaro ended without closing them. Discarded documents are gone.");
+    question.buttons = {QStringLiteral("Recover"), QStringLiteral("Discard")};
+    question.cancelButton = 1;
+    if (PromptHook::ask(nullptr, question) != 0) {
+        workspace_->discardLeftovers();
+        return false;
+    }
+    QStringList failures;
+    for (const auto& [autosave, from] : autosaves) {
+        makeNewEditWindowController();
+        QString reason;
+        if (mtAryAudioEditWindowControllers_.back()->editWindowSession()->recoverSession(
+                autosave, from, &reason)) {
+            showFunctionController(mtAryAudioEditWindowControllers_.back().get());
+        } else {
+            mtAryAudioEditWindowControllers_.pop_back();
+            failures << reason;
+        }
+    }
+    workspace_->leftoversRecovered();
+    if (!failures.isEmpty())
+        PromptHook::ask(
+            nullptr,
+            {QStringLiteral("%1 of the documents could not be recovered.").arg(failures.size()),
+             failures.join(QLatin1Char('\n')),
+             {QStringLiteral("OK")},
+             0});
+    if (mtAryAudioEditWindowControllers_.empty()) return false;
+    functionType_ = 0;
+    return true;
+}
+
+void AppDelegate::openSessionInNewWindow(const QString& path) {
+    newDocumentEditAudio();
+    mtAryAudioEditWindowControllers_.back()->openSessionAtPath(path);
 }
 
 void AppDelegate::applyDarkLook() {
@@ -242,6 +294,8 @@ void AppDelegate::createMenuActions() {
     const Item items[] = {
         {MenuCommand::New, "&New", QKeySequence::New},
         {MenuCommand::Open, "&Open...", QKeySequence::Open},
+        {MenuCommand::SaveSession, "&Save Session...", QKeySequence::Save},
+        {MenuCommand::OpenSession, "Open Session...", QKeySequence()},
         {MenuCommand::Export, "&Export...", QKeySequence(QStringLiteral("Ctrl+E"))},
         {MenuCommand::Close, "&Close Window", QKeySequence::Close},
         {MenuCommand::Undo, "&Undo", QKeySequence::Undo},
@@ -295,7 +349,11 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->addAction(commandActions_[MenuCommand::New]);
     file->addAction(commandActions_[MenuCommand::Open]);
-    if (editor) file->addAction(commandActions_[MenuCommand::Export]);
+    if (editor) {
+        file->addAction(commandActions_[MenuCommand::OpenSession]);
+        file->addAction(commandActions_[MenuCommand::SaveSession]);
+        file->addAction(commandActions_[MenuCommand::Export]);
+    }
     file->addSeparator();
     file->addAction(commandActions_[MenuCommand::Close]);
     file->addAction(quitMenuItem_);

@@ -48,6 +48,7 @@ public:
     // chosen in the launcher and opened there (a file that cannot be read leaves its window
     // empty, quietly, as Open does). Nothing for none.
     void openFilesInEditor(const QStringList& paths);
+    void openSessionInNewWindow(const QString& path) override;
     void makeNewEditWindowController();
     EditWindowController* findWndControllerFromWindow(QWidget* window) const;
     bool windowShouldClose(QWidget* window) override;
@@ -77,6 +78,9 @@ public:
     void validateMenuItems();
 
 private:
+    // Asks whether to recover the documents a run that is gone left; true when editor windows
+    // now show them (the launcher stays closed).
+    bool recoverLastRun();
     void createAudioDataStore();
     void createMenuActions();
     // `editor` adds the editor's Audio menu.

@@ -5,6 +5,9 @@
 enum class MenuCommand {
     New,
     Open,
+    // The editor's sessions.
+    SaveSession,
+    OpenSession,
     Close,
     Undo,
     Redo,

@@ -8,6 +8,7 @@
 #include "Editor/Control/AudioEditPasteboard.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioExportController.h"
+#include "Editor/Control/EditWindowSession.h"
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
 #include "Editor/Control/UpdateResizeRatioNotifier.h"
@@ -16,11 +17,13 @@
 #include "Editor/View/AudioWaveformView.h"
 #include "View/IndicatorView.h"
 #include "View/WndTitleBackView.h"
+#include "WndController/PromptHook.h"
 #include "WndController/WindowDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,6 +70,14 @@ EditWindowController::EditWindowController(const QString& windowNibName,
     audioEditViewController_->setDelegate(this);
     audioEditViewController_->setUndoManager(undoManager_.get());
     makeCoordinators();
+    session_ = std::make_unique<EditWindowSession>(
+        *this, *audioEditViewController_, *leftAudioEditController_, *rightAudioEditController_,
+        *undoManager_, audioDataManager_,
+        audioDataManager_ ? audioDataManager_->workspacePath() : QString());
+    connect(session_.get(), &EditWindowSession::modifiedChanged, this,
+            &EditWindowController::updateWindowTitle);
+    connect(session_.get(), &EditWindowSession::autosaveFailed, this,
+            [this](const QString& message) { mainWindow()->statusBar()->showMessage(message); });
     connect(&UpdateResizeRatioNotifier::instance(),
             &UpdateResizeRatioNotifier::UpdateResizeRatioNotification, this,
             [this](QObject* object) {
@@ -97,6 +108,8 @@ EditWindowController::~EditWindowController() {
     playback_.reset();
     recording_.reset();
     undoManager_->removeAllActions();
+    // Its autosave goes with the window; the stack must not ask for another meanwhile.
+    session_.reset();
     for (AudioEditController* channel :
          {leftAudioEditController_.get(), rightAudioEditController_.get()})
         channel->setUndoManager(nullptr);
@@ -140,9 +153,8 @@ qint64 EditWindowController::staticWindowIndex() {
 void EditWindowController::windowDidLoad() {
     QMainWindow* window = mainWindow();
     window->setWindowOpacity(0.0);
-    const QString title = QStringLiteral("Audio Edit Window %1").arg(Static_WindowIndex++);
-    window->setWindowTitle(title);
-    titleView()->setWndTitle(title);
+    windowTitle_ = QStringLiteral("Audio Edit Window %1").arg(Static_WindowIndex++);
+    updateWindowTitle();
 
     makeControlBar();
     enablePlaybackButtons(false);
@@ -167,7 +179,24 @@ void EditWindowController::windowDidLoad() {
 }
 
 bool EditWindowController::canCloseWindow() {
-    if (operationStatus() != Recording) return true;
+    if (operationStatus() != Recording) {
+        if (!session_->isModified()) return true;
+        PromptHook::Question question;
+        question.text = QStringLiteral("Discard the changes in %1?").arg(windowTitle_);
+        question.informativeText =
+            QStringLiteral("Save them as a session to go on with them later.");
+        question.buttons = {QStringLiteral("Save"), QStringLiteral("Discard"),
+                            QStringLiteral("Cancel")};
+        question.cancelButton = 2;
+        switch (PromptHook::ask(window(), question)) {
+        case 0:
+            return saveSessionAction();
+        case 1:
+            return true;
+        default:
+            return false;
+        }
+    }
     // Not attached to the window, and not blocking: the recording goes on behind it.
     auto* alert =
         new QMessageBox(QMessageBox::NoIcon, QString(),
@@ -178,6 +207,57 @@ bool EditWindowController::canCloseWindow() {
     alert->setWindowModality(Qt::ApplicationModal);
     alert->open();
     return false;
+}
+
+void EditWindowController::updateWindowTitle() {
+    QMainWindow* window = mainWindow();
+    window->setWindowTitle(windowTitle_ + QStringLiteral("[*]"));
+    const bool modified = session_ && session_->isModified();
+    window->setWindowModified(modified);
+    titleView()->setWndTitle(modified ? windowTitle_ + QLatin1Char('*') : windowTitle_);
+}
+
+bool EditWindowController::saveSessionAction() {
+    QString path = session_->sessionPath();
+    if (path.isEmpty()) {
+        path = PromptHook::chooseFile(window(), QStringLiteral("Save Session"), QString(),
+                                      QStringLiteral("Tessaro sessions (*.tessaro)"), true);
+        if (path.isEmpty()) return false;
+        if (!path.endsWith(EditSession::kFileSuffix)) path += EditSession::kFileSuffix;
+    }
+    QString error;
+    if (session_->saveSession(path, &error)) {
+        mainWindow()->statusBar()->showMessage(QStringLiteral("Saved %1").arg(path));
+        return true;
+    }
+    PromptHook::ask(
+        window(), {QStringLiteral("The session was not saved."), error, {QStringLiteral("OK")}, 0});
+    return false;
+}
+
+void EditWindowController::openSessionAction() {
+    if (!canOpen()) return;
+    const QString path =
+        PromptHook::chooseFile(window(), QStringLiteral("Open Session"), QString(),
+                               QStringLiteral("Tessaro sessions (*.tessaro)"), false);
+    if (path.isEmpty()) return;
+    // A document with work in it stays as it is.
+    if (lengthOfDataSource() != 0 || session_->isModified()) {
+        if (delegate_) delegate_->openSessionInNewWindow(path);
+        return;
+    }
+    openSessionAtPath(path);
+}
+
+void EditWindowController::openSessionAtPath(const QString& path) {
+    QString reason;
+    if (!session_->openSession(path, &reason))
+        PromptHook::ask(window(),
+                        {QStringLiteral("The session '%1' could not be opened.")
+                             .arg(QFileInfo(path).fileName()),
+                         reason.isEmpty() ? QString() : reason.at(0).toUpper() + reason.mid(1),
+                         {QStringLiteral("OK")},
+                         0});
 }
 
 bool EditWindowController::windowShouldClose() {
@@ -298,7 +378,10 @@ bool EditWindowController::validateMenuCommand(MenuCommand command) const {
     const int status = operationStatus();
     switch (command) {
     case MenuCommand::Open:
+    case MenuCommand::OpenSession:
         return canOpen();
+    case MenuCommand::SaveSession:
+        return status != Recording;
     case MenuCommand::Undo:
         return status != Recording && status != Exporting && undoManager_->canUndo();
     case MenuCommand::Redo:
@@ -334,6 +417,12 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
         break;
     case MenuCommand::Open:
         openAction();
+        break;
+    case MenuCommand::SaveSession:
+        saveSessionAction();
+        break;
+    case MenuCommand::OpenSession:
+        openSessionAction();
         break;
     case MenuCommand::Undo:
         undoManager_->undo();

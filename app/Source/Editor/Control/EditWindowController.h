@@ -22,6 +22,7 @@ class AudioEditViewController;
 class AudioExportController;
 class AudioPlayManager;
 class AudioRecordControl;
+class EditWindowSession;
 class IndicatorView;
 class InsertMuteWindowController;
 class QComboBox;
@@ -38,6 +39,8 @@ class EditWindowControllerDelegate {
 public:
     virtual ~EditWindowControllerDelegate() = default;
     virtual void newDocumentEditAudio() {}
+    // A new editor window, shown, that opens the session at `path`.
+    virtual void openSessionInNewWindow(const QString& path) { (void)path; }
     virtual void editWindowControllerStartUndoProtection() {}
     virtual void editWindowControllerEndUndoProtection() {}
 };
@@ -135,6 +138,15 @@ public:
     void reportNoSoundServer() override;
     void showStateMessage(const QString& text) override;
     QWidget* documentWindow() const override;
+
+    // --- sessions: save, open, autosave ---
+    EditWindowSession* editWindowSession() const { return session_.get(); }
+    // Saves to the session the document came from, or asks where; false when it was not saved.
+    bool saveSessionAction();
+    // Asks for a session file; an empty document is replaced by it, else a new window opens it.
+    void openSessionAction();
+    // Replaces the document by the session at `path`; a failure is told in an alert.
+    void openSessionAtPath(const QString& path);
 
     // --- life of the window ---
     void windowDidLoad();
@@ -257,6 +269,9 @@ private:
     QWidget* makeEditGroup(QWidget* parent);
     QWidget* makeZoomGroup(QWidget* parent);
     QWidget* makeRecordGroup(QWidget* parent);
+    // The title with "[*]", which shows whether the document holds unsaved changes.
+    void updateWindowTitle();
+
     void setButtonImages(QPushButton* button, const QString& image, const QString& alternate);
     void makeCoordinators();
     void fillAudioDevices();
@@ -295,6 +310,9 @@ private:
     std::unique_ptr<EditWindowPlayback> playback_;
     std::unique_ptr<EditWindowRecording> recording_;
     std::unique_ptr<EditWindowOpening> opening_;
+    std::unique_ptr<EditWindowSession> session_;
+    // "Audio Edit Window N".
+    QString windowTitle_;
     // The export: its settings, engine and progress sheet.
     std::unique_ptr<AudioExportController> audioExportController_;
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
         return startSplitMarkInformation_.get();
     }
     qint64 staticMarkIndex() const { return staticMarkIndex_; }
+    // A reopened document goes on numbering its default titles where it left off.
+    void setStaticMarkIndex(qint64 index) { staticMarkIndex_ = index; }
 
     qsizetype numberOfRowsInTableView(const SplitTableView* tableView) const override;
     QVariant tableViewObjectValueForTableColumnRow(const SplitTableView* tableView,
