@@ -1,7 +1,8 @@
-// tessaro-bench editor SCRIPT [--timing]: drives a real editor window offscreen, one command a
-// line, each through the window's own action and availability check; a command the window does
-// not allow now does nothing and prints "unavailable CMD". The window is set up as a user's
-// would be, with a pane 1200 points wide. Times are seconds; CH is 0 (left), 1 (right), 2 (both).
+// tessaro-bench editor SCRIPT [--timing] [--workspace DIR]: drives a real editor window offscreen,
+// one command a line, each through the window's own action and availability check; a command the
+// window does not allow now does nothing and prints "unavailable CMD". The window is set up as a
+// user's would be, with a pane 1200 points wide. Times are seconds; CH is 0 (left), 1 (right), 2
+// (both).
 //   zoom PPS           the pane's points per second, clamped as the pane clamps them
 //   open PATH          as if chosen in the Open dialog; waits for the import ("refused PATH")
 //   drop PATH T        as if dropped at time T
@@ -20,10 +21,16 @@
 //                      document at the edit line, then stops; prints "recorded L" (its length)
 //   next | previous    the split seeks (playing on from there when playing)
 //   tag | cover | export   see EditorExport.cpp
+//   save | session | crash | recover   see EditorSession.cpp
 // With --timing every command also prints "CMD took M ms", its refresh included. An unknown
 // command or a malformed line stops the script with exit status 2.
+// --workspace DIR: DIR is the workspace, with its lock inside, emptied at a normal end as the
+// application's is; a run whose first command is not "recover" discards what an earlier run
+// left there. Without it the workspace is a temporary folder of the run. Questions a window asks
+// are declined, and file choosers cancelled.
 #include "BenchCommand.h"
 #include "EditorExport.h"
+#include "EditorSession.h"
 #include "RenderChannels.h"
 
 #include "AppDelegate.h"
@@ -35,6 +42,7 @@
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/View/AudioEditView.h"
+#include "WndController/PromptHook.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -55,6 +63,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,8 +72,8 @@ constexpr int kPaneWidth = 1200;
 
 class EditorScript {
 public:
-    explicit EditorScript(bool timing)
-        : timing_(timing),
+    EditorScript(bool timing, Workspace* workspace)
+        : timing_(timing), workspace_(workspace),
           window_(QStringLiteral("EditWindowController"), g_audioDataManage.get()) {
         QMainWindow* main = window_.mainWindow();
         main->setWindowOpacity(1.0);
@@ -89,6 +99,7 @@ public:
         }
         QElapsedTimer timer;
         timer.start();
+        ++commandsRun_;
         action();
         // The refresh the command causes: the window draws what changed.
         window_.mainWindow()->repaint();
@@ -176,6 +187,15 @@ private:
         if (command == QLatin1String("record")) return prepareRecord(action);
         if (command == QLatin1String("next") || command == QLatin1String("previous"))
             return prepareSplitSeek(command == QLatin1String("next"), action);
+        switch (prepareEditorSessionCommand({window_, workspace_, &recovered_, commandsRun_ == 0},
+                                            words_, line_, action, &error_, &ioFailed_)) {
+        case EditorCommandParse::Ready:
+            return true;
+        case EditorCommandParse::Malformed:
+            return false;
+        case EditorCommandParse::NotMine:
+            break;
+        }
         switch (prepareEditorExportCommand(window_, words_, line_, action, &error_, &ioFailed_)) {
         case EditorCommandParse::Ready:
             return true;
@@ -401,18 +421,44 @@ private:
 
     bool timing_ = false;
     bool ioFailed_ = false;
+    Workspace* workspace_ = nullptr;
+    int commandsRun_ = 0;
     EditWindowController window_;
+    // Documents recovered beyond the first.
+    std::vector<std::unique_ptr<EditWindowController>> recovered_;
     QStringList words_;
     QString line_;
     QString error_;
 };
 
+// The first word of the script's first command, or empty.
+QString firstCommandOf(QFile& script) {
+    QTextStream in(&script);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            return line.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+    }
+    return {};
+}
+
 // After the script, `show` leaves the window up until it is closed.
 int runScript(const std::vector<std::string>& args, bool show) {
-    const bool timing = !show && args.size() == 2 && args[1] == "--timing";
-    if (args.empty() || args.size() > 2 || (args.size() == 2 && !timing)) {
-        std::fprintf(stderr, show ? "usage: tessaro-bench show-editor SCRIPT\n"
-                                  : "usage: tessaro-bench editor SCRIPT [--timing]\n");
+    bool timing = false;
+    QString workspaceDir;
+    bool usage = args.empty();
+    for (size_t i = 1; i < args.size() && !usage; ++i) {
+        if (args[i] == "--timing" && !show)
+            timing = true;
+        else if (args[i] == "--workspace" && i + 1 < args.size())
+            workspaceDir = QString::fromStdString(args[++i]);
+        else
+            usage = true;
+    }
+    if (usage) {
+        std::fprintf(stderr, show ? "usage: tessaro-bench show-editor SCRIPT [--workspace DIR]\n"
+                                  : "usage: tessaro-bench editor SCRIPT [--timing] "
+                                    "[--workspace DIR]\n");
         return 2;
     }
     QFile script(QString::fromStdString(args[0]));
@@ -420,20 +466,38 @@ int runScript(const std::vector<std::string>& args, bool show) {
         std::fprintf(stderr, "editor: cannot read %s\n", args[0].c_str());
         return 1;
     }
-    // The channel files of loaded audio live here for the run only.
-    QTemporaryDir workspace;
-    if (!workspace.isValid()) {
+    // The channel files of loaded audio, recordings and autosaves live here.
+    QTemporaryDir temporary;
+    std::unique_ptr<Workspace> workspace;
+    if (!workspaceDir.isEmpty()) {
+        QString error;
+        workspace = Workspace::claimAt(workspaceDir, &error);
+        if (!workspace) {
+            std::fprintf(stderr, "editor: %s\n", qPrintable(error));
+            return 1;
+        }
+        if (firstCommandOf(script) != QLatin1String("recover")) {
+            workspace->discardLeftovers();
+            workspace->empty();
+        }
+        script.seek(0);
+    } else if (!temporary.isValid()) {
         std::fprintf(stderr, "editor: no temporary directory\n");
         return 1;
     }
-    g_strTmpPath = workspace.path();
-    g_audioDataManage = std::make_unique<AudioDataManager>(workspace.path());
+    const QString workspacePath = workspace ? workspace->path() : temporary.path();
+    g_strTmpPath = workspacePath;
+    g_audioDataManage = std::make_unique<AudioDataManager>(workspacePath);
+    PromptHook::setAsk(
+        [](QWidget*, const PromptHook::Question& question) { return question.cancelButton; });
+    PromptHook::setChooseFile(
+        [](QWidget*, const QString&, const QString&, const QString&, bool) { return QString(); });
 
     // Looked at as the application shows it.
     if (show) AppDelegate::applyDarkLook();
     int status = 0;
     {
-        EditorScript editor(timing);
+        EditorScript editor(timing, workspace.get());
         QTextStream in(&script);
         for (int lineNumber = 1; !in.atEnd(); ++lineNumber) {
             const QString line = in.readLine();
@@ -452,6 +516,9 @@ int runScript(const std::vector<std::string>& args, bool show) {
         if (show && status == 0) QApplication::exec();
     }
     g_audioDataManage.reset();
+    PromptHook::setAsk({});
+    PromptHook::setChooseFile({});
+    if (workspace) workspace->empty();
     return status;
 }
 
@@ -464,11 +531,14 @@ int show(const std::vector<std::string>& args) {
 }
 
 const bool registered = registerBenchCommand(
-    {"editor", "SCRIPT [--timing]   drive an editor window from a script, one command a line", run,
-     true});
+    {"editor",
+     "SCRIPT [--timing] [--workspace DIR]   drive an editor window from a script, one command a "
+     "line",
+     run, true});
 
 const bool registeredShow = registerBenchCommand(
-    {"show-editor", "SCRIPT   run an editor script, then leave its window up to be looked at", show,
-     true});
+    {"show-editor",
+     "SCRIPT [--workspace DIR]   run an editor script, then leave its window up to be looked at",
+     show, true});
 
 } // namespace
