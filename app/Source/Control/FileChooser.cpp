@@ -17,9 +17,14 @@ void FileChooser::choose(QWidget* parent, const Request& request,
         dialog->setFileMode(QFileDialog::Directory);
         dialog->setOption(QFileDialog::ShowDirsOnly);
         break;
+    case Mode::NewFile:
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        break;
     }
     // Choosing something to read makes no folders.
-    if (request.mode != Mode::Folder) dialog->setOption(QFileDialog::ReadOnly);
+    if (request.mode == Mode::OneFile || request.mode == Mode::Files)
+        dialog->setOption(QFileDialog::ReadOnly);
     if (!request.acceptLabel.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
     if (!request.nameFilter.isEmpty()) dialog->setNameFilter(request.nameFilter);

@@ -12,7 +12,8 @@ class QWidget;
 // none when the user cancelled. Returns at once. UI thread.
 class FileChooser {
 public:
-    enum class Mode { OneFile, Files, Folder };
+    // NewFile: a file to write, which may not exist yet.
+    enum class Mode { OneFile, Files, Folder, NewFile };
     struct Request {
         Mode mode = Mode::OneFile;
         QString title;

@@ -1,6 +1,8 @@
 #include "WndController/PromptHook.h"
 
-#include <QFileDialog>
+#include "Control/FileChooser.h"
+
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -37,8 +39,19 @@ int PromptHook::ask(QWidget* parent, const Question& question) {
 QString PromptHook::chooseFile(QWidget* parent, const QString& caption, const QString& startPath,
                                const QString& filter, bool save) {
     if (chooseFileHook()) return chooseFileHook()(parent, caption, startPath, filter, save);
-    return save ? QFileDialog::getSaveFileName(parent, caption, startPath, filter)
-                : QFileDialog::getOpenFileName(parent, caption, startPath, filter);
+    FileChooser::Request request;
+    request.mode = save ? FileChooser::Mode::NewFile : FileChooser::Mode::OneFile;
+    request.title = caption;
+    request.startFolder = startPath;
+    request.nameFilter = filter;
+    QString chosen;
+    QEventLoop loop;
+    FileChooser::chooseOne(parent, request, [&](const QString& path) {
+        chosen = path;
+        loop.quit();
+    });
+    loop.exec();
+    return chosen;
 }
 
 void PromptHook::setAsk(Ask ask) {
