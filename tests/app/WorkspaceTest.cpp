@@ -159,4 +159,66 @@ TEST_F(WorkspaceTest, RemovingAMissingWorkspaceSucceeds) {
     EXPECT_TRUE(Workspace::removeWorkspaceAtPath(q(tmp_ / "org.tessaro.Tessaro-gone" / "ws-0")));
 }
 
+TEST_F(WorkspaceTest, ACrashedRunWithAutosavesIsKeptUntilDiscardedOrRecovered) {
+    for (bool recover : {false, true}) {
+        SCOPED_TRACE(recover ? "recovered" : "discarded");
+        touch(userRoot() / "ws-0" / "autosave" / "7.tessaro");
+        touch(userRoot() / "ws-0" / "77.wav");
+        touch(userRoot() / "ws-1" / "stale.wav");
+        auto ws = Workspace::claim();
+        ASSERT_TRUE(ws);
+        EXPECT_EQ(fs::path(ws->path().toStdString()), userRoot() / "ws-1");
+        EXPECT_FALSE(fs::exists(userRoot() / "ws-1" / "stale.wav"));
+        EXPECT_EQ(ws->leftovers(), QStringList{q(userRoot() / "ws-0")});
+        EXPECT_TRUE(fs::exists(userRoot() / "ws-0" / "77.wav"));
+        // Held while undecided: another instance neither takes nor empties it.
+        auto other = Workspace::claim();
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(other->leftovers().isEmpty());
+        EXPECT_TRUE(fs::exists(userRoot() / "ws-0" / "77.wav"));
+        other.reset();
+        if (recover)
+            ws->leftoversRecovered();
+        else
+            ws->discardLeftovers();
+        EXPECT_TRUE(ws->leftovers().isEmpty());
+        EXPECT_FALSE(fs::exists(userRoot() / "ws-0"));
+    }
+}
+
+TEST_F(WorkspaceTest, ANamedWorkspaceIsTakenOnlyWhenEmptyOrAWorkspace) {
+    QString error;
+    EXPECT_FALSE(Workspace::claimAt(q(outside_), &error));
+    EXPECT_TRUE(fs::exists(outside_ / "precious.txt"));
+    EXPECT_FALSE(error.isEmpty());
+
+    const fs::path named = temp_.path() / "named";
+    auto ws = Workspace::claimAt(q(named), &error);
+    ASSERT_TRUE(ws) << qPrintable(error);
+    EXPECT_FALSE(Workspace::claimAt(q(named), &error)); // in use
+    touch(named / "autosave" / "1.tessaro");
+    touch(named / "1.wav");
+    ws.reset();
+    // As a crash leaves it: the lock of a process that is gone.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(q(named / Workspace::kLockFileName.toStdString()));
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    ws = Workspace::claimAt(q(named), &error);
+    ASSERT_TRUE(ws) << qPrintable(error);
+    EXPECT_EQ(ws->leftovers(), QStringList{ws->path()});
+    ws->leftoversRecovered();
+    EXPECT_TRUE(fs::exists(named / "1.wav"));
+    ws->discardLeftovers();
+    EXPECT_TRUE(fs::exists(named / "1.wav"));
+    EXPECT_TRUE(ws->empty());
+    EXPECT_FALSE(fs::exists(named / "1.wav"));
+    EXPECT_TRUE(fs::exists(named / Workspace::kLockFileName.toStdString()));
+}
+
 } // namespace
