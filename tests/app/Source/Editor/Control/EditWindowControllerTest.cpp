@@ -120,10 +120,11 @@ protected:
 TEST_F(EditWindowControllerTest, WindowTitlesAreNumberedAndNeverReused) {
     const qint64 next = EditWindowController::staticWindowIndex();
     auto first = std::make_unique<EditWindowController>(QStringLiteral("E"), &store);
-    EXPECT_EQ(first->window()->windowTitle(), QStringLiteral("Audio Edit Window %1").arg(next));
+    EXPECT_EQ(first->window()->windowTitle(), QStringLiteral("Audio Edit Window %1[*]").arg(next));
     first.reset();
     EditWindowController second(QStringLiteral("E"), &store);
-    EXPECT_EQ(second.window()->windowTitle(), QStringLiteral("Audio Edit Window %1").arg(next + 1));
+    EXPECT_EQ(second.window()->windowTitle(),
+              QStringLiteral("Audio Edit Window %1[*]").arg(next + 1));
 }
 
 TEST_F(EditWindowControllerTest, NewWindowOffersOnlyWhatAnEmptyDocumentAllows) {
