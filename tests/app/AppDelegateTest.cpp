@@ -1,9 +1,13 @@
 #include "AppDelegate.h"
 
+#include "AudioData/EditSessionFile.h"
 #include "Control/Workspace.h"
+#include "Editor/Model/AudioReferenceListItem.h"
+#include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
 #include "Fixtures.h"
 #include "View/GuideFunctionItemView.h"
+#include "WndController/PromptHook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,9 +177,62 @@ TEST_F(AppDelegateTest, FilesOnTheCommandLineOpenInEditorsOfTheirOwn) {
     EXPECT_EQ(app.audioEditWindowControllers()[1]->getAudioLength(), 0.0f);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
+    // The opened file is an unsaved change: its window asks before closing.
+    QStringList asked;
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        asked << question.text;
+        return int(question.buttons.indexOf(QStringLiteral("Discard")));
+    });
     while (!app.audioEditWindowControllers().empty())
         ASSERT_TRUE(app.audioEditWindowControllers().back()->window()->close());
+    PromptHook::setAsk({});
+    EXPECT_EQ(asked.size(), 1);
     expectLauncherFadesBackIn();
+}
+
+TEST_F(AppDelegateTest, DocumentsACrashedRunAutosavedAreRecoveredOrDiscardedAsAsked) {
+    const QString tone = QString::fromStdString(testsupport::fixture(
+        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2"));
+    for (const QString& answer : {QStringLiteral("Recover"), QStringLiteral("Discard")}) {
+        SCOPED_TRACE(answer.toStdString());
+        // What a killed run leaves: its workspace, unlocked, with an autosave in it.
+        const fs::path left = userRoot_ / "ws-0";
+        fs::create_directories(left / "autosave");
+        EditSession session;
+        session.sources.push_back({tone, 0, 0, {}});
+        for (EditSession::Channel& channel : session.channels) {
+            channel.audioItems.append(
+                std::make_unique<AudioReferenceListItem>(tone + QStringLiteral("_0"), 0, 1));
+            channel.fadeItems.append(std::make_unique<FadeRatioReferenceListItem>(0, 1, 1, 1));
+        }
+        QString error;
+        ASSERT_TRUE(EditSessionFile::write(
+            session, QString::fromStdString((left / "autosave" / "1.tessaro").string()),
+            QString::fromStdString(left.string()), true, &error))
+            << qPrintable(error);
+
+        QStringList asked;
+        PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+            asked << question.text;
+            return int(question.buttons.indexOf(answer));
+        });
+        AppDelegate& app = start();
+        PromptHook::setAsk({});
+        EXPECT_EQ(asked, QStringList{QStringLiteral("Recover 1 documents from the last run?")});
+        EXPECT_FALSE(fs::exists(left / "autosave"));
+        if (answer == QLatin1String("Recover")) {
+            ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
+            EditWindowController& editor = *app.audioEditWindowControllers()[0];
+            EXPECT_TRUE(editor.window()->isVisible());
+            EXPECT_FALSE(launcher()->isVisible());
+            EXPECT_NEAR(editor.lengthOfDataSource(), 1.0, 1e-6);
+            EXPECT_TRUE(editor.mainWindow()->isWindowModified());
+        } else {
+            EXPECT_TRUE(app.audioEditWindowControllers().empty());
+            EXPECT_TRUE(launcher()->isVisible());
+        }
+        delegate_.reset();
+    }
 }
 
 TEST_F(AppDelegateTest, AnEditorThatRefusesToCloseKeepsItsWindowAndItsPlace) {
