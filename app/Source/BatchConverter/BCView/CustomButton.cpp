@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
+
 CustomButton::CustomButton(const QString& title, QWidget* parent) : QPushButton(title, parent) {
     setCursor(Qt::PointingHandCursor);
 }
@@ -13,6 +15,24 @@ CustomButton::CustomButton(const QString& title, QWidget* parent) : QPushButton(
 void CustomButton::setImageName(const QString& name) {
     imageName_ = name;
     update();
+}
+
+QRectF CustomButton::iconRect(const QRectF& r) const {
+    const qreal side = std::min<qreal>(r.height() - 8, 28);
+    return {r.x() + 5, r.center().y() - side / 2, side, side};
+}
+
+QSize CustomButton::sizeHint() const {
+    QSize hint = QPushButton::sizeHint();
+    const int title = fontMetrics().horizontalAdvance(text()) + 12;
+    const int icon =
+        imageName_.isEmpty() ? 0 : int(iconRect(QRectF(0, 0, 0, hint.height() - 2)).right()) + 2;
+    hint.setWidth(std::max(hint.width(), icon + title));
+    return hint;
+}
+
+QSize CustomButton::minimumSizeHint() const {
+    return sizeHint();
 }
 
 void CustomButton::paintEvent(QPaintEvent*) {
@@ -34,15 +54,17 @@ void CustomButton::paintEvent(QPaintEvent*) {
     p.setPen(QPen(on ? QColor::fromRgbF(0, 1, 0, 1) : QColor::fromRgbF(0, 0, 0, 0.2), 1));
     p.drawRoundedRect(r, 5, 5);
 
-    QRectF textRect = r;
+    QRectF textRect = r.adjusted(4, 0, -4, 0);
     if (!imageName_.isEmpty()) {
-        const qreal side = std::min<qreal>(r.height() - 8, 28);
-        const QRectF icon(r.x() + 6, r.center().y() - side / 2, side, side);
+        const QRectF icon = iconRect(r);
         NamedImage::draw(p, imageName_, icon);
         textRect.setLeft(icon.right() + 4);
     }
     p.setPen(on ? Qt::white : Qt::black);
     p.setFont(font());
+    // Should the layout still squeeze it, the title loses its end visibly, never half a letter.
+    const QString title =
+        fontMetrics().elidedText(text(), Qt::ElideRight, int(std::floor(textRect.width())));
     p.drawText(textRect,
-               imageName_.isEmpty() ? Qt::AlignCenter : (Qt::AlignVCenter | Qt::AlignLeft), text());
+               imageName_.isEmpty() ? Qt::AlignCenter : (Qt::AlignVCenter | Qt::AlignLeft), title);
 }

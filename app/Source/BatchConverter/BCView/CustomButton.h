@@ -12,9 +12,15 @@ public:
 
     void setImageName(const QString& name);
 
+    // Wide enough for the image and the whole title, so a layout never clips it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF iconRect(const QRectF& bounds) const;
+
     QString imageName_;
 };

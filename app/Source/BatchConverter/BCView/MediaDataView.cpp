@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
-#include <QRadialGradient>
 
 MediaDataView::MediaDataView(MediaData* media, BCSourceTableView* table)
     : QWidget(table), media_(media), table_(table) {
@@ -115,15 +114,14 @@ void MediaDataView::drawBackgroundAndEdge(QPainter& p) {
 }
 
 void MediaDataView::drawSelect(QPainter& p) {
+    // A light blue wash over the row's grey keeps the black title readable; the brighter edge
+    // tells selected rows apart at a glance.
     const QRectF shape = contentRect();
-    QRadialGradient glow(shape.center(), std::max(shape.width(), shape.height()) * 0.5);
-    glow.setColorAt(0, QColor::fromRgbF(0, 1, 0, 0.7));
-    glow.setColorAt(1, QColor::fromRgbF(0, 0, 1, 0.7));
     p.setPen(Qt::NoPen);
-    p.setBrush(glow);
+    p.setBrush(QColor::fromRgbF(0.56, 0.72, 0.94, 0.62));
     p.drawRoundedRect(shape, 5, 5);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, 1));
+    p.setPen(QPen(QColor::fromRgbF(0.62, 0.80, 1.0, 1), 2));
     p.drawRoundedRect(shape.adjusted(1, 1, -1, -1), 5, 5);
 }
 

@@ -51,7 +51,9 @@ AudioConvertWindowController::AudioConvertWindowController(const QString& worksp
     right->addWidget(convertViewController_->view(), 2);
     auto* rightBox = new QWidget;
     rightBox->setLayout(right);
-    rightBox->setFixedWidth(340);
+    // At least 340 wide, wider only where the format buttons' titles need it.
+    rightBox->setMinimumWidth(340);
+    rightBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     right->setContentsMargins(0, 0, 0, 0);
     panes->addWidget(rightBox);
     layout->addLayout(panes, 1);

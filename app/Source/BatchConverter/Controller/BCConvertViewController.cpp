@@ -7,6 +7,7 @@
 #include "BatchConverter/BCView/ConvertProgressBgView.h"
 #include "BatchConverter/BCView/ConvertProgressView.h"
 #include "BatchConverter/BCView/CustomButton.h"
+#include "BatchConverter/BCView/ElidedPathField.h"
 #include "BatchConverter/BCView/FullWindowConvertView.h"
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
@@ -80,8 +81,7 @@ QWidget* BCConvertViewController::buildView() {
     heading->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     layout->addWidget(heading);
     auto* pathRow = new QHBoxLayout;
-    outputPathField_ = new QLineEdit;
-    outputPathField_->setReadOnly(true);
+    outputPathField_ = new ElidedPathField;
     auto* change = new QPushButton(QStringLiteral("Change..."));
     auto* open = new QPushButton(QStringLiteral("Open"));
     pathRow->addWidget(outputPathField_, 1);

@@ -60,6 +60,8 @@ QWidget* BCFormatViewController::buildView() {
         button->setCheckable(true);
         button->setAutoExclusive(false);
         button->setMinimumHeight(34);
+        button->setToolTip(i < int(kButtonFormats.size()) ? kButtonFormats[size_t(i)]
+                                                          : QStringLiteral("More formats"));
         grid->addWidget(button, i / 4, i % 4);
         connect(button, &QPushButton::clicked, this, [this, i] { changeButtonStatesAndUpdate(i); });
         buttons_[i] = button;
@@ -120,6 +122,19 @@ void BCFormatViewController::selectMenuItemWithTitle(const QString& format) {
     for (QAction* item : otherFormatsMenu_->actions())
         if (item->text() == format) selectedMenuItem_ = item;
     if (selectedMenuItem_) selectedMenuItem_->setChecked(true);
+    CustomButton* others = buttons_[kButtonCount - 1];
+    others->setText(selectedMenuItem_ ? shortFormatName(format)
+                                      : QString::fromLatin1(kLooks[kButtonCount - 1].title));
+    others->setToolTip(selectedMenuItem_ ? format : QString());
+}
+
+QString BCFormatViewController::shortFormatName(const QString& format) const {
+    // Names read "OGG - Ogg Vorbis Audio(*.ogg)": the part before the dash is what the other
+    // buttons show; a name without one falls back to its extension.
+    const qsizetype dash = format.indexOf(QStringLiteral(" - "));
+    if (dash > 0) return format.left(dash).trimmed();
+    const QString extension = formatInfo_.pathExtentionWithFormat(format);
+    return extension.isEmpty() ? format : extension.toUpper();
 }
 
 void BCFormatViewController::updateAllComboBoxesWithFormat(const QString& format) {
@@ -137,6 +152,8 @@ void BCFormatViewController::setPopButtonWithDic(QComboBox* popup,
     popup->clear();
     popup->addItems(choices.array);
     popup->setCurrentIndex(static_cast<int>(choices.array.indexOf(choices.defaultSelect)));
+    // FLAC, WAV and the like have no bit rate: an empty box that still takes clicks misleads.
+    popup->setEnabled(!choices.array.isEmpty());
 }
 
 CVFFMovieFileOutputFormat BCFormatViewController::chosenMovieFormat() const {

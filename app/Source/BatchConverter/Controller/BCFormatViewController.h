@@ -41,6 +41,8 @@ public:
     void updateComboBoxesWithBtnIndex(int index);
     void selectMenuItemWithTitle(const QString& format);
     void updateAllComboBoxesWithFormat(const QString& format);
+    // What a format button shows for a format name: "OGG" for "OGG - Ogg Vorbis Audio(*.ogg)".
+    QString shortFormatName(const QString& format) const;
     // The output record for the chosen format and the titles chosen now.
     CVFFMovieFileOutputFormat chosenMovieFormat() const;
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QMenu>
 #include <QStandardPaths>
 
@@ -57,10 +58,27 @@ TEST_F(BCFormatViewControllerTest, EachButtonChoosesItsFormatAndOnlyOneStaysOn) 
         EXPECT_EQ(checkedButtons(), QList<int>{i});
         EXPECT_TRUE(format().formatInfoDic().hasFormat(format().selectedFormat()));
     }
-    // A format without bit rates (FLAC) leaves that choice empty and the bit rate 0.
+    // A format without bit rates (FLAC) leaves that choice empty, disabled, and the bit rate 0.
     format().formatButtonArray()[5]->click();
     EXPECT_EQ(format().bitRatePopButton()->count(), 0);
+    EXPECT_FALSE(format().bitRatePopButton()->isEnabled());
+    EXPECT_TRUE(format().sampleRatePopButton()->isEnabled());
     EXPECT_EQ(format().chosenMovieFormat().audio_bitrate, 0);
+    format().formatButtonArray()[1]->click();
+    EXPECT_TRUE(format().bitRatePopButton()->isEnabled());
+}
+
+TEST_F(BCFormatViewControllerTest, AButtonShowsTheShortNameOfItsFormat) {
+    const struct {
+        const char* format;
+        const char* shown;
+    } cases[] = {
+        {"OGG - Ogg Vorbis Audio(*.ogg)", "OGG"},
+        {"ALAC - Apple Lossless Audio(*.m4a)", "ALAC"},
+        {"Audio IFF(*.aiff)", "AIFF"}, // no dash: the extension
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(format().shortFormatName(c.format), c.shown) << c.format;
 }
 
 TEST_F(BCFormatViewControllerTest, OthersReturnsToTheLastMenuChoice) {
@@ -71,15 +89,23 @@ TEST_F(BCFormatViewControllerTest, OthersReturnsToTheLastMenuChoice) {
                              BCFormatViewController::kButtonFormats.end(), item->text()),
                   0);
     EXPECT_FALSE(items[0]->isChecked());
-    format().formatButtonArray()[7]->click();
+    CustomButton* others = format().formatButtonArray()[7];
+    EXPECT_EQ(others->text(), "Others");
+    others->click();
     EXPECT_EQ(format().selectedFormat(), items[0]->text());
     EXPECT_TRUE(items[0]->isChecked());
     EXPECT_EQ(checkedButtons(), QList<int>{7});
+    EXPECT_EQ(others->text(), format().shortFormatName(items[0]->text()));
 
     items[1]->trigger();
     EXPECT_EQ(format().selectedFormat(), items[1]->text());
     EXPECT_FALSE(items[0]->isChecked());
     EXPECT_TRUE(items[1]->isChecked());
+    EXPECT_EQ(others->text(), format().shortFormatName(items[1]->text()));
+    EXPECT_EQ(others->toolTip(), items[1]->text());
+    // The whole title fits the button the layout gives it.
+    window_->mainWindow()->show();
+    EXPECT_GE(others->width(), others->sizeHint().width());
 
     format().formatButtonArray()[1]->click();
     format().formatButtonArray()[7]->click();
