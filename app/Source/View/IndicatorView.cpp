@@ -45,7 +45,10 @@ QSize IndicatorView::sizeHint() const {
 }
 
 void IndicatorView::setCurrentDisplayRatio(double ratio) {
-    if (ratio > 1.0) bBiggerThanMaxRatioOnce_ = true;
+    if (ratio > 1.0) {
+        bBiggerThanMaxRatioOnce_ = true;
+        clipHoldPollsLeft_ = kClipHoldPolls;
+    }
     dCurrentDisplayRatio_ = std::isnan(ratio) ? 0.0 : qBound(0.0, ratio, 1.0);
 }
 
@@ -54,6 +57,7 @@ void IndicatorView::setMaximunDisplayRatio(double ratio) {
 }
 
 void IndicatorView::setBiggerThanMaxRatioOnce(bool latched) {
+    clipHoldPollsLeft_ = latched ? kClipHoldPolls : 0;
     if (bBiggerThanMaxRatioOnce_ == latched) return;
     bBiggerThanMaxRatioOnce_ = latched;
     update();
@@ -73,12 +77,18 @@ void IndicatorView::updateIndicationActionEnableness(bool enable) {
     }
     releaseCurrentRatioTimer();
     releaseMaximunRatioTimer();
+    setBiggerThanMaxRatioOnce(false);
     update();
 }
 
 void IndicatorView::updateCurrentDisplayRatio() {
     if (!dataSource_) return;
-    setCurrentDisplayRatio(dataSource_->getCurrentIndicatorDisplayRatio(this));
+    const double level = dataSource_->getCurrentIndicatorDisplayRatio(this);
+    setCurrentDisplayRatio(level);
+    // Once the level is back within full scale the light holds a second, then goes out: a
+    // light that stayed on after the clipping ended read as clipping still going on.
+    if (!(level > 1.0) && clipHoldPollsLeft_ > 0 && --clipHoldPollsLeft_ == 0)
+        bBiggerThanMaxRatioOnce_ = false;
     if (dCurrentDisplayRatio_ > dMaximunDisplayRatio_) initMaximunRatioTimer();
     update();
 }

@@ -9,11 +9,15 @@ class QTimer;
 
 // A horizontal level meter made of image pieces: a bar lit from the left (green, then yellow
 // from 60 %, red from 90 % of its width), a one-segment marker holding the recent peak for a
-// second, and a clip light at the right end that stays lit after the level once went over full
-// scale, until clicked. Polls its data source every 0.05 s while enabled.
+// second, and a clip light at the right end that lights when the level goes over full scale and
+// goes out a second after it came back (or when clicked). Polls its data source every 0.05 s
+// while enabled.
 class IndicatorView : public QWidget {
     Q_OBJECT
 public:
+    // Polls the clip light stays lit once the level is back within full scale: one second.
+    static constexpr int kClipHoldPolls = 20;
+
     explicit IndicatorView(QWidget* parent = nullptr);
     ~IndicatorView() override;
 
@@ -21,15 +25,14 @@ public:
     void setDataSource(IndicatorViewDataSource* source) { dataSource_ = source; }
 
     double currentDisplayRatio() const { return dCurrentDisplayRatio_; }
-    // Clamped to 0..1; a value above 1 also latches the clip light.
+    // Clamped to 0..1; a value above 1 also lights the clip light.
     void setCurrentDisplayRatio(double ratio);
     double maximunDisplayRatio() const { return dMaximunDisplayRatio_; }
     void setMaximunDisplayRatio(double ratio);
     bool biggerThanMaxRatioOnce() const { return bBiggerThanMaxRatioOnce_; }
     void setBiggerThanMaxRatioOnce(bool latched);
 
-    // true starts polling; false stops it and the peak hold, leaving an unlit bar. The clip
-    // latch survives both.
+    // true starts polling; false stops it and the peak hold, leaving an unlit bar and light.
     void updateIndicationActionEnableness(bool enable);
     void updateCurrentDisplayRatio();
     // Captures the current level as the peak and re-arms the one-second hold.
@@ -73,6 +76,7 @@ private:
     double dCurrentDisplayRatio_ = 0;
     double dMaximunDisplayRatio_ = 0;
     bool bBiggerThanMaxRatioOnce_ = false;
+    int clipHoldPollsLeft_ = 0;
     QTimer* currentRatioTimer_ = nullptr;
     QTimer* maximunRatioTimer_ = nullptr;
     QSizeF leftImageSize_, middleImageSize_, rightImageSize_, lightImageSize_;

@@ -136,28 +136,58 @@ TEST(IndicatorViewTest, BarRevealsTheLevelAndTheMarkerOneSegment) {
         EXPECT_NE(zoneAt(img, x), Zone::Green) << x;
 }
 
-TEST(IndicatorViewTest, ClipLatchHoldsUntilTheLightIsClicked) {
+TEST(IndicatorViewTest, ClipLightGoesOutASecondAfterTheLevelFalls) {
     FakeLevel source;
     IndicatorView view;
     view.setDataSource(&source);
     sizeForDisplay(view, 200);
+    const QRectF light = view.lightRect();
+    const auto lightZone = [&] { return zoneOf(render(view).pixel(light.center().toPoint())); };
 
     source.level = 1.3;
     view.updateCurrentDisplayRatio();
     EXPECT_DOUBLE_EQ(view.currentDisplayRatio(), 1.0);
     EXPECT_TRUE(view.biggerThanMaxRatioOnce());
-    const QRectF light = view.lightRect();
-    EXPECT_EQ(zoneOf(render(view).pixel(light.center().toPoint())), Zone::Red);
+    EXPECT_EQ(lightZone(), Zone::Red);
 
-    source.level = 0.1;
-    view.updateCurrentDisplayRatio();
-    view.updateIndicationActionEnableness(false);
-    view.updateIndicationActionEnableness(true);
+    // Clipping that goes on keeps it lit however long it lasts.
+    for (int i = 0; i < 2 * IndicatorView::kClipHoldPolls; ++i)
+        view.updateCurrentDisplayRatio();
     EXPECT_TRUE(view.biggerThanMaxRatioOnce());
 
+    source.level = 0.1;
+    for (int i = 0; i < IndicatorView::kClipHoldPolls - 1; ++i)
+        view.updateCurrentDisplayRatio();
+    EXPECT_TRUE(view.biggerThanMaxRatioOnce());
+    // A new clip within the hold starts the second again.
+    source.level = 1.1;
+    view.updateCurrentDisplayRatio();
+    source.level = 0.1;
+    for (int i = 0; i < IndicatorView::kClipHoldPolls - 1; ++i)
+        view.updateCurrentDisplayRatio();
+    EXPECT_TRUE(view.biggerThanMaxRatioOnce());
+    view.updateCurrentDisplayRatio();
+    EXPECT_FALSE(view.biggerThanMaxRatioOnce());
+    EXPECT_NE(lightZone(), Zone::Red);
+}
+
+TEST(IndicatorViewTest, ClipLightGoesOutWhenClickedOrWhenTheMeterStops) {
+    FakeLevel source;
+    IndicatorView view;
+    view.setDataSource(&source);
+    sizeForDisplay(view, 200);
+    const QRectF light = view.lightRect();
+
+    source.level = 1.3;
+    view.updateCurrentDisplayRatio();
     QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(50, view.height() / 2));
     EXPECT_TRUE(view.biggerThanMaxRatioOnce());
     QTest::mouseClick(&view, Qt::LeftButton, {}, light.center().toPoint());
+    EXPECT_FALSE(view.biggerThanMaxRatioOnce());
+
+    view.updateCurrentDisplayRatio();
+    ASSERT_TRUE(view.biggerThanMaxRatioOnce());
+    view.updateIndicationActionEnableness(false);
     EXPECT_FALSE(view.biggerThanMaxRatioOnce());
     EXPECT_NE(zoneOf(render(view).pixel(light.center().toPoint())), Zone::Red);
 }
