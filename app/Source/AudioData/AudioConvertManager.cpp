@@ -225,6 +225,38 @@ QString AudioConvertManager::changeMusicID3ID3Info(const QString& path, const ID
     return tag.updateMp3Tag() ? QString() : QStringLiteral("the tags could not be written");
 }
 
+void AudioConvertManager::fillEmptyID3InfoFromFile(const QString& path, Lirotag::FileType type,
+                                                   ID3Information* info) {
+    if (!info || type == Lirotag::FileType::None) return;
+    Lirotag tag;
+    if (!tag.loadAlldataFromMusicPath(path, type)) return;
+    const auto number = [](int32_t n) { return n > 0 ? QString::number(n) : QString(); };
+    using Getter = const QString& (ID3Information::*)() const;
+    using Setter = void (ID3Information::*)(const QString&);
+    const struct {
+        Getter get;
+        Setter set;
+        QString value;
+    } fields[] = {
+        {&ID3Information::id3Title, &ID3Information::setId3Title, tag.tagTitle()},
+        {&ID3Information::id3Artist, &ID3Information::setId3Artist, tag.tagArtist()},
+        {&ID3Information::id3Album, &ID3Information::setId3Album, tag.tagAlbum()},
+        {&ID3Information::id3Composer, &ID3Information::setId3Composer, tag.tagComposer()},
+        {&ID3Information::id3Year, &ID3Information::setId3Year, number(tag.tagYear())},
+        {&ID3Information::id3TrackOf, &ID3Information::setId3TrackOf, number(tag.tagTrack())},
+        {&ID3Information::id3Track, &ID3Information::setId3Track, number(tag.tagTotalTracks())},
+        {&ID3Information::id3DiskOf, &ID3Information::setId3DiskOf, number(tag.tagDisk())},
+        {&ID3Information::id3Disk, &ID3Information::setId3Disk, number(tag.tagTotalDisks())},
+        {&ID3Information::id3Genre, &ID3Information::setId3Genre, tag.tagGenreName()},
+        {&ID3Information::id3Comments, &ID3Information::setId3Comments, tag.tagComments()},
+    };
+    for (const auto& field : fields)
+        if ((info->*field.get)().isEmpty() && !field.value.isEmpty())
+            (info->*field.set)(field.value);
+    if (info->thumbnailImage().isNull() && !tag.imageCover().isNull())
+        info->setThumbnailImage(tag.imageCover());
+}
+
 QString AudioConvertManager::getExportType(int32_t number) const {
     return formatInfo_.pathExtentionWithFormat(formatInfo_.editorFormatForNumber(number));
 }

@@ -82,6 +82,11 @@ public:
     QString getExportType(int32_t number) const;
     // Whether files of a format number get their segment's tags.
     bool carriesTags(int32_t number) const;
+    // The other way: the fields of `info` that are still empty take the tags the file at
+    // `path`, opened as `type`, carries, in the fields the export writes them from; what is
+    // filled in stays. Any thread.
+    static void fillEmptyID3InfoFromFile(const QString& path, Lirotag::FileType type,
+                                         ID3Information* info);
     // "ExportAudio%@_%d.%@" with the local time as "yyyy-MM-dd HH_mm_ss".
     static QString exportFileName(const QDateTime& time, int32_t index, const QString& extension);
     // "audiotemp_%lld.wav" in `folder` with a monotonic tick, never the same twice in a run.

@@ -6,6 +6,7 @@
 #include "AudioData/AudioPlayManager.h"
 #include "AudioData/AudioWaveDataSource.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
+#include "Editor/Model/ID3Information.h"
 
 #include "CVFFMovie.h"
 
@@ -15,6 +16,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -435,3 +437,65 @@ TEST_F(AudioConvertManagerTest, ProgressOnlyRises) {
 }
 
 } // namespace
+
+// What a file's tags give the first segment of a document opened from it: exactly what the
+// export would write back (track and disk numbers not swapped with their totals), and only
+// into fields still empty.
+TEST(AudioConvertManagerTags, AFileFillsTheEmptyFieldsWithWhatTheExportWouldWrite) {
+    testsupport::TempDir dir;
+    const struct {
+        const char* extension;
+        const char* codec;
+        Lirotag::FileType type;
+    } formats[] = {{"mp3", "-c:a libmp3lame -b:a 128k", Lirotag::FileType::Mpeg},
+                   {"flac", "-c:a flac", Lirotag::FileType::Flac}};
+    for (const auto& [extension, codec, type] : formats) {
+        SCOPED_TRACE(extension);
+        const std::string source = testsupport::fixture(
+            std::string("tone-440-stereo-1s.") + extension,
+            std::string("-f lavfi -i sine=frequency=440:duration=1 -ac 2 -ar 44100 ") + codec);
+        const QString path = QString::fromStdString(dir.file(std::string("tagged.") + extension));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(source), path));
+        ID3Information written;
+        written.setId3Title("Morning");
+        written.setId3Artist("The Testers");
+        written.setId3Album("Fixtures");
+        written.setId3Composer("A. Writer");
+        written.setId3Year("2021");
+        written.setId3TrackOf("3");
+        written.setId3Track("12");
+        written.setId3DiskOf("1");
+        written.setId3Disk("2");
+        written.setId3Genre("Jazz");
+        written.setId3Comments("first take");
+        QImage cover(20, 10, QImage::Format_RGB32);
+        cover.fill(Qt::red);
+        written.setThumbnailImage(cover);
+        ASSERT_EQ(AudioConvertManager::changeMusicID3ID3Info(path, &written, type), QString());
+
+        ID3Information typed;
+        typed.setId3Title("My own title");
+        AudioConvertManager::fillEmptyID3InfoFromFile(path, type, &typed);
+        EXPECT_EQ(typed.id3Title(), "My own title");
+        using Getter = const QString& (ID3Information::*)() const;
+        for (Getter field :
+             {&ID3Information::id3Artist, &ID3Information::id3Album, &ID3Information::id3Composer,
+              &ID3Information::id3Year, &ID3Information::id3TrackOf, &ID3Information::id3Track,
+              &ID3Information::id3DiskOf, &ID3Information::id3Disk, &ID3Information::id3Genre,
+              &ID3Information::id3Comments})
+            EXPECT_EQ((typed.*field)(), (written.*field)());
+        EXPECT_EQ(typed.thumbnailImage().size(), cover.size());
+
+        // A file without tags, or no file at all, leaves every field as it was.
+        ID3Information untouched;
+        untouched.setId3Year("1999");
+        AudioConvertManager::fillEmptyID3InfoFromFile(QString::fromStdString(source), type,
+                                                      &untouched);
+        AudioConvertManager::fillEmptyID3InfoFromFile(path + ".missing", type, &untouched);
+        AudioConvertManager::fillEmptyID3InfoFromFile(path, Lirotag::FileType::None, &untouched);
+        EXPECT_EQ(untouched.id3Year(), "1999");
+        EXPECT_TRUE(untouched.id3Title().isEmpty());
+        EXPECT_TRUE(untouched.thumbnailImage().isNull());
+    }
+}
