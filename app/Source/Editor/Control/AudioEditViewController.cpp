@@ -330,6 +330,11 @@ std::vector<const SplitMarkInformation*> AudioEditViewController::getExportSplit
 // The panel has no controller of its own yet; its host only keeps its place.
 void AudioEditViewController::openSplitAndID3Management() {
     panelOpen_ = true;
+    // It opens on the chosen mark's segment, else on the one at the edit line, never blank.
+    const QString chosen = audioEditView_->draggingMarkLineID();
+    didClickSplitMarkID(!chosen.isEmpty() ? chosen
+                                          : splitMarkInforManager_->segmentMarkIDAtTime(
+                                                audioEditView_->editLineValue()));
     splitAndID3ViewController_->openSplitAndID3Management();
 }
 
@@ -362,7 +367,7 @@ void AudioEditViewController::correctBackgroundViewSize() {
     audioBackgroundView_->resize(width, audioBackgroundView_->height());
     correctingSize_ = false;
     updateBackgroundView();
-    if (operationStatus_ != Recording) previewRulerView_->updateRuleLength(length);
+    if (operationStatus_ != Recording) updatePreviewRulerLength();
     audioEditView_->update();
     audioPreviewView_->update();
 }
@@ -374,6 +379,7 @@ void AudioEditViewController::updateBackgroundView() {
     audioEditView_->setAssistLineValue(assist);
     if (delegate_) delegate_->updateDataSourceLengthValidation();
     redraw();
+    updateSegmentHeader();
     if (lengthOfDataSource() == 0 && delegate_) delegate_->lengthOfDataSourceIsZero();
 }
 
@@ -385,7 +391,15 @@ void AudioEditViewController::updatePreview() {
     previewEditView_->setRightContentImage(
         rightAudioWaveformView_->imageOfWholeContents(size, pixelRatio));
     previewEditView_->update();
-    previewRulerView_->updateRuleLength(lengthOfDataSource());
+    updatePreviewRulerLength();
+}
+
+void AudioEditViewController::updatePreviewRulerLength() {
+    const double length = lengthOfDataSource();
+    if (length == 0)
+        previewRulerView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
+    else
+        previewRulerView_->updateRuleLength(length);
 }
 
 void AudioEditViewController::updatePreivewFrame() {

@@ -189,6 +189,9 @@ private:
     double visibleWidth() const;
     double contentWidth() const;
     void scrollToX(double x);
+    void updateSegmentHeader();
+    // An empty document's overview ruler keeps the main ruler's scale, so the two agree.
+    void updatePreviewRulerLength();
 
     QPointer<QWidget> view_;
     QPointer<QWidget> audioPreviewView_;
@@ -208,6 +211,8 @@ private:
     // Its panel is a child of view_ and goes with it.
     std::unique_ptr<SplitAndID3ViewController> splitAndID3ViewController_;
     bool panelOpen_ = false;
+    // The mark whose segment the panel shows, for its header.
+    QString shownMarkID_;
     int operationStatus_ = Editing;
     bool whetherToTrack_ = false;
     bool isKeyEventTrack_ = false;

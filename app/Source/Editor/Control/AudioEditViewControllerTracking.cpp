@@ -105,8 +105,15 @@ void AudioEditViewController::willDragSplitLineOrNot(bool dragging) {
 }
 
 void AudioEditViewController::didClickSplitMarkID(const QString& markID) {
+    shownMarkID_ = markID;
     splitAndID3ViewController_->updateEdittingID3Information(
         splitMarkInforManager_->ID3InformationByMarkID(markID));
+    updateSegmentHeader();
+}
+
+void AudioEditViewController::updateSegmentHeader() {
+    splitAndID3ViewController_->updateSegmentHeader(
+        splitMarkInforManager_->exportSegmentOfMarkID(shownMarkID_));
 }
 
 void AudioEditViewController::didClickOnce() {
@@ -158,6 +165,7 @@ void AudioEditViewController::didChooseToSplitMarkInformationByID(const QString&
 
 void AudioEditViewController::updateSplitMarksForTableView() {
     splitAndID3ViewController_->reloadTableData();
+    updateSegmentHeader();
 }
 
 void AudioEditViewController::updateTableViewChoosenIndex(qsizetype index) {

@@ -21,6 +21,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kWellSize = 96;
@@ -61,6 +64,11 @@ SplitAndID3ViewController::SplitAndID3ViewController(QWidget* parentView)
     auto* layout = new QVBoxLayout(backgroundView_);
     layout->setContentsMargins(14, 10, 14, 12);
     layout->setSpacing(10);
+    segmentHeader_ = new QLabel(backgroundView_);
+    segmentHeader_->setObjectName(QStringLiteral("segmentHeader"));
+    segmentHeader_->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    segmentHeader_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(segmentHeader_);
     auto* segments = new QHBoxLayout;
     segments->setSpacing(0);
     splitAndID3Control_ = new QButtonGroup(backgroundView_);
@@ -95,7 +103,9 @@ void SplitAndID3ViewController::awakeFromNib() {
     fatherView_->layout()->addWidget(splitInforView_);
     id3InforView_->show();
     splitInforView_->hide();
-    backgroundView_->setBackgroundColor(QColor::fromRgbF(0.1f, 0.1f, 0.1f, 0.7f));
+    // Opaque: the waveform's stripes and the ruler's labels behind the fields made them hard to
+    // read.
+    backgroundView_->setBackgroundColor(QColor::fromRgbF(0.1f, 0.1f, 0.1f, 1.0f));
     backgroundView_->setDelegate(this);
     imagePreviewView_->setDelegate(this);
     for (QLineEdit* field : fields())
@@ -260,6 +270,29 @@ void SplitAndID3ViewController::updateEdittingID3Information(ID3Information* inf
     if (information == edittingID3Information_) return;
     edittingID3Information_ = information;
     setupID3Information();
+}
+
+QString SplitAndID3ViewController::segmentTimeText(double seconds) {
+    // Tenths truncated as the ruler does, with the same tolerance for times stored a hair low.
+    const long long tenths = (long long)(std::floor(std::max(0.0, seconds) * 10 + 1e-6));
+    const long long whole = tenths / 10;
+    const long long hours = whole / 3600, minutes = whole / 60 % 60, secs = whole % 60;
+    if (hours > 0)
+        return QString::asprintf("%lld:%02lld:%02lld.%lld", hours, minutes, secs, tenths % 10);
+    return QString::asprintf("%lld:%02lld.%lld", minutes, secs, tenths % 10);
+}
+
+QString
+SplitAndID3ViewController::segmentHeaderText(const SplitMarkInforManager::Segment& segment) {
+    if (segment.number <= 0) return {};
+    return QStringLiteral("Segment %1 of %2 \u00b7 %3 \u2013 %4")
+        .arg(segment.number)
+        .arg(segment.count)
+        .arg(segmentTimeText(segment.from), segmentTimeText(segment.to));
+}
+
+void SplitAndID3ViewController::updateSegmentHeader(const SplitMarkInforManager::Segment& segment) {
+    segmentHeader_->setText(segmentHeaderText(segment));
 }
 
 void SplitAndID3ViewController::setupID3Information() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitTableView.h"
 #include "Editor/View/ImagePreviewViewDelegate.h"
 #include "Editor/View/SplitAndID3BackgroundViewDelegate.h"
@@ -16,6 +17,7 @@
 class ID3Information;
 class ImagePreviewView;
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 
 class QTableView;
@@ -26,7 +28,8 @@ class SplitTableModel;
 
 // The split and ID3 panel that slides in over the right side of the editing pane. Page 0 edits
 // the tags of the segment whose mark is chosen: eleven fields stored as typed into the shown
-// ID3Information, and the cover (file chooser or a dropped picture). Page 1 is the table of the
+// ID3Information, and the cover (file chooser or a dropped picture); a header above the pages
+// names that segment. Page 1 is the table of the
 // split marks (time and title, both editable) from which the Delete key removes the selected
 // mark through the "DeleteFromTableView" notification. The pane places the panel at x = its
 // width and owns it through view(). UI thread only.
@@ -49,6 +52,7 @@ public:
     // The panel (its background view); the parent view, when given, owns it.
     QWidget* view() const;
     SplitAndID3BackgroundView* backgroundView() const { return backgroundView_; }
+    QLabel* segmentHeader() const { return segmentHeader_; }
     QButtonGroup* splitAndID3Control() const { return splitAndID3Control_; }
     QWidget* fatherView() const { return fatherView_; }
     QWidget* splitInforView() const { return splitInforView_; }
@@ -81,6 +85,11 @@ public:
     void openSplitAndID3Management();
     void closeSplitAndID3Management();
     void updateEdittingID3Information(ID3Information* information);
+    // "Segment 2 of 4 · 0:10.0 – 0:20.0"; empty for a segment numbered 0 (none).
+    static QString segmentHeaderText(const SplitMarkInforManager::Segment& segment);
+    // Times as "0:10.0", with hours in front from one hour on ("1:02:05.4").
+    static QString segmentTimeText(double seconds);
+    void updateSegmentHeader(const SplitMarkInforManager::Segment& segment);
     void setupID3Information();
     void showSplitOrID3(int segment);
     void controlTextDidChange(QLineEdit* field);
@@ -104,6 +113,7 @@ private:
     std::array<QLineEdit*, 11> fields() const;
 
     SplitAndID3BackgroundView* backgroundView_ = nullptr;
+    QLabel* segmentHeader_ = nullptr;
     QButtonGroup* splitAndID3Control_ = nullptr;
     QWidget* fatherView_ = nullptr;
     QWidget* splitInforView_ = nullptr;

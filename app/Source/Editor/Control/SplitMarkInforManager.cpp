@@ -138,6 +138,27 @@ std::vector<const SplitMarkInformation*> SplitMarkInforManager::getExportSplitMa
     return marks;
 }
 
+SplitMarkInforManager::Segment
+SplitMarkInforManager::exportSegmentOfMarkID(const QString& markID) const {
+    const std::vector<const SplitMarkInformation*> marks = getExportSplitMarkInfors();
+    const SplitMarkInformation* wanted = markID == kStartSplitMark
+                                             ? startSplitMarkInformation_.get()
+                                             : SplitMarkInformationByMarkID(markID);
+    const auto it = std::find(marks.begin(), marks.end(), wanted);
+    if (!wanted || it == marks.end()) return {};
+    const auto next = it + 1;
+    return {qsizetype(it - marks.begin()) + 1, qsizetype(marks.size()), (*it)->markTime(),
+            next == marks.end() ? lengthOfDataSource() : (*next)->markTime()};
+}
+
+QString SplitMarkInforManager::segmentMarkIDAtTime(double time) const {
+    const SplitMarkInformation* start = startSplitMarkInformation_.get();
+    const SplitMarkInformation* found = start;
+    for (const SplitMarkInformation* mark : getExportSplitMarkInfors())
+        if (mark->markTime() <= time) found = mark;
+    return found == start ? kStartSplitMark : found->markID();
+}
+
 double SplitMarkInforManager::lengthOfDataSource() const {
     return delegate_ ? delegate_->lengthOfDataSource() : 0.0;
 }

@@ -64,6 +64,19 @@ public:
     // Marks at 0, at a time shared with an earlier mark, or at or beyond the length are left
     // out, so no segment is empty.
     std::vector<const SplitMarkInformation*> getExportSplitMarkInfors() const;
+    // One export segment: its number from 1 among `count`, and its span in seconds.
+    struct Segment {
+        qsizetype number = 0;
+        qsizetype count = 0;
+        double from = 0.0;
+        double to = 0.0;
+    };
+    // The export segment that the mark (or kStartSplitMark) begins; number 0 when it begins
+    // none (a mark left out of the export, an unknown id, an empty document).
+    Segment exportSegmentOfMarkID(const QString& markID) const;
+    // The mark beginning the export segment that holds `time` (a mark at `time` begins it);
+    // kStartSplitMark for the first segment.
+    QString segmentMarkIDAtTime(double time) const;
     double lengthOfDataSource() const;
 
     SplitMarkInformation* startSplitMarkInformation() const {

@@ -425,8 +425,20 @@ QColor AudioEditView::markColorOf(const QString& markID) const {
                                                                            : markLineColor_;
 }
 
+bool AudioEditView::showsEmptyDocumentHint() const {
+    return operationStatus_ != Recording && lengthOfDataSource() == 0;
+}
+
 void AudioEditView::paintEvent(QPaintEvent*) {
     QPainter qp(this);
+    if (showsEmptyDocumentHint()) {
+        qp.setPen(QColor::fromRgbF(0.85, 0.85, 0.85, 0.8));
+        QFont hintFont = font();
+        hintFont.setPointSizeF(hintFont.pointSizeF() * 1.3);
+        qp.setFont(hintFont);
+        qp.drawText(visibleRegion().boundingRect(), Qt::AlignCenter | Qt::TextWordWrap,
+                    kEmptyDocumentHint);
+    }
     BottomLeftPainter painter(qp, height());
     const double p = pixelsCountPerSecond_;
     const double h = height();

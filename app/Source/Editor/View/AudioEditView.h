@@ -23,6 +23,9 @@ public:
     enum OperationStatus : int { Recording = 0, Playing = 1, Idle = 2, Exporting = 3 };
     enum EditType : int { LeftChannel = 0, RightChannel = 1, BothChannels = 2 };
     static inline const QString kStartSplitMark = QStringLiteral("StartSplitMark");
+    // Shown over an empty document, which otherwise looks like a broken view.
+    static inline const QString kEmptyDocumentHint =
+        QStringLiteral("Open a file with Ctrl+O or drop audio files here");
 
     explicit AudioEditView(QWidget* parent = nullptr);
     ~AudioEditView() override;
@@ -66,6 +69,8 @@ public:
     void selectAllContents();
     void chooseEditLineToMarkLineByMarkID(const QString& markID);
     QString splitMarkIDAtEditLine() const;
+    // Whether kEmptyDocumentHint is drawn: an empty document that is not being recorded into.
+    bool showsEmptyDocumentHint() const;
     void preprocessWhenOpen();
     QPointF getSafePointOf(const QPointF& point) const;
     double getMaxMinTimeNextTo(double time) const;

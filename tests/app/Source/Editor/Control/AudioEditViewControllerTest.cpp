@@ -224,6 +224,25 @@ TEST_F(AudioEditViewControllerTest, OverviewRulerKeepsItsScaleWhileRecording) {
     EXPECT_DOUBLE_EQ(pane.previewRulerView()->pixelsCountPerSecond(), scale / 2);
 }
 
+// An empty document's two rulers read the same times, and it shows what to do first.
+TEST_F(AudioEditViewControllerTest, AnEmptyDocumentsRulersAgreeAndItShowsAHint) {
+    setLength(0);
+    for (double ratio : {100.0, 37.0}) {
+        pane.updateResizeRatio(ratio);
+        EXPECT_DOUBLE_EQ(pane.previewRulerView()->pixelsCountPerSecond(),
+                         pane.audioRulerView()->pixelsCountPerSecond());
+    }
+    EXPECT_TRUE(pane.audioEditView()->showsEmptyDocumentHint());
+    pane.updateOperationStatus(AudioEditViewController::Recording);
+    EXPECT_FALSE(pane.audioEditView()->showsEmptyDocumentHint());
+    pane.updateOperationStatus(AudioEditViewController::Editing);
+
+    setLength(60);
+    EXPECT_FALSE(pane.audioEditView()->showsEmptyDocumentHint());
+    EXPECT_DOUBLE_EQ(pane.previewRulerView()->pixelsCountPerSecond(),
+                     pane.previewRulerView()->width() / 60.0);
+}
+
 TEST_F(AudioEditViewControllerTest, OverviewFrameCoversTheVisiblePart) {
     setLength(60);
     pane.updateResizeRatio(100.0 / 3); // 30 points per second: 1820 points of content

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModel>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPropertyAnimation>
@@ -249,6 +250,56 @@ TEST(SplitAndID3PaneTest, ThePaneHostsThePanel) {
     ASSERT_EQ(marks->countOfSplitMarks(), 1);
     EXPECT_EQ(panel->splitInforTableView()->model()->rowCount(), 1);
     EXPECT_EQ(marks->splitMarkIDAtIndex(0), second);
+}
+
+TEST(SplitAndID3PaneTest, ThePanelOpensOnTheSegmentAtTheEditLineAndNamesIt) {
+    TwentySeconds channel;
+    AudioEditViewController pane;
+    pane.leftAudioWaveformView()->setDataSource(&channel);
+    pane.rightAudioWaveformView()->setDataSource(&channel);
+    pane.view()->resize(700, 300);
+    pane.correctBackgroundViewSize();
+    SplitAndID3ViewController* panel = pane.splitAndID3ViewController();
+    SplitMarkInforManager* marks = pane.splitMarkInforManager();
+    for (double time : {5.0, 10.0, 15.0, 20.0}) // the last one begins no segment
+        marks->insertSplitMarkInfor(std::make_unique<SplitMarkInformation>(time));
+    const QString at10 = marks->splitMarkIDAtIndex(1);
+
+    pane.updateRecordLineValue(12.0);
+    pane.openSplitAndID3Management();
+    EXPECT_EQ(panel->edittingID3Information(), marks->ID3InformationByMarkID(at10));
+    EXPECT_EQ(panel->segmentHeader()->text(), "Segment 3 of 4 \u00b7 0:10.0 \u2013 0:15.0");
+
+    const struct {
+        QString markID;
+        const char* header;
+    } clicks[] = {
+        {SplitMarkInforManager::kStartSplitMark, "Segment 1 of 4 \u00b7 0:00.0 \u2013 0:05.0"},
+        {marks->splitMarkIDAtIndex(2), "Segment 4 of 4 \u00b7 0:15.0 \u2013 0:20.0"},
+        {marks->splitMarkIDAtIndex(3), ""},
+    };
+    for (const auto& click : clicks) {
+        pane.didClickSplitMarkID(click.markID);
+        EXPECT_EQ(panel->segmentHeader()->text(), QString::fromUtf8(click.header));
+    }
+
+    // The header follows the marks as they move.
+    pane.didClickSplitMarkID(at10);
+    marks->changeMarkTimeToByMarkID(11.5, at10);
+    EXPECT_EQ(panel->segmentHeader()->text(), "Segment 3 of 4 \u00b7 0:11.5 \u2013 0:15.0");
+    marks->removeSplitMarkByMarkID(marks->splitMarkIDAtIndex(0));
+    pane.didClickSplitMarkID(at10);
+    EXPECT_EQ(panel->segmentHeader()->text(), "Segment 2 of 3 \u00b7 0:11.5 \u2013 0:15.0");
+}
+
+TEST(SplitAndID3ViewControllerHeader, TimesReadAsMinutesSecondsAndTenths) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {{0, "0:00.0"},       {9.99, "0:09.9"},       {65.3, "1:05.3"}, {599.95, "9:59.9"},
+                 {3599.9, "59:59.9"}, {3725.46, "1:02:05.4"}, {-1, "0:00.0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitAndID3ViewController::segmentTimeText(c.seconds), c.text) << c.seconds;
 }
 
 } // namespace
