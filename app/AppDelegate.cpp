@@ -342,6 +342,20 @@ void AppDelegate::createMenuActions() {
     helpVideoMenuItem_ = new QAction(QStringLiteral("Audio Editor Help Video"), this);
     helpVideoMenuItem_->setEnabled(!audioEditHelpVideoResource().isEmpty());
     connect(helpVideoMenuItem_, &QAction::triggered, this, &AppDelegate::showAudioEditHelpVideo);
+
+    helpWndController_ = std::make_unique<HelpWndController>();
+    keyboardShortcutsMenuItem_ = new QAction(QStringLiteral("Keyboard Shortcuts"), this);
+    connect(keyboardShortcutsMenuItem_, &QAction::triggered, this, [this] {
+        QList<QAction*> actions;
+        for (const auto& [command, action] : commandActions_)
+            actions << action;
+        actions << quitMenuItem_;
+        helpWndController_->showKeyboardShortcuts(actions, QApplication::activeWindow());
+    });
+    aboutMenuItem_ = new QAction(QStringLiteral("About Tessaro"), this);
+    aboutMenuItem_->setMenuRole(QAction::AboutRole);
+    connect(aboutMenuItem_, &QAction::triggered, this,
+            [this] { helpWndController_->showAbout(QApplication::activeWindow()); });
 }
 
 void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
@@ -374,6 +388,9 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     }
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(helpVideoMenuItem_);
+    help->addAction(keyboardShortcutsMenuItem_);
+    help->addSeparator();
+    help->addAction(aboutMenuItem_);
     for (QMenu* menu : {file, edit, audio})
         if (menu) connect(menu, &QMenu::aboutToShow, this, &AppDelegate::validateMenuItems);
 }

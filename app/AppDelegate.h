@@ -4,6 +4,7 @@
 #include "Editor/Control/EditWindowController.h"
 #include "WndController/AudioRecordWndController.h"
 #include "WndController/GuideWndController.h"
+#include "WndController/HelpWndController.h"
 #include "WndController/MenuCommand.h"
 #include "WndController/WindowDelegate.h"
 
@@ -73,6 +74,10 @@ public:
     QAction* undoMenuItem() const { return undoMenuItem_; }
     QAction* redoMenuItem() const { return redoMenuItem_; }
     QAction* menuAction(MenuCommand command) const;
+    QAction* helpVideoMenuItem() const { return helpVideoMenuItem_; }
+    QAction* keyboardShortcutsMenuItem() const { return keyboardShortcutsMenuItem_; }
+    QAction* aboutMenuItem() const { return aboutMenuItem_; }
+    HelpWndController* helpWndController() const { return helpWndController_.get(); }
 
     // Re-reads which menu commands the active window allows.
     void validateMenuItems();
@@ -102,5 +107,8 @@ private:
     QAction* redoMenuItem_ = nullptr;
     QAction* quitMenuItem_ = nullptr;
     QAction* helpVideoMenuItem_ = nullptr;
+    QAction* keyboardShortcutsMenuItem_ = nullptr;
+    QAction* aboutMenuItem_ = nullptr;
+    std::unique_ptr<HelpWndController> helpWndController_;
     bool undoProtection_ = false;
 };

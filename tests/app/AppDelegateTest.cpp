@@ -11,9 +11,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -304,6 +308,33 @@ TEST_F(AppDelegateTest, QuitIsCancelledWhileAnEditorRefusesToClose) {
     guide().quitTheApp();
     EXPECT_TRUE(fs::is_directory(g_strTmpPath.toStdString()));
     EXPECT_TRUE(app.audioEditWindowControllers()[0]->window()->isVisible());
+}
+
+TEST_F(AppDelegateTest, TheHelpMenuKeepsTheVideoAndAddsShortcutsAndAbout) {
+    AppDelegate& app = start();
+    QMenu* help = nullptr;
+    for (QAction* menu : launcher()->findChild<QMenuBar*>()->actions())
+        if (menu->text() == "&Help") help = menu->menu();
+    ASSERT_NE(help, nullptr);
+    QStringList titles;
+    for (QAction* item : help->actions())
+        titles << item->text();
+    EXPECT_EQ(titles,
+              (QStringList{"Audio Editor Help Video", "Keyboard Shortcuts", "", "About Tessaro"}));
+    EXPECT_EQ(app.helpVideoMenuItem()->isEnabled(),
+              !AppDelegate::audioEditHelpVideoResource().isEmpty());
+
+    app.keyboardShortcutsMenuItem()->trigger();
+    ASSERT_NE(app.helpWndController()->shortcutsWindow(), nullptr);
+    auto* table = app.helpWndController()->shortcutsWindow()->findChild<QTableWidget*>();
+    QStringList rows;
+    for (int i = 0; i < table->rowCount(); ++i)
+        rows << table->item(i, 0)->text() + " " + table->item(i, 1)->text();
+    for (const char* row : {"Ctrl+O Open", "Ctrl+E Export", "Ctrl+Q Quit Tessaro"})
+        EXPECT_TRUE(rows.contains(row)) << row;
+    app.aboutMenuItem()->trigger();
+    ASSERT_NE(app.helpWndController()->aboutWindow(), nullptr);
+    EXPECT_TRUE(app.helpWndController()->aboutWindow()->isVisible());
 }
 
 TEST_F(AppDelegateTest, UndoProtectionKeepsUndoAndRedoDisabled) {
