@@ -18,7 +18,8 @@
 //                      pauses and prints "played to T" (T the start when nothing could play)
 //   loop on|off        the loop toggle
 //   record S           records S seconds from the input device chosen at set-up into the
-//                      document at the edit line, then stops; prints "recorded L" (its length)
+//                      document at the edit line, then stops; prints "recorded L" (its length);
+//                      "unavailable record" when there is no input device
 //   next | previous    the split seeks (playing on from there when playing)
 //   tag | cover | export   see EditorExport.cpp
 //   save | session | crash | recover   see EditorSession.cpp

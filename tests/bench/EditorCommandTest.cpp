@@ -104,9 +104,9 @@ TEST(BenchEditorTest, PlaySeeksAndRecordSayWhyNothingIsHeardWithoutAServer) {
     const QStringList expected = {
         said, // once
         "played to 3.000",
-        "played to 0.000", // back to the start of the segment before
-        "played to 5.000", // nothing to play at the end
-        "recorded 0.000",
+        "played to 0.000",    // back to the start of the segment before
+        "played to 5.000",    // nothing to play at the end
+        "unavailable record", // no server, so no input to record from
         "length 5.000 5.000",
     };
     EXPECT_EQ(run.lines, expected);

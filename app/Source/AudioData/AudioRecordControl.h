@@ -55,6 +55,9 @@ public:
 
     // Records with the keys "DeviceName", "DeviceID", "IsMonitor".
     QList<QVariantMap> audioInputDevices() const;
+    // What a window's input box says when there is no input: recording then stays off rather
+    // than take the sound server's default source, which may be the computer's own output.
+    static inline const QString kNoInputDevice = QStringLiteral("No input device");
     void configAudioDevice(const QVariantMap& device);
 
     double recordVolume() const;

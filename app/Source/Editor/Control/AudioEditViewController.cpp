@@ -1,5 +1,6 @@
 #include "Editor/Control/AudioEditViewController.h"
 
+#include "AudioData/AudioConvertManager.h"
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
@@ -392,6 +393,22 @@ void AudioEditViewController::updatePreview() {
         rightAudioWaveformView_->imageOfWholeContents(size, pixelRatio));
     previewEditView_->update();
     updatePreviewRulerLength();
+}
+
+void AudioEditViewController::fitDocumentToWidth() {
+    const double length = lengthOfDataSource();
+    // A point to spare, so that rounding never makes the content wider than the view.
+    const double room = visibleWidth() - kContentTail - 1.0;
+    if (!(length > 0) || !(room > 0)) return;
+    updateResizeRatio(1000.0 * length / room);
+    updatePreivewFrame();
+}
+
+void AudioEditViewController::prefillFirstSegmentTagsFromFile(const QString& path) {
+    ID3Information* first = splitMarkInforManager_->startSplitMarkInformation()->ID3Infor();
+    AudioConvertManager::fillEmptyID3InfoFromFile(path, first);
+    if (splitAndID3ViewController_->edittingID3Information() == first)
+        splitAndID3ViewController_->setupID3Information();
 }
 
 void AudioEditViewController::updatePreviewRulerLength() {

@@ -132,6 +132,11 @@ public:
     void correctBackgroundViewSize();
     void updateBackgroundView();
     void updatePreview();
+    // Zooms so that the whole document fills the visible width, within the zoom's limits.
+    void fitDocumentToWidth();
+    // The first segment's tags that are still empty take those the file carries; the panel
+    // shows them at once if it shows that segment.
+    void prefillFirstSegmentTagsFromFile(const QString& path);
     void updatePreivewFrame();
     void correctBackgroundViewSizeForUndo();
     void updateBackgroundViewForUndo();

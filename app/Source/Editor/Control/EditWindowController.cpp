@@ -37,6 +37,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -92,6 +93,9 @@ EditWindowController::EditWindowController(const QString& windowNibName,
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this,
                 &FunctionWndController::menuValidationChanged);
+    // The buttons follow the same answers as the menus, at the same moments.
+    connect(this, &FunctionWndController::menuValidationChanged, this,
+            &EditWindowController::updateControlAvailability);
 
     windowDidLoad();
 }
@@ -131,6 +135,8 @@ void EditWindowController::makeCoordinators() {
                    pane, left, right, *leftRecordDataProvider_, *rightRecordDataProvider_,
                    *audioRecordControl_, *undoManager_, audioDataManager_,
                    audioDataManager_ ? audioDataManager_->workspacePath() : QString()});
+    connect(recording_.get(), &EditWindowRecording::audioDevicesChanged, this,
+            &EditWindowController::showAudioDevices);
     connect(recording_.get(), &EditWindowRecording::recordingChanged, this, [this](bool on) {
         if (delegate_) {
             if (on)
@@ -157,9 +163,6 @@ void EditWindowController::windowDidLoad() {
     updateWindowTitle();
 
     makeControlBar();
-    enablePlaybackButtons(false);
-    btnFadeIn_->setEnabled(false);
-    btnFadeOut_->setEnabled(false);
     makeExportController();
 
     levelBuiltInAudio_->setDataSource(this);
@@ -175,6 +178,7 @@ void EditWindowController::windowDidLoad() {
     pane->updatePreview();
     updateResizeRatio();
     updateCurremtTime();
+    updateControlAvailability();
     window->resize(1040, 600);
 }
 
@@ -340,7 +344,8 @@ QWidget* EditWindowController::documentWindow() const {
 // --- availability --------------------------------------------------------------------------
 
 bool EditWindowController::canStartRecord() const {
-    return operationStatus() == Idle && !isOpeningFile();
+    return operationStatus() == Idle && !isOpeningFile() && recording_ &&
+           recording_->hasInputDevice();
 }
 
 bool EditWindowController::canStopRecord() const {
@@ -370,6 +375,63 @@ bool EditWindowController::canExport() const {
 
 bool EditWindowController::canSplit() const {
     return lengthOfDataSource() != 0;
+}
+
+bool EditWindowController::canPlay() const {
+    const int status = operationStatus();
+    return (status == Idle || status == Playing) && lengthOfDataSource() != 0;
+}
+
+bool EditWindowController::isControlAvailable(Control control) const {
+    const int status = operationStatus();
+    switch (control) {
+    case Control::RecordOrStop:
+        return canStartRecord() || canStopRecord();
+    case Control::PlayOrStop:
+    case Control::SeekToLastSplit:
+    case Control::SeekToNextSplit:
+    case Control::PlayLoop:
+        return canPlay();
+    case Control::FadeIn:
+        return validateMenuCommand(MenuCommand::FadeIn);
+    case Control::FadeOut:
+        return validateMenuCommand(MenuCommand::FadeOut);
+    case Control::AddSplit:
+        return validateMenuCommand(MenuCommand::Split);
+    case Control::ShowID3AndSplit:
+        return status == Idle;
+    case Control::Zoom:
+        return status != Exporting;
+    case Control::Export:
+        return validateMenuCommand(MenuCommand::Export);
+    }
+    return false;
+}
+
+void EditWindowController::updateControlAvailability() {
+    if (!audioEditViewController_ || !btnRecordOrStop_) return;
+    struct Entry {
+        Control control;
+        std::array<QWidget*, 3> widgets; // unused places stay null
+    };
+    const Entry entries[] = {
+        {Control::RecordOrStop, {btnRecordOrStop_}},
+        {Control::PlayOrStop, {btnPlayOrStop_}},
+        {Control::SeekToLastSplit, {btnSeekToLastSplit_}},
+        {Control::SeekToNextSplit, {btnSeekToNextSplit_}},
+        {Control::PlayLoop, {btnPlayLoop_}},
+        {Control::FadeIn, {btnFadeIn_}},
+        {Control::FadeOut, {btnFadeOut_}},
+        {Control::AddSplit, {btnAddSplit_}},
+        {Control::ShowID3AndSplit, {btnShowID3AndSplit_}},
+        {Control::Zoom, {sldResizeRatio_, btnZoomInResizeRatio_, btnZoomOutResizeRatio_}},
+        {Control::Export, {btnExport_}},
+    };
+    for (const Entry& entry : entries) {
+        const bool available = isControlAvailable(entry.control);
+        for (QWidget* widget : entry.widgets)
+            if (widget) widget->setEnabled(available);
+    }
 }
 
 bool EditWindowController::validateMenuCommand(MenuCommand command) const {
@@ -481,26 +543,17 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
 
 // --- pane delegate -------------------------------------------------------------------------
 
-void EditWindowController::enablePlaybackButtons(bool enable) {
-    for (QPushButton* button :
-         {btnPlayOrStop_, btnSeekToLastSplit_, btnSeekToNextSplit_, btnPlayLoop_, btnAddSplit_})
-        button->setEnabled(enable);
-}
-
 void EditWindowController::updateDataSourceLengthValidation() {
-    enablePlaybackButtons(lengthOfDataSource() != 0 && operationStatus() != Recording);
     emit menuValidationChanged();
 }
 
-void EditWindowController::updateFadeValidation(bool enable) {
-    const bool on = lengthOfDataSource() != 0 && enable;
-    btnFadeIn_->setEnabled(on);
-    btnFadeOut_->setEnabled(on);
+// What the pane passes is what canCutCopyDeleteFade asks it again.
+void EditWindowController::updateFadeValidation(bool) {
     emit menuValidationChanged();
 }
 
 void EditWindowController::lengthOfDataSourceIsZero() {
-    btnShowID3AndSplit_->setEnabled(true);
+    emit menuValidationChanged();
     setButtonImages(btnPlayOrStop_, QStringLiteral("Play1.png"), QStringLiteral("Play2.png"));
 }
 
@@ -569,8 +622,7 @@ void EditWindowController::setPlayButtonPlaying(bool playing) {
         setButtonImages(btnPlayOrStop_, QStringLiteral("Pause1.png"), QStringLiteral("Pause2.png"));
     else
         setButtonImages(btnPlayOrStop_, QStringLiteral("Play1.png"), QStringLiteral("Play2.png"));
-    btnRecordOrStop_->setEnabled(!playing);
-    btnShowID3AndSplit_->setEnabled(!playing);
+    emit menuValidationChanged();
 }
 
 void EditWindowController::setRecordingButtons(bool recording) {
@@ -579,9 +631,7 @@ void EditWindowController::setRecordingButtons(bool recording) {
     setButtonImages(btnRecordOrStop_,
                     recording ? QStringLiteral("StopRecord.png") : QStringLiteral("Record.png"),
                     QString());
-    for (QPushButton* button : {btnPlayOrStop_, btnSeekToLastSplit_, btnSeekToNextSplit_,
-                                btnAddSplit_, btnPlayLoop_, btnShowID3AndSplit_})
-        button->setEnabled(!recording);
+    emit menuValidationChanged();
 }
 
 double EditWindowController::recordStart() const {
@@ -619,10 +669,7 @@ void EditWindowController::makeExportController() {
     btnExport_->setFocusPolicy(Qt::NoFocus);
     row->addWidget(btnExport_);
     connect(btnExport_, &QPushButton::clicked, this, &EditWindowController::exportAudioAction);
-    // Every change that may make export available or not is announced to the menus.
-    connect(this, &FunctionWndController::menuValidationChanged, btnExport_,
-            [this] { btnExport_->setEnabled(canExport()); });
-    btnExport_->setEnabled(false);
+    updateControlAvailability();
 }
 
 void EditWindowController::exportAudioAction() {
@@ -649,22 +696,12 @@ double EditWindowController::getAudioLength() {
     return lengthOfDataSource();
 }
 
-void EditWindowController::enableControlsAroundExport(bool enable) {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             btnRecordOrStop_, btnPlayOrStop_, btnSeekToLastSplit_, btnSeekToNextSplit_,
-             btnPlayLoop_, btnAddSplit_, btnShowID3AndSplit_, sldResizeRatio_,
-             btnZoomInResizeRatio_, btnZoomOutResizeRatio_})
-        control->setEnabled(enable);
-}
-
 void EditWindowController::willStartExporting() {
     setOperationStatus(Exporting);
     if (delegate_) delegate_->editWindowControllerStartUndoProtection();
-    enableControlsAroundExport(false);
 }
 
 void EditWindowController::willEndExporting() {
     setOperationStatus(Idle);
     if (delegate_) delegate_->editWindowControllerEndUndoProtection();
-    enableControlsAroundExport(true);
 }

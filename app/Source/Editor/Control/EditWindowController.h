@@ -164,6 +164,23 @@ public:
     bool canOpen() const;
     bool canExport() const;
     bool canSplit() const;
+    bool canPlay() const;
+    // The window's controls, each enabled exactly when isControlAvailable answers true; the
+    // editing ones ask validateMenuCommand, so a button and its menu item always agree.
+    enum class Control {
+        RecordOrStop,
+        PlayOrStop,
+        SeekToLastSplit,
+        SeekToNextSplit,
+        PlayLoop,
+        FadeIn,
+        FadeOut,
+        AddSplit,
+        ShowID3AndSplit,
+        Zoom,
+        Export,
+    };
+    bool isControlAvailable(Control control) const;
 
     // --- pane delegate ---
     void updateDataSourceLengthValidation() override;
@@ -275,7 +292,9 @@ private:
     void setButtonImages(QPushButton* button, const QString& image, const QString& alternate);
     void makeCoordinators();
     void fillAudioDevices();
-    void enablePlaybackButtons(bool enable);
+    void showAudioDevices(const QStringList& names);
+    // Runs whenever menuValidationChanged is emitted.
+    void updateControlAvailability();
     void keyDown(int key);
     void selectAudioDevice();
     void setRecordAudioVolume();
@@ -291,7 +310,6 @@ private:
     void refreshAfterEdit(bool clear);
     void showOpeningProgress(bool show);
     void makeExportController();
-    void enableControlsAroundExport(bool enable);
 
     EditWindowControllerDelegate* delegate_ = nullptr;
     WindowDelegate* windowDelegate_ = nullptr;

@@ -20,13 +20,19 @@
 namespace {
 
 constexpr int kImageButtonSize = 32;
+constexpr int kTitlePadding = 18;
 constexpr int kOverviewHeight = 72;
+const QColor kLoopOnColor = QColor::fromRgbF(0.18, 0.45, 0.80, 1.0);
 
 QPushButton* makeButton(QWidget* parent, const QString& text, const QString& toolTip) {
     auto* button = new QPushButton(text, parent);
     button->setToolTip(toolTip);
     // The space bar belongs to the window (play and pause), not to the last button clicked.
     button->setFocusPolicy(Qt::NoFocus);
+    // The style's own minimum pads every title to about 80 points, which kept the window from
+    // narrowing below 1090; the whole title still fits.
+    if (!text.isEmpty())
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + kTitlePadding);
     return button;
 }
 
@@ -67,7 +73,7 @@ QWidget* EditWindowController::makeControlBar() {
     bar->setPalette(pal);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(10, 6, 10, 6);
-    row->setSpacing(10);
+    row->setSpacing(6);
     row->addWidget(makeRecordGroup(bar));
     row->addStretch(1);
     vPlayBack_ = makePlayBackGroup(bar);
@@ -104,7 +110,10 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     column->setSpacing(2);
     popAudioDevices_ = new QComboBox(group);
     popAudioDevices_->setFocusPolicy(Qt::NoFocus);
-    popAudioDevices_->setMinimumWidth(150);
+    popAudioDevices_->setMinimumWidth(110);
+    // Long device names must not widen the window; the list shows them whole.
+    popAudioDevices_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    popAudioDevices_->setMinimumContentsLength(12);
     // The window reads the controls; the recording gets plain values.
     connect(popAudioDevices_, &QComboBox::activated, this,
             &EditWindowController::selectAudioDevice);
@@ -154,6 +163,15 @@ QWidget* EditWindowController::makePlayBackGroup(QWidget* parent) {
     btnPlayLoop_ = makeButton(group, QStringLiteral("Loop"), QStringLiteral("Loop Play"));
     btnPlayLoop_->setCheckable(true);
     connect(btnPlayLoop_, &QPushButton::toggled, playback_.get(), &EditWindowPlayback::setPlayLoop);
+    // The style's checked look is a shade darker than its plain one: too close to tell apart.
+    connect(btnPlayLoop_, &QPushButton::toggled, this, [this](bool on) {
+        QPalette look = btnPlayLoop_->parentWidget()->palette();
+        if (on) {
+            look.setColor(QPalette::Button, kLoopOnColor);
+            look.setColor(QPalette::ButtonText, Qt::white);
+        }
+        btnPlayLoop_->setPalette(look);
+    });
     using Action = void (EditWindowPlayback::*)();
     for (auto [button, action] :
          {std::pair<QPushButton*, Action>{btnSeekToLastSplit_,
@@ -217,7 +235,7 @@ QWidget* EditWindowController::makeZoomGroup(QWidget* parent) {
     sldResizeRatio_ = new QSlider(Qt::Horizontal, group);
     sldResizeRatio_->setRange(0, kSliderSteps);
     sldResizeRatio_->setFocusPolicy(Qt::NoFocus);
-    sldResizeRatio_->setMinimumWidth(120);
+    sldResizeRatio_->setMinimumWidth(70);
     btnZoomInResizeRatio_ = makeButton(group, QStringLiteral("+"), QStringLiteral("Zoom In"));
     for (QPushButton* b : {btnZoomOutResizeRatio_, btnZoomInResizeRatio_})
         b->setFixedWidth(28);
@@ -235,9 +253,17 @@ QWidget* EditWindowController::makeZoomGroup(QWidget* parent) {
 }
 
 void EditWindowController::fillAudioDevices() {
+    showAudioDevices(recording_->fillAudioDevices());
+}
+
+void EditWindowController::showAudioDevices(const QStringList& names) {
     popAudioDevices_->clear();
-    popAudioDevices_->addItems(recording_->fillAudioDevices());
-    if (popAudioDevices_->count() > 0) popAudioDevices_->setCurrentIndex(0);
+    popAudioDevices_->addItems(names);
+    // An empty box read as a working input; Record stays off (canStartRecord) meanwhile.
+    if (names.isEmpty()) popAudioDevices_->addItem(AudioRecordControl::kNoInputDevice);
+    popAudioDevices_->setCurrentIndex(0);
+    popAudioDevices_->setEnabled(!names.isEmpty());
+    emit menuValidationChanged();
 }
 
 void EditWindowController::showOpeningProgress(bool show) {

@@ -107,12 +107,19 @@ void EditWindowOpening::didAcceptFileWithNameAtTime(const QString& path, double 
     // A file the store does not hold (or holds empty) would insert nothing on one side.
     if (!(lengths[0] > 0) || !(lengths[1] > 0)) return;
     const UndoManager::Group group(undoManager_);
+    const bool intoEmptyDocument = host_.lengthOfDataSource() == 0;
     host_.registerRefreshForUndo();
     AudioEditController* channels[2] = {&left_, &right_};
     for (int i = 0; i < 2; ++i) {
         const AudioReferenceListItem whole(names[i], 0.0, lengths[i]);
         const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&whole);
         channels[i]->insertExistedAudioListRangeLengthAtTime(list.get(), lengths[i], time);
+    }
+    // The first file is the document: shown whole, its tags as the first segment's. Later
+    // insertions keep the user's zoom and tags.
+    if (intoEmptyDocument) {
+        pane_.fitDocumentToWidth();
+        pane_.prefillFirstSegmentTagsFromFile(path);
     }
     host_.updateResizeRatio();
     pane_.correctBackgroundViewSize();

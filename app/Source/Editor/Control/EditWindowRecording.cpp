@@ -62,6 +62,13 @@ void EditWindowRecording::makeRecordPath() {
 void EditWindowRecording::startRecordingAction() {
     // Not while playing or exporting either.
     if (host_.operationStatus() != kIdle || !parts_.store) return;
+    // Never another source than the one shown: an input unplugged since is not replaced.
+    if (!hasInputDevice()) return;
+    if (!chosenDeviceIsPresent()) {
+        emit audioDevicesChanged(fillAudioDevices());
+        host_.availabilityChanged();
+        return;
+    }
     makeRecordPath();
     parts_.recordControl.setSaveRecordAudioPath(recordPath_);
     // Started first: without a sound server nothing changes but the message.
@@ -167,14 +174,26 @@ QStringList EditWindowRecording::fillAudioDevices() {
     QStringList names;
     for (const QVariantMap& device : aryAudioDevices_)
         names.append(device.value(QStringLiteral("DeviceName")).toString());
-    if (!aryAudioDevices_.isEmpty())
-        parts_.recordControl.configAudioDevice(aryAudioDevices_.front());
+    chosenDeviceID_.clear();
+    if (!aryAudioDevices_.isEmpty()) chooseDevice(aryAudioDevices_.front());
     return names;
 }
 
 void EditWindowRecording::selectAudioDevice(int index) {
     if (index < 0 || index >= aryAudioDevices_.size()) return;
-    parts_.recordControl.configAudioDevice(aryAudioDevices_.at(index));
+    chooseDevice(aryAudioDevices_.at(index));
+}
+
+void EditWindowRecording::chooseDevice(const QVariantMap& device) {
+    chosenDeviceID_ = device.value(QStringLiteral("DeviceID")).toString();
+    parts_.recordControl.configAudioDevice(device);
+}
+
+bool EditWindowRecording::chosenDeviceIsPresent() const {
+    const QList<QVariantMap> now = parts_.recordControl.audioInputDevices();
+    return std::any_of(now.begin(), now.end(), [this](const QVariantMap& device) {
+        return device.value(QStringLiteral("DeviceID")).toString() == chosenDeviceID_;
+    });
 }
 
 void EditWindowRecording::setRecordAudioVolume(int percent) {
@@ -183,7 +202,8 @@ void EditWindowRecording::setRecordAudioVolume(int percent) {
 
 void EditWindowRecording::showAudioLevel() {
     std::copy(g_levelBuiltIns.begin() + 1, g_levelBuiltIns.end(), g_levelBuiltIns.begin());
-    g_levelBuiltIns.back() = parts_.recordControl.audioLevelValue();
+    // Without a chosen input the capture hears the default source: not what the box shows.
+    g_levelBuiltIns.back() = hasInputDevice() ? parts_.recordControl.audioLevelValue() : 0.0f;
     const double smoothed = 0.5 * g_levelBuiltIns[4] + 0.2 * g_levelBuiltIns[3] +
                             0.15 * g_levelBuiltIns[2] + 0.1 * g_levelBuiltIns[1] +
                             0.05 * g_levelBuiltIns[0];

@@ -59,6 +59,9 @@ public:
     QStringList fillAudioDevices();
     // Nothing for an index outside the devices.
     void selectAudioDevice(int index);
+    // Whether an input is chosen. Without one nothing is recorded: the sound server's default
+    // source may be the computer's own output, which is not what the window shows.
+    bool hasInputDevice() const { return !chosenDeviceID_.isEmpty(); }
     // 0..100.
     void setRecordAudioVolume(int percent);
     // The level timer's action.
@@ -74,9 +77,13 @@ public:
 signals:
     // Recording started (true) or stopped (false): undo protection and the window's buttons.
     void recordingChanged(bool recording);
+    // The chosen input was gone when recording was to start: the list was read again.
+    void audioDevicesChanged(const QStringList& names);
 
 private:
     void makeRecordPath();
+    void chooseDevice(const QVariantMap& device);
+    bool chosenDeviceIsPresent() const;
 
     EditDocumentHost& host_;
     Parts parts_;
@@ -87,5 +94,6 @@ private:
     QTimer* recordTimer_ = nullptr;
     QTimer* previewTimer_ = nullptr;
     QList<QVariantMap> aryAudioDevices_;
+    QString chosenDeviceID_; // the sound server's name of the chosen input; empty for none
     float fBuiltInLevel_ = 0.0f;
 };

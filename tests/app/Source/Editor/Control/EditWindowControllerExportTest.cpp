@@ -178,7 +178,9 @@ TEST_F(EditWindowControllerExportTest, ExportsTaggedSegmentsAndReturnsToIdle) {
 
         EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
         EXPECT_TRUE(window_->validateMenuCommand(MenuCommand::Export));
-        EXPECT_TRUE(window_->recordOrStop()->isEnabled());
+        // Recording also needs an input, which the machine may lack.
+        EXPECT_EQ(window_->recordOrStop()->isEnabled(),
+                  window_->validateMenuCommand(MenuCommand::StartRecording));
         EXPECT_TRUE(window_->showID3AndSplit()->isEnabled());
         EXPECT_TRUE(window_->exportButton()->isEnabled());
         const auto files = finished.front().front().value<QList<QUrl>>();

@@ -6,7 +6,10 @@
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/AudioReferenceListItem.h"
+#include "Editor/Model/ID3Information.h"
+#include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioEditScrollView.h"
 #include "Editor/View/AudioEditView.h"
 #include "Fixtures.h"
 
@@ -127,6 +130,34 @@ TEST_F(EditWindowControllerOpeningTest, AnEmptyDocumentBecomesTheFileAndUndoTake
     EXPECT_FALSE(window.undoManager()->canUndo());
     window.undoManager()->redo();
     EXPECT_NEAR(right().lengthOfDataSource(), kToneLength, 1e-3);
+}
+
+// The first file into an empty document is the document: shown whole, its tags as the first
+// segment's (what the user typed stays). Later files keep the zoom and the tags.
+TEST_F(EditWindowControllerOpeningTest, TheFirstFileIsShownWholeAndBringsItsTags) {
+    const QString tagged = QString::fromStdString(testsupport::fixture(
+        "tone-440-stereo-44100-10s-tagged.mp3",
+        "-f lavfi -i sine=frequency=440:duration=10:sample_rate=44100 -ac 2 -c:a libmp3lame "
+        "-metadata title=Morning -metadata artist=Testers -metadata track=3/12"));
+    ID3Information* first = pane().splitMarkInforManager()->startSplitMarkInformation()->ID3Infor();
+    first->setId3Artist(QStringLiteral("Typed"));
+    ASSERT_TRUE(open(tagged));
+    const double length = left().lengthOfDataSource();
+    const double visible = pane().backgroundScrollView()->viewport()->width();
+    EXPECT_NEAR(length * pane().pixelsCountPerSecond() + AudioEditViewController::kContentTail,
+                visible, 2.0);
+    EXPECT_EQ(pane().audioBackgroundView()->width(), int(visible)); // nothing to scroll
+    EXPECT_EQ(first->id3Title(), "Morning");
+    EXPECT_EQ(first->id3Artist(), "Typed");
+    EXPECT_EQ(first->id3TrackOf(), "3");
+    EXPECT_EQ(first->id3Track(), "12");
+
+    const double pps = pane().pixelsCountPerSecond();
+    first->setId3Title(QString());
+    overlay().setEditLineValue(length);
+    ASSERT_TRUE(open(tone()));
+    EXPECT_DOUBLE_EQ(pane().pixelsCountPerSecond(), pps);
+    EXPECT_TRUE(first->id3Title().isEmpty());
 }
 
 TEST_F(EditWindowControllerOpeningTest, OpenSnapsToTheNearestSegmentBoundary) {

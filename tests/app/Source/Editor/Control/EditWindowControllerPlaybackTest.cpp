@@ -18,6 +18,7 @@
 
 #include "CVFFMovie.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -168,14 +169,31 @@ TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAn
     window.playOrStopAction();
     EXPECT_TRUE(window.mainWindow()->statusBar()->currentMessage().isEmpty());
 
-    // A window made without a server cannot record either, and says so.
+    // A window made without a server has no input to record from, and says so.
     EditWindowController quiet(QStringLiteral("EditWindowController"), &store);
+    EXPECT_EQ(quiet.audioDevices()->currentText(), AudioRecordControl::kNoInputDevice);
+    EXPECT_FALSE(quiet.recordOrStop()->isEnabled());
     quiet.recordOrStopAction();
     EXPECT_EQ(quiet.operationStatus(), EditWindowController::Idle);
     EXPECT_TRUE(quiet.recordPath().isEmpty());
     EXPECT_FALSE(quiet.undoManager()->canUndo());
-    EXPECT_FALSE(quiet.soundServerMessage().isEmpty());
-    EXPECT_EQ(quiet.mainWindow()->statusBar()->currentMessage(), quiet.soundServerMessage());
+}
+
+// Recording never falls back to another source (the server's default may be the computer's
+// own output): an input that went away is shown gone and Record stays off.
+TEST_F(PlaybackWithServer, AnInputGoneSinceItWasChosenIsNotReplacedByAnother) {
+    setDocument(3, {});
+    ASSERT_EQ(window.audioDevices()->count(), 1); // the server's one input, chosen at set-up
+    ASSERT_TRUE(window.recordOrStop()->isEnabled());
+    ASSERT_EQ(
+        testsupport::PrivatePulseServer::run({"pactl", "unload-module", "module-null-source"}), 0);
+    window.recordOrStopAction();
+    EXPECT_EQ(status(), EditWindowController::Idle);
+    EXPECT_TRUE(window.recordPath().isEmpty());
+    EXPECT_FALSE(window.undoManager()->canUndo());
+    EXPECT_EQ(window.audioDevices()->currentText(), AudioRecordControl::kNoInputDevice);
+    EXPECT_FALSE(window.audioDevices()->isEnabled());
+    EXPECT_FALSE(window.recordOrStop()->isEnabled());
 }
 
 TEST_F(EditWindowControllerPlaybackTest, VolumeSliderSetsTheRecordingVolume) {

@@ -1,5 +1,7 @@
 #include "Editor/Control/EditWindowController.h"
 
+#include "AudioData/AudioRecordControl.h"
+
 #include "AudioData/AudioDataManager.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditPasteboard.h"
@@ -14,7 +16,10 @@
 #include "Editor/View/AudioEditView.h"
 #include "Fixtures.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -137,9 +142,14 @@ TEST_F(EditWindowControllerTest, NewWindowOffersOnlyWhatAnEmptyDocumentAllows) {
                           MenuCommand::ReturnToOrigin, MenuCommand::Split, MenuCommand::Export,
                           MenuCommand::Paste, MenuCommand::Undo, MenuCommand::StopRecording})
         EXPECT_FALSE(window.validateMenuCommand(c)) << int(c);
-    for (MenuCommand c : {MenuCommand::Open, MenuCommand::New, MenuCommand::StartRecording,
-                          MenuCommand::Mute, MenuCommand::InsertSilence})
+    for (MenuCommand c :
+         {MenuCommand::Open, MenuCommand::New, MenuCommand::Mute, MenuCommand::InsertSilence})
         EXPECT_TRUE(window.validateMenuCommand(c)) << int(c);
+    // Recording needs an input, and says so in the input box when there is none.
+    const bool input = window.audioDevices()->currentText() != AudioRecordControl::kNoInputDevice;
+    EXPECT_EQ(window.audioDevices()->isEnabled(), input);
+    EXPECT_EQ(window.validateMenuCommand(MenuCommand::StartRecording), input);
+    EXPECT_EQ(window.recordOrStop()->isEnabled(), input);
     EXPECT_EQ(window.sliderValue(), 0.0);
     EXPECT_EQ(window.currentTime()->text(), QStringLiteral("00:00:00.000"));
 
@@ -147,32 +157,70 @@ TEST_F(EditWindowControllerTest, NewWindowOffersOnlyWhatAnEmptyDocumentAllows) {
     EXPECT_TRUE(window.validateMenuCommand(MenuCommand::Paste));
 }
 
-TEST_F(EditWindowControllerTest, AvailabilityFollowsTheStatus) {
+// One validation decides both: each button is enabled exactly when its menu command is.
+TEST_F(EditWindowControllerTest, ButtonsAndMenusFollowOneValidationByStatus) {
     setStereo(10);
-    select(2, 4, 2);
+    // Recording needs an input; the machine running the tests may have none.
+    const bool input = window.audioDevices()->isEnabled();
     struct Case {
         int status;
-        bool split, exportAudio, cut, paste, open, startRecording, stopRecording;
+        bool split, exportAudio, cut, paste, open, startRecording, stopRecording, play, panel, zoom;
     };
     AudioEditPasteboard::writeRecord({AudioEditChannelCopy{}, std::nullopt});
     const Case cases[] = {
-        {EditWindowController::Idle, true, true, true, true, true, true, false},
-        {EditWindowController::Playing, true, true, false, false, false, false, false},
-        {EditWindowController::Recording, true, false, false, false, false, false, true},
-        {EditWindowController::Exporting, true, false, false, false, false, false, false},
+        {EditWindowController::Idle, true, true, true, true, true, input, false, true, true, true},
+        {EditWindowController::Playing, true, true, false, false, false, false, false, true, false,
+         true},
+        {EditWindowController::Recording, true, false, false, false, false, false, true, false,
+         false, true},
+        {EditWindowController::Exporting, true, false, false, false, false, false, false, false,
+         false, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
         window.setOperationStatus(c.status);
         select(2, 4, 2);
-        SCOPED_TRACE(c.status);
+        window.availabilityChanged();
         EXPECT_EQ(window.validateMenuCommand(MenuCommand::Split), c.split);
         EXPECT_EQ(window.validateMenuCommand(MenuCommand::Export), c.exportAudio);
         EXPECT_EQ(window.validateMenuCommand(MenuCommand::Cut), c.cut);
+        EXPECT_EQ(window.validateMenuCommand(MenuCommand::FadeIn), c.cut);
         EXPECT_EQ(window.validateMenuCommand(MenuCommand::Paste), c.paste);
         EXPECT_EQ(window.validateMenuCommand(MenuCommand::Open), c.open);
         EXPECT_EQ(window.validateMenuCommand(MenuCommand::StartRecording), c.startRecording);
         EXPECT_EQ(window.validateMenuCommand(MenuCommand::StopRecording), c.stopRecording);
+
+        EXPECT_EQ(window.addSplit()->isEnabled(), c.split);
+        EXPECT_EQ(window.exportButton()->isEnabled(), c.exportAudio);
+        EXPECT_EQ(window.fadeIn()->isEnabled(), c.cut);
+        EXPECT_EQ(window.fadeOut()->isEnabled(), c.cut);
+        EXPECT_EQ(window.recordOrStop()->isEnabled(), c.startRecording || c.stopRecording);
+        for (QPushButton* button : {window.playOrStop(), window.seekToLastSplit(),
+                                    window.seekToNextSplit(), window.playLoop()})
+            EXPECT_EQ(button->isEnabled(), c.play) << button->toolTip().toStdString();
+        EXPECT_EQ(window.showID3AndSplit()->isEnabled(), c.panel);
+        for (QWidget* zoom : std::initializer_list<QWidget*>{
+                 window.resizeRaio(), window.zoomInResizeRatio(), window.zoomOutResizeRatio()})
+            EXPECT_EQ(zoom->isEnabled(), c.zoom);
     }
+}
+
+// What once left the fade buttons out of step with the Audio menu.
+TEST_F(EditWindowControllerTest, FadeButtonsShowWhatTheMenuAllowsAfterPasteAndPlayback) {
+    setStereo(10);
+    select(1, 3, 2);
+    window.copyAction();
+    line(5);
+    window.performMenuCommand(MenuCommand::Paste); // the pasted span is selected
+    ASSERT_TRUE(window.validateMenuCommand(MenuCommand::FadeIn));
+    EXPECT_TRUE(window.fadeIn()->isEnabled());
+    EXPECT_TRUE(window.fadeOut()->isEnabled());
+
+    window.setOperationStatus(EditWindowController::Playing);
+    window.setOperationStatus(EditWindowController::Idle); // a status change clears the selection
+    ASSERT_FALSE(window.validateMenuCommand(MenuCommand::FadeIn));
+    EXPECT_FALSE(window.fadeIn()->isEnabled());
+    EXPECT_FALSE(window.fadeOut()->isEnabled());
 }
 
 TEST_F(EditWindowControllerTest, EqualisationPadsTheShorterAndTrimsTrailingSilence) {
@@ -433,3 +481,35 @@ TEST_F(EditWindowControllerTest, ZoomButtonsStepTheSliderWithinItsRange) {
 }
 
 } // namespace
+
+TEST_F(EditWindowControllerTest, TheWindowNarrowsTo900PointsWithoutOverlaps) {
+    setStereo(10);
+    QMainWindow* main = window.mainWindow();
+    main->show();
+    EXPECT_LE(main->minimumSizeHint().width(), 900);
+    main->resize(900, 600);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main->width(), 900);
+
+    // The controls above the pane: each whole inside the window, none over another, every
+    // title readable in full.
+    QList<QWidget*> controls;
+    for (QWidget* w : main->findChildren<QWidget*>())
+        if (w->isVisible() &&
+            (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+             qobject_cast<QSlider*>(w) || qobject_cast<QLineEdit*>(w)) &&
+            !pane().view()->isAncestorOf(w))
+            controls << w;
+    ASSERT_GE(controls.size(), 12);
+    const auto frame = [&](QWidget* w) { return QRect(w->mapTo(main, QPoint()), w->size()); };
+    for (QWidget* a : controls) {
+        EXPECT_TRUE(main->rect().contains(frame(a))) << a->toolTip().toStdString();
+        if (auto* button = qobject_cast<QPushButton*>(a); button && !button->text().isEmpty())
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+                << button->text().toStdString();
+        for (QWidget* b : controls)
+            if (a != b && !a->isAncestorOf(b) && !b->isAncestorOf(a))
+                EXPECT_FALSE(frame(a).intersects(frame(b)))
+                    << a->toolTip().toStdString() << " / " << b->toolTip().toStdString();
+    }
+}
