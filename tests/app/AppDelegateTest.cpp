@@ -330,7 +330,7 @@ TEST_F(AppDelegateTest, TheHelpMenuKeepsTheVideoAndAddsShortcutsAndAbout) {
     QStringList rows;
     for (int i = 0; i < table->rowCount(); ++i)
         rows << table->item(i, 0)->text() + " " + table->item(i, 1)->text();
-    for (const char* row : {"Ctrl+O Open", "Ctrl+E Export", "Ctrl+Q Quit Tessaro"})
+    for (const char* row : {"Ctrl+O Open", "Ctrl+E Export", "Space Play or pause"})
         EXPECT_TRUE(rows.contains(row)) << row;
     app.aboutMenuItem()->trigger();
     ASSERT_NE(app.helpWndController()->aboutWindow(), nullptr);

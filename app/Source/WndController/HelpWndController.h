@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QDialog>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class QAction;
-class QDialog;
 class QWidget;
 
 // The Help menu's two windows: the editor's keys and "About Tessaro". Each is made on first
