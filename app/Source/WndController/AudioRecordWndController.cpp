@@ -1,5 +1,7 @@
 #include "WndController/AudioRecordWndController.h"
 
+#include "AudioData/AudioRecordControl.h"
+
 #include "AudioRecorder.h"
 #include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
@@ -265,6 +267,7 @@ void AudioRecordWndController::fillMenus() {
         popBuiltInDevices_->addItem(name == device.end() ? QString()
                                                          : QString::fromStdString(name->second));
     }
+    if (aryAudioDevices_.empty()) popBuiltInDevices_->addItem(AudioRecordControl::kNoInputDevice);
 }
 
 void AudioRecordWndController::connectActions() {

@@ -2,6 +2,7 @@
 
 #include "WndController/AudioRecordWndController.h"
 
+#include "AudioData/AudioRecordControl.h"
 #include "AudioRecorder.h"
 #include "Control/FileChooser.h"
 #include "Control/UserDefaultControl.h"
@@ -48,7 +49,9 @@ void store(const char* key, const QVariant& value) {
 
 void AudioRecordWndController::chooseBuiltInAudio() {
     if (btnChooseRecordBuilt_->isChecked()) ChooseAudioDevice();
-    levelBuiltInAudio_->updateIndicationActionEnableness(btnChooseRecordBuilt_->isChecked());
+    // Without an input the capture hears the default source, which the box does not show.
+    levelBuiltInAudio_->updateIndicationActionEnableness(btnChooseRecordBuilt_->isChecked() &&
+                                                         !aryAudioDevices_.empty());
     flushRecordSourceBoxFrame();
 }
 
@@ -93,7 +96,8 @@ void AudioRecordWndController::ChooseAudioDevice() {
 void AudioRecordWndController::flushRecordSourceBoxFrame() {
     const bool builtIn = btnChooseRecordBuilt_->isChecked();
     const bool computer = btnChooseRecordComputerAudio_->isChecked();
-    popBuiltInDevices_->setEnabled(builtIn);
+    const bool noInput = builtIn && aryAudioDevices_.empty();
+    popBuiltInDevices_->setEnabled(builtIn && !noInput);
     btnKeepEachSource_->setEnabled(builtIn && computer);
     const QRect target = computer && !builtIn ? BoxBigFrame : BoxSmallFrame;
     if (boxRecordSource_->geometry() != target) {
@@ -108,7 +112,8 @@ void AudioRecordWndController::flushRecordSourceBoxFrame() {
     }
     if (stateType_ == kWaitingForAudio || stateType_ == kRecording) return;
     setStateType_(builtIn || computer ? kReady : kNoSource);
-    btnStartRecord_->setEnabled(builtIn || computer);
+    if (noInput) showStateMessage(AudioRecordControl::kNoInputDevice, true);
+    btnStartRecord_->setEnabled((builtIn || computer) && !noInput);
 }
 
 void AudioRecordWndController::openSavePath() {

@@ -2,6 +2,7 @@
 
 #include "../../../piravox/PrivatePulseServer.h"
 #include "../AudioData/DecodedAudio.h"
+#include "AudioData/AudioRecordControl.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
 #include "FileSizeLimit.h"
@@ -371,6 +372,24 @@ TEST_F(AudioRecordWndControllerTest, ANameThatLeavesTheFolderIsRefused) {
     EXPECT_EQ(window->stateType(), AudioRecordWndController::kReady);
     EXPECT_EQ(window->lblBtnRecordTip()->text(), "Start Record");
     EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
+// Without an input the microphone source says so and Record stays off: the server's default
+// source, which would otherwise be recorded, may be the computer's own output.
+TEST_F(AudioRecordWndControllerTest, WithoutAnInputTheMicrophoneCannotRecord) {
+    ASSERT_EQ(PrivatePulseServer::run({"pactl", "unload-module", "module-null-source"}), 0);
+    auto window = makeWindow(true, false);
+    EXPECT_EQ(window->popBuiltInDevices()->currentText(), AudioRecordControl::kNoInputDevice);
+    EXPECT_FALSE(window->popBuiltInDevices()->isEnabled());
+    EXPECT_FALSE(window->btnStartRecord()->isEnabled());
+    EXPECT_EQ(window->lblRecordState()->text(), AudioRecordControl::kNoInputDevice);
+    EXPECT_EQ(window->levelBuiltInAudio()->currentRatioTimer(), nullptr); // its meter is off
+
+    // With computer audio alone there is something to record again.
+    setChecked(window->btnChooseRecordComputerAudio(), true);
+    setChecked(window->btnChooseRecordBuilt(), false);
+    EXPECT_TRUE(window->btnStartRecord()->isEnabled());
+    EXPECT_EQ(window->lblRecordState()->text(), "Ready to record");
 }
 
 TEST_F(AudioRecordWndControllerTest, AStoredDeviceIndexOutsideTheListSelectsTheFirst) {
