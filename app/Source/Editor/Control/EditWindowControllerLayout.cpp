@@ -110,10 +110,10 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     column->setSpacing(2);
     popAudioDevices_ = new QComboBox(group);
     popAudioDevices_->setFocusPolicy(Qt::NoFocus);
-    popAudioDevices_->setMinimumWidth(110);
-    // Long device names must not widen the window; the list shows them whole.
+    // Long device names must not widen the window (the list shows them whole), yet "No input
+    // device" must read in full.
     popAudioDevices_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    popAudioDevices_->setMinimumContentsLength(12);
+    popAudioDevices_->setMinimumContentsLength(int(AudioRecordControl::kNoInputDevice.size()));
     // The window reads the controls; the recording gets plain values.
     connect(popAudioDevices_, &QComboBox::activated, this,
             &EditWindowController::selectAudioDevice);
