@@ -20,7 +20,8 @@
 namespace {
 
 constexpr int kImageButtonSize = 32;
-constexpr int kTitlePadding = 18;
+constexpr int kTitlePadding = 14;
+constexpr int kComboArrowRoom = 34;
 constexpr int kOverviewHeight = 72;
 const QColor kLoopOnColor = QColor::fromRgbF(0.18, 0.45, 0.80, 1.0);
 
@@ -113,7 +114,10 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     // Long device names must not widen the window (the list shows them whole), yet "No input
     // device" must read in full.
     popAudioDevices_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    popAudioDevices_->setMinimumContentsLength(int(AudioRecordControl::kNoInputDevice.size()));
+    popAudioDevices_->setMinimumContentsLength(8);
+    popAudioDevices_->setMinimumWidth(
+        popAudioDevices_->fontMetrics().horizontalAdvance(AudioRecordControl::kNoInputDevice) +
+        kComboArrowRoom);
     // The window reads the controls; the recording gets plain values.
     connect(popAudioDevices_, &QComboBox::activated, this,
             &EditWindowController::selectAudioDevice);
@@ -187,7 +191,7 @@ QWidget* EditWindowController::makePlayBackGroup(QWidget* parent) {
 QWidget* EditWindowController::makeEditGroup(QWidget* parent) {
     auto* group = new QWidget(parent);
     auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(12, 0, 0, 0);
+    row->setContentsMargins(6, 0, 0, 0);
     row->setSpacing(4);
     btnFadeIn_ = makeButton(group, QStringLiteral("Fade In"), QStringLiteral("Fade In"));
     btnFadeOut_ = makeButton(group, QStringLiteral("Fade Out"), QStringLiteral("Fade Out"));

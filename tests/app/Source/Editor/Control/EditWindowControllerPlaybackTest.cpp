@@ -325,8 +325,10 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
     window.recordOrStopAction();
     ASSERT_EQ(status(), EditWindowController::Recording);
     for (QPushButton* button : {window.playOrStop(), window.seekToNextSplit(), window.playLoop(),
-                                window.addSplit(), window.showID3AndSplit()})
+                                window.showID3AndSplit()})
         EXPECT_FALSE(button->isEnabled()) << button->toolTip().toStdString();
+    // As its menu item: a mark can be set where the recording is.
+    EXPECT_TRUE(window.addSplit()->isEnabled());
     EXPECT_FALSE(window.validateMenuCommand(MenuCommand::Undo));
     const QString path = window.recordPath();
     EXPECT_TRUE(path.startsWith(store.workspacePath()));

@@ -501,6 +501,10 @@ TEST_F(EditWindowControllerTest, TheWindowNarrowsTo900PointsWithoutOverlaps) {
             !pane().view()->isAncestorOf(w))
             controls << w;
     ASSERT_GE(controls.size(), 12);
+    QComboBox* devices = window.audioDevices();
+    EXPECT_GE(devices->width(),
+              devices->fontMetrics().horizontalAdvance(devices->currentText()) + 20)
+        << devices->currentText().toStdString();
     const auto frame = [&](QWidget* w) { return QRect(w->mapTo(main, QPoint()), w->size()); };
     for (QWidget* a : controls) {
         EXPECT_TRUE(main->rect().contains(frame(a))) << a->toolTip().toStdString();
