@@ -129,12 +129,9 @@ void BCFormatViewController::selectMenuItemWithTitle(const QString& format) {
 }
 
 QString BCFormatViewController::shortFormatName(const QString& format) const {
-    // Names read "OGG - Ogg Vorbis Audio(*.ogg)": the part before the dash is what the other
-    // buttons show; a name without one falls back to its extension.
-    const qsizetype dash = format.indexOf(QStringLiteral(" - "));
-    if (dash > 0) return format.left(dash).trimmed();
-    const QString extension = formatInfo_.pathExtentionWithFormat(format);
-    return extension.isEmpty() ? format : extension.toUpper();
+    // The table's short name, in the capitals the other buttons use.
+    const QString shortName = formatInfo_.shortNameWithFormat(format);
+    return shortName.isEmpty() ? format : shortName.toUpper();
 }
 
 void BCFormatViewController::updateAllComboBoxesWithFormat(const QString& format) {

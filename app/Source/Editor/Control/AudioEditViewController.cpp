@@ -1,6 +1,7 @@
 #include "Editor/Control/AudioEditViewController.h"
 
 #include "AudioData/AudioConvertManager.h"
+#include "BatchConverter/BCControl/FormatInfo.h"
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
@@ -406,7 +407,8 @@ void AudioEditViewController::fitDocumentToWidth() {
 
 void AudioEditViewController::prefillFirstSegmentTagsFromFile(const QString& path) {
     ID3Information* first = splitMarkInforManager_->startSplitMarkInformation()->ID3Infor();
-    AudioConvertManager::fillEmptyID3InfoFromFile(path, first);
+    AudioConvertManager::fillEmptyID3InfoFromFile(
+        path, FormatInfo::fromResource().tagFileTypeForPath(path), first);
     if (splitAndID3ViewController_->edittingID3Information() == first)
         splitAndID3ViewController_->setupID3Information();
 }

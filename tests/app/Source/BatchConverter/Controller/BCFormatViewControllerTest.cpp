@@ -75,7 +75,7 @@ TEST_F(BCFormatViewControllerTest, AButtonShowsTheShortNameOfItsFormat) {
     } cases[] = {
         {"OGG - Ogg Vorbis Audio(*.ogg)", "OGG"},
         {"ALAC - Apple Lossless Audio(*.m4a)", "ALAC"},
-        {"Audio IFF(*.aiff)", "AIFF"}, // no dash: the extension
+        {"Audio IFF(*.aiff)", "AIFF"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(format().shortFormatName(c.format), c.shown) << c.format;
