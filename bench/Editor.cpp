@@ -188,23 +188,13 @@ private:
         if (command == QLatin1String("record")) return prepareRecord(action);
         if (command == QLatin1String("next") || command == QLatin1String("previous"))
             return prepareSplitSeek(command == QLatin1String("next"), action);
-        switch (prepareEditorSessionCommand({window_, workspace_, &recovered_, commandsRun_ == 0},
-                                            words_, line_, action, &error_, &ioFailed_)) {
-        case EditorCommandParse::Ready:
-            return true;
-        case EditorCommandParse::Malformed:
-            return false;
-        case EditorCommandParse::NotMine:
-            break;
-        }
-        switch (prepareEditorExportCommand(window_, words_, line_, action, &error_, &ioFailed_)) {
-        case EditorCommandParse::Ready:
-            return true;
-        case EditorCommandParse::Malformed:
-            return false;
-        case EditorCommandParse::NotMine:
-            break;
-        }
+        // The session and export commands parse themselves; the first that knows the word wins.
+        EditorCommandParse parse =
+            prepareEditorSessionCommand({window_, workspace_, &recovered_, commandsRun_ == 0},
+                                        words_, line_, action, &error_, &ioFailed_);
+        if (parse == EditorCommandParse::NotMine)
+            parse = prepareEditorExportCommand(window_, words_, line_, action, &error_, &ioFailed_);
+        if (parse != EditorCommandParse::NotMine) return parse == EditorCommandParse::Ready;
         return fail(QStringLiteral("unknown command \"%1\"").arg(command));
     }
 

@@ -1,9 +1,8 @@
 // Runs `tessaro-bench editor`: the lines it prints and its exit status are what scripts rely on.
+#include "EditorDriverRun.h"
 #include "Fixtures.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -13,38 +12,9 @@
 
 namespace {
 
-struct EditorRun {
-    int exitCode = -1;
-    QStringList lines;
-    QString err;
-};
-
-EditorRun runEditor(const std::string& script, const QStringList& extra = {},
-                    const QStringList& environment = {}) {
-    testsupport::TempDir dir;
-    testsupport::writeFile(dir.file("script.txt"), script);
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& variable : environment)
-        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
-    tool.setProcessEnvironment(env);
-    tool.start(
-        QStringLiteral(TESSARO_BENCH),
-        QStringList{QStringLiteral("editor"), QString::fromStdString(dir.file("script.txt"))} +
-            extra);
-    EditorRun run;
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit) return run;
-    run.exitCode = tool.exitCode();
-    run.lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(tool.readAllStandardError());
-    return run;
-}
-
-std::string tone() {
-    return testsupport::fixture(
-        "tone-440-stereo-44100-5s.wav",
-        "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=5 -ac 2");
-}
+using benchtest::EditorRun;
+using benchtest::runEditor;
+using benchtest::tone;
 
 TEST(BenchEditorTest, RunsTheWindowsCommandsAndPrintsWhatIsAsked) {
     testsupport::TempDir dir;

@@ -1,5 +1,6 @@
 // Runs the export commands of `tessaro-bench editor`: tags and a cover on a segment, then the
 // window's export, checked with ffprobe.
+#include "EditorDriverRun.h"
 #include "Fixtures.h"
 
 #include <QDir>
@@ -14,31 +15,9 @@
 
 namespace {
 
-struct EditorRun {
-    int exitCode = -1;
-    QStringList lines;
-    QString err;
-};
-
-EditorRun runEditor(const std::string& script) {
-    testsupport::TempDir dir;
-    testsupport::writeFile(dir.file("script.txt"), script);
-    QProcess tool;
-    tool.start(QStringLiteral(TESSARO_BENCH),
-               {QStringLiteral("editor"), QString::fromStdString(dir.file("script.txt"))});
-    EditorRun run;
-    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit) return run;
-    run.exitCode = tool.exitCode();
-    run.lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(tool.readAllStandardError());
-    return run;
-}
-
-std::string tone() {
-    return testsupport::fixture(
-        "tone-440-stereo-44100-5s.wav",
-        "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=5 -ac 2");
-}
+using benchtest::EditorRun;
+using benchtest::runEditor;
+using benchtest::tone;
 
 std::string cover() {
     return testsupport::fixture("cover-red-16x16.png",

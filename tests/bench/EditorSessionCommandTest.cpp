@@ -1,10 +1,10 @@
 // `tessaro-bench editor` with sessions: save and reopen, refusals, and crash and recover through
 // a named workspace, as acceptance scripts drive them.
+#include "EditorDriverRun.h"
 #include "Fixtures.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -13,35 +13,9 @@
 
 namespace {
 
-struct EditorRun {
-    bool crashed = false;
-    int exitCode = -1;
-    QStringList lines;
-    QString err;
-};
-
-EditorRun runEditor(const testsupport::TempDir& dir, const std::string& script,
-                    const QStringList& extra = {}) {
-    testsupport::writeFile(dir.file("script.txt"), script);
-    QProcess tool;
-    tool.start(
-        QStringLiteral(TESSARO_BENCH),
-        QStringList{QStringLiteral("editor"), QString::fromStdString(dir.file("script.txt"))} +
-            extra);
-    EditorRun run;
-    if (!tool.waitForFinished(60000)) return run;
-    run.crashed = tool.exitStatus() == QProcess::CrashExit;
-    run.exitCode = tool.exitCode();
-    run.lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(tool.readAllStandardError());
-    return run;
-}
-
-std::string tone() {
-    return testsupport::fixture(
-        "tone-440-stereo-44100-5s.wav",
-        "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=5 -ac 2");
-}
+using benchtest::EditorRun;
+using benchtest::runEditor;
+using benchtest::tone;
 
 QByteArray contentsOf(const std::string& path) {
     QFile file(QString::fromStdString(path));
@@ -66,12 +40,12 @@ TEST(BenchEditorSessionTest, ASavedSessionReopensAndRendersTheSame) {
     const std::string source = dir.file("take.wav");
     ASSERT_TRUE(QFile::copy(QString::fromStdString(tone()), QString::fromStdString(source)));
     const std::string session = dir.file("edit.tessaro");
-    EditorRun run = runEditor(dir, edits(source) + "save " + session + "\nrender " +
-                                       dir.file("before.wav") + "\nmarks\n");
+    EditorRun run = runEditor(edits(source) + "save " + session + "\nrender " +
+                              dir.file("before.wav") + "\nmarks\n");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.lines, (QStringList{QString::fromStdString("saved " + session), "marks 1.000"}));
 
-    run = runEditor(dir, "session " + session + "\nmarks\nrender " + dir.file("after.wav") + "\n");
+    run = runEditor("session " + session + "\nmarks\nrender " + dir.file("after.wav") + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.lines, (QStringList{QString::fromStdString("opened " + session), "marks 1.000"}));
     EXPECT_EQ(contentsOf(dir.file("after.wav")), contentsOf(dir.file("before.wav")));
@@ -81,7 +55,7 @@ TEST(BenchEditorSessionTest, ASavedSessionReopensAndRendersTheSame) {
                               QString::fromStdString(dir.file("elsewhere.wav"))));
     testsupport::writeFile(dir.file("damaged.tessaro"), contentsOf(session).left(40).toStdString());
     for (const std::string& path : {session, dir.file("damaged.tessaro")}) {
-        run = runEditor(dir, "session " + path + "\nlength\n");
+        run = runEditor("session " + path + "\nlength\n");
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.lines, QStringList{QString::fromStdString("refused " + path)});
         EXPECT_TRUE(run.err.contains(QString::fromStdString(path))) << run.err.toStdString();
@@ -92,32 +66,31 @@ TEST(BenchEditorSessionTest, CrashAndRecoverRestoreTheDocument) {
     testsupport::TempDir dir;
     const QStringList workspace = {QStringLiteral("--workspace"),
                                    QString::fromStdString(dir.file("ws"))};
-    EditorRun run = runEditor(
-        dir, edits(tone()) + "render " + dir.file("before.wav") + "\nlength\ncrash\nlength\n",
-        workspace);
+    EditorRun run =
+        runEditor(edits(tone()) + "render " + dir.file("before.wav") + "\nlength\ncrash\nlength\n",
+                  workspace);
     EXPECT_TRUE(run.crashed || run.exitCode != 0);
     EXPECT_EQ(run.lines, QStringList{"length 5.000 5.000"});
 
-    run =
-        runEditor(dir, "recover\nlength\nmarks\nrender " + dir.file("after.wav") + "\n", workspace);
+    run = runEditor("recover\nlength\nmarks\nrender " + dir.file("after.wav") + "\n", workspace);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.lines,
               (QStringList{"recovered 1 documents", "length 5.000 5.000", "marks 1.000"}));
     EXPECT_EQ(contentsOf(dir.file("after.wav")), contentsOf(dir.file("before.wav")));
     // A normal end empties the workspace: nothing is left to recover.
-    run = runEditor(dir, "recover\n", workspace);
+    run = runEditor("recover\n", workspace);
     EXPECT_EQ(run.lines, QStringList{"recovered 0 documents"});
 
     // A run that does not recover discards what a crash left.
-    runEditor(dir, edits(tone()) + "crash\n", workspace);
-    runEditor(dir, "length\n", workspace);
-    run = runEditor(dir, "recover\n", workspace);
+    runEditor(edits(tone()) + "crash\n", workspace);
+    runEditor("length\n", workspace);
+    run = runEditor("recover\n", workspace);
     EXPECT_EQ(run.lines, QStringList{"recovered 0 documents"});
     EXPECT_TRUE(QDir(QString::fromStdString(dir.file("ws")))
                     .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
     // recover comes first or not at all.
-    run = runEditor(dir, "length\nrecover\n", workspace);
+    run = runEditor("length\nrecover\n", workspace);
     EXPECT_EQ(run.exitCode, 2);
 }
 

@@ -222,7 +222,9 @@ TEST(MusicConverterOutput, AnOddLengthSourceKeepsItsFramesInEveryFormat) {
             std::string("tone-440-stereo-44100-397013-frames-by-ffmpeg.") + c.ext,
             "-i '" + source + "' -b:a 192k" + (*c.codec ? std::string(" -c:a ") + c.codec : ""));
         EXPECT_EQ(ffmpegFrames(out), ffmpegFrames(byFfmpeg)) << c.ext;
-        if (c.exact) EXPECT_EQ(ffmpegFrames(out), 397013) << c.ext;
+        if (c.exact) {
+            EXPECT_EQ(ffmpegFrames(out), 397013) << c.ext;
+        }
     }
 }
 

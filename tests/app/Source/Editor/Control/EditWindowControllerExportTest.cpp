@@ -1,6 +1,7 @@
 // The editor window's export, driven through its own command: availability, the status and
 // controls while it runs, and the files with each segment's tags.
 #include "Editor/Control/EditWindowController.h"
+#include "OpenAndWait.h"
 
 #include "AudioData/AudioDataManager.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
@@ -85,17 +86,7 @@ protected:
         g_audioDataManage = std::move(savedStore_);
     }
 
-    bool open(const QString& path) {
-        QEventLoop loop;
-        bool accepted = false, finished = false;
-        window_->openActionThread(path, [&](bool ok) {
-            accepted = ok;
-            finished = true;
-            loop.quit();
-        });
-        if (!finished) loop.exec();
-        return accepted;
-    }
+    bool open(const QString& path) { return openAndWait(*window_, path); }
 
     SplitMarkInforManager& marks() {
         return *window_->audioEditViewController()->splitMarkInforManager();

@@ -1,4 +1,5 @@
 #include "Editor/Control/EditWindowController.h"
+#include "OpenAndWait.h"
 
 #include "AudioData/AudioDataManager.h"
 #include "Editor/Control/AudioEditController.h"
@@ -64,19 +65,7 @@ protected:
     AudioEditViewController& pane() { return *window.audioEditViewController(); }
     AudioEditView& overlay() { return *pane().audioEditView(); }
 
-    // As if chosen in the Open dialog; waits for the worker. True when the file went in.
-    bool open(const QString& path) {
-        QEventLoop loop;
-        bool accepted = false;
-        bool finished = false;
-        window.openActionThread(path, [&](bool ok) {
-            accepted = ok;
-            finished = true;
-            loop.quit();
-        });
-        if (!finished) loop.exec();
-        return accepted;
-    }
+    bool open(const QString& path) { return openAndWait(window, path); }
 
     // A 10 s document of two named channels, with no undo steps.
     void setStereo10() {

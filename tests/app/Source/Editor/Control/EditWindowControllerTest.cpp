@@ -508,12 +508,15 @@ TEST_F(EditWindowControllerTest, TheWindowNarrowsTo900PointsWithoutOverlaps) {
     const auto frame = [&](QWidget* w) { return QRect(w->mapTo(main, QPoint()), w->size()); };
     for (QWidget* a : controls) {
         EXPECT_TRUE(main->rect().contains(frame(a))) << a->toolTip().toStdString();
-        if (auto* button = qobject_cast<QPushButton*>(a); button && !button->text().isEmpty())
+        if (auto* button = qobject_cast<QPushButton*>(a); button && !button->text().isEmpty()) {
             EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
                 << button->text().toStdString();
-        for (QWidget* b : controls)
-            if (a != b && !a->isAncestorOf(b) && !b->isAncestorOf(a))
+        }
+        for (QWidget* b : controls) {
+            if (a != b && !a->isAncestorOf(b) && !b->isAncestorOf(a)) {
                 EXPECT_FALSE(frame(a).intersects(frame(b)))
                     << a->toolTip().toStdString() << " / " << b->toolTip().toStdString();
+            }
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditView.h"
 #include "Fixtures.h"
+#include "OpenAndWait.h"
 #include "WndController/PromptHook.h"
 
 #include <QCoreApplication>
@@ -105,15 +106,7 @@ protected:
     }
 
     static bool open(EditWindowController& window, const QString& path) {
-        QEventLoop loop;
-        bool accepted = false, finished = false;
-        window.openActionThread(path, [&](bool ok) {
-            accepted = ok;
-            finished = true;
-            loop.quit();
-        });
-        if (!finished) loop.exec();
-        return accepted;
+        return openAndWait(window, path);
     }
 
     static void select(EditWindowController& window, double from, double to, int channel) {
