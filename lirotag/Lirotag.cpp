@@ -54,6 +54,15 @@ Lirotag::FileType Lirotag::fileTypeNamed(const QString& name) {
     return FileType::None;
 }
 
+const std::array<const char*, 4> Lirotag::kReplayGainKeys = {
+    "REPLAYGAIN_TRACK_GAIN", "REPLAYGAIN_TRACK_PEAK", "REPLAYGAIN_ALBUM_GAIN",
+    "REPLAYGAIN_ALBUM_PEAK"};
+
+std::array<QString*, 4> Lirotag::replayGainFields() {
+    return {&tagReplayGainTrackGain_, &tagReplayGainTrackPeak_, &tagReplayGainAlbumGain_,
+            &tagReplayGainAlbumPeak_};
+}
+
 Lirotag::Lirotag() {
     setMp3MusicPath_(QString());
 }
@@ -77,6 +86,8 @@ void Lirotag::initAllData() {
     tagGenreName_.clear();
     tagComments_.clear();
     imageCover_ = QImage();
+    for (QString* text : replayGainFields())
+        text->clear();
     tagYear_ = tagTrack_ = tagTotalTracks_ = tagDisk_ = tagTotalDisks_ = 0;
 }
 
@@ -96,6 +107,9 @@ bool Lirotag::loadAlldataFromMusicPath(const QString& path, FileType type) {
     tagTotalDisks_ = api.getTotalNumberDisks();
     const std::vector<std::string> genres = api.getGenreNames();
     if (!genres.empty()) tagGenreName_ = QString::fromStdString(genres.front());
+    const auto fields = replayGainFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = textOf(api.getReplayGain(kReplayGainKeys[i]));
     const std::vector<TagPicture> pictures = api.getImage();
     if (!pictures.empty()) {
         const std::string& data = pictures.front().data;
@@ -126,6 +140,9 @@ bool Lirotag::updateMp3Tag() {
             api.setImages({{jpeg.toStdString(), "image/jpeg", kFrontCover, "", imageCover_.width(),
                             imageCover_.height()}});
     }
+    const auto fields = replayGainFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (!fields[i]->isEmpty()) api.setReplayGain(kReplayGainKeys[i], utf8(*fields[i]));
     return api.updateFile();
 }
 

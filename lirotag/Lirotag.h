@@ -5,18 +5,19 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 // The tags of one audio file as plain fields: read when the path is set, written back by
 // updateMp3Tag. MP3 and AIFF files get ID3v2.3; FLAC and Ogg Vorbis files Vorbis comments; M4A
-// files MP4 atoms; WMA files ASF attributes. The caller says which kind of file it is (MP3
-// unless told), whatever its name, so a file can be tagged under a temporary name. An empty text
-// and a 0 number mean none; a null image means no cover. What is written follows the export's
-// rules: no year of 0, a track or disk pair only when both numbers are set, one genre, and the
-// cover always as a JPEG front cover. Failures are quiet: a file that cannot be read gives empty
-// fields and takes no writes. Tags are rewritten in place (TagLib's way), so give it files nobody
-// else reads meanwhile, such as freshly exported ones. Any thread, one object per thread (no GUI is
-// touched, the cover is only encoded).
+// files MP4 atoms; WMA files ASF attributes, ReplayGain values included. The caller says which kind
+// of file it is (MP3 unless told), whatever its name, so a file can be tagged under a temporary
+// name. An empty text and a 0 number mean none; a null image means no cover. What is written
+// follows the export's rules: no year of 0, a track or disk pair only when both numbers are set,
+// one genre, and the cover always as a JPEG front cover. Failures are quiet: a file that cannot be
+// read gives empty fields and takes no writes. Tags are rewritten in place (TagLib's way), so give
+// it files nobody else reads meanwhile, such as freshly exported ones. Any thread, one object per
+// thread (no GUI is touched, the cover is only encoded).
 class LIROTAG_EXPORT Lirotag {
 public:
     enum class FileType { None, Mpeg, Aiff, Flac, OggVorbis, Mp4, Asf };
@@ -69,8 +70,22 @@ public:
     void setTagComments(const QString& text) { tagComments_ = text; }
     const QImage& imageCover() const { return imageCover_; }
     void setImageCover(const QImage& image) { imageCover_ = image; }
+    // ReplayGain 2.0 texts as stored ("-3.21 dB", "0.912345"); empty means none, and an empty
+    // field leaves what the file holds.
+    const QString& tagReplayGainTrackGain() const { return tagReplayGainTrackGain_; }
+    void setTagReplayGainTrackGain(const QString& text) { tagReplayGainTrackGain_ = text; }
+    const QString& tagReplayGainTrackPeak() const { return tagReplayGainTrackPeak_; }
+    void setTagReplayGainTrackPeak(const QString& text) { tagReplayGainTrackPeak_ = text; }
+    const QString& tagReplayGainAlbumGain() const { return tagReplayGainAlbumGain_; }
+    void setTagReplayGainAlbumGain(const QString& text) { tagReplayGainAlbumGain_ = text; }
+    const QString& tagReplayGainAlbumPeak() const { return tagReplayGainAlbumPeak_; }
+    void setTagReplayGainAlbumPeak(const QString& text) { tagReplayGainAlbumPeak_ = text; }
 
 private:
+    // In the order of the four fields.
+    static const std::array<const char*, 4> kReplayGainKeys;
+    std::array<QString*, 4> replayGainFields();
+
     QString strMp3MusicPath_;
     FileType fileType_ = FileType::Mpeg;
     QString tagTitle_;
@@ -85,4 +100,8 @@ private:
     QString tagGenreName_;
     QString tagComments_;
     QImage imageCover_;
+    QString tagReplayGainTrackGain_;
+    QString tagReplayGainTrackPeak_;
+    QString tagReplayGainAlbumGain_;
+    QString tagReplayGainAlbumPeak_;
 };

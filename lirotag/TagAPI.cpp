@@ -14,7 +14,9 @@
 #include <taglib/xiphcomment.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -52,6 +54,17 @@ int numberAfterSlash(const std::string& text) {
 // MP3 and MP4 keep a position and its total in one "3/12" value; Vorbis comments in two keys.
 constexpr const char* totalKeyOf(const char* key) {
     return std::string_view(key) == "TRACKNUMBER" ? "TRACKTOTAL" : "DISCTOTAL";
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+// MP4 keeps ReplayGain in freeform atoms, by convention under iTunes' mean and in lower case.
+TagLib::String mp4FreeformName(const std::string& key) {
+    return fromUtf8("----:com.apple.iTunes:" + lowered(key));
 }
 
 TagPicture pictureOf(const TagLib::FLAC::Picture& p) {
@@ -101,6 +114,8 @@ struct TagAPI::Impl {
     std::unique_ptr<TagLib::File> file;
     TagLib::PropertyMap properties; // as read, then with the sets applied
     std::optional<std::vector<TagPicture>> pictures;
+    // ReplayGain values to set in MP4 and ASF files, which keep them outside the property map.
+    std::map<std::string, std::string> replayGain;
 
     // MP3 and AIFF: an AIFF file always has its (maybe empty) tag.
     TagLib::ID3v2::Tag* id3v2(bool create) const {
@@ -123,6 +138,7 @@ struct TagAPI::Impl {
     void setPair(const char* key, int number, int total);
     std::vector<TagPicture> readPictures() const;
     void writePictures();
+    void writeReplayGain();
 };
 
 TagLib::PropertyMap TagAPI::Impl::read() const {
@@ -316,6 +332,49 @@ void TagAPI::setImages(const std::vector<TagPicture>& pictures) {
     d_->pictures = pictures;
 }
 
+std::optional<std::string> TagAPI::getReplayGain(const std::string& key) const {
+    switch (d_->kind) {
+    case Kind::Mp4: {
+        const TagLib::String name = mp4FreeformName(key);
+        if (!d_->mp4()->contains(name)) return std::nullopt;
+        const TagLib::StringList values = d_->mp4()->item(name).toStringList();
+        if (values.isEmpty()) return std::nullopt;
+        return values.front().to8Bit(true);
+    }
+    case Kind::Asf: {
+        const TagLib::ASF::AttributeList values = d_->asf()->attribute(fromUtf8(key));
+        if (values.isEmpty()) return std::nullopt;
+        return values.front().toString().to8Bit(true);
+    }
+    default:
+        return d_->text(key.c_str());
+    }
+}
+
+void TagAPI::setReplayGain(const std::string& key, const std::string& value) {
+    if (d_->kind == Kind::Mp4 || d_->kind == Kind::Asf)
+        d_->replayGain[key] = value;
+    else
+        d_->setText(key.c_str(), value); // ID3v2 turns unknown keys into TXXX frames
+}
+
+void TagAPI::Impl::writeReplayGain() {
+    for (const auto& [key, value] : replayGain) {
+        if (kind == Kind::Mp4) {
+            const TagLib::String name = mp4FreeformName(key);
+            if (value.empty())
+                mp4()->removeItem(name);
+            else
+                mp4()->setItem(name, TagLib::StringList(fromUtf8(value)));
+        } else if (kind == Kind::Asf) {
+            if (value.empty())
+                asf()->removeItem(fromUtf8(key));
+            else
+                asf()->setAttribute(fromUtf8(key), TagLib::ASF::Attribute(fromUtf8(value)));
+        }
+    }
+}
+
 bool TagAPI::updateFile() {
     switch (d_->kind) {
     case Kind::Mpeg: {
@@ -338,10 +397,12 @@ bool TagAPI::updateFile() {
     case Kind::Mp4:
         d_->mp4()->setProperties(d_->properties);
         d_->writePictures();
+        d_->writeReplayGain();
         return d_->file->save();
     case Kind::Asf:
         d_->asf()->setProperties(d_->properties);
         d_->writePictures();
+        d_->writeReplayGain();
         return d_->file->save();
     case Kind::None:
         break;

@@ -57,6 +57,12 @@ public:
     void setGenreName(const std::vector<std::string>& names);
     // Replaces every picture in the file.
     void setImages(const std::vector<TagPicture>& pictures);
+    // ReplayGain 2.0 values by their Vorbis-comment names ("REPLAYGAIN_TRACK_GAIN", ..._PEAK,
+    // "REPLAYGAIN_ALBUM_GAIN", ..._PEAK), kept where each format keeps them: ID3v2 TXXX frames,
+    // Vorbis comments, MP4 "----:com.apple.iTunes:replaygain_..." atoms, ASF attributes. An
+    // empty value removes one.
+    std::optional<std::string> getReplayGain(const std::string& key) const;
+    void setReplayGain(const std::string& key, const std::string& value);
     bool updateFile();
 
     // Removes every tag and picture at once (FLAC and Ogg keep an empty comment block, which

@@ -112,8 +112,10 @@ void expectEveryField(const Lirotag& tag) {
 }
 
 void expectEmptyFields(const Lirotag& tag) {
-    for (const QString& text : {tag.tagTitle(), tag.tagArtist(), tag.tagAlbum(), tag.tagComposer(),
-                                tag.tagGenreName(), tag.tagComments()})
+    for (const QString& text :
+         {tag.tagTitle(), tag.tagArtist(), tag.tagAlbum(), tag.tagComposer(), tag.tagGenreName(),
+          tag.tagComments(), tag.tagReplayGainTrackGain(), tag.tagReplayGainTrackPeak(),
+          tag.tagReplayGainAlbumGain(), tag.tagReplayGainAlbumPeak()})
         EXPECT_TRUE(text.isEmpty()) << text.toStdString();
     for (int number :
          {tag.tagYear(), tag.tagTrack(), tag.tagTotalTracks(), tag.tagDisk(), tag.tagTotalDisks()})
@@ -267,6 +269,60 @@ TEST_P(LirotagFormatTest, ClearingLeavesNoTagsAndTheAudio) {
     const QJsonObject probe = ffprobe(path);
     EXPECT_EQ(probe["streams"].toArray().size(), 1);
     EXPECT_TRUE(tagOf(probe["format"]["tags"].toObject(), "title").isEmpty());
+}
+
+// The converter adds ReplayGain to a file that already carries its tags, and may write the
+// values twice (track, then album): the other tags stay and no value is doubled.
+TEST_P(LirotagFormatTest, ReplayGainIsWrittenBesideTheOtherTags) {
+    const std::string ext = GetParam();
+    TempDir dir;
+    const std::string path = toneIn(dir, ext);
+    const QString file = QString::fromStdString(path);
+    {
+        Lirotag tag;
+        tag.setMp3MusicPath_(file, typeOf(ext));
+        setEveryField(tag);
+        ASSERT_TRUE(tag.updateMp3Tag());
+    }
+    for (const char* gain : {"-1.00 dB", "-3.21 dB"}) {
+        Lirotag tag;
+        tag.setMp3MusicPath_(file, typeOf(ext));
+        tag.initAllData();
+        tag.setTagReplayGainTrackGain(QString::fromLatin1(gain));
+        tag.setTagReplayGainTrackPeak(QStringLiteral("0.912345"));
+        tag.setTagReplayGainAlbumGain(QStringLiteral("-2.50 dB"));
+        tag.setTagReplayGainAlbumPeak(QStringLiteral("0.990000"));
+        ASSERT_TRUE(tag.updateMp3Tag());
+    }
+    Lirotag read;
+    read.setMp3MusicPath_(file, typeOf(ext));
+    expectEveryField(read);
+    EXPECT_EQ(read.tagReplayGainTrackGain(), QStringLiteral("-3.21 dB"));
+    EXPECT_EQ(read.tagReplayGainTrackPeak(), QStringLiteral("0.912345"));
+    EXPECT_EQ(read.tagReplayGainAlbumGain(), QStringLiteral("-2.50 dB"));
+    EXPECT_EQ(read.tagReplayGainAlbumPeak(), QStringLiteral("0.990000"));
+
+    SCOPED_TRACE("stored form");
+    if (ext == "mp3") {
+        TagLib::MPEG::File mpeg(path.c_str());
+        int found = 0;
+        for (TagLib::ID3v2::Frame* frame : mpeg.ID3v2Tag()->frameList("TXXX")) {
+            auto* txxx = dynamic_cast<TagLib::ID3v2::UserTextIdentificationFrame*>(frame);
+            if (txxx && txxx->description() == "REPLAYGAIN_TRACK_GAIN") {
+                ++found;
+                EXPECT_EQ(txxx->fieldList().back(), "-3.21 dB");
+            }
+        }
+        EXPECT_EQ(found, 1);
+    } else if (ext == "flac") {
+        const TagLib::Ogg::FieldListMap fields =
+            TagLib::FLAC::File(path.c_str()).xiphComment()->fieldListMap();
+        EXPECT_EQ(fields["REPLAYGAIN_TRACK_GAIN"], TagLib::StringList("-3.21 dB"));
+    } else if (ext == "m4a") {
+        TagLib::MP4::File mp4(path.c_str());
+        EXPECT_EQ(mp4.tag()->item("----:com.apple.iTunes:replaygain_track_gain").toStringList(),
+                  TagLib::StringList("-3.21 dB"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, LirotagFormatTest,
