@@ -101,6 +101,23 @@ void MusicConverter::exportPathBlock(const QString& path,
         errorString_ = QString::fromStdString(output.errorString());
 }
 
+void MusicConverter::measurePathItems(const QString& path,
+                                      const std::vector<MusicConverterItem>& items) {
+    cancel_ = false;
+    // Opened only to learn the rate and channels the encoder will be fed; nothing is created.
+    CVFFMovieFileOutput output;
+    output.setPath(path.toStdString());
+    output.setMovieFormat(movieFormat_);
+    output.openAudio();
+    if (!output.isAudioOpen()) return;
+    CVAudioFormat input = output.outputAudioFormat();
+    input.sample_fmt = cv_get_default_sample_fmt();
+    output.setAudioInputFormat(input);
+    measuring_ = true;
+    writeItems(output, items);
+    measuring_ = false;
+}
+
 void MusicConverter::writeItems(CVFFMovieFileOutput& output,
                                 const std::vector<MusicConverterItem>& items) {
     double total = 0.0;
@@ -162,10 +179,15 @@ bool MusicConverter::writeItem(CVFFMovieFileOutput& output, const MusicConverter
         if (pickChannel)
             for (int i = 0; i < got; ++i)
                 buffer[i] = buffer[2 * i + item.channel];
+        if (gain_ != 1.0f)
+            for (size_t i = 0; i < static_cast<size_t>(got) * channels; ++i)
+                buffer[i] *= gain_;
+        if (observer_ && got > 0) observer_(buffer.data(), got, channels, int(rate));
         // Only what was decoded: a source that stops is never made up with silence. A write
         // that fails (a full disk) fails the file; stopOutput drops it and says why.
-        if (got > 0 && !output.writeAudioData(buffer.data(),
-                                              static_cast<size_t>(got) * channels * sizeof(float)))
+        if (got > 0 && !measuring_ &&
+            !output.writeAudioData(buffer.data(),
+                                   static_cast<size_t>(got) * channels * sizeof(float)))
             return false;
         anyFrameWritten_ = anyFrameWritten_ || got > 0;
         read += got;

@@ -44,6 +44,10 @@ public:
     void exportPathItems(const QString& path, const std::vector<MusicConverterItem>& items);
     void exportPathBlock(const QString& path,
                          const std::function<void(CVFFMovieFileOutput&)>& block);
+    // The measuring pass: the items read exactly as exportPathItems would write them to `path`
+    // in movieFormat, handed to the chunk observer only. Nothing is written; progress and
+    // cancel work as in an export.
+    void measurePathItems(const QString& path, const std::vector<MusicConverterItem>& items);
 
     // Reads up to `frames` frames into `sample`, each scaled by its own fade gain; answers how
     // many came from the movie (the rest of the buffer is silence), 0 when none did.
@@ -75,6 +79,17 @@ public:
     }
     // What the hook answered in the last export; empty when it succeeded or did not run.
     QString beforeCommitError() const { return beforeCommitError_; }
+
+    // One constant gain (linear, 1 = unchanged) on every chunk from now on, after the fades.
+    void setGain(float gain) { gain_ = gain; }
+    float gain() const { return gain_; }
+    // Sees every chunk as it is written (or, in the measuring pass, would be): interleaved
+    // floats at the output's rate and channel count. Called on the converting thread.
+    using ChunkObserver =
+        std::function<void(const float* samples, int64_t frames, int channels, int sampleRate)>;
+    void setChunkObserver(ChunkObserver observer) { observer_ = std::move(observer); }
+    // Whether the last export or measuring pass was cancelled before its end.
+    bool wasCancelled() const { return cancel_; }
 
     // Where the last export put its file (the path or the next free name); empty when it
     // wrote none. This and errorString are read once the export has returned.
@@ -108,6 +123,9 @@ private:
     bool refusesSameFile(const std::string& target, const std::vector<MusicConverterItem>& items);
 
     std::atomic<bool> cancel_{false};
+    float gain_ = 1.0f;
+    ChunkObserver observer_;
+    bool measuring_ = false; // the chunks go to the observer only
     CVOutputFile::Commit commit_ = CVOutputFile::Commit::Replace;
     CVOutputFile::Suffix suffix_ = CVOutputFile::Suffix::Numbered;
     CVTextTags tags_;
