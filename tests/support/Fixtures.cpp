@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -38,6 +40,38 @@ TempDir::~TempDir() {
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+namespace {
+
+double numberAfter(const std::string& text, const std::string& label) {
+    const auto at = text.find(label);
+    if (at == std::string::npos) return NAN;
+    return std::strtod(text.c_str() + at + label.size(), nullptr);
+}
+
+} // namespace
+
+Ebur128 ffmpegEbur128(const std::vector<std::string>& paths) {
+    std::string command = "ffmpeg -nostdin -hide_banner -nostats";
+    std::string inputs;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        command += " -i '" + paths[i] + "'";
+        inputs += "[" + std::to_string(i) + ":a]";
+    }
+    command += " -filter_complex '" + inputs + "concat=n=" + std::to_string(paths.size()) +
+               ":v=0:a=1,ebur128=peak=true' -f null - 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    const auto summary = output.rfind("Summary:");
+    if (summary == std::string::npos) return {NAN, NAN};
+    const std::string tail = output.substr(summary);
+    return {numberAfter(tail, "I:"), numberAfter(tail, "Peak:")};
 }
 
 } // namespace testsupport

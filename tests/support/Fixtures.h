@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -26,5 +27,13 @@ private:
 
 // Writes bytes to a file (for corrupt or non-audio inputs).
 void writeFile(const std::string& path, const std::string& bytes);
+
+// What ffmpeg's own ebur128 filter measures over the files played one after the other:
+// integrated loudness in LUFS and true peak in dBTP, NaN where it printed none.
+struct Ebur128 {
+    double integrated;
+    double truePeak;
+};
+Ebur128 ffmpegEbur128(const std::vector<std::string>& paths);
 
 } // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
+#include "BatchConverter/BCControl/LoudnessSettings.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -42,6 +44,7 @@ struct Options {
     QString format;
     QString sampleRate, channels, bitRate; // shown titles; empty: the format's default
     int jobs = 0;
+    LoudnessSettings loudness;
     QString output;
     QStringList files;
     bool quiet = false;
@@ -50,6 +53,40 @@ struct Options {
 void print(FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
     std::fflush(to);
+}
+
+bool excludeEachOther(FILE* err) {
+    print(err, QStringLiteral("tessaro: --loudness and --replaygain exclude each other\n"));
+    return false;
+}
+
+bool parseLoudness(const QString& value, LoudnessSettings& loudness, FILE* err) {
+    if (loudness.writesReplayGain()) return excludeEachOther(err);
+    bool ok = false;
+    const double lufs = value.toDouble(&ok);
+    if (!ok ||
+        !(lufs >= LoudnessSettings::kLowestTarget && lufs <= LoudnessSettings::kHighestTarget)) {
+        print(err, QStringLiteral("tessaro: --loudness needs a target from -40 to -5 LUFS, not "
+                                  "\"%1\"\n")
+                       .arg(value));
+        return false;
+    }
+    loudness.mode = LoudnessSettings::Mode::Normalise;
+    loudness.targetLufs = lufs;
+    return true;
+}
+
+bool parseReplayGain(const QString& value, LoudnessSettings& loudness, FILE* err) {
+    if (loudness.normalises()) return excludeEachOther(err);
+    if (value != QStringLiteral("track") && value != QStringLiteral("album")) {
+        print(
+            err,
+            QStringLiteral("tessaro: --replaygain needs track or album, not \"%1\"\n").arg(value));
+        return false;
+    }
+    loudness.mode = LoudnessSettings::Mode::ReplayGain;
+    loudness.album = value == QStringLiteral("album");
+    return true;
 }
 
 // Null with a message on `err` when the arguments cannot be used.
@@ -77,8 +114,10 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
                           : a == QStringLiteral("--bitrate")     ? &o.bitRate
                           : a == QStringLiteral("--output")      ? &o.output
                                                                  : nullptr;
-        QString jobs;
+        QString jobs, loudness, replayGain;
         if (a == QStringLiteral("--jobs")) target = &jobs;
+        if (a == QStringLiteral("--loudness")) target = &loudness;
+        if (a == QStringLiteral("--replaygain")) target = &replayGain;
         if (!target) {
             print(err, QStringLiteral("tessaro: unknown option %1\n").arg(a));
             return std::nullopt;
@@ -96,6 +135,9 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
                 return std::nullopt;
             }
         }
+        if (target == &loudness && !parseLoudness(loudness, o.loudness, err)) return std::nullopt;
+        if (target == &replayGain && !parseReplayGain(replayGain, o.loudness, err))
+            return std::nullopt;
     }
     if (o.format.isEmpty() || o.output.isEmpty() || o.files.isEmpty()) {
         print(err, QStringLiteral("tessaro: --convert needs --format, --output and at least one "
@@ -220,7 +262,8 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
     QString text = QStringLiteral(
         "Usage: tessaro [FILE...]\n"
         "       tessaro --convert --format FORMAT [--sample-rate SHOW] [--channels SHOW]\n"
-        "               [--bitrate SHOW] [--jobs N] --output DIR FILE...\n"
+        "               [--bitrate SHOW] [--jobs N] [--loudness LUFS | --replaygain track|album]\n"
+        "               --output DIR FILE...\n"
         "       tessaro --list-formats | --version | --help\n"
         "\n"
         "Without options, the desktop application starts; each FILE opens in an Audio Editor\n"
@@ -235,14 +278,23 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "  --bitrate SHOW      a bit rate as shown (\"192 kbps\")\n"
         "                      each defaults to the format's own default\n"
         "  --jobs N            files converted at once (default: the number of cores)\n"
+        "  --loudness LUFS     normalise each file to this integrated loudness, from -40 to -5\n"
+        "                      (-23 broadcast, -16 podcasts, -14 music streaming): each file is\n"
+        "                      measured first, then written with one gain that keeps its true\n"
+        "                      peak at or below -1 dBTP (quieter than asked when that ceiling\n"
+        "                      wins; no compression, no limiter)\n"
+        "  --replaygain track|album\n"
+        "                      leave the audio as it is and write ReplayGain 2.0 tags (reference\n"
+        "                      -18 LUFS) into each output; album adds the gain of all the files\n"
+        "                      as one album. Excludes --loudness\n"
         "  --output DIR        the folder for the outputs; made when missing\n"
         "Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.\n"
         "Each written path is printed on standard output; progress goes to standard error when\n"
         "it is a terminal. Files that cannot be read are skipped with a message; a file that\n"
         "stops decoding part way is written as far as it decodes, with a message, and fails.\n"
         "\n"
-        "Exit status: 0 every file written whole; 1 some file skipped, failed or ended early;\n"
-        "2 bad arguments.\n"
+        "Exit status: 0 every file written whole; 1 some file skipped, failed, ended early or\n"
+        "without the ReplayGain tags asked for; 2 bad arguments.\n"
         "\n"
         "--list-formats  one line per format: short name, full name, default sample rate,\n"
         "                channels and bit rate\n"
@@ -298,8 +350,20 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         std::move(sources),
         formats.movieFormatFor(o->format, o->sampleRate, o->channels, o->bitRate), folder,
         formats.pathExtentionWithFormat(o->format), jobs);
+    operation.setLoudness(o->loudness);
     std::mutex printing;
     const bool terminal = ::isatty(::fileno(err));
+    // Notes as far as they were printed, so the album's come after them without repeating them.
+    std::vector<QString> printedNotes(operation.sources().size());
+    auto printNote = [&](int index, const BatchConvertOperation::Result& result) {
+        const QString& printed = printedNotes[size_t(index)];
+        QString note = result.note.mid(printed.size());
+        if (note.startsWith(QStringLiteral("; "))) note.remove(0, 2);
+        printedNotes[size_t(index)] = result.note;
+        // Tags asked for and missing are an error; the other notes are not.
+        if (!note.isEmpty() && (!o->quiet || result.replayGainFailed))
+            print(err, QStringLiteral("tessaro: %1: %2\n").arg(result.outputPath, note));
+    };
     operation.onFileFinished = [&](int index, const BatchConvertOperation::Result& result) {
         std::lock_guard lock(printing);
         if (terminal) print(err, QStringLiteral("\r\033[K"));
@@ -314,7 +378,17 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
                   QStringLiteral("tessaro: %1 was not converted: %2\n").arg(source, result.error));
         if (result.written && !result.warning.isEmpty() && !o->quiet)
             print(err, QStringLiteral("tessaro: %1: %2\n").arg(result.outputPath, result.warning));
+        if (result.written) printNote(index, result);
     };
     runWithProgress(operation, err, o->quiet, printing);
+    // Album tags are written once every file is: their notes come last.
+    if (o->loudness.writesReplayGain() && o->loudness.album) {
+        const std::vector<BatchConvertOperation::Result> results = operation.results();
+        for (size_t i = 0; i < results.size(); ++i)
+            if (results[i].written) {
+                printNote(int(i), results[i]);
+                failed = failed || results[i].failed();
+            }
+    }
     return failed ? kSomeFailed : kAllWritten;
 }

@@ -1,5 +1,7 @@
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 
+#include "BatchConverter/BCControl/LoudnessGain.h"
+#include "BatchConverter/BCControl/LoudnessMeter.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 
 #include "CVFFMovie.h"
@@ -40,7 +42,30 @@ QString carryCover(const QString& source, Lirotag::FileType sourceType, const QS
     return tag.updateMp3Tag() ? QString() : QStringLiteral("the cover could not be written");
 }
 
+// Feeds a converter's chunks into `meter`, made on the first chunk in the output's format.
+MusicConverter::ChunkObserver measuringInto(std::unique_ptr<LoudnessMeter>& meter) {
+    return [&meter](const float* samples, int64_t frames, int channels, int rate) {
+        if (!meter) meter = std::make_unique<LoudnessMeter>(channels, rate);
+        meter->addFrames(samples, frames);
+    };
+}
+
+void appendNote(QString& notes, const QString& note) {
+    if (note.isEmpty()) return;
+    if (!notes.isEmpty()) notes += QStringLiteral("; ");
+    notes += note;
+}
+
 } // namespace
+
+// One engine and the seconds of the current source it has already passed through in earlier
+// passes, for the progress.
+struct BatchConvertOperation::Worker {
+    MusicConverter converter;
+    // Reads the written file back for ReplayGain while `converter` waits for its commit.
+    MusicConverter measurer;
+    std::atomic<double> passedSeconds{0.0};
+};
 
 BatchConvertOperation::BatchConvertOperation(std::vector<Source> sources,
                                              const CVFFMovieFileOutputFormat& format,
@@ -50,7 +75,7 @@ BatchConvertOperation::BatchConvertOperation(std::vector<Source> sources,
       formats_(FormatInfo::fromResource()) {
     const int count = std::clamp(jobs, 1, std::max<int>(1, static_cast<int>(sources_.size())));
     for (int i = 0; i < count; ++i)
-        converters_.push_back(std::make_unique<MusicConverter>());
+        workers_.push_back(std::make_unique<Worker>());
     double total = 0.0;
     for (const Source& s : sources_)
         total += s.seconds;
@@ -86,29 +111,33 @@ void BatchConvertOperation::run() {
             results_[i].outputPath =
                 getOutputPathWithFormat(QFileInfo(sources_[i].name).completeBaseName());
     }
+    meters_.clear();
+    meters_.resize(sources_.size());
     next_ = 0;
     finishedCount_ = 0;
     doneTime_ = 0.0;
     shownProgress_ = 0.0;
 
     std::vector<std::thread> helpers;
-    for (size_t w = 1; w < converters_.size(); ++w)
-        helpers.emplace_back([this, w] { workerLoop(*converters_[w]); });
-    workerLoop(*converters_[0]);
+    for (size_t w = 1; w < workers_.size(); ++w)
+        helpers.emplace_back([this, w] { workerLoop(*workers_[w]); });
+    workerLoop(*workers_[0]);
     for (std::thread& t : helpers)
         t.join();
+    if (loudness_.writesReplayGain() && loudness_.album && !cancelled_) tagAlbum();
 }
 
-void BatchConvertOperation::workerLoop(MusicConverter& converter) {
+void BatchConvertOperation::workerLoop(Worker& worker) {
     for (;;) {
         if (cancelled_) return;
         const int index = next_++;
         if (index >= static_cast<int>(sources_.size())) return;
-        convertOne(converter, index);
+        convertOne(worker, index);
     }
 }
 
-void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
+void BatchConvertOperation::convertOne(Worker& worker, int index) {
+    MusicConverter& converter = worker.converter;
     const Source& source = sources_[index];
     Result result;
     {
@@ -125,12 +154,25 @@ void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
         const Lirotag::FileType sourceType = formats_.tagFileTypeForPath(source.path);
         const Lirotag::FileType outputType = formats_.tagFileTypeForPath(result.outputPath);
         converter.setBeforeCommit([&](const QString& temporaryPath) {
-            return cancelled_ ? QString()
-                              : carryCover(source.path, sourceType, temporaryPath, outputType);
+            if (cancelled_) return QString();
+            const QString coverError =
+                carryCover(source.path, sourceType, temporaryPath, outputType);
+            if (loudness_.writesReplayGain())
+                tagTrack(worker, index, temporaryPath, outputType, result);
+            return coverError;
         });
-        converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-            movie, 0.0, source.seconds, 0.0, 0.0, result.outputPath);
-        const QString exported = converter.exportedPath();
+        const double seconds = source.seconds;
+        const float gain =
+            loudness_.normalises() ? measureGain(worker, movie, seconds, result) : 1.0f;
+        QString exported;
+        if (!cancelled_) {
+            converter.setGain(gain);
+            converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+                movie, 0.0, seconds, 0.0, 0.0, result.outputPath);
+            converter.setGain(1.0f);
+            exported = converter.exportedPath();
+        }
+        converter.setBeforeCommit({});
         // A cancel that came just before this file's export began was cleared by it; the file
         // is ours (never a replaced one), so it goes.
         if (cancelled_ && !exported.isEmpty()) QFile::remove(exported);
@@ -144,8 +186,10 @@ void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
     }
     movie.reset();
     converter.setConvertingTime(0.0);
+    worker.measurer.setConvertingTime(0.0);
+    worker.passedSeconds = 0.0;
     if (!cancelled_) {
-        atomicAdd(doneTime_, source.seconds);
+        atomicAdd(doneTime_, source.seconds * passes());
         ++finishedCount_;
     }
     {
@@ -155,18 +199,126 @@ void BatchConvertOperation::convertOne(MusicConverter& converter, int index) {
     if (onFileFinished) onFileFinished(index, result);
 }
 
+float BatchConvertOperation::measureGain(Worker& worker, const std::shared_ptr<CVFFMovie>& movie,
+                                         double seconds, Result& result) {
+    MusicConverter& converter = worker.converter;
+    MusicConverterItem item; // what the conversion below will write
+    item.movie = movie;
+    item.duration = std::max(0.0, seconds);
+    std::unique_ptr<LoudnessMeter> meter;
+    converter.setChunkObserver(measuringInto(meter));
+    converter.measurePathItems(result.outputPath, {item});
+    converter.setChunkObserver({});
+    // The writing pass's progress starts where this one ended, so the bar does not fall back.
+    converter.setConvertingTime(0.0);
+    worker.passedSeconds = item.duration;
+    if (cancelled_ || converter.wasCancelled() || !meter) return 1.0f;
+    const LoudnessGain::Decision decision =
+        LoudnessGain::forTarget(meter->measurement(), loudness_.targetLufs);
+    result.note = decision.note;
+    return decision.apply ? LoudnessGain::linear(decision.gainDb) : 1.0f;
+}
+
+// ReplayGain describes the file as players decode it: a lossy encoder's filters move its
+// loudness a little from what it was fed, so the written file itself is measured, under its
+// temporary name while the converter waits to move it into place.
+void BatchConvertOperation::tagTrack(Worker& worker, int index, const QString& temporaryPath,
+                                     Lirotag::FileType type, Result& result) {
+    std::unique_ptr<LoudnessMeter>& meter = meters_[index];
+    MusicConverterItem item;
+    item.movie = std::make_shared<CVFFMovie>();
+    if (item.movie->open(temporaryPath.toStdString())) {
+        item.duration = cv_ff_time_to_double(item.movie->duration());
+        MusicConverter& measurer = worker.measurer;
+        measurer.setMovieFormat(format_);
+        measurer.setChunkObserver(measuringInto(meter));
+        // The planned path names the format; the temporary one is only read.
+        measurer.measurePathItems(result.outputPath, {item});
+        measurer.setChunkObserver({});
+    }
+    if (cancelled_) return;
+    const LoudnessMeter::Measurement m =
+        meter ? meter->measurement() : LoudnessMeter::Measurement{};
+    if (!m.integratedLufs) {
+        appendNote(result.note,
+                   QStringLiteral("no track gain: %1").arg(LoudnessGain::unmeasurableReason(m)));
+        return;
+    }
+    if (type == Lirotag::FileType::None) {
+        appendNote(result.note, QStringLiteral("ReplayGain tags not written: this format keeps "
+                                               "no tags"));
+        result.replayGainFailed = true;
+        return;
+    }
+    Lirotag tag;
+    tag.setMp3MusicPath_(temporaryPath, type);
+    tag.initAllData(); // only the ReplayGain values are written over what the file holds
+    tag.setTagReplayGainTrackGain(
+        LoudnessGain::gainText(LoudnessGain::replayGainDb(*m.integratedLufs)));
+    tag.setTagReplayGainTrackPeak(LoudnessGain::peakText(m.truePeak));
+    if (!tag.updateMp3Tag()) {
+        appendNote(result.note, QStringLiteral("ReplayGain tags not written: the file did not "
+                                               "take them"));
+        result.replayGainFailed = true;
+    }
+}
+
+void BatchConvertOperation::tagAlbum() {
+    std::vector<Result> results;
+    {
+        std::lock_guard lock(resultsMutex_);
+        results = results_;
+    }
+    std::vector<const LoudnessMeter*> meters;
+    double peak = 0.0;
+    for (size_t i = 0; i < results.size(); ++i)
+        if (results[i].written && meters_[i]) {
+            meters.push_back(meters_[i].get());
+            peak = std::max(peak, meters_[i]->measurement().truePeak);
+        }
+    const std::optional<double> album = LoudnessMeter::albumLoudness(meters);
+    for (Result& result : results) {
+        const Lirotag::FileType type = formats_.tagFileTypeForPath(result.outputPath);
+        // A format without tags was told about with its track values.
+        if (!result.written || type == Lirotag::FileType::None) continue;
+        if (!album) {
+            appendNote(result.note, QStringLiteral("no album gain: the album is silent"));
+            continue;
+        }
+        // The files are in place by now, so the tags are written into them where they are.
+        Lirotag tag;
+        tag.setMp3MusicPath_(result.outputPath, type);
+        tag.initAllData();
+        tag.setTagReplayGainAlbumGain(LoudnessGain::gainText(LoudnessGain::replayGainDb(*album)));
+        tag.setTagReplayGainAlbumPeak(LoudnessGain::peakText(peak));
+        if (!tag.updateMp3Tag()) {
+            appendNote(result.note, QStringLiteral("ReplayGain album tags not written: the file "
+                                                   "did not take them"));
+            result.replayGainFailed = true;
+        }
+    }
+    std::lock_guard lock(resultsMutex_);
+    for (size_t i = 0; i < results.size(); ++i) {
+        results_[i].note = results[i].note;
+        results_[i].replayGainFailed = results[i].replayGainFailed;
+    }
+}
+
 void BatchConvertOperation::cancel() {
     cancelled_ = true;
-    for (auto& converter : converters_)
-        converter->cancel();
+    for (auto& worker : workers_) {
+        worker->converter.cancel();
+        worker->measurer.cancel();
+    }
 }
 
 double BatchConvertOperation::progress() const {
-    const double total = totalTime_;
+    const double total = totalTime_ * passes();
     if (total <= 0.0) return shownProgress_;
     double running = 0.0;
-    for (const auto& converter : converters_)
-        running += converter->convertingTime();
+    for (const auto& worker : workers_)
+        running += worker->passedSeconds + worker->converter.convertingTime() +
+                   worker->measurer.convertingTime();
     const double now = std::min(1.0, (doneTime_ + running) / total);
     double shown = shownProgress_.load();
     while (now > shown && !shownProgress_.compare_exchange_weak(shown, now)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchConverter/BCControl/FormatInfo.h"
+#include "BatchConverter/BCControl/LoudnessSettings.h"
 
 #include "CVTypes.h"
 
@@ -13,6 +14,8 @@
 #include <mutex>
 #include <vector>
 
+class CVFFMovie;
+class LoudnessMeter;
 class MusicConverter;
 
 // One batch of the converter: every source written to one format into one folder, by one or
@@ -20,7 +23,10 @@ class MusicConverter;
 // ("name.ext", then "name_1.ext", "name_2.ext", ...) and the files are moved into place without
 // ever replacing one, so nothing that exists is overwritten, even a file that appears
 // meanwhile. Each output keeps its source's text tags and, in the formats the tag library
-// writes, its cover picture. Shared by the converter window and the command line.
+// writes, its cover picture. Each output may be normalised to a loudness target (a measuring
+// pass, then the conversion with one gain) or tagged with ReplayGain values measured on the
+// written file: track values before it is moved into place, album values into the placed files
+// once every file is written. Shared by the converter window and the command line.
 //
 // run() blocks its (worker) thread; cancel(), progress(), finishedCount() and the accessors of
 // the atomics may be called from any thread meanwhile.
@@ -40,8 +46,14 @@ public:
         // Seconds into the source where reading stopped short; negative when it read through.
         // The file then holds what was read before, and the source counts as failed.
         double endedEarlyAt = -1.0;
-        bool failed() const { return !written || endedEarlyAt >= 0.0; }
+        // ReplayGain tags were asked for and the file did not take them: it is there, but
+        // counts as failed.
+        bool replayGainFailed = false;
+        bool failed() const { return !written || endedEarlyAt >= 0.0 || replayGainFailed; }
         QString warning; // what the written file lacks (its cover), or empty
+        // What the loudness option did not do as asked ("-17.8 LUFS: held back by the
+        // true-peak ceiling", tags not written), for the user; empty when all went as asked.
+        QString note;
     };
 
     static const QString kCDFormatName;
@@ -58,6 +70,10 @@ public:
     static QString outputFolderFor(const QString& formatName, const QString& chosenFolder,
                                    const QString& workspace);
 
+    // Set before run(); off by default.
+    void setLoudness(const LoudnessSettings& loudness) { loudness_ = loudness; }
+    const LoudnessSettings& loudness() const { return loudness_; }
+
     // The next output path for a base name in this batch: taken neither by a file nor by an
     // earlier call. Called by run() for every source in order before converting.
     QString getOutputPathWithFormat(const QString& baseName);
@@ -73,7 +89,7 @@ public:
     double progress() const;
     int finishedCount() const { return finishedCount_; }
     double totalTime() const { return totalTime_; }
-    int jobs() const { return static_cast<int>(converters_.size()); }
+    int jobs() const { return static_cast<int>(workers_.size()); }
 
     // Valid after run() (the planned paths are there once run() has started).
     std::vector<Result> results() const;
@@ -83,8 +99,20 @@ public:
     std::function<void(int index, const Result& result)> onFileFinished;
 
 private:
-    void workerLoop(MusicConverter& converter);
-    void convertOne(MusicConverter& converter, int index);
+    struct Worker;
+
+    void workerLoop(Worker& worker);
+    void convertOne(Worker& worker, int index);
+    // The gain for the source, after a measuring pass; 1 when it is left as it is.
+    float measureGain(Worker& worker, const std::shared_ptr<CVFFMovie>& movie, double seconds,
+                      Result& result);
+    // Measures the output under its temporary name and writes its track values there.
+    void tagTrack(Worker& worker, int index, const QString& temporaryPath, Lirotag::FileType type,
+                  Result& result);
+    // Once every file is written: the album values into each committed file.
+    void tagAlbum();
+    // Normalising measures the source before writing; ReplayGain measures the output after.
+    int passes() const { return loudness_.mode == LoudnessSettings::Mode::Off ? 1 : 2; }
 
     std::vector<Source> sources_;
     CVFFMovieFileOutputFormat format_;
@@ -92,7 +120,11 @@ private:
     QString extension_;
     FormatInfo formats_; // how the tag library opens sources and outputs
     QStringList usedPaths_;
-    std::vector<std::unique_ptr<MusicConverter>> converters_;
+    LoudnessSettings loudness_;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    // Per source, what its written output measured (ReplayGain only); each slot is written by
+    // the one worker converting that source.
+    std::vector<std::unique_ptr<LoudnessMeter>> meters_;
 
     mutable std::mutex resultsMutex_;
     std::vector<Result> results_;

@@ -87,8 +87,9 @@ TEST(BatchCommandLine, ExitCodesTellWhetherEveryFileWasWritten) {
 
 TEST(BatchCommandLine, HelpListsTheOptionsAndFormats) {
     const QString help = BatchCommandLine::helpText(FormatInfo::fromResource());
-    for (const char* text : {"--convert", "--format", "--jobs", "--output", "Exit status",
-                             "MP3 - MPEG Layer-3 Audio(*.mp3)"})
+    for (const char* text :
+         {"--convert", "--format", "--jobs", "--output", "--loudness LUFS",
+          "--replaygain track|album", "Exit status", "MP3 - MPEG Layer-3 Audio(*.mp3)"})
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
     EXPECT_TRUE(BatchCommandLine::wantsCommandLine({"--convert", "x"}));
     EXPECT_FALSE(BatchCommandLine::wantsCommandLine({}));
@@ -267,5 +268,90 @@ TEST(BatchCommandLine, FFmpegSpeaksOnlyWhenVerbose) {
             ffmpeg = ffmpeg || line.startsWith("tessaro: ffmpeg: ");
         }
         EXPECT_EQ(ffmpeg, verbosity == V::Verbose) << err;
+    }
+}
+
+TEST(BatchCommandLine, LoudnessOptionsAreCheckedBeforeAnythingIsConverted) {
+    TempDir dir;
+    const QString tone = QString::fromStdString(testsupport::fixture(
+        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2"));
+    const QStringList base = {"--convert", "--format", "mp3", "--output",
+                              QString::fromStdString(dir.file("out"))};
+    struct Case {
+        QStringList options;
+        const char* message; // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--loudness", "-40"}, ""},
+        {{"--loudness", "-5"}, ""},
+        {{"--loudness", "-16.5"}, ""},
+        {{"--replaygain", "album"}, ""},
+        {{"--loudness", "-40.1"}, "tessaro: --loudness needs a target from -40 to -5 LUFS"},
+        {{"--loudness", "-4"}, "tessaro: --loudness needs a target from -40 to -5 LUFS"},
+        {{"--loudness", "loud"}, "tessaro: --loudness needs a target from -40 to -5 LUFS"},
+        {{"--loudness", "nan"}, "tessaro: --loudness needs a target from -40 to -5 LUFS"},
+        {{"--replaygain", "disc"}, "tessaro: --replaygain needs track or album"},
+        {{"--loudness", "-16", "--replaygain", "track"},
+         "tessaro: --loudness and --replaygain exclude each other"},
+        {{"--replaygain", "track", "--loudness", "-16"},
+         "tessaro: --loudness and --replaygain exclude each other"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = runCommandLine(base + c.options + QStringList{tone});
+        if (*c.message) {
+            EXPECT_EQ(run.exitCode, BatchCommandLine::kUsage) << c.options.join(' ').toStdString();
+            EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+            EXPECT_TRUE(run.out.empty());
+        } else {
+            EXPECT_EQ(run.exitCode, BatchCommandLine::kAllWritten) << run.err;
+        }
+    }
+}
+
+TEST(BatchCommandLine, AHeldBackFileIsToldOnStandardError) {
+    TempDir dir;
+    const std::string expr = "0.0447*sin(2*PI*1000*t)+between(t\\,1\\,1.01)*0.9*sin(2*PI*3000*t)";
+    const QString burst = QString::fromStdString(
+        testsupport::fixture("tone-1000-stereo-27lufs-burst-0dbfs-3s.wav",
+                             "-f lavfi -i aevalsrc=exprs='" + expr + "|" + expr + "':s=44100:d=3"));
+    const QStringList args = {"--convert",
+                              "--format",
+                              "flac",
+                              "--loudness",
+                              "-14",
+                              "--output",
+                              QString::fromStdString(dir.file("out")),
+                              burst};
+    const CommandRun run = runCommandLine(args);
+    EXPECT_EQ(run.exitCode, BatchCommandLine::kAllWritten);
+    const std::string path = run.out.substr(0, run.out.find('\n'));
+    EXPECT_TRUE(fs::exists(path));
+    const QString messages = QString::fromStdString(run.err);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^tessaro: %1: -[0-9]+\\.[0-9] LUFS: held back by "
+                                          "the true-peak ceiling\n$")
+                               .arg(QRegularExpression::escape(QString::fromStdString(path))))
+            .match(messages)
+            .hasMatch())
+        << run.err;
+    // Not an error: --quiet keeps it back.
+    EXPECT_EQ(runCommandLine(args + QStringList{"--quiet"}).err, "");
+}
+
+// Tags asked for and impossible are an error, even with --quiet; the audio is still written.
+TEST(BatchCommandLine, ReplayGainIntoAFormatWithoutTagsFails) {
+    TempDir dir;
+    const QString tone = QString::fromStdString(testsupport::fixture(
+        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2"));
+    for (const char* mode : {"track", "album"}) {
+        const CommandRun run =
+            runCommandLine({"--convert", "--format", "wav", "--replaygain", mode, "--quiet",
+                            "--output", QString::fromStdString(dir.file(mode)), tone});
+        EXPECT_EQ(run.exitCode, BatchCommandLine::kSomeFailed) << mode;
+        const std::string path = run.out.substr(0, run.out.find('\n'));
+        EXPECT_TRUE(fs::exists(path)) << mode;
+        EXPECT_EQ(run.err,
+                  "tessaro: " + path + ": ReplayGain tags not written: this format keeps no tags\n")
+            << mode;
     }
 }
