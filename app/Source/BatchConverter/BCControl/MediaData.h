@@ -23,6 +23,9 @@ struct MediaData {
     bool isSelected = false;
     QImage draggedImage;
     QString outputPath;
+    // What the last batch's loudness option could not do for this record; empty when all went
+    // as asked.
+    QString note;
     MediaDataView* mediaDataView = nullptr; // the row showing it; the list view owns it
 
     double seconds() const { return cv_ff_time_to_double(duration); }

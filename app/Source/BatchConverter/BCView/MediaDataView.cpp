@@ -49,7 +49,7 @@ QRectF MediaDataView::nameRect() const {
 }
 
 QRectF MediaDataView::timeRect() const {
-    return fromBottomLeft(107, 9, 298, 15);
+    return fromBottomLeft(107, 9, std::max<qreal>(298, width() - 125), 15);
 }
 
 void MediaDataView::animateToFrame(const QRect& frame) {
@@ -128,18 +128,20 @@ void MediaDataView::drawSelect(QPainter& p) {
 void MediaDataView::drawTitleAndTime(QPainter& p) {
     if (!media_) return;
     const float s = static_cast<float>(media_->seconds());
+    const QString note =
+        media_->note.isEmpty() ? QString() : QStringLiteral("  -  ") + media_->note;
     if (isLargeMode()) {
         if (!media_->name.isEmpty())
             BCHelperFunc::drawTitleAtRectWithStringFontSize(p, nameRect(), media_->name, 18);
-        if (s >= 1)
-            BCHelperFunc::drawTitleAtRectWithStringFontSize(p, timeRect(),
-                                                            BCHelperFunc::timeStrFromSecond(s), 12);
+        if (s >= 1 || !note.isEmpty())
+            BCHelperFunc::drawTitleAtRectWithStringFontSize(
+                p, timeRect(), BCHelperFunc::timeStrFromSecond(s) + note, 12);
         return;
     }
     if (media_->name.isEmpty()) return;
     const QString time = s >= 1 ? BCHelperFunc::timeStrFromSecond(s) : QStringLiteral("00:00:00");
     BCHelperFunc::drawTitleAtRectWithStringFontSize(
-        p, nameRect(), QStringLiteral("%1  -  %2").arg(media_->name, time), 12);
+        p, nameRect(), QStringLiteral("%1  -  %2").arg(media_->name, time) + note, 12);
 }
 
 void MediaDataView::mousePressEvent(QMouseEvent* event) {

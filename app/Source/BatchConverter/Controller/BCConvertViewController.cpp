@@ -242,6 +242,8 @@ void BCConvertViewController::convertAction() {
     medias_.clear();
     std::vector<BatchConvertOperation::Source> sources;
     for (const auto& media : source->sourceArray()) {
+        media->note.clear();
+        if (media->mediaDataView) media->mediaDataView->update();
         medias_.push_back(media);
         sources.push_back({media->path, media->name, media->seconds()});
     }
@@ -253,6 +255,7 @@ void BCConvertViewController::convertAction() {
     convertOperation_ = std::make_unique<BatchConvertOperation>(
         std::move(sources), format->chosenMovieFormat(), folder,
         format->formatInfoDic().pathExtentionWithFormat(formatName), jobs);
+    convertOperation_->setLoudness(format->chosenLoudness());
 
     timer_->start();
     finishedCount_ = 0;
@@ -283,7 +286,14 @@ void BCConvertViewController::batchFinished() {
     joinWorker();
     const auto results = convertOperation_->results();
     for (size_t i = 0; i < medias_.size() && i < results.size(); ++i)
-        if (auto media = medias_[i].lock()) media->outputPath = results[i].outputPath;
+        if (auto media = medias_[i].lock()) {
+            media->outputPath = results[i].outputPath;
+            media->note = results[i].note;
+            if (media->mediaDataView) {
+                media->mediaDataView->setToolTip(media->note);
+                media->mediaDataView->update();
+            }
+        }
     changeProgress();
     if (showFileCheckbox_->isChecked() && !convertOperation_->isCancelled())
         showConvertedFilesInFinder();

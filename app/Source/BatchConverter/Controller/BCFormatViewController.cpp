@@ -2,11 +2,14 @@
 
 #include "BatchConverter/BCView/BCPaneBgView.h"
 #include "BatchConverter/BCView/CustomButton.h"
+#include "Control/UserDefaultControl.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -20,6 +23,10 @@ const std::array<QString, 7> BCFormatViewController::kButtonFormats = {
     QStringLiteral("FLAC - Raw Audio(*.flac)"),
     QStringLiteral("Audio IFF(*.aiff)"),
 };
+
+const QString BCFormatViewController::kNormaliseLoudnessKey = QStringLiteral("NormaliseLoudnessTo");
+const QString BCFormatViewController::kWriteReplayGainKey = QStringLiteral("WriteReplayGainTags");
+const QString BCFormatViewController::kReplayGainAlbumKey = QStringLiteral("ReplayGainAsOneAlbum");
 
 namespace {
 
@@ -91,8 +98,73 @@ QWidget* BCFormatViewController::buildView() {
         form->addRow(text, popup);
     }
     layout->addLayout(form);
+    buildLoudness(layout);
     layout->addStretch(1);
     return view;
+}
+
+void BCFormatViewController::buildLoudness(QVBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Normalise loudness to:"));
+    loudnessPopButton_ = new QComboBox;
+    loudnessPopButton_->addItem(QStringLiteral("Off"), 0);
+    for (int target : LoudnessSettings::kPresetTargets)
+        loudnessPopButton_->addItem(QStringLiteral("%1 LUFS").arg(target), target);
+    replayGainCheckbox_ = new QCheckBox(QStringLiteral("Write ReplayGain tags"));
+    albumCheckbox_ = new QCheckBox(QStringLiteral("as one album"));
+    for (QWidget* w : std::initializer_list<QWidget*>{label, replayGainCheckbox_, albumCheckbox_})
+        w->setStyleSheet(QStringLiteral("color: #dddddd;"));
+    row->addWidget(label);
+    row->addWidget(loudnessPopButton_, 1);
+    layout->addLayout(row);
+    auto* tags = new QHBoxLayout;
+    tags->addWidget(replayGainCheckbox_);
+    tags->addWidget(albumCheckbox_);
+    tags->addStretch(1);
+    layout->addLayout(tags);
+
+    const int target =
+        UserDefaultControl::preferenceValueForKeyDefault(kNormaliseLoudnessKey, 0).toInt();
+    loudnessPopButton_->setCurrentIndex(std::max(0, loudnessPopButton_->findData(target)));
+    // Normalising changes the audio and ReplayGain describes it unchanged: one or the other.
+    replayGainCheckbox_->setChecked(
+        loudnessPopButton_->currentIndex() == 0 &&
+        UserDefaultControl::preferenceValueForKeyDefault(kWriteReplayGainKey, false).toBool());
+    albumCheckbox_->setChecked(
+        UserDefaultControl::preferenceValueForKeyDefault(kReplayGainAlbumKey, false).toBool());
+    albumCheckbox_->setEnabled(replayGainCheckbox_->isChecked());
+
+    connect(loudnessPopButton_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index > 0) replayGainCheckbox_->setChecked(false);
+        loudnessChanged();
+    });
+    connect(replayGainCheckbox_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) loudnessPopButton_->setCurrentIndex(0);
+        albumCheckbox_->setEnabled(on);
+        loudnessChanged();
+    });
+    connect(albumCheckbox_, &QCheckBox::toggled, this, [this] { loudnessChanged(); });
+}
+
+void BCFormatViewController::loudnessChanged() {
+    UserDefaultControl::setPreferenceValueForKey(loudnessPopButton_->currentData().toInt(),
+                                                 kNormaliseLoudnessKey);
+    UserDefaultControl::setPreferenceValueForKey(replayGainCheckbox_->isChecked(),
+                                                 kWriteReplayGainKey);
+    UserDefaultControl::setPreferenceValueForKey(albumCheckbox_->isChecked(), kReplayGainAlbumKey);
+}
+
+LoudnessSettings BCFormatViewController::chosenLoudness() const {
+    LoudnessSettings loudness;
+    const int target = loudnessPopButton_->currentData().toInt();
+    if (target != 0) {
+        loudness.mode = LoudnessSettings::Mode::Normalise;
+        loudness.targetLufs = target;
+    } else if (replayGainCheckbox_->isChecked()) {
+        loudness.mode = LoudnessSettings::Mode::ReplayGain;
+        loudness.album = albumCheckbox_->isChecked();
+    }
+    return loudness;
 }
 
 void BCFormatViewController::changeButtonStatesAndUpdate(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchConverter/BCControl/FormatInfo.h"
+#include "BatchConverter/BCControl/LoudnessSettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,18 +12,25 @@
 class AudioConvertWindowController;
 class CustomButton;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QMenu;
 class QWidget;
 
 // The converter's format pane: eight toggle buttons (seven formats and Others, whose menu
 // offers the rest of the format table) and the sample rate, channel and bit rate choices of
-// the chosen format, reset to its defaults whenever a format is chosen. UI thread only.
+// the chosen format, reset to its defaults whenever a format is chosen. Below them, what to do
+// about loudness: normalise to a target or write ReplayGain tags (one or neither), kept in the
+// user defaults. UI thread only.
 class BCFormatViewController : public QObject {
     Q_OBJECT
 public:
     static constexpr int kButtonCount = 8;
     static const std::array<QString, 7> kButtonFormats;
+    // User defaults: the target in LUFS (0 for off), and the ReplayGain choices.
+    static const QString kNormaliseLoudnessKey;
+    static const QString kWriteReplayGainKey;
+    static const QString kReplayGainAlbumKey;
 
     explicit BCFormatViewController(AudioConvertWindowController* delegate,
                                     FormatInfo formatInfo = FormatInfo::fromResource());
@@ -36,6 +44,9 @@ public:
     QComboBox* sampleRatePopButton() const { return sampleRatePopButton_; }
     QComboBox* channelsPopButton() const { return channelsPopButton_; }
     QComboBox* bitRatePopButton() const { return bitRatePopButton_; }
+    QComboBox* loudnessPopButton() const { return loudnessPopButton_; }
+    QCheckBox* replayGainCheckbox() const { return replayGainCheckbox_; }
+    QCheckBox* albumCheckbox() const { return albumCheckbox_; }
 
     void changeButtonStatesAndUpdate(int index);
     void updateComboBoxesWithBtnIndex(int index);
@@ -45,6 +56,7 @@ public:
     QString shortFormatName(const QString& format) const;
     // The output record for the chosen format and the titles chosen now.
     CVFFMovieFileOutputFormat chosenMovieFormat() const;
+    LoudnessSettings chosenLoudness() const;
 
     // Whether pressing Others shows its menu; tests turn it off since the menu runs its own loop.
     void setPopsUpOtherFormatsMenu(bool pops) { popsUpMenu_ = pops; }
@@ -55,6 +67,8 @@ signals:
 
 private:
     QWidget* buildView();
+    void buildLoudness(class QVBoxLayout* layout);
+    void loudnessChanged();
     static void setPopButtonWithDic(QComboBox* popup, const FormatInfo::Choices& choices);
 
     AudioConvertWindowController* delegate_;
@@ -67,5 +81,8 @@ private:
     QComboBox* sampleRatePopButton_ = nullptr;
     QComboBox* channelsPopButton_ = nullptr;
     QComboBox* bitRatePopButton_ = nullptr;
+    QComboBox* loudnessPopButton_ = nullptr;
+    QCheckBox* replayGainCheckbox_ = nullptr;
+    QCheckBox* albumCheckbox_ = nullptr;
     bool popsUpMenu_ = true;
 };

@@ -1,8 +1,11 @@
 #include "BatchConverter/Controller/BCFormatViewController.h"
 #include "BatchConverter/BCView/CustomButton.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
+#include "Control/UserDefaultControl.h"
+#include "Fixtures.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
@@ -110,4 +113,41 @@ TEST_F(BCFormatViewControllerTest, OthersReturnsToTheLastMenuChoice) {
     format().formatButtonArray()[1]->click();
     format().formatButtonArray()[7]->click();
     EXPECT_EQ(format().selectedFormat(), items[1]->text());
+}
+
+// Normalising and ReplayGain exclude each other, and the choice outlives the window.
+TEST_F(BCFormatViewControllerTest, LoudnessChoicesExcludeEachOtherAndAreKept) {
+    testsupport::TempDir dir;
+    UserDefaultControl::setStoreFile(QString::fromStdString(dir.file("settings.ini")));
+    window_ = std::make_unique<AudioConvertWindowController>();
+    QComboBox* target = format().loudnessPopButton();
+    QCheckBox* replayGain = format().replayGainCheckbox();
+    QCheckBox* album = format().albumCheckbox();
+    EXPECT_EQ(target->currentText(), QStringLiteral("Off"));
+    EXPECT_EQ(format().chosenLoudness().mode, LoudnessSettings::Mode::Off);
+    EXPECT_FALSE(album->isEnabled());
+
+    target->setCurrentText(QStringLiteral("-16 LUFS"));
+    EXPECT_EQ(format().chosenLoudness().mode, LoudnessSettings::Mode::Normalise);
+    EXPECT_EQ(format().chosenLoudness().targetLufs, -16.0);
+
+    replayGain->click();
+    album->click();
+    EXPECT_EQ(target->currentText(), QStringLiteral("Off"));
+    EXPECT_EQ(format().chosenLoudness().mode, LoudnessSettings::Mode::ReplayGain);
+    EXPECT_TRUE(format().chosenLoudness().album);
+
+    window_ = std::make_unique<AudioConvertWindowController>();
+    EXPECT_TRUE(format().replayGainCheckbox()->isChecked());
+    EXPECT_TRUE(format().albumCheckbox()->isChecked());
+
+    format().loudnessPopButton()->setCurrentText(QStringLiteral("-23 LUFS"));
+    EXPECT_FALSE(format().replayGainCheckbox()->isChecked());
+    EXPECT_FALSE(format().albumCheckbox()->isEnabled());
+    window_ = std::make_unique<AudioConvertWindowController>();
+    EXPECT_EQ(format().loudnessPopButton()->currentText(), QStringLiteral("-23 LUFS"));
+    EXPECT_EQ(format().chosenLoudness().targetLufs, -23.0);
+    EXPECT_FALSE(format().replayGainCheckbox()->isChecked());
+    window_.reset();
+    UserDefaultControl::setStoreFile(QString());
 }
