@@ -1,5 +1,7 @@
 #include "AudioData/AudioConvertManager.h"
 
+#include "BatchConverter/BCControl/LoudnessGain.h"
+#include "BatchConverter/BCControl/LoudnessMeter.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 #include "Control/ToolControl.h"
 #include "Control/UserDefaultControl.h"
@@ -33,8 +35,11 @@ struct AudioConvertManager::SegmentJob {
     // A converter of its own, so its progress starts at 0 whoever reads it.
     std::unique_ptr<MusicConverter> converter = std::make_unique<MusicConverter>();
     std::atomic<int> state{Pending};
+    // Passes finished before the running one (the measuring pass, when normalising).
+    std::atomic<int> passesDone{0};
     QString writtenPath; // empty when nothing was written
     QString error;       // why it was not, or is incomplete, or came without its tags
+    QString note;        // from the loudness target
 };
 
 AudioConvertManager::AudioConvertManager()
@@ -188,8 +193,11 @@ void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<C
                 return changeMusicID3ID3Info(temporaryPath, tags, tagType);
             });
         }
-        converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-            movie, job.left, job.right, 0.0, 0.0, target);
+        converter.setGain(loudness_.normalises() ? measureGain(job, movie, target) : 1.0f);
+        // The export would clear a cancel that came during the measuring pass.
+        if (!converter.wasCancelled())
+            converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+                movie, job.left, job.right, 0.0, 0.0, target);
         job.writtenPath = converter.exportedPath();
         job.error = converter.errorString();
         if (!job.writtenPath.isEmpty() && !converter.beforeCommitError().isEmpty()) {
@@ -200,6 +208,40 @@ void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<C
     }
     job.state = SegmentJob::Done;
     ++currentNum_;
+}
+
+float AudioConvertManager::measureGain(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
+                                       const QString& target) {
+    MusicConverter& converter = *job.converter;
+    MusicConverterItem item; // as the segment's file will be written
+    item.movie = movie;
+    item.start = job.left;
+    item.duration = std::max(0.0, double(job.right) - job.left);
+    std::unique_ptr<LoudnessMeter> meter;
+    converter.setChunkObserver([&](const float* samples, int64_t frames, int channels, int rate) {
+        if (!meter) meter = std::make_unique<LoudnessMeter>(channels, rate);
+        meter->addFrames(samples, frames);
+    });
+    converter.measurePathItems(target, {item});
+    converter.setChunkObserver({});
+    // The writing pass's share starts where the measuring one ended.
+    converter.setConvertingTime(0.0);
+    job.passesDone = 1;
+    if (!meter) return 1.0f;
+    const LoudnessGain::Decision decision =
+        LoudnessGain::forTarget(meter->measurement(), loudness_.targetLufs);
+    job.note = decision.note;
+    return decision.apply ? LoudnessGain::linear(decision.gainDb) : 1.0f;
+}
+
+QStringList AudioConvertManager::loudnessNotes() const {
+    QStringList notes;
+    std::lock_guard lock(jobsMutex_);
+    for (const auto& job : jobs_)
+        if (!job->note.isEmpty() && !job->writtenPath.isEmpty())
+            notes << QStringLiteral("%1: %2").arg(QFileInfo(job->writtenPath).fileName(),
+                                                  job->note);
+    return notes;
 }
 
 QString AudioConvertManager::changeMusicID3ID3Info(const QString& path, const ID3Information* info,
@@ -300,7 +342,8 @@ double AudioConvertManager::segmentsDone() const {
         if (state == SegmentJob::Done)
             done += 1.0;
         else if (state == SegmentJob::Running)
-            done += std::clamp(job->converter->progress(), 0.0, 1.0);
+            done += (job->passesDone + std::clamp(job->converter->progress(), 0.0, 1.0)) /
+                    (loudness_.normalises() ? 2.0 : 1.0);
     }
     return done;
 }

@@ -2,6 +2,7 @@
 
 #include "AudioData/AudioConvertManagerDelegate.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
+#include "BatchConverter/BCControl/LoudnessSettings.h"
 
 #include "CVTypes.h"
 
@@ -29,6 +30,8 @@ class QTimer;
 // touches a finished file; it is reported and the audio kept. Files are never overwritten: a
 // taken name gets " (2)", " (3)", ... before the extension. Segments are encoded one per core
 // unless encoding in parallel is off. Format facts come from the format table.
+// With a loudness target each segment is measured and normalised on its own (a measuring pass,
+// then its file with one gain).
 //
 // Threads: the two passes run one after the other on an export thread and block it; the
 // progress timer and its report run on the UI thread and read the progress atomically. The
@@ -63,6 +66,12 @@ public:
     // One segment at a time when false. Taken from the user defaults at construction.
     bool encodesInParallel() const { return encodesInParallel_; }
     void setEncodesInParallel(bool parallel) { encodesInParallel_ = parallel; }
+    // Only normalising is done here; off by default.
+    const LoudnessSettings& loudness() const { return loudness_; }
+    void setLoudness(const LoudnessSettings& loudness) { loudness_ = loudness; }
+    // After the split pass: what the loudness target did not do as asked, one line per
+    // segment file ("NAME: -17.8 LUFS: held back by the true-peak ceiling").
+    QStringList loudnessNotes() const;
     // Segments encoded at once when in parallel; the number of cores by default.
     int maxParallelEncodes() const { return maxParallelEncodes_; }
     void setMaxParallelEncodes(int count) { maxParallelEncodes_ = count < 1 ? 1 : count; }
@@ -130,6 +139,9 @@ private:
                         Lirotag::FileType tagType);
     void encodeSegment(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
                        const QString& folder, const QString& extension, Lirotag::FileType tagType);
+    // The segment's gain after its measuring pass; 1 when it is left as it is.
+    float measureGain(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
+                      const QString& target);
     double segmentsDone() const;
     void stopProgressTimer();
 
@@ -138,6 +150,7 @@ private:
     int32_t exportFormatNum_ = 0;
     FormatInfo formatInfo_;
     AudioConvertManagerDelegate* delegate_ = nullptr;
+    LoudnessSettings loudness_;
     bool encodesInParallel_ = true;
     int maxParallelEncodes_ = 1;
     std::unique_ptr<QTimer> timerProgress_;

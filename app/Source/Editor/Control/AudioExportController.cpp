@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,7 +31,7 @@ AudioExportController::AudioExportController(FormatInfo formatInfoDic, QString w
           std::make_unique<WaittingAudioConvertWndController>(QStringLiteral("WaitWndEdit"))),
       folderChooser_(&AudioExportController::chooseFolderWithDialog),
       revealer_([](const QList<QUrl>& files) { FileManagerReveal::revealFiles(files); }),
-      workspace_(std::move(workspace)) {
+      noteShower_(&AudioExportController::showNotes), workspace_(std::move(workspace)) {
     convertManager_->setDelegate(this);
     convertManager_->setFormatInfo(formatInfoDic_);
     buildSettingsDialog();
@@ -109,6 +110,7 @@ bool AudioExportController::exportToFolder(const QString& folder) {
     convertManager_->setMovieFormat(accessoryView_->movieFormat());
     convertManager_->setExportFormatNum(accessoryView_->exportFormatNum());
     convertManager_->setEncodesInParallel(accessoryView_->parallelCheckBox()->isChecked());
+    convertManager_->setLoudness(accessoryView_->loudness());
     // The worker reads copies: the marks belong to the UI thread.
     marks_ = delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
     length_ = delegate_ ? delegate_->getAudioLength() : 0.0;
@@ -145,7 +147,20 @@ void AudioExportController::endConvertAudio(const QList<QUrl>& files) {
     if (delegate_) delegate_->willEndExporting();
     progressWindow_->endProgress();
     if (revealer_ && !files.isEmpty()) revealer_(files);
+    const QStringList notes = convertManager_->loudnessNotes();
+    if (noteShower_ && !notes.isEmpty())
+        noteShower_(delegate_ ? delegate_->exportWindow() : nullptr, notes);
     emit exportFinished(files);
+}
+
+void AudioExportController::showNotes(QWidget* window, const QStringList& notes) {
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Export"),
+                                QStringLiteral("Not every file is at the loudness target:"),
+                                QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(notes.join(QLatin1Char('\n')));
+    box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    box->open();
 }
 
 void AudioExportController::convertProgress(float progress) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -38,6 +39,9 @@ public:
         std::function<void(QWidget* parent, std::function<void(const QString&)> done)>;
     // Shows the written files; the file manager by default.
     using Revealer = std::function<void(const QList<QUrl>& files)>;
+    // Tells what the loudness target did not do as asked, one line a file; a message box on
+    // the window by default.
+    using NoteShower = std::function<void(QWidget* window, const QStringList& notes)>;
 
     // The intermediate render goes into `workspace`; without one nothing is exported.
     AudioExportController(FormatInfo formatInfoDic, QString workspace, QObject* parent = nullptr);
@@ -53,6 +57,7 @@ public:
     WaittingAudioConvertWndController* progressWindow() const { return progressWindow_.get(); }
     void setFolderChooser(FolderChooser chooser) { folderChooser_ = std::move(chooser); }
     void setRevealer(Revealer revealer) { revealer_ = std::move(revealer); }
+    void setNoteShower(NoteShower shower) { noteShower_ = std::move(shower); }
     void setWorkspace(const QString& folder) { workspace_ = folder; }
 
     bool isExporting() const { return worker_.joinable(); }
@@ -82,6 +87,7 @@ private:
     void startConverting(const QString& folder, const QString& temp, CVFFMovie* movie);
     void endConvertAudio(const QList<QUrl>& files);
     static void chooseFolderWithDialog(QWidget* parent, std::function<void(const QString&)> done);
+    static void showNotes(QWidget* window, const QStringList& notes);
 
     FormatInfo formatInfoDic_;
     AudioExportControllerDelegate* delegate_ = nullptr;
@@ -92,6 +98,7 @@ private:
     ExportSettingsView* accessoryView_ = nullptr;
     FolderChooser folderChooser_;
     Revealer revealer_;
+    NoteShower noteShower_;
     QString workspace_;
     bool choosing_ = false;
 

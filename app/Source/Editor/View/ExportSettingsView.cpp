@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 ExportSettingsView::ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent)
@@ -31,6 +33,19 @@ ExportSettingsView::ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent
                                       AudioConvertManager::kEncodeSegmentsInParallelKey, true)
                                       .toBool());
     form->addRow(QString(), parallelCheckBox_);
+    loudnessPopButton_ = new QComboBox(this);
+    loudnessPopButton_->setObjectName(QStringLiteral("loudnessPopButton"));
+    loudnessPopButton_->addItem(QStringLiteral("Off"), 0);
+    for (int target : LoudnessSettings::kPresetTargets)
+        loudnessPopButton_->addItem(QStringLiteral("%1 LUFS").arg(target), target);
+    const int target =
+        UserDefaultControl::preferenceValueForKeyDefault(kNormaliseLoudnessKey, 0).toInt();
+    loudnessPopButton_->setCurrentIndex(std::max(0, loudnessPopButton_->findData(target)));
+    auto* loudnessRow = new QHBoxLayout;
+    loudnessRow->addWidget(loudnessPopButton_);
+    loudnessRow->addWidget(new QLabel(QStringLiteral("each segment on its own"), this));
+    loudnessRow->addStretch(1);
+    form->addRow(QStringLiteral("Normalise loudness to:"), loudnessRow);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
@@ -45,8 +60,22 @@ ExportSettingsView::ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent
         UserDefaultControl::setPreferenceValueForKey(
             on, AudioConvertManager::kEncodeSegmentsInParallelKey);
     });
+    connect(loudnessPopButton_, &QComboBox::currentIndexChanged, this, [this] {
+        UserDefaultControl::setPreferenceValueForKey(loudnessPopButton_->currentData().toInt(),
+                                                     kNormaliseLoudnessKey);
+    });
     formatSettingButton_->setCurrentIndex(0);
     changeExportFormatAction();
+}
+
+LoudnessSettings ExportSettingsView::loudness() const {
+    LoudnessSettings loudness;
+    const int target = loudnessPopButton_->currentData().toInt();
+    if (target != 0) {
+        loudness.mode = LoudnessSettings::Mode::Normalise;
+        loudness.targetLufs = target;
+    }
+    return loudness;
 }
 
 void ExportSettingsView::changeExportFormatAction() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchConverter/BCControl/FormatInfo.h"
+#include "BatchConverter/BCControl/LoudnessSettings.h"
 
 #include "CVTypes.h"
 
@@ -15,11 +16,15 @@ class QCheckBox;
 class QComboBox;
 
 // The export settings: the editor's output formats with the sample rate, channels and bit rate
-// each offers in the format table, and whether segments are encoded in parallel. Changing the
-// format resets the three lists to that format's defaults. UI thread only.
+// each offers in the format table, whether segments are encoded in parallel, and the loudness
+// each segment is normalised to (kept in the user defaults). Changing the format resets the
+// three lists to that format's defaults. UI thread only.
 class ExportSettingsView : public QWidget {
     Q_OBJECT
 public:
+    // The user default: the target in LUFS, 0 for off.
+    static inline const QString kNormaliseLoudnessKey = QStringLiteral("ExportNormaliseLoudnessTo");
+
     explicit ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent = nullptr);
 
     QComboBox* formatSettingButton() const { return formatSettingButton_; }
@@ -27,6 +32,7 @@ public:
     QComboBox* channelsPopButton() const { return channelsPopButton_; }
     QComboBox* bitRatePopButton() const { return bitRatePopButton_; }
     QCheckBox* parallelCheckBox() const { return parallelCheckBox_; }
+    QComboBox* loudnessPopButton() const { return loudnessPopButton_; }
 
     void changeExportFormatAction();
     void updateAllComboBoxesWithFormat(const QString& format);
@@ -42,6 +48,7 @@ public:
     int32_t exportFormatNum() const;
     // The output record for the choices: 0 or no name for what is missing.
     CVFFMovieFileOutputFormat movieFormat() const;
+    LoudnessSettings loudness() const;
 
 private:
     QComboBox* popUpForKey(const QString& key) const;
@@ -52,4 +59,5 @@ private:
     QComboBox* channelsPopButton_ = nullptr;
     QComboBox* bitRatePopButton_ = nullptr;
     QCheckBox* parallelCheckBox_ = nullptr;
+    QComboBox* loudnessPopButton_ = nullptr;
 };

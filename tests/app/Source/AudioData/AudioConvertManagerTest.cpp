@@ -414,7 +414,8 @@ TEST_F(AudioConvertManagerTest, AClashNeverOverwrites) {
     }
 }
 
-// The bar polled on the UI thread while segments are encoded at once only rises, and ends full.
+// The bar polled on the UI thread while segments are encoded at once only rises, and ends full,
+// with and without a measuring pass per segment.
 TEST_F(AudioConvertManagerTest, ProgressOnlyRises) {
     int argc = 0;
     QCoreApplication* app =
@@ -423,17 +424,51 @@ TEST_F(AudioConvertManagerTest, ProgressOnlyRises) {
     manager_.setExportFormatNum(8);
     manager_.setEncodesInParallel(true);
     manager_.setMaxParallelEncodes(3);
-    manager_.startGetConverterProgress();
-    auto done = std::async(std::launch::async, [this] { return exportTo(folder()); });
-    while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-        QCoreApplication::processEvents();
-    manager_.converterProgress();
-    EXPECT_EQ(done.get().size(), 6);
-    ASSERT_FALSE(owner_.progress.empty());
-    for (size_t i = 1; i < owner_.progress.size(); ++i)
-        EXPECT_GE(owner_.progress[i], owner_.progress[i - 1]) << i;
-    EXPECT_FLOAT_EQ(owner_.progress.back(), 1.0f);
+    for (const auto mode : {LoudnessSettings::Mode::Off, LoudnessSettings::Mode::Normalise}) {
+        LoudnessSettings loudness;
+        loudness.mode = mode;
+        manager_.setLoudness(loudness);
+        owner_.progress.clear();
+        const auto out = std::make_unique<testsupport::TempDir>();
+        const QString into = QString::fromStdString(out->path().string());
+        manager_.startGetConverterProgress();
+        auto done = std::async(std::launch::async, [this, into] { return exportTo(into); });
+        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        manager_.converterProgress();
+        EXPECT_EQ(done.get().size(), 6);
+        ASSERT_FALSE(owner_.progress.empty());
+        for (size_t i = 1; i < owner_.progress.size(); ++i)
+            EXPECT_GE(owner_.progress[i], owner_.progress[i - 1]) << i;
+        EXPECT_FLOAT_EQ(owner_.progress.back(), 1.0f);
+    }
     delete app;
+}
+
+// Each segment is measured and brought to the target on its own, whatever its neighbours'
+// levels; a segment too short to measure is written as it is and named in a note.
+TEST_F(AudioConvertManagerTest, EachSegmentIsNormalisedOnItsOwn) {
+    owner_.marks = {mark(0), mark(5), mark(12), mark(19.8)};
+    manager_.setExportFormatNum(8);
+    LoudnessSettings loudness;
+    loudness.mode = LoudnessSettings::Mode::Normalise;
+    loudness.targetLufs = -16;
+    manager_.setLoudness(loudness);
+    const QList<QUrl> files = exportTo(folder());
+    ASSERT_EQ(files.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(testsupport::ffmpegEbur128({files[i].toLocalFile().toStdString()}).integrated,
+                    -16.0, 0.5)
+            << i;
+    // The short last segment keeps the level it had: a 0.3 sine spread to two channels at
+    // -3 dB each, an RMS of 0.15.
+    const std::vector<float> last = decodeLeft(files[3].toLocalFile());
+    ASSERT_GT(last.size(), 8000u);
+    EXPECT_NEAR(rmsOf(last, 0, 8000), 0.15, 0.005);
+    EXPECT_EQ(manager_.loudnessNotes(),
+              QStringList{files[3].fileName() +
+                          QStringLiteral(": left as it is: shorter than 0.4 s, too short to "
+                                         "measure")});
 }
 
 } // namespace

@@ -217,6 +217,35 @@ TEST_F(AudioExportControllerTest, ExportsEachSegmentOfBothEditedChannels) {
         << "the choice is kept in the user defaults";
 }
 
+// The target chosen beside the format reaches every segment, each measured on its own; what
+// could not be done is told after the export, and the choice is kept.
+TEST_F(AudioExportControllerTest, NormalisesEachSegmentAndTellsWhatItCouldNot) {
+    document_.marks.insertSplitMarkInfor(std::make_unique<SplitMarkInformation>(3.8));
+    ExportSettingsView* settings = controller_.accessoryView();
+    settings->formatSettingButton()->setCurrentText("FLAC - Raw Audio(*.flac)");
+    settings->loudnessPopButton()->setCurrentText("-16 LUFS");
+    chooseFolder(outFolder());
+    QStringList notes;
+    controller_.setNoteShower([&](QWidget*, const QStringList& shown) { notes = shown; });
+    QSignalSpy finished(&controller_, &AudioExportController::exportFinished);
+
+    controller_.exportAudio();
+    controller_.settingsDialog()->accept();
+    ASSERT_TRUE(finished.wait(60000));
+    const auto files = finished.front().front().value<QList<QUrl>>();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_NEAR(testsupport::ffmpegEbur128({files[0].toLocalFile().toStdString()}).integrated,
+                -16.0, 0.5);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes[0].startsWith(files[1].fileName() + ": left as it is: shorter than 0.4 s"))
+        << notes[0].toStdString();
+    EXPECT_EQ(UserDefaultControl::preferenceValueForKeyDefault(
+                  ExportSettingsView::kNormaliseLoudnessKey, 0)
+                  .toInt(),
+              -16);
+    settings->loudnessPopButton()->setCurrentText("Off");
+}
+
 // The eleven formats in the engine's order; a new format brings its own defaults back.
 TEST_F(AudioExportControllerTest, SettingsOfferTheEditorFormatsWithTheirDefaults) {
     ExportSettingsView* view = controller_.accessoryView();
