@@ -1,16 +1,21 @@
-// tessaro-bench converter-window FILE... [--small] [--convert DIR] [--quit]
+// tessaro-bench converter-window FILE... [--small] [--loudness -23|-16|-14|track|album]
+//                                        [--convert DIR] [--quit]
 // Opens the Batch Files Converter with FILEs imported, prints how long the import took, and
 // stays open for a look (set QT_QPA_PLATFORM=xcb to see it). --small switches to small rows,
 // --convert starts a batch into DIR once the import is done, --quit ends when the import (or the
-// batch) is over: the import benchmark.
+// batch) is over: the import benchmark. --loudness picks the format pane's loudness choice
+// (a target, or ReplayGain tags for each track or as one album) for this run.
 #include "BenchCommand.h"
 
 #include "AppDelegate.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCConvertViewController.h"
+#include "BatchConverter/Controller/BCFormatViewController.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 
@@ -22,12 +27,14 @@ namespace {
 int runConverterWindow(const std::vector<std::string>& args) {
     QStringList files;
     bool small = false, quit = false;
-    QString convertTo;
+    QString convertTo, loudness;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--small")
             small = true;
         else if (args[i] == "--quit")
             quit = true;
+        else if (args[i] == "--loudness" && i + 1 < args.size())
+            loudness = QString::fromStdString(args[++i]);
         else if (args[i] == "--convert" && i + 1 < args.size())
             convertTo = QString::fromStdString(args[++i]);
         else
@@ -39,6 +46,14 @@ int runConverterWindow(const std::vector<std::string>& args) {
     window.windowAnimationAlpha(1.0f);
     if (!convertTo.isEmpty()) window.convertViewController()->outputPathField()->setText(convertTo);
     window.convertViewController()->revealFiles = [](const QStringList&) {};
+    if (!loudness.isEmpty()) {
+        BCFormatViewController* format = window.formatViewController();
+        const bool tags = loudness == "track" || loudness == "album";
+        format->loudnessPopButton()->setCurrentIndex(
+            tags ? 0 : std::max(0, format->loudnessPopButton()->findData(loudness.toInt())));
+        format->replayGainCheckbox()->setChecked(tags);
+        format->albumCheckbox()->setChecked(loudness == "album");
+    }
 
     const auto start = std::chrono::steady_clock::now();
     QObject::connect(window.sourceViewController(), &BCSourceViewController::importFinished, [&] {
@@ -62,6 +77,8 @@ int runConverterWindow(const std::vector<std::string>& args) {
 }
 
 const bool registered = registerBenchCommand(
-    {"converter-window", "FILE... [--small] [--convert DIR] [--quit]", runConverterWindow, true});
+    {"converter-window",
+     "FILE... [--small] [--loudness -23|-16|-14|track|album] [--convert DIR] [--quit]",
+     runConverterWindow, true});
 
 } // namespace
