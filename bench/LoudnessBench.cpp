@@ -1,6 +1,7 @@
 // tessaro-bench loudness-bench [SRC] [MINUTES]: a batch conversion to MP3 with and without
 // normalising to -16 LUFS (the measuring pass reads the source once more), and with ReplayGain
-// tags, timed on one core.
+// tags, one file at a time (the measuring pass on two threads); ffmpeg's own encode and measuring
+// pass timed beside them.
 #include "BenchCommand.h"
 
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
@@ -31,6 +32,13 @@ bool makeSource(const std::string& path, int seconds) {
         s + "' -f lavfi -i 'anoisesrc=d=" + s +
         ":c=pink:a=0.1' -filter_complex amix=inputs=2 -ac 2 -b:a 192k '" + path + "'";
     return std::system(command.c_str()) == 0;
+}
+
+// Seconds for one ffmpeg command, or -1 when it failed.
+double timeCommand(const std::string& command) {
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Seconds for one batch of the source to MP3 into `out`, emptied first.
@@ -73,6 +81,14 @@ int run(const std::vector<std::string>& args) {
     const double plain = timeBatch(source, work / "out", LoudnessSettings{}, nullptr);
     const double normalised = timeBatch(source, work / "out", normalise, &note);
     const double tagged = timeBatch(source, work / "out", replayGain, nullptr);
+    // ffmpeg on the same file in the same run, for how loaded the machine was: its own encode,
+    // and its own measuring pass (ebur128 with true peak).
+    const std::string quotedSource = "'" + source + "'";
+    const double ffmpegEncode =
+        timeCommand("ffmpeg -nostdin -v error -y -threads 1 -i " + quotedSource +
+                    " -c:a libmp3lame -b:a 192k '" + (work / "out" / "ffmpeg.mp3").string() + "'");
+    const double ffmpegMeasure = timeCommand("ffmpeg -nostdin -v error -threads 1 -i " +
+                                             quotedSource + " -af ebur128=peak=true -f null -");
     fs::remove_all(work / "out");
     if (plain <= 0 || normalised <= 0 || tagged <= 0) {
         std::printf("a conversion failed\n");
@@ -84,6 +100,11 @@ int run(const std::vector<std::string>& args) {
     std::printf("  normalised -16    %7.2f s, ratio %.3f (target <= 1.35)%s%s\n", normalised,
                 normalised / plain, note.isEmpty() ? "" : ", ", note.toUtf8().constData());
     std::printf("  ReplayGain tags   %7.2f s, ratio %.3f\n", tagged, tagged / plain);
+    if (ffmpegEncode > 0 && ffmpegMeasure > 0)
+        std::printf("ffmpeg, same file:\n  encode            %7.2f s (plain against it: %.3f)\n"
+                    "  ebur128 measure   %7.2f s, measure + encode against encode %.3f\n",
+                    ffmpegEncode, plain / ffmpegEncode, ffmpegMeasure,
+                    (ffmpegMeasure + ffmpegEncode) / ffmpegEncode);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCControl/LoudnessGain.h"
 #include "BatchConverter/BCControl/LoudnessMeter.h"
+#include "BatchConverter/BCControl/LoudnessPass.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 #include "Control/ToolControl.h"
 #include "Control/UserDefaultControl.h"
@@ -37,9 +38,11 @@ struct AudioConvertManager::SegmentJob {
     std::atomic<int> state{Pending};
     // Passes finished before the running one (the measuring pass, when normalising).
     std::atomic<int> passesDone{0};
-    QString writtenPath; // empty when nothing was written
-    QString error;       // why it was not, or is incomplete, or came without its tags
-    QString note;        // from the loudness target
+    LoudnessPass pass;
+    std::atomic<double> measuringSeconds{0.0}; // the length the pass measures
+    QString writtenPath;                       // empty when nothing was written
+    QString error; // why it was not, or is incomplete, or came without its tags
+    QString note;  // from the loudness target
 };
 
 AudioConvertManager::AudioConvertManager()
@@ -195,7 +198,7 @@ void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<C
         }
         converter.setGain(loudness_.normalises() ? measureGain(job, movie, target) : 1.0f);
         // The export would clear a cancel that came during the measuring pass.
-        if (!converter.wasCancelled())
+        if (!job.pass.wasCancelled())
             converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
                 movie, job.left, job.right, 0.0, 0.0, target);
         job.writtenPath = converter.exportedPath();
@@ -212,24 +215,16 @@ void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<C
 
 float AudioConvertManager::measureGain(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
                                        const QString& target) {
-    MusicConverter& converter = *job.converter;
     MusicConverterItem item; // as the segment's file will be written
     item.movie = movie;
     item.start = job.left;
     item.duration = std::max(0.0, double(job.right) - job.left);
-    std::unique_ptr<LoudnessMeter> meter;
-    converter.setChunkObserver([&](const float* samples, int64_t frames, int channels, int rate) {
-        if (!meter) meter = std::make_unique<LoudnessMeter>(channels, rate);
-        meter->addFrames(samples, frames);
-    });
-    converter.measurePathItems(target, {item});
-    converter.setChunkObserver({});
+    job.measuringSeconds = item.duration;
+    const LoudnessMeter::Measurement m = job.pass.run(target, movieFormat_, item);
     // The writing pass's share starts where the measuring one ended.
-    converter.setConvertingTime(0.0);
     job.passesDone = 1;
-    if (!meter) return 1.0f;
-    const LoudnessGain::Decision decision =
-        LoudnessGain::forTarget(meter->measurement(), loudness_.targetLufs);
+    if (job.pass.wasCancelled() || m.seconds <= 0.0) return 1.0f;
+    const LoudnessGain::Decision decision = LoudnessGain::forTarget(m, loudness_.targetLufs);
     job.note = decision.note;
     return decision.apply ? LoudnessGain::linear(decision.gainDb) : 1.0f;
 }
@@ -341,9 +336,14 @@ double AudioConvertManager::segmentsDone() const {
         const int state = job->state;
         if (state == SegmentJob::Done)
             done += 1.0;
-        else if (state == SegmentJob::Running)
-            done += (job->passesDone + std::clamp(job->converter->progress(), 0.0, 1.0)) /
+        else if (state == SegmentJob::Running) {
+            const bool measuring = loudness_.normalises() && job->passesDone == 0;
+            const double running = measuring ? job->pass.measuredSeconds() /
+                                                   std::max(job->measuringSeconds.load(), 1.0)
+                                             : job->converter->progress();
+            done += (job->passesDone + std::clamp(running, 0.0, 1.0)) /
                     (loudness_.normalises() ? 2.0 : 1.0);
+        }
     }
     return done;
 }

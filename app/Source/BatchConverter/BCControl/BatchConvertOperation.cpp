@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCControl/LoudnessGain.h"
 #include "BatchConverter/BCControl/LoudnessMeter.h"
+#include "BatchConverter/BCControl/LoudnessPass.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 
 #include "CVFFMovie.h"
@@ -42,14 +43,6 @@ QString carryCover(const QString& source, Lirotag::FileType sourceType, const QS
     return tag.updateMp3Tag() ? QString() : QStringLiteral("the cover could not be written");
 }
 
-// Feeds a converter's chunks into `meter`, made on the first chunk in the output's format.
-MusicConverter::ChunkObserver measuringInto(std::unique_ptr<LoudnessMeter>& meter) {
-    return [&meter](const float* samples, int64_t frames, int channels, int rate) {
-        if (!meter) meter = std::make_unique<LoudnessMeter>(channels, rate);
-        meter->addFrames(samples, frames);
-    };
-}
-
 void appendNote(QString& notes, const QString& note) {
     if (note.isEmpty()) return;
     if (!notes.isEmpty()) notes += QStringLiteral("; ");
@@ -62,8 +55,9 @@ void appendNote(QString& notes, const QString& note) {
 // passes, for the progress.
 struct BatchConvertOperation::Worker {
     MusicConverter converter;
-    // Reads the written file back for ReplayGain while `converter` waits for its commit.
-    MusicConverter measurer;
+    // Measures the source before `converter` writes it, or reads the written file back for
+    // ReplayGain while `converter` waits for its commit.
+    LoudnessPass pass;
     std::atomic<double> passedSeconds{0.0};
 };
 
@@ -186,7 +180,7 @@ void BatchConvertOperation::convertOne(Worker& worker, int index) {
     }
     movie.reset();
     converter.setConvertingTime(0.0);
-    worker.measurer.setConvertingTime(0.0);
+    worker.pass.resetMeasuredSeconds();
     worker.passedSeconds = 0.0;
     if (!cancelled_) {
         atomicAdd(doneTime_, source.seconds * passes());
@@ -201,20 +195,15 @@ void BatchConvertOperation::convertOne(Worker& worker, int index) {
 
 float BatchConvertOperation::measureGain(Worker& worker, const std::shared_ptr<CVFFMovie>& movie,
                                          double seconds, Result& result) {
-    MusicConverter& converter = worker.converter;
     MusicConverterItem item; // what the conversion below will write
     item.movie = movie;
     item.duration = std::max(0.0, seconds);
-    std::unique_ptr<LoudnessMeter> meter;
-    converter.setChunkObserver(measuringInto(meter));
-    converter.measurePathItems(result.outputPath, {item});
-    converter.setChunkObserver({});
+    const LoudnessMeter::Measurement m = worker.pass.run(result.outputPath, format_, item);
     // The writing pass's progress starts where this one ended, so the bar does not fall back.
-    converter.setConvertingTime(0.0);
     worker.passedSeconds = item.duration;
-    if (cancelled_ || converter.wasCancelled() || !meter) return 1.0f;
-    const LoudnessGain::Decision decision =
-        LoudnessGain::forTarget(meter->measurement(), loudness_.targetLufs);
+    worker.pass.resetMeasuredSeconds();
+    if (cancelled_ || worker.pass.wasCancelled() || m.seconds <= 0.0) return 1.0f;
+    const LoudnessGain::Decision decision = LoudnessGain::forTarget(m, loudness_.targetLufs);
     result.note = decision.note;
     return decision.apply ? LoudnessGain::linear(decision.gainDb) : 1.0f;
 }
@@ -224,21 +213,16 @@ float BatchConvertOperation::measureGain(Worker& worker, const std::shared_ptr<C
 // temporary name while the converter waits to move it into place.
 void BatchConvertOperation::tagTrack(Worker& worker, int index, const QString& temporaryPath,
                                      Lirotag::FileType type, Result& result) {
-    std::unique_ptr<LoudnessMeter>& meter = meters_[index];
     MusicConverterItem item;
     item.movie = std::make_shared<CVFFMovie>();
+    LoudnessMeter::Measurement m;
     if (item.movie->open(temporaryPath.toStdString())) {
         item.duration = cv_ff_time_to_double(item.movie->duration());
-        MusicConverter& measurer = worker.measurer;
-        measurer.setMovieFormat(format_);
-        measurer.setChunkObserver(measuringInto(meter));
         // The planned path names the format; the temporary one is only read.
-        measurer.measurePathItems(result.outputPath, {item});
-        measurer.setChunkObserver({});
+        m = worker.pass.run(result.outputPath, format_, item);
+        meters_[index] = worker.pass.takeMeters();
     }
     if (cancelled_) return;
-    const LoudnessMeter::Measurement m =
-        meter ? meter->measurement() : LoudnessMeter::Measurement{};
     if (!m.integratedLufs) {
         appendNote(result.note,
                    QStringLiteral("no track gain: %1").arg(LoudnessGain::unmeasurableReason(m)));
@@ -270,13 +254,13 @@ void BatchConvertOperation::tagAlbum() {
         results = results_;
     }
     std::vector<const LoudnessMeter*> meters;
-    double peak = 0.0;
     for (size_t i = 0; i < results.size(); ++i)
-        if (results[i].written && meters_[i]) {
-            meters.push_back(meters_[i].get());
-            peak = std::max(peak, meters_[i]->measurement().truePeak);
-        }
-    const std::optional<double> album = LoudnessMeter::albumLoudness(meters);
+        if (results[i].written)
+            for (const auto& meter : meters_[i])
+                meters.push_back(meter.get());
+    const LoudnessMeter::Measurement albumMeasurement = LoudnessMeter::measurementOf(meters);
+    const std::optional<double> album = albumMeasurement.integratedLufs;
+    const double peak = albumMeasurement.truePeak;
     for (Result& result : results) {
         const Lirotag::FileType type = formats_.tagFileTypeForPath(result.outputPath);
         // A format without tags was told about with its track values.
@@ -308,7 +292,7 @@ void BatchConvertOperation::cancel() {
     cancelled_ = true;
     for (auto& worker : workers_) {
         worker->converter.cancel();
-        worker->measurer.cancel();
+        worker->pass.cancel();
     }
 }
 
@@ -318,7 +302,7 @@ double BatchConvertOperation::progress() const {
     double running = 0.0;
     for (const auto& worker : workers_)
         running += worker->passedSeconds + worker->converter.convertingTime() +
-                   worker->measurer.convertingTime();
+                   worker->pass.measuredSeconds();
     const double now = std::min(1.0, (doneTime_ + running) / total);
     double shown = shownProgress_.load();
     while (now > shown && !shownProgress_.compare_exchange_weak(shown, now)) {

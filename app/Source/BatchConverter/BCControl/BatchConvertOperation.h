@@ -124,7 +124,7 @@ private:
     std::vector<std::unique_ptr<Worker>> workers_;
     // Per source, what its written output measured (ReplayGain only); each slot is written by
     // the one worker converting that source.
-    std::vector<std::unique_ptr<LoudnessMeter>> meters_;
+    std::vector<std::vector<std::unique_ptr<LoudnessMeter>>> meters_;
 
     mutable std::mutex resultsMutex_;
     std::vector<Result> results_;

@@ -56,15 +56,26 @@ LoudnessMeter::Measurement LoudnessMeter::measurement() const {
     return m;
 }
 
+LoudnessMeter::Measurement
+LoudnessMeter::measurementOf(const std::vector<const LoudnessMeter*>& meters) {
+    std::vector<ebur128_state*> states;
+    Measurement m;
+    for (const LoudnessMeter* meter : meters) {
+        if (!meter || !meter->isValid()) continue;
+        states.push_back(meter->state_->st);
+        const Measurement part = meter->measurement();
+        m.truePeak = std::max(m.truePeak, part.truePeak);
+        m.seconds += part.seconds;
+    }
+    double lufs = -HUGE_VAL;
+    if (!states.empty() &&
+        ebur128_loudness_global_multiple(states.data(), states.size(), &lufs) == EBUR128_SUCCESS &&
+        std::isfinite(lufs))
+        m.integratedLufs = lufs;
+    return m;
+}
+
 std::optional<double>
 LoudnessMeter::albumLoudness(const std::vector<const LoudnessMeter*>& meters) {
-    std::vector<ebur128_state*> states;
-    for (const LoudnessMeter* meter : meters)
-        if (meter && meter->isValid()) states.push_back(meter->state_->st);
-    if (states.empty()) return std::nullopt;
-    double lufs = -HUGE_VAL;
-    if (ebur128_loudness_global_multiple(states.data(), states.size(), &lufs) != EBUR128_SUCCESS ||
-        !std::isfinite(lufs))
-        return std::nullopt;
-    return lufs;
+    return measurementOf(meters).integratedLufs;
 }

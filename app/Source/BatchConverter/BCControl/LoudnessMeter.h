@@ -36,8 +36,10 @@ public:
     void addFrames(const float* interleaved, int64_t frames);
     Measurement measurement() const;
 
-    // The meters' frames measured as one stream (gating over all of them); none when no block
-    // of any passed. Null entries and invalid meters are skipped.
+    // The meters' frames measured as one stream (gating over all of them, the highest true
+    // peak, the seconds added up). Null entries and invalid meters are skipped.
+    static Measurement measurementOf(const std::vector<const LoudnessMeter*>& meters);
+    // Its loudness alone: none when no block of any meter passed.
     static std::optional<double> albumLoudness(const std::vector<const LoudnessMeter*>& meters);
 
 private:

@@ -118,6 +118,14 @@ void MusicConverter::measurePathItems(const QString& path,
     measuring_ = false;
 }
 
+int MusicConverter::encoderInputRate(const QString& path) const {
+    CVFFMovieFileOutput output;
+    output.setPath(path.toStdString());
+    output.setMovieFormat(movieFormat_);
+    output.openAudio();
+    return output.isAudioOpen() ? output.outputAudioFormat().sample_rate : 0;
+}
+
 void MusicConverter::writeItems(CVFFMovieFileOutput& output,
                                 const std::vector<MusicConverterItem>& items) {
     double total = 0.0;

@@ -48,6 +48,8 @@ public:
     // in movieFormat, handed to the chunk observer only. Nothing is written; progress and
     // cancel work as in an export.
     void measurePathItems(const QString& path, const std::vector<MusicConverterItem>& items);
+    // The sample rate the encoder for `path` in movieFormat is fed; 0 when there is none.
+    int encoderInputRate(const QString& path) const;
 
     // Reads up to `frames` frames into `sample`, each scaled by its own fade gain; answers how
     // many came from the movie (the rest of the buffer is silence), 0 when none did.
