@@ -31,6 +31,7 @@ const Library kLibraries[] = {
      "GNU LGPL version 2.1 or later"},
     {"TagLib", "reading and writing tags", "GNU LGPL version 2.1 or Mozilla Public License 1.1"},
     {"libplist", "the format table", "GNU LGPL version 2.1 or later"},
+    {"libebur128", "measuring loudness", "MIT licence"},
 };
 
 QString menuText(const QAction* action) {

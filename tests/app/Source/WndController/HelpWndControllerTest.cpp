@@ -51,7 +51,7 @@ TEST(HelpWndControllerTest, TheWindowsShowTheRowsAndTheLicencesAndAreMadeOnce) {
     ASSERT_NE(help.aboutWindow(), nullptr);
     const QString about = help.aboutWindow()->findChild<QLabel*>()->text();
     EXPECT_TRUE(about.contains("Tessaro "));
-    for (const char* library : {"Qt", "FFmpeg", "libpulse", "TagLib", "libplist"})
+    for (const char* library : {"Qt", "FFmpeg", "libpulse", "TagLib", "libplist", "libebur128"})
         EXPECT_TRUE(about.contains(library)) << library;
     EXPECT_GE(about.count("LGPL"), 5);
 }
