@@ -6,6 +6,7 @@
 #include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
 #include "Fixtures.h"
+#include "ScopedEnvironment.h"
 #include "View/GuideFunctionItemView.h"
 #include "WndController/PromptHook.h"
 
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include <unistd.h>
 
@@ -44,9 +46,7 @@ bool finishFade(QPropertyAnimation* animation) {
 class AppDelegateTest : public testing::Test {
 protected:
     void SetUp() override {
-        hadTmp_ = qEnvironmentVariableIsSet("TMPDIR");
-        oldTmp_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QByteArray::fromStdString(fs::canonical(temp_.path()).string()));
+        tmpdir_.emplace("TMPDIR", fs::canonical(temp_.path()).string());
         userRoot_ =
             fs::canonical(temp_.path()) / ("org.tessaro.Tessaro-" + std::to_string(::geteuid()));
     }
@@ -56,10 +56,7 @@ protected:
             delete modal;
         delegate_.reset();
         g_strTmpPath.clear();
-        if (hadTmp_)
-            qputenv("TMPDIR", oldTmp_);
-        else
-            qunsetenv("TMPDIR");
+        tmpdir_.reset();
     }
 
     AppDelegate& start() {
@@ -92,8 +89,7 @@ protected:
     testsupport::TempDir temp_;
     fs::path userRoot_;
     std::unique_ptr<AppDelegate> delegate_;
-    QByteArray oldTmp_;
-    bool hadTmp_ = false;
+    std::optional<testsupport::ScopedEnvironment> tmpdir_;
 };
 
 TEST_F(AppDelegateTest, StartUpLeavesAnEmptyWorkspaceAndShowsTheLauncher) {
@@ -378,8 +374,7 @@ TEST_F(AppDelegateTest, TheKeyEditorDecidesUndoProtection) {
         editor->undoManager()->undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
     recording->setOperationStatus(EditWindowController::Recording);
     // The new window takes the focus when it appears; switch only after that.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(idle->window()));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(idle->window()));
 
     QApplication::setActiveWindow(recording->window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(recording->window()));

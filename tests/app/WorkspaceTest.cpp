@@ -1,6 +1,7 @@
 #include "Control/Workspace.h"
 
 #include "Fixtures.h"
+#include "ScopedEnvironment.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,19 +28,11 @@ void touch(const fs::path& p) {
 class WorkspaceTest : public testing::Test {
 protected:
     void SetUp() override {
-        oldTmp_ = qgetenv("TMPDIR");
-        hadTmp_ = qEnvironmentVariableIsSet("TMPDIR");
         fs::create_directories(temp_.path() / "tmp");
         tmp_ = fs::canonical(temp_.path() / "tmp");
-        qputenv("TMPDIR", QByteArray::fromStdString(tmp_.string()));
+        tmpdir_.emplace("TMPDIR", tmp_.string());
         outside_ = fs::canonical(temp_.path()) / "outside";
         touch(outside_ / "precious.txt");
-    }
-    void TearDown() override {
-        if (hadTmp_)
-            qputenv("TMPDIR", oldTmp_);
-        else
-            qunsetenv("TMPDIR");
     }
     fs::path userRoot() const {
         return tmp_ / ("org.tessaro.Tessaro-" + std::to_string(::geteuid()));
@@ -48,8 +42,7 @@ protected:
     testsupport::TempDir temp_;
     fs::path tmp_;
     fs::path outside_;
-    QByteArray oldTmp_;
-    bool hadTmp_ = false;
+    std::optional<testsupport::ScopedEnvironment> tmpdir_;
 };
 
 TEST_F(WorkspaceTest, ClaimEmptiesWhatAnEarlierRunLeft) {

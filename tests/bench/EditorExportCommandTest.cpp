@@ -2,6 +2,7 @@
 // window's export, checked with ffprobe.
 #include "EditorDriverRun.h"
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,12 +27,9 @@ std::string cover() {
 
 // One stream or format entry of the file, as ffprobe shows it.
 QString probe(const QString& path, const QString& entry) {
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"),
-                  {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-show_entries"),
-                   entry, QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), path});
-    ffprobe.waitForFinished(30000);
-    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
+    return QString::fromStdString(
+               testsupport::ffprobeEntry(path.toStdString(), entry.toStdString()))
+        .trimmed();
 }
 
 const char* const kMp3 = "\"MP3 - MPEG Layer-3 Audio(*.mp3)\"";

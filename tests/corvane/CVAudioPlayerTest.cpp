@@ -1,6 +1,7 @@
 #include "CVAudioPlayer.h"
 #include "CVFFMovie.h"
 #include "CVWavSource.h"
+#include "PrivatePulseServer.h"
 
 #include <gtest/gtest.h>
 
@@ -51,25 +52,6 @@ bool soundServerReachable() {
     return std::system("pactl info >/dev/null 2>&1") == 0;
 }
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
-
 class CVAudioPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(movie_.openSource(source_)); }
@@ -81,7 +63,7 @@ protected:
 } // namespace
 
 TEST_F(CVAudioPlayerTest, WithoutASoundServerPlayDoesNothing) {
-    ScopedEnv server("PULSE_SERVER", "unix:/nonexistent/tessaro-no-server");
+    testsupport::NoSoundServer noServer;
     CVAudioPlayer player(movie_);
     player.seek(cv_double_to_ff_time(1.5));
     EXPECT_FALSE(player.play());
@@ -102,7 +84,7 @@ TEST_F(CVAudioPlayerTest, WithoutASoundServerPlayDoesNothing) {
 // and restarts from a seek, whose first pull reads exactly the new position. The waits are
 // generous: an idle null sink can take a long moment to start consuming a new stream.
 TEST_F(CVAudioPlayerTest, HeardTimeFollowsPlayPauseAndSeek) {
-    if (!soundServerReachable()) GTEST_SKIP() << "no sound server";
+    TESSARO_REQUIRE_SOUND_SERVER(soundServerReachable());
     CVAudioPlayer player(movie_);
     const auto started = Clock::now();
     ASSERT_TRUE(player.play());
@@ -142,7 +124,7 @@ TEST_F(CVAudioPlayerTest, HeardTimeFollowsPlayPauseAndSeek) {
 }
 
 TEST_F(CVAudioPlayerTest, MoviePlaysThroughItsPlayer) {
-    if (!soundServerReachable()) GTEST_SKIP() << "no sound server";
+    TESSARO_REQUIRE_SOUND_SERVER(soundServerReachable());
     movie_.play();
     EXPECT_TRUE(movie_.isPlay());
     for (int i = 0; i < 500 && movie_.currentTime() <= 0; ++i)

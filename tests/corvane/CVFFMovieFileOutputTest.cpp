@@ -1,6 +1,7 @@
 #include "CVFFMovieFileOutput.h"
 
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ extern "C" {
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,14 +29,9 @@ namespace {
 // first stream, and "format_name"; empty when ffprobe cannot open it.
 std::map<std::string, std::string> probe(const std::string& path) {
     std::map<std::string, std::string> info;
-    const std::string cmd =
-        "ffprobe -v error -of flat -show_streams -show_format '" + path + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    if (!pipe) return info;
-    char line[4096];
+    std::istringstream lines(testsupport::ffprobe(path, "-of flat -show_streams -show_format"));
     std::map<std::string, std::string> flat;
-    while (std::fgets(line, sizeof line, pipe.get())) {
-        std::string text(line);
+    for (std::string text; std::getline(lines, text);) {
         const size_t eq = text.find('=');
         if (eq == std::string::npos) continue;
         std::string value = text.substr(eq + 1);

@@ -1,6 +1,7 @@
 #include "Lirotag.h"
 
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -189,18 +190,11 @@ void expectStoredForm(const std::string& path, const std::string& ext) {
 }
 
 QJsonObject ffprobe(const std::string& path) {
-    const std::string cmd = "ffprobe -v error -of json -show_entries "
-                            "format_tags:stream=codec_name:stream_tags:stream_disposition "
-                            "'" +
-                            path + "'";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return {};
-    QByteArray out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, qsizetype(n));
-    pclose(pipe);
-    return QJsonDocument::fromJson(out).object();
+    return QJsonDocument::fromJson(
+               QByteArray::fromStdString(testsupport::ffprobe(
+                   path, "-of json -show_entries "
+                         "format_tags:stream=codec_name:stream_tags:stream_disposition")))
+        .object();
 }
 
 // ffprobe spells some keys in upper case for Vorbis comments.

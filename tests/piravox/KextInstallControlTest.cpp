@@ -45,7 +45,7 @@ TEST(KextInstallControlWithoutServer, OffersNoComputerAudio) {
 
 TEST(KextInstallControl, FindsTheMonitorOfTheDefaultSinkAndSeesWhenItIsRecorded) {
     PrivatePulseServer* server = PrivatePulseServer::instance();
-    if (!server) GTEST_SKIP() << "could not start a private PulseAudio server";
+    TESSARO_REQUIRE_SOUND_SERVER(server);
     EXPECT_TRUE(KextInstallControl::isExist());
     EXPECT_EQ(KextInstallControl::captureSystemAudioPath(), "tessaro_null.monitor");
     EXPECT_FALSE(KextInstallControl::isStartCaptureSystemAudio());
@@ -79,7 +79,7 @@ class AppHelper : public testing::TestWithParam<HelperCase> {};
 TEST_P(AppHelper, AddsTheOKKeyOnlyWhenTheSourceCanBeRecorded) {
     const HelperCase& c = GetParam();
     PrivatePulseServer* server = PrivatePulseServer::instance();
-    if (!server) GTEST_SKIP() << "could not start a private PulseAudio server";
+    TESSARO_REQUIRE_SOUND_SERVER(server);
     std::optional<testsupport::NoSoundServer> noServer;
     if (!c.withServer) noServer.emplace();
     testsupport::TempDir dir;

@@ -9,6 +9,8 @@
 #include "CVFFMovie.h"
 
 #include "Fixtures.h"
+#include "PrivatePulseServer.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <filesystem>
@@ -58,14 +61,10 @@ public:
             if (std::fgets(line, sizeof line, out)) module_ = std::atoi(line);
             pclose(out);
         }
-        if (const char* old = std::getenv("PULSE_SINK")) oldSink_ = old, hadSink_ = true;
-        setenv("PULSE_SINK", name_.c_str(), 1);
+        sinkVariable_.emplace("PULSE_SINK", name_);
     }
     ~PrivateSink() {
-        if (hadSink_)
-            setenv("PULSE_SINK", oldSink_.c_str(), 1);
-        else
-            unsetenv("PULSE_SINK");
+        sinkVariable_.reset();
         if (module_ > 0)
             std::system(
                 ("pactl unload-module " + std::to_string(module_) + " 2>/dev/null").c_str());
@@ -76,8 +75,7 @@ public:
 private:
     std::string name_;
     int module_ = -1;
-    std::string oldSink_;
-    bool hadSink_ = false;
+    std::optional<testsupport::ScopedEnvironment> sinkVariable_;
 };
 
 // Records a source with the parec tool while it lives.
@@ -227,10 +225,8 @@ TEST_F(AudioPlayManagerTest, StartsStoppedOnAnOpenedMovie) {
 
 // Without a sound server the states still change as asked and nothing else happens.
 TEST_F(AudioPlayManagerTest, WithoutASoundServerNothingIsHeardAndNothingBreaks) {
-    const char* old = std::getenv("PULSE_SERVER");
-    const std::string saved = old ? old : "";
-    setenv("PULSE_SERVER", "unix:/nonexistent/tessaro-no-server", 1);
     {
+        testsupport::NoSoundServer noServer;
         AudioPlayManager manager;
         manager.source()->setDelegate(&delegate_);
         manager.setCurrentTime(0.5);
@@ -245,10 +241,6 @@ TEST_F(AudioPlayManagerTest, WithoutASoundServerNothingIsHeardAndNothingBreaks) 
         EXPECT_EQ(manager.playState(), AudioPlayManager::Stopped);
         EXPECT_EQ(manager.currentTime(), 0.0);
     }
-    if (old)
-        setenv("PULSE_SERVER", saved.c_str(), 1);
-    else
-        unsetenv("PULSE_SERVER");
 }
 
 // A known tone played through the sound server comes out of the sink's monitor at the frequency
@@ -292,7 +284,7 @@ void AudioPlayManagerTest::playsTheToneAtItsFrequencyAndLevel(AudioPlayManager& 
 }
 
 TEST_F(AudioPlayManagerTest, PlaysTheEditedAudioThroughTheSoundServer) {
-    if (!soundServerReachable()) GTEST_SKIP() << "no sound server";
+    TESSARO_REQUIRE_SOUND_SERVER(soundServerReachable());
     AudioPlayManager manager;
     manager.source()->setDelegate(&delegate_);
     playsTheToneAtItsFrequencyAndLevel(manager);
@@ -301,7 +293,7 @@ TEST_F(AudioPlayManagerTest, PlaysTheEditedAudioThroughTheSoundServer) {
 // An export leaves the movie configured for its own format; playback must still get 44100 Hz
 // stereo (a 5.1 pull would overrun the sound server's buffer, 48 kHz would play slow).
 TEST_F(AudioPlayManagerTest, PlaysInItsOwnFormatAfterAMultichannelExport) {
-    if (!soundServerReachable()) GTEST_SKIP() << "no sound server";
+    TESSARO_REQUIRE_SOUND_SERVER(soundServerReachable());
     AudioPlayManager manager;
     manager.source()->setDelegate(&delegate_);
     MusicConverter converter;
@@ -320,7 +312,7 @@ TEST_F(AudioPlayManagerTest, PlaysInItsOwnFormatAfterAMultichannelExport) {
 }
 
 TEST_F(AudioPlayManagerTest, PauseKeepsTheTimeAndStopReturnsToZero) {
-    if (!soundServerReachable()) GTEST_SKIP() << "no sound server";
+    TESSARO_REQUIRE_SOUND_SERVER(soundServerReachable());
     AudioPlayManager manager;
     manager.source()->setDelegate(&delegate_);
     manager.setCurrentTime(1.0);

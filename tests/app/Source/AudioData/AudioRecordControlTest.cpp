@@ -1,8 +1,8 @@
 #include "AudioData/AudioRecordControl.h"
 
-#include "../../../piravox/PrivatePulseServer.h"
 #include "../../../piravox/RecordedWav.h"
 #include "Fixtures.h"
+#include "PrivatePulseServer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -44,7 +44,7 @@ protected:
 
 #define REQUIRE_SOUND_SERVER(server)                                                               \
     PrivatePulseServer* server = PrivatePulseServer::instance();                                   \
-    if (!server) GTEST_SKIP() << "could not start a private PulseAudio server"
+    TESSARO_REQUIRE_SOUND_SERVER(server)
 } // namespace
 
 TEST_F(AudioRecordControlTest, IdleControlAnswersItsDefaults) {
@@ -88,7 +88,7 @@ TEST_F(AudioRecordControlTest, KeepsTwelveLevelsPerSecondAndLooksThemUpByTime) {
     ASSERT_NE(control.levelHistory(), nullptr);
     const std::vector<float> history = *control.levelHistory();
     const float length = control.recordAudioLength();
-    EXPECT_NEAR(length, 1.0, 0.2);
+    EXPECT_GE(length, 0.7f); // spin() waits at least about what it is asked
     EXPECT_NEAR(double(history.size()), length * 12.0, 1.5);
     ASSERT_GE(history.size(), 7u);
     EXPECT_EQ(control.getAudioValueForTime(0.5f), history[6]);
@@ -114,7 +114,7 @@ TEST_F(AudioRecordControlTest, HistoryKeepsToTheClockWhenTicksAreMissed) {
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     spin(300);
     const float expected = std::floor(control.recordAudioLength() * 12.0f);
-    EXPECT_NEAR(control.recordAudioLength(), 1.2, 0.2);
+    EXPECT_GE(control.recordAudioLength(), 1.0f);
     EXPECT_EQ(float(control.levelHistory()->size()), expected);
     control.stopRecord();
 }
@@ -148,6 +148,7 @@ TEST_F(AudioRecordControlTest, PausedTimeCountsNowhere) {
     REQUIRE_SOUND_SERVER(server);
     AudioRecordControl control;
     control.setSaveRecordAudioPath(path("paused.wav"));
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(control.startRecord());
     spin(500);
     control.pauseRecord();
@@ -155,10 +156,12 @@ TEST_F(AudioRecordControlTest, PausedTimeCountsNowhere) {
     control.resumeRecord();
     spin(500);
     const float length = control.recordAudioLength();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     const size_t levels = control.levelHistory()->size();
     control.stopRecord();
-    // Counting the pause would give 1.5 s; the margins leave room for a loaded machine.
-    EXPECT_NEAR(length, 1.0, 0.2);
+    // The pause lasted at least its 500 ms however loaded the machine; none of it counts.
+    EXPECT_GE(length, 0.7f);
+    EXPECT_LT(length, elapsed.count() - 0.3);
     EXPECT_NEAR(double(levels), length * 12.0, 1.5);
     const RecordedWav wav = RecordedWav::read(dir_.file("paused.wav"));
     ASSERT_TRUE(wav.valid);

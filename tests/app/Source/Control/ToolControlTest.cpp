@@ -1,8 +1,8 @@
 #include "Control/ToolControl.h"
 
-#include "../../../piravox/PrivatePulseServer.h"
 #include "AudioRecorder.h"
 #include "Fixtures.h"
+#include "PrivatePulseServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 
@@ -30,11 +31,11 @@ protected:
         setenv("XDG_DATA_HOME", privateHome().file("data").c_str(), 1);
         QCoreApplication::setApplicationName("TessaroToolControlTest");
         QCoreApplication::setOrganizationName("");
-        setenv("TMPDIR", tmp_.path().c_str(), 1);
+        tmpdir_.emplace("TMPDIR", tmp_.path().string());
         ToolControl::resetCaptureSystemAudioStateForTests();
         QFile::remove(ToolControl::audioPathForAppHelper());
     }
-    void TearDown() override { unsetenv("TMPDIR"); }
+    void TearDown() override { tmpdir_.reset(); }
 
     QStringList tempEntries() const {
         return QDir(QString::fromStdString(tmp_.path().string()))
@@ -51,6 +52,7 @@ protected:
     }
 
     testsupport::TempDir tmp_;
+    std::optional<testsupport::ScopedEnvironment> tmpdir_;
 };
 
 QByteArray plistDict(const QByteArray& body) {
@@ -163,7 +165,7 @@ TEST_F(ToolControlTest, CaptureWithoutSoundServerFailsWritesTheRequestOnceAndCle
 
 TEST_F(ToolControlTest, CaptureStartsThroughTheHelperAndThenAnswersAtOnce) {
     PrivatePulseServer* server = PrivatePulseServer::instance();
-    if (!server) GTEST_SKIP() << "could not start a private PulseAudio server";
+    TESSARO_REQUIRE_SOUND_SERVER(server);
     EXPECT_TRUE(ToolControl::startCaptureSystemAudio());
     const QByteArray request = readAll(ToolControl::audioPathForAppHelper());
     EXPECT_TRUE(request.contains("<string>tessaro_null.monitor</string>"));
@@ -179,7 +181,7 @@ TEST_F(ToolControlTest, CaptureStartsThroughTheHelperAndThenAnswersAtOnce) {
 
 TEST_F(ToolControlTest, CaptureAlreadyRunningNeedsNoRequest) {
     PrivatePulseServer* server = PrivatePulseServer::instance();
-    if (!server) GTEST_SKIP() << "could not start a private PulseAudio server";
+    TESSARO_REQUIRE_SOUND_SERVER(server);
     AudioRecorder recorder;
     recorder.configComputerAudioDevice();
     recorder.setOutputPath(tmp_.file("computer.wav"));

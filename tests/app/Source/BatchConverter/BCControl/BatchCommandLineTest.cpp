@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <gtest/gtest.h>
 
@@ -129,19 +130,7 @@ namespace {
 
 // The codec of a file's first audio stream, as ffprobe names it.
 std::string codecOf(const QString& path) {
-    const std::string command = "ffprobe -v error -select_streams a:0 -show_entries "
-                                "stream=codec_name -of default=nw=1:nk=1 '" +
-                                path.toStdString() + "'";
-    std::string name;
-    if (FILE* probe = popen(command.c_str(), "r")) {
-        char buffer[64];
-        while (std::fgets(buffer, sizeof buffer, probe))
-            name += buffer;
-        pclose(probe);
-    }
-    while (!name.empty() && name.back() == '\n')
-        name.pop_back();
-    return name;
+    return testsupport::ffprobeEntry(path.toStdString(), "stream=codec_name", "a:0");
 }
 
 struct CommandRun {

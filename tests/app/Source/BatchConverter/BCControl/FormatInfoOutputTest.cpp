@@ -4,13 +4,13 @@
 
 #include "CVFFMovieFileOutput.h"
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <cmath>
 #include <vector>
@@ -30,12 +30,11 @@ struct Probe {
 };
 
 Probe probe(const std::string& path) {
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-of", "json", "-show_streams", "-show_format",
-                              QString::fromStdString(path)});
     Probe result;
-    if (!ffprobe.waitForFinished(60000)) return result;
-    const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    const QJsonObject root =
+        QJsonDocument::fromJson(QByteArray::fromStdString(testsupport::ffprobe(
+                                    path, "-of json -show_streams -show_format")))
+            .object();
     const QJsonObject stream = root["streams"].toArray().first().toObject();
     result.codec = stream["codec_name"].toString();
     result.sampleRate = stream["sample_rate"].toString().toInt();

@@ -3,7 +3,6 @@
 // player's clock runs all the same, and that clock is what moves the edit line.
 #include "Editor/Control/EditWindowController.h"
 
-#include "../../../../piravox/PrivatePulseServer.h"
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioPlayManager.h"
 #include "AudioData/AudioRecordControl.h"
@@ -15,6 +14,7 @@
 #include "Editor/View/AudioEditView.h"
 #include "FileSizeLimit.h"
 #include "Fixtures.h"
+#include "PrivatePulseServer.h"
 
 #include "CVFFMovie.h"
 
@@ -137,9 +137,7 @@ protected:
 
 class PlaybackWithServer : public EditWindowControllerPlaybackTest {
 protected:
-    void SetUp() override {
-        if (!server) GTEST_SKIP() << "could not start a private PulseAudio server";
-    }
+    void SetUp() override { TESSARO_REQUIRE_SOUND_SERVER(server); }
 };
 
 TEST_F(EditWindowControllerPlaybackTest, NothingPlaysAtTheEndWithLoopOffOrInAnEmptyDocument) {

@@ -8,6 +8,10 @@
 // process dies without exiting); PULSE_SERVER points at it meanwhile, so other
 // processes' audio never reaches these tests. Header-only: shared by several test executables.
 
+#include "ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -24,7 +28,8 @@ namespace testsupport {
 
 class PrivatePulseServer {
 public:
-    // The shared server, or nullptr when none could be started (then tests needing it skip).
+    // The shared server, or nullptr when none could be started (then tests needing it skip, or
+    // fail under CI: see TESSARO_REQUIRE_SOUND_SERVER).
     static PrivatePulseServer* instance() {
         static PrivatePulseServer server;
         return server.running_ ? &server : nullptr;
@@ -109,21 +114,28 @@ private:
 // Points PULSE_SERVER at a socket that does not exist for the life of the object.
 class NoSoundServer {
 public:
-    NoSoundServer() {
-        if (const char* old = std::getenv("PULSE_SERVER")) old_ = old;
-        setenv("PULSE_SERVER", "unix:/nonexistent/tessaro-no-server", 1);
-    }
-    ~NoSoundServer() {
-        if (old_.empty())
-            unsetenv("PULSE_SERVER");
-        else
-            setenv("PULSE_SERVER", old_.c_str(), 1);
-    }
-    NoSoundServer(const NoSoundServer&) = delete;
-    NoSoundServer& operator=(const NoSoundServer&) = delete;
+    NoSoundServer() : server_("PULSE_SERVER", "unix:/nonexistent/tessaro-no-server") {}
 
 private:
-    std::string old_;
+    ScopedEnvironment server_;
 };
 
+// Under CI=true a test that needs a sound server fails without one instead of skipping, so a
+// broken sound path cannot pass unnoticed as a row of skips.
+inline bool soundServerRequired() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
 } // namespace testsupport
+
+// Skips the test, or fails it under CI=true, when `available` is false.
+#define TESSARO_REQUIRE_SOUND_SERVER(available)                                                    \
+    do {                                                                                           \
+        if (!(available)) {                                                                        \
+            if (testsupport::soundServerRequired())                                                \
+                GTEST_FAIL() << "no sound server, and CI=true asks for one";                       \
+            else                                                                                   \
+                GTEST_SKIP() << "no sound server";                                                 \
+        }                                                                                          \
+    } while (false)
