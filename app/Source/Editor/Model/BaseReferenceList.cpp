@@ -40,13 +40,14 @@ bool withinRounding(double x, double y) {
 
 BaseReferenceList::BaseReferenceList() = default;
 
-void BaseReferenceList::assertUiThread() {
-#ifndef QT_NO_DEBUG
+bool BaseReferenceList::isOnUiThread() {
     const QCoreApplication* app = QCoreApplication::instance();
-    const bool onUiThread = app ? QThread::currentThread() == app->thread()
-                                : std::this_thread::get_id() == g_mainThreadId;
-    Q_ASSERT_X(onUiThread, "BaseReferenceList", "edit lists change on the UI thread only");
-#endif
+    return app ? QThread::currentThread() == app->thread()
+               : std::this_thread::get_id() == g_mainThreadId;
+}
+
+void BaseReferenceList::assertUiThread() {
+    Q_ASSERT_X(isOnUiThread(), "BaseReferenceList", "edit lists change on the UI thread only");
 }
 
 BaseReferenceList::~BaseReferenceList() {

@@ -93,6 +93,10 @@ public:
     UndoManager* undoManager() const { return undoManager_; }
     void setUndoManager(UndoManager* undoManager);
 
+    // Whether the caller runs on the application's thread (the process's first thread when
+    // there is no application object). What assertUiThread checks in debug builds.
+    static bool isOnUiThread();
+
 protected:
     static bool fillWithHeadItem(BaseReferenceList& list, const BaseReferenceListItem* item);
     static bool fillWithSerializedListItems(BaseReferenceList& list,

@@ -419,7 +419,9 @@ TEST(AudioEditViewControllerLifetime, UndoAfterThePaneWentDoesNothing) {
     undo.endUndoGrouping();
     pane.reset();
     undo.undo();
-    SUCCEED();
+    // The pane's steps went with it: the menus offer neither Undo nor Redo of them.
+    EXPECT_FALSE(undo.canUndo());
+    EXPECT_FALSE(undo.canRedo());
 }
 
 TEST(AudioEditViewControllerLifetime, FileDropIsRefusedWithoutADelegate) {

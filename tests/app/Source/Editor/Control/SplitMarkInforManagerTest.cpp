@@ -372,7 +372,11 @@ TEST_F(SplitMarkInforManagerTest, ObservingStopsWithTheManager) {
         ASSERT_TRUE(shortLived.addObserverForObject(&panel));
         shortLived.insertSplitMarkInfor(std::make_unique<SplitMarkInformation>(1.0));
     }
-    panel.postDelete(&table); // must not reach the destroyed manager
+    // The panel lives on: its delete reaches the manager observing it now, once.
+    insertMarks({1.0, 2.0});
+    ASSERT_TRUE(manager.addObserverForObject(&panel));
+    panel.postDelete(&table);
+    EXPECT_EQ(times(), std::vector<double>{2.0});
     QObject other;
     EXPECT_FALSE(manager.addObserverForObject(&other));
     EXPECT_FALSE(manager.addObserverForObject(nullptr));

@@ -108,20 +108,51 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"InsideSecond", 3.5, 0, {base(10, 2), base(20, 1.5), base(21.5, 1.5)}}),
     editCaseName);
 
-TEST(BaseReferenceList, CutAndJoinRestoreTheItem) {
-    auto list = makeList<BaseReferenceList>({base(10, 4)});
+// Cut then join gives back the one item, and a join at the start of a list changes nothing, for
+// every kind of list: each kind splits its own fields (a ramp at its gain, audio at its source
+// time).
+template <class List> struct CutAndJoin;
+template <> struct CutAndJoin<BaseReferenceList> {
+    static std::vector<ItemFields> whole() { return {base(10, 4)}; }
+    static std::vector<ItemFields> cutAt1_5() { return {base(10, 1.5), base(11.5, 2.5)}; }
+    static std::vector<ItemFields> two() { return twoItems(); }
+};
+template <> struct CutAndJoin<AudioReferenceList> {
+    static std::vector<ItemFields> whole() { return {audio("a_0", 10, 4)}; }
+    static std::vector<ItemFields> cutAt1_5() {
+        return {audio("a_0", 10, 1.5), audio("a_0", 11.5, 2.5)};
+    }
+    static std::vector<ItemFields> two() { return {audio("a_0", 10, 2), audio("a_0", 12, 3)}; }
+};
+template <> struct CutAndJoin<FadeRatioReferenceList> {
+    static std::vector<ItemFields> whole() { return {ramp(4, 1, 0)}; }
+    // 1.5 s into a ramp from 1 to 0 over 4 s: 0.625.
+    static std::vector<ItemFields> cutAt1_5() {
+        return {ramp(1.5, 1, 0.625), ramp(2.5, 0.625, 0, 1.5)};
+    }
+    static std::vector<ItemFields> two() { return {ramp(1, 0, 1), ramp(1, 1, 1)}; }
+};
+
+template <class List> class EveryListKind : public ::testing::Test {};
+using ListKinds = ::testing::Types<BaseReferenceList, AudioReferenceList, FadeRatioReferenceList>;
+TYPED_TEST_SUITE(EveryListKind, ListKinds);
+
+TYPED_TEST(EveryListKind, CutAndJoinRestoreTheItem) {
+    using Case = CutAndJoin<TypeParam>;
+    auto list = makeList<TypeParam>(Case::whole());
     list->cutAtTime(1.5);
-    EXPECT_EQ(fieldsOf(*list), (std::vector{base(10, 1.5), base(11.5, 2.5)}));
+    EXPECT_EQ(fieldsOf(*list), Case::cutAt1_5());
     EXPECT_TRUE(list->isCutAlreadyAtTime(1.5));
     list->unDoCutAtTime(1.5);
-    EXPECT_EQ(fieldsOf(*list), (std::vector{base(10, 4)}));
+    EXPECT_EQ(fieldsOf(*list), Case::whole());
     EXPECT_TRUE(invariantsHold(*list));
 }
 
-TEST(BaseReferenceList, JoinAtTheStartOfTheListKeepsEverything) {
-    auto list = makeList<BaseReferenceList>(twoItems());
+TYPED_TEST(EveryListKind, JoinAtTheStartOfTheListKeepsEverything) {
+    using Case = CutAndJoin<TypeParam>;
+    auto list = makeList<TypeParam>(Case::two());
     list->unDoCutAtTime(0);
-    EXPECT_EQ(fieldsOf(*list), twoItems());
+    EXPECT_EQ(fieldsOf(*list), Case::two());
     EXPECT_TRUE(invariantsHold(*list));
 }
 

@@ -4,21 +4,17 @@ using namespace modeltest;
 
 namespace {
 
-TEST(FadeRatioReferenceList, CutSplitsTheRampAtItsGainAndJoinRestoresIt) {
+// The fields of the halves are checked with every list kind; here, what is heard: the gain.
+TEST(FadeRatioReferenceList, CutAndJoinKeepTheGainAtEveryTime) {
     auto list = makeList<FadeRatioReferenceList>({ramp(4, 1, 0)});
-    EXPECT_EQ(list->getFadeRatioAtTime(2), 0.5);
+    const double times[] = {0, 0.5, 1, 2, 3.5};
+    const double gains[] = {1, 0.875, 0.75, 0.5, 0.125};
     list->cutAtTime(1);
-    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(1, 1, 0.75), ramp(3, 0.75, 0, 1)}));
-    EXPECT_EQ(list->getFadeRatioAtTime(2), 0.5);
+    for (size_t i = 0; i < std::size(times); ++i)
+        EXPECT_DOUBLE_EQ(list->getFadeRatioAtTime(times[i]), gains[i]) << times[i];
     list->unDoCutAtTime(1);
-    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(4, 1, 0)}));
-    EXPECT_TRUE(invariantsHold(*list));
-}
-
-TEST(FadeRatioReferenceList, JoinAtTheStartOfTheListDoesNothing) {
-    auto list = makeList<FadeRatioReferenceList>({ramp(1, 0, 1), ramp(1, 1, 1)});
-    list->unDoCutAtTime(0);
-    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(1, 0, 1), ramp(1, 1, 1)}));
+    for (size_t i = 0; i < std::size(times); ++i)
+        EXPECT_DOUBLE_EQ(list->getFadeRatioAtTime(times[i]), gains[i]) << times[i];
 }
 
 struct GainCase {

@@ -73,7 +73,12 @@ TEST(AudioEditScrollViewTest, ReportsEveryMoveOfTheVisiblePart) {
     scroll.resize(500, 100);
     EXPECT_GE(delegate.scrolled, 2);
     EXPECT_FALSE(scroll.canSetScrollMove());
-    scroll.updateScrollHorizontallyAbility(false); // nothing to switch: no effect, no crash
+    // Qt's scroll areas have no elasticity to switch: the view stays where it is.
+    const int position = scroll.horizontalScrollBar()->value();
+    const int reported = delegate.scrolled;
+    scroll.updateScrollHorizontallyAbility(false);
+    EXPECT_EQ(scroll.horizontalScrollBar()->value(), position);
+    EXPECT_EQ(delegate.scrolled, reported);
 }
 
 } // namespace
