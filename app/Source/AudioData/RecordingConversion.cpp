@@ -20,10 +20,15 @@ std::shared_ptr<CVFFMovie> openMovie(const QString& path) {
     return movie;
 }
 
-// Both recordings summed, or the one that opened.
-std::shared_ptr<CVFFMovie> openMix(const RecordConvertJob& job) {
+// Both recordings summed, or the one that opened. A recording that was made but cannot be read
+// is named in `unreadable`: the mix then lacks it and must not pass for the whole take.
+std::shared_ptr<CVFFMovie> openMix(const RecordConvertJob& job, QString* unreadable) {
     std::shared_ptr<CVFFMovie> first = openMovie(job.inputPath1);
     std::shared_ptr<CVFFMovie> second = openMovie(job.inputPath2);
+    if (!job.inputPath1.isEmpty() && !first)
+        *unreadable = job.inputPath1;
+    else if (!job.inputPath2.isEmpty() && !second)
+        *unreadable = job.inputPath2;
     if (first && second) {
         CVMediaList medias = first->medias();
         medias.insert(medias.end(), second->medias().begin(), second->medias().end());
@@ -107,11 +112,17 @@ RecordConvertResult RecordingConversion::convert(const RecordConvertJob& job) {
     RecordConvertResult result;
     const CVFFMovieFileOutputFormat format = movieFormatForJob(job);
     QString error;
-    const QString mix = writeOutput(openMix(job), format, job.exportPath, &error);
+    QString unreadable;
+    const QString mix = writeOutput(openMix(job, &unreadable), format, job.exportPath, &error);
     if (!mix.isEmpty())
         result.savedPaths << mix;
     else
         result.errorString = error;
+    if (result.errorString.isEmpty() && !unreadable.isEmpty())
+        result.errorString =
+            QStringLiteral("The recording \"%1\" could not be read; the file holds only the other "
+                           "source")
+                .arg(unreadable);
 
     const bool both = !job.inputPath1.isEmpty() && !job.inputPath2.isEmpty();
     if (both && job.keepEachSource) {

@@ -150,6 +150,31 @@ TEST(RecordingConversion, AFailedConversionKeepsTheRecording) {
     }
 }
 
+// One of the two recordings cannot be read: a mix of the other alone would pass for the whole
+// take. It is reported, and both recordings are kept where the user sees them.
+TEST(RecordingConversion, OneUnreadableSourceOfTwoFailsAndKeepsBoth) {
+    for (const bool keepEach : {false, true}) {
+        SCOPED_TRACE(keepEach ? "each source kept" : "the mix alone");
+        TempDir dir;
+        const QString broken = inDir(dir, ".audioBuiltIn6.wav");
+        testsupport::writeFile(broken.toStdString(), "RIFF");
+        const QString computer = makeRecording(dir, "audioComputer6", 1000);
+        RecordConvertJob job = jobFor(dir, broken, computer, "Take.wav");
+        job.keepEachSource = keepEach;
+        const RecordConvertResult result = RecordingConversion::convert(job);
+        EXPECT_FALSE(result.succeeded());
+        EXPECT_FALSE(result.errorString.isEmpty());
+        ASSERT_EQ(result.keptRecordings.size(), 2);
+        EXPECT_EQ(result.keptRecordings[0], inDir(dir, "Take-microphone.wav"));
+        // Beside the computer's own output when that was written.
+        EXPECT_EQ(result.keptRecordings[1],
+                  inDir(dir, keepEach ? "Take-computer (2).wav" : "Take-computer.wav"));
+        EXPECT_NEAR(DecodedAudio::read(result.keptRecordings[1].toStdString()).amplitudeAt(1000),
+                    0.25, 0.03);
+        EXPECT_FALSE(QFile::exists(broken));
+    }
+}
+
 TEST(RecordingConversion, AnUnreadableRecordingIsKeptAndReported) {
     TempDir dir;
     const QString broken = inDir(dir, ".audioBuiltIn5.wav");

@@ -1,12 +1,12 @@
 #include "WndController/AudioRecordWndController.h"
 
-#include "../../../piravox/PrivatePulseServer.h"
 #include "../AudioData/DecodedAudio.h"
 #include "AudioData/AudioRecordControl.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
 #include "FileSizeLimit.h"
 #include "Fixtures.h"
+#include "PrivatePulseServer.h"
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
 #include "WndController/WaittingAudioConvertWndController.h"
@@ -82,7 +82,7 @@ protected:
     }
     void SetUp() override {
         server_ = PrivatePulseServer::instance();
-        if (!server_) GTEST_SKIP() << "could not start a private PulseAudio server";
+        TESSARO_REQUIRE_SOUND_SERVER(server_);
         g_canCaptureSystemAudio = true;
         UserDefaultControl::setStoreFile(settingsPath());
     }
@@ -309,7 +309,7 @@ TEST_F(AudioRecordWndControllerTest, AFullDiskStopsTheRecordingAndSavesWhatWasWr
 // state line says where.
 TEST_F(AudioRecordWndControllerTest, AnUnwritableSaveFolderRecordsIntoTheDataFolder) {
     TempDir data;
-    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+    const testsupport::ScopedEnvironment dataHome("XDG_DATA_HOME", data.path().string());
     const QString blocked = folder() + "/blocked";
     testsupport::writeFile(blocked.toStdString(), "not a folder");
     auto window = makeWindow(false, true);
@@ -322,7 +322,6 @@ TEST_F(AudioRecordWndControllerTest, AnUnwritableSaveFolderRecordsIntoTheDataFol
     QTest::qWait(300);
     window->btnStartRecord()->click();
     waitForConversions(*window);
-    unsetenv("XDG_DATA_HOME");
     ASSERT_EQ(window->results.size(), 1u);
     EXPECT_EQ(window->results[0].savedPaths, QStringList{fallback + "/AudioRecord.wav"});
     EXPECT_EQ(QDir(fallback).entryList(QDir::Files | QDir::Hidden), QStringList{"AudioRecord.wav"});
@@ -355,6 +354,39 @@ TEST_F(AudioRecordWndControllerTest, SavingTwiceUnderOneNameDatesThenNumbersTheN
         if (file != "AudioRecord.mp3") {
             EXPECT_TRUE(dated.match(file).hasMatch()) << file.toStdString();
         }
+}
+
+// The plain and the dated name are both taken when the recording stops: the file goes to the
+// next free name, and the window shows the file actually written.
+TEST_F(AudioRecordWndControllerTest, ATakenNameGoesToTheNextFreeOneThatTheWindowShows) {
+    const QString taken = QStringLiteral("someone else's");
+    QStringList others = {folder() + "/AudioRecord.wav"};
+    testsupport::writeFile(others.front().toStdString(), taken.toStdString());
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 30; ++s)
+        others << AudioRecordWndController::outputPathForName(folder(), "AudioRecord", "wav",
+                                                              now.addSecs(s));
+    for (const QString& path : others)
+        testsupport::writeFile(path.toStdString(), taken.toStdString());
+    auto window = makeWindow(false, true);
+    setChecked(window->btnShowInFinder(), true);
+    window->btnStartRecord()->click();
+    QTest::qWait(300);
+    window->btnStartRecord()->click();
+    waitForConversions(*window);
+
+    ASSERT_EQ(window->results.size(), 1u);
+    ASSERT_EQ(window->results[0].savedPaths.size(), 1);
+    const QString saved = window->results[0].savedPaths.front();
+    EXPECT_TRUE(saved.startsWith(folder() + "/AudioRecord2")) << saved.toStdString();
+    EXPECT_TRUE(saved.endsWith(" (2).wav")) << saved.toStdString();
+    EXPECT_EQ(window->revealed, QStringList{saved});
+    EXPECT_GT(DecodedAudio::read(saved.toStdString()).seconds(), 0.2);
+    for (const QString& path : others) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(file.readAll()), taken) << path.toStdString();
+    }
 }
 
 TEST_F(AudioRecordWndControllerTest, ANameThatLeavesTheFolderIsRefused) {
