@@ -1,6 +1,7 @@
 // Runs `tessaro-bench editor`: the lines it prints and its exit status are what scripts rely on.
 #include "EditorDriverRun.h"
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -8,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,97 @@ TEST(BenchEditorTest, RunsTheWindowsCommandsAndPrintsWhatIsAsked) {
     EXPECT_EQ(run.lines, expected);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(dir.file("out.wav"))));
 }
+
+// Undo and redo through the window, judged by what the document sounds like: each edit of the
+// span 1 s to 2 s is rendered, undone and redone, and the renders are compared with the source
+// as ffmpeg decodes it, changed by hand the way the edit should change it.
+struct UndoCase {
+    const char* command;
+    int channel; // 0 left, 1 right, 2 both
+    // The edited channel's sample at frame i of the result, from the source's channel.
+    std::function<float(const std::vector<float>& source, size_t i)> edited;
+    bool shortens; // the span is taken out of the edited channels
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os) {
+    *os << c.command << " " << c.channel;
+}
+
+constexpr size_t kSpanStart = 44100, kSpanEnd = 88200; // frames of 1 s and 2 s
+
+float removed(const std::vector<float>& source, size_t i) {
+    const size_t from = i < kSpanStart ? i : i + (kSpanEnd - kSpanStart);
+    return from < source.size() ? source[from] : 0.0f; // the shorter channel is padded
+}
+float fadedOut(const std::vector<float>& source, size_t i) {
+    if (i < kSpanStart || i >= kSpanEnd) return source[i];
+    return source[i] * float(double(kSpanEnd - i) / double(kSpanEnd - kSpanStart));
+}
+float muted(const std::vector<float>& source, size_t i) {
+    return i < kSpanStart || i >= kSpanEnd ? source[i] : 0.0f;
+}
+
+std::string undoCaseName(const testing::TestParamInfo<UndoCase>& info) {
+    static const char* const sides[] = {"Left", "Right", "Both"};
+    return std::string(info.param.command) + sides[info.param.channel];
+}
+
+class BenchEditorUndoTest : public testing::TestWithParam<UndoCase> {};
+
+TEST_P(BenchEditorUndoTest, UndoRestoresAndRedoRepeatsWhatIsHeard) {
+    const UndoCase& c = GetParam();
+    const std::string source = testsupport::fixture(
+        "tones-440-left-1000-right-float-5s.wav",
+        "-f lavfi -i 'aevalsrc=0.5*sin(2*PI*440*t)|0.25*sin(2*PI*1000*t):s=44100:d=5' "
+        "-c:a pcm_f32le");
+    testsupport::TempDir dir;
+    const std::string script = "open " + source + "\nrender " + dir.file("before.wav") +
+                               "\nselect 1 2 " + std::to_string(c.channel) + "\n" + c.command +
+                               "\nrender " + dir.file("after.wav") + "\nundo\nrender " +
+                               dir.file("undone.wav") + "\nredo\nrender " + dir.file("redone.wav") +
+                               "\n";
+    const EditorRun run = runEditor(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    // The source as another decoder reads it, one channel per vector.
+    const std::vector<float> interleaved = testsupport::ffmpegDecode(source);
+    ASSERT_EQ(interleaved.size(), 2u * 5 * 44100);
+    std::vector<float> channels[2];
+    for (size_t i = 0; i < interleaved.size(); ++i)
+        channels[i % 2].push_back(interleaved[i]);
+    const size_t length = c.shortens && c.channel == 2 ? 4 * 44100 : 5 * 44100;
+    std::vector<float> expected(2 * length);
+    for (size_t i = 0; i < length; ++i)
+        for (int side = 0; side < 2; ++side) {
+            const bool edited = c.channel == 2 || c.channel == side;
+            expected[2 * i + size_t(side)] =
+                edited ? c.edited(channels[side], i) : channels[side][i];
+        }
+    auto maxDifference = [](const std::vector<float>& a, const std::vector<float>& b) {
+        if (a.size() != b.size()) return INFINITY;
+        float most = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            most = std::max(most, std::fabs(a[i] - b[i]));
+        return most;
+    };
+    const std::vector<float> before = testsupport::ffmpegDecode(dir.file("before.wav"));
+    const std::vector<float> after = testsupport::ffmpegDecode(dir.file("after.wav"));
+    EXPECT_LT(maxDifference(before, interleaved), 1e-6f);
+    EXPECT_LT(maxDifference(after, expected), 1e-4f) << "the edit itself";
+    EXPECT_LT(maxDifference(testsupport::ffmpegDecode(dir.file("undone.wav")), before), 1e-6f)
+        << "undo";
+    EXPECT_LT(maxDifference(testsupport::ffmpegDecode(dir.file("redone.wav")), after), 1e-6f)
+        << "redo";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, BenchEditorUndoTest,
+    testing::Values(UndoCase{"cut", 0, removed, true}, UndoCase{"cut", 2, removed, true},
+                    UndoCase{"delete", 1, removed, true}, UndoCase{"delete", 2, removed, true},
+                    UndoCase{"fadeout", 0, fadedOut, false},
+                    UndoCase{"fadeout", 2, fadedOut, false}, UndoCase{"mute", 1, muted, false},
+                    UndoCase{"mute", 2, muted, false}),
+    undoCaseName);
 
 TEST(BenchEditorTest, PlaySeeksAndRecordSayWhyNothingIsHeardWithoutAServer) {
     const std::string script = "open " + tone() +

@@ -11,6 +11,7 @@
 #include "CVFFMovie.h"
 
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,11 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <taglib/attachedpictureframe.h>
 #include <taglib/fileref.h>
 #include <taglib/flacfile.h>
-#include <taglib/id3v2tag.h>
-#include <taglib/mpegfile.h>
 
 #include <gtest/gtest.h>
 
@@ -100,19 +98,14 @@ double rmsOf(const std::vector<float>& samples, size_t from, size_t count) {
     return std::sqrt(sum / double(count));
 }
 
-// popen rather than QProcess: Qt's own fork is beyond ThreadSanitizer, which runs these tests.
+QJsonObject ffprobeJson(const QString& path) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(testsupport::ffprobe(
+                                       path.toStdString(), "-of json -show_format -show_streams")))
+        .object();
+}
+
 QJsonObject ffprobeTags(const QString& path) {
-    const std::string command = "ffprobe -v quiet -print_format json -show_format -show_streams '" +
-                                path.toStdString() + "'";
-    QByteArray output;
-    if (FILE* probe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = fread(buffer, 1, sizeof buffer, probe)) > 0)
-            output.append(buffer, qsizetype(got));
-        pclose(probe);
-    }
-    const QJsonObject root = QJsonDocument::fromJson(output).object();
+    const QJsonObject root = ffprobeJson(path);
     QJsonObject tags = root["format"].toObject()["tags"].toObject();
     // Ogg keeps its comments on the stream.
     for (const auto& stream : root["streams"].toArray()) {
@@ -211,8 +204,9 @@ TEST(AudioConvertManagerProgress, RenderingFillsTheFirstHalfAndEachSegmentAnEqua
     EXPECT_DOUBLE_EQ(M::overallProgress(M::Finished, 0, 0, 4), 1.0);
 }
 
-// Three segments cut at 5 s and 12 s, in a lossless and a lossy format, one at a time and in
-// parallel: names, order, lengths, content and each segment's own tags.
+// Three segments cut at 5 s and 12 s in every format that carries tags, one at a time and (for a
+// lossless and a lossy one) in parallel: names, order, lengths, content and each segment's own
+// tags, read back by TagLib and by ffprobe.
 struct SplitCase {
     int format;
     const char* extension;
@@ -267,30 +261,27 @@ TEST_P(AudioConvertManagerSplitTest, ThreeSegmentsInOrderWithTheirOwnTags) {
     EXPECT_EQ(second.tag()->track(), 2u);
     EXPECT_TRUE(ffprobeTags(files[1].toLocalFile())["track"].toString().startsWith("2"));
 
-    // The cover of the last segment, as a JPEG front cover.
-    const QByteArray last = files[2].toLocalFile().toLocal8Bit();
-    TagLib::ByteVector picture;
-    if (c.format == 0) {
-        TagLib::MPEG::File mp3(last.constData());
-        const auto frames = mp3.ID3v2Tag()->frameListMap()["APIC"];
-        ASSERT_EQ(frames.size(), 1u);
-        const auto* apic = static_cast<TagLib::ID3v2::AttachedPictureFrame*>(frames.front());
-        EXPECT_EQ(apic->type(), TagLib::ID3v2::AttachedPictureFrame::FrontCover);
-        picture = apic->picture();
-    } else {
-        TagLib::FLAC::File flac(last.constData());
-        ASSERT_EQ(flac.pictureList().size(), 1u);
-        EXPECT_EQ(flac.pictureList().front()->type(), TagLib::FLAC::Picture::FrontCover);
-        picture = flac.pictureList().front()->data();
+    // The cover of the last segment, as a JPEG front cover where the format names the type.
+    QJsonObject picture;
+    for (const QJsonValue stream : ffprobeJson(files[2].toLocalFile())["streams"].toArray())
+        if (stream["disposition"]["attached_pic"].toInt() == 1) picture = stream.toObject();
+    EXPECT_EQ(picture["codec_name"].toString(), QStringLiteral("mjpeg"));
+    if (c.format != 1) {
+        EXPECT_EQ(picture["tags"].toObject()["comment"].toString(), QStringLiteral("Cover (front)"));
     }
-    EXPECT_TRUE(picture.startsWith(TagLib::ByteVector("\xFF\xD8\xFF", 3)));
+    for (int i = 0; i < 2; ++i)
+        for (const QJsonValue stream : ffprobeJson(files[i].toLocalFile())["streams"].toArray())
+            EXPECT_NE(stream["disposition"]["attached_pic"].toInt(), 1) << "cover on segment " << i;
     EXPECT_EQ(manager_.converterType(), AudioConvertManager::Finished);
     EXPECT_EQ(manager_.currentNum(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AudioConvertManagerSplitTest,
                          ::testing::Values(SplitCase{8, "flac", false}, SplitCase{8, "flac", true},
-                                           SplitCase{0, "mp3", false}, SplitCase{0, "mp3", true}),
+                                           SplitCase{0, "mp3", false}, SplitCase{0, "mp3", true},
+                                           SplitCase{1, "m4a", false}, SplitCase{4, "wma", false},
+                                           SplitCase{5, "ogg", false},
+                                           SplitCase{10, "aiff", false}),
                          [](const auto& info) {
                              return std::string(info.param.extension) +
                                     (info.param.parallel ? "Parallel" : "Sequential");

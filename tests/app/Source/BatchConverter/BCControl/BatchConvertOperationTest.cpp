@@ -157,6 +157,29 @@ TEST(BatchConvertOperation, CancelRemovesEveryPartialFileAndSkipsTheRest) {
     }
 }
 
+// A cancel that falls between two files keeps the finished one and starts no other.
+TEST(BatchConvertOperation, CancelBetweenTwoFilesStartsNoOther) {
+    TempDir dir;
+    const std::vector<BatchConvertOperation::Source> sources = {sourceAt(dir, tone(3), "1.wav"),
+                                                                sourceAt(dir, tone(3), "2.wav"),
+                                                                sourceAt(dir, tone(3), "3.wav")};
+    const fs::path out = dir.path() / "out";
+    BatchConvertOperation op = makeMp3Batch(sources, out);
+    std::vector<int> finished;
+    op.onFileFinished = [&](int index, const BatchConvertOperation::Result&) {
+        finished.push_back(index);
+        if (index == 0) op.cancel();
+    };
+    op.run();
+    EXPECT_EQ(finished, std::vector<int>{0});
+    EXPECT_EQ(op.finishedCount(), 1);
+    EXPECT_EQ(namesIn(out), std::vector<std::string>{"1.mp3"});
+    const auto results = op.results();
+    EXPECT_TRUE(results[0].written);
+    EXPECT_FALSE(results[1].written);
+    EXPECT_FALSE(results[2].written);
+}
+
 TEST(BatchConvertOperation, ParallelEnginesWriteEveryFileWithProgressThatOnlyRises) {
     TempDir dir;
     std::vector<BatchConvertOperation::Source> sources;
@@ -200,10 +223,19 @@ TEST(BatchConvertOperation, TagsAndCoverCarryOverToFormatsThatHoldThem) {
                                  {"track", "3"},     {"date", "2021"},      {"genre", "Jazz"},
                                  {"comment", "Nice"}};
     const FormatInfo formats = FormatInfo::fromResource();
+    // FFmpeg carries the texts into every format; the cover goes only where the tag library
+    // writes (Opus has no tag kind in the table).
+    const struct {
+        const char* name;
+        bool cover;
+    } outputs[] = {
+        {"M4A - MPEG-4 Audio(*.m4a)", true},        {"FLAC - Raw Audio(*.flac)", true},
+        {"MP3 - MPEG Layer-3 Audio(*.mp3)", true},  {"Audio IFF(*.aiff)", true},
+        {"WMA - Windows Media Audio(*.wma)", true}, {"OGG - Ogg Vorbis Audio(*.ogg)", true},
+        {"OPUS - Opus Audio(*.opus)", false}};
     for (const std::string& source : {tagged, bare}) {
-        const bool hasCover = source == tagged;
-        for (const char* name : {"M4A - MPEG-4 Audio(*.m4a)", "FLAC - Raw Audio(*.flac)",
-                                 "MP3 - MPEG Layer-3 Audio(*.mp3)", "Audio IFF(*.aiff)"}) {
+        for (const auto& [name, carriesCover] : outputs) {
+            const bool hasCover = source == tagged && carriesCover;
             const QString format = QString::fromLatin1(name);
             BatchConvertOperation op({sourceAt(dir, source, "tagged.mp3")},
                                      formats.defaultMovieFormatFor(format),

@@ -271,6 +271,9 @@ TEST_F(EditWindowControllerTest, PasteGoesIntoTheChosenChannels) {
         {"left into both", 0, 2, "L@0+5 L@1+2 L@5+5", "R@0+5 L@1+2 R@5+5"},
         {"left into right", 0, 1, "L@0+10 -+2", "R@0+5 L@1+2 R@5+5"},
         {"right into left", 1, 0, "L@0+5 R@1+2 L@5+5", "R@0+10 -+2"},
+        // A copy of both channels into one takes that channel's own side.
+        {"both into left", 2, 0, "L@0+5 L@1+2 L@5+5", "R@0+10 -+2"},
+        {"both into right", 2, 1, "L@0+10 -+2", "R@0+5 R@1+2 R@5+5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

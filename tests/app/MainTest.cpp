@@ -1,0 +1,126 @@
+// Runs the built `tessaro` as a script on a server would: no display, and only its exit status,
+// its lines and the files it leaves to go by.
+#include "FileSizeLimit.h"
+#include "Fixtures.h"
+#include "Probe.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using testsupport::TempDir;
+
+namespace {
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct ProcessRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// With every variable that could lead Qt to a display removed.
+ProcessRun tessaro(const std::vector<std::string>& args, const TempDir& dir) {
+    std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quoted(TESSARO_APP);
+    for (const std::string& arg : args)
+        command += " " + quoted(arg);
+    const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
+    command += " >" + quoted(out) + " 2>" + quoted(err);
+    const int raw = std::system(command.c_str());
+    ProcessRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = contents(out);
+    run.err = contents(err);
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+}
+
+std::string tone() {
+    return testsupport::fixture("tone-440-stereo-44100-1s.wav",
+                                "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(TessaroCommandLine, HelpNeedsNoDisplay) {
+    TempDir dir;
+    const ProcessRun run = tessaro({"--help"}, dir);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: tessaro", 0), 0u) << run.out;
+    for (const char* part : {"--convert", "--output DIR", "--list-formats", "Exit status", "mp3 "})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    EXPECT_EQ(run.err, "");
+}
+
+// A file whose name starts with "--" is a file after "--", converted without a display.
+TEST(TessaroCommandLine, FilesAfterTheDoubleDashAreConvertedWithoutADisplay) {
+    TempDir dir;
+    const std::string odd = dir.file("--odd.wav");
+    fs::copy_file(tone(), odd);
+    const fs::path out = dir.path() / "out";
+    const ProcessRun run =
+        tessaro({"--convert", "--format", "wav", "--output", out.string(), "--", odd}, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, (out / "--odd.wav").string() + "\n");
+    EXPECT_EQ(testsupport::ffprobeEntry((out / "--odd.wav").string(), "stream=duration_ts"),
+              "44100");
+}
+
+// An output folder that is a file is a bad argument: the file stays as it was.
+TEST(TessaroCommandLine, AnOutputThatNamesAFileIsRefusedAndLeftAlone) {
+    TempDir dir;
+    const std::string file = dir.file("notes.txt");
+    testsupport::writeFile(file, "keep me\n");
+    const ProcessRun run = tessaro({"--convert", "--format", "mp3", "--output", file, tone()}, dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("tessaro: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+    EXPECT_EQ(contents(file), "keep me\n");
+}
+
+// A readable source whose output cannot be written (the disk fills) fails the run, says so and
+// leaves no partial file.
+TEST(TessaroCommandLine, AReadableFileThatCannotBeWrittenExitsOne) {
+    TempDir dir;
+    const std::string source = tone();
+    const fs::path out = dir.path() / "out";
+    fs::create_directories(out);
+    ProcessRun run;
+    {
+        testsupport::FileSizeLimit limit(16 * 1024); // the child inherits it
+        run = tessaro({"--convert", "--format", "wav", "--output", out.string(), source}, dir);
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("tessaro: ", 0), 0u) << run.err;
+    EXPECT_TRUE(namesIn(out).empty());
+}
+
+} // namespace
