@@ -37,10 +37,12 @@ struct ProcessRun {
     std::string out, err;
 };
 
-// With every variable that could lead Qt to a display removed.
+// Run in `dir`, with every variable that could lead Qt to a display removed.
 ProcessRun tessaro(const std::vector<std::string>& args, const TempDir& dir) {
-    std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quoted(TESSARO_APP);
+    // From the test's folder, so that file names can be given as a user types them.
+    std::string command = "cd " + quoted(dir.path().string()) +
+                          " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                          quoted(TESSARO_APP);
     for (const std::string& arg : args)
         command += " " + quoted(arg);
     const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
@@ -85,7 +87,7 @@ TEST(TessaroCommandLine, FilesAfterTheDoubleDashAreConvertedWithoutADisplay) {
     fs::copy_file(tone(), odd);
     const fs::path out = dir.path() / "out";
     const ProcessRun run =
-        tessaro({"--convert", "--format", "wav", "--output", out.string(), "--", odd}, dir);
+        tessaro({"--convert", "--format", "wav", "--output", out.string(), "--", "--odd.wav"}, dir);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, (out / "--odd.wav").string() + "\n");
     EXPECT_EQ(testsupport::ffprobeEntry((out / "--odd.wav").string(), "stream=duration_ts"),
