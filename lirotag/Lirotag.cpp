@@ -123,6 +123,21 @@ bool Lirotag::updateMp3Tag() {
     if (strMp3MusicPath_.isEmpty()) return false;
     TagAPI api;
     if (!api.examineFile(nativePath(strMp3MusicPath_), fileType_)) return false;
+    setFieldsOn(api);
+    return api.updateFile();
+}
+
+bool Lirotag::updateMp3TagInBytes(QByteArray& bytes) {
+    TagAPI api;
+    if (!api.examineBytes({bytes.constData(), size_t(bytes.size())}, fileType_)) return false;
+    setFieldsOn(api);
+    if (!api.updateFile()) return false;
+    const std::string_view tagged = api.bytes();
+    bytes = QByteArray(tagged.data(), qsizetype(tagged.size()));
+    return true;
+}
+
+void Lirotag::setFieldsOn(TagAPI& api) {
     const std::pair<const QString&, void (TagAPI::*)(const std::string&)> texts[] = {
         {tagTitle_, &TagAPI::setTitle},       {tagArtist_, &TagAPI::setArtist},
         {tagAlbum_, &TagAPI::setAlbum},       {tagComposer_, &TagAPI::setComposer},
@@ -143,7 +158,6 @@ bool Lirotag::updateMp3Tag() {
     const auto fields = replayGainFields();
     for (size_t i = 0; i < fields.size(); ++i)
         if (!fields[i]->isEmpty()) api.setReplayGain(kReplayGainKeys[i], utf8(*fields[i]));
-    return api.updateFile();
 }
 
 bool Lirotag::clearMp3MusicTagFromPath(const QString& path, FileType type) {

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+class TagAPI;
+
 // The tags of one audio file as plain fields: read when the path is set, written back by
 // updateMp3Tag. MP3 and AIFF files get ID3v2.3; FLAC and Ogg Vorbis files Vorbis comments; M4A
 // files MP4 atoms; WMA files ASF attributes, ReplayGain values included. The caller says which kind
@@ -40,6 +42,11 @@ public:
     // False when nothing was written: no path, or the file could not be opened as its type or
     // saved.
     bool updateMp3Tag();
+    // Writes the fields into `bytes`, a whole file of fileType() held in memory, instead of
+    // into the file at the path: for a file that must change whole or not at all, which the
+    // caller then writes out itself. False, with `bytes` as they were, when they cannot be read
+    // as that type or take no tags.
+    bool updateMp3TagInBytes(QByteArray& bytes);
     // Removes every tag and picture from the file; false when it could not.
     static bool clearMp3MusicTagFromPath(const QString& path, FileType type = FileType::Mpeg);
     // The number a typed field starts with, after any spaces ("1999abc" is 1999); 0 for a text
@@ -85,6 +92,8 @@ private:
     // In the order of the four fields.
     static const std::array<const char*, 4> kReplayGainKeys;
     std::array<QString*, 4> replayGainFields();
+    // Sets every non-empty field on a file `api` has examined.
+    void setFieldsOn(TagAPI& api);
 
     QString strMp3MusicPath_;
     FileType fileType_ = FileType::Mpeg;

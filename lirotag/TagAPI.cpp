@@ -6,9 +6,11 @@
 #include <taglib/attachedpictureframe.h>
 #include <taglib/flacfile.h>
 #include <taglib/flacpicture.h>
+#include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mp4file.h>
 #include <taglib/mpegfile.h>
+#include <taglib/tbytevectorstream.h>
 #include <taglib/tpropertymap.h>
 #include <taglib/vorbisfile.h>
 #include <taglib/xiphcomment.h>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -111,6 +114,8 @@ TagLib::MP4::CoverArt::Format formatOf(const std::string& mime) {
 
 struct TagAPI::Impl {
     Kind kind = Kind::None;
+    // The file's bytes when it is examined in memory; declared first so it outlives `file`.
+    std::unique_ptr<TagLib::ByteVectorStream> stream;
     std::unique_ptr<TagLib::File> file;
     TagLib::PropertyMap properties; // as read, then with the sets applied
     std::optional<std::vector<TagPicture>> pictures;
@@ -201,27 +206,47 @@ TagAPI::~TagAPI() = default;
 
 bool TagAPI::examineFile(const std::string& path, Lirotag::FileType kind) {
     d_ = std::make_unique<Impl>();
-    const char* name = path.c_str();
+    return open(path.c_str(), kind);
+}
+
+bool TagAPI::examineBytes(std::string_view bytes, Lirotag::FileType kind) {
+    d_ = std::make_unique<Impl>();
+    // TagLib counts a byte vector's size in an unsigned int.
+    if (bytes.size() > std::numeric_limits<unsigned>::max()) return false;
+    d_->stream = std::make_unique<TagLib::ByteVectorStream>(
+        TagLib::ByteVector(bytes.data(), unsigned(bytes.size())));
+    return open(d_->stream.get(), kind);
+}
+
+std::string_view TagAPI::bytes() const {
+    if (!d_->stream) return {};
+    const TagLib::ByteVector& data = *d_->stream->data();
+    return {data.data(), data.size()};
+}
+
+template <typename Where> bool TagAPI::open(Where where, Lirotag::FileType kind) {
+    auto* frames = TagLib::ID3v2::FrameFactory::instance(); // what the path ones use
     switch (kind) {
     case Kind::Mpeg:
-        d_->file = std::make_unique<TagLib::MPEG::File>(name);
+        d_->file = std::make_unique<TagLib::MPEG::File>(where, frames);
         break;
     case Kind::Flac:
-        d_->file = std::make_unique<TagLib::FLAC::File>(name);
+        d_->file = std::make_unique<TagLib::FLAC::File>(where, frames);
         break;
     case Kind::OggVorbis:
-        d_->file = std::make_unique<TagLib::Ogg::Vorbis::File>(name);
+        d_->file = std::make_unique<TagLib::Ogg::Vorbis::File>(where);
         break;
     case Kind::Mp4:
-        d_->file = std::make_unique<TagLib::MP4::File>(name);
+        d_->file = std::make_unique<TagLib::MP4::File>(where);
         break;
     case Kind::Asf:
-        d_->file = std::make_unique<TagLib::ASF::File>(name);
+        d_->file = std::make_unique<TagLib::ASF::File>(where);
         break;
     case Kind::Aiff:
-        d_->file = std::make_unique<TagLib::RIFF::AIFF::File>(name);
+        d_->file = std::make_unique<TagLib::RIFF::AIFF::File>(where);
         break;
     case Kind::None:
+        d_ = std::make_unique<Impl>();
         return false;
     }
     if (!d_->file->isValid()) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One picture as a tag stores it. `type` follows the ID3/FLAC picture types (3 = front cover).
@@ -32,6 +33,10 @@ public:
     // `path` in the file system's encoding. False for Lirotag::FileType::None, or when the file
     // cannot be read as `type`.
     bool examineFile(const std::string& path, Lirotag::FileType type);
+    // The same on a copy of a whole file held in memory: updateFile() then rewrites the copy,
+    // which bytes() shows while this object lives, and no file on disk is touched.
+    bool examineBytes(std::string_view bytes, Lirotag::FileType type);
+    std::string_view bytes() const;
 
     std::optional<std::string> getTitle() const;
     std::optional<std::string> getArtist() const;
@@ -70,6 +75,9 @@ public:
     bool dropTag();
 
 private:
+    // `where` is a path or a stream.
+    template <typename Where> bool open(Where where, Lirotag::FileType type);
+
     struct Impl;
     std::unique_ptr<Impl> d_;
 };
