@@ -108,6 +108,24 @@ bool CVOutputFile::create() {
     return false;
 }
 
+bool CVOutputFile::writeAll(const char* bytes, size_t size) {
+    if (fd_ < 0) {
+        error_ = "Nothing is open for \"" + target_ + "\"";
+        return false;
+    }
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error_ = errnoText("Cannot write", target_, n < 0 ? errno : EIO);
+            return false;
+        }
+        bytes += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
 void CVOutputFile::closeFd() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -151,7 +169,10 @@ bool CVOutputFile::commit() {
         moved = moveWithoutReplacing();
     }
     if (!moved) {
-        keepVisible();
+        if (keepUncommitted_)
+            keepVisible();
+        else
+            discard();
         return false;
     }
     temporaryPath_.clear();

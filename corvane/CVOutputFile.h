@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -50,18 +51,24 @@ public:
     bool create();
     // The open descriptor of the temporary file, or -1; the object keeps owning it.
     int fd() const { return fd_; }
+    // Appends every byte to the temporary file through fd(). False when any write failed;
+    // errorString() says why.
+    bool writeAll(const char* bytes, size_t size);
     // Closes the descriptor for a writer that opens the temporary path itself.
     void closeFd();
     const std::string& temporaryPath() const { return temporaryPath_; }
 
     void setMoves(Moves moves) { moves_ = std::move(moves); }
     void setBeforeCommit(BeforeCommit hook) { beforeCommit_ = std::move(hook); }
+    // What commit() could not put in place is kept by default, as it may be the only complete
+    // file. Off for a rewrite of a file that stays whole at the target, where it is removed.
+    void setKeepUncommitted(bool keep) { keepUncommitted_ = keep; }
     // What the before-commit hook answered in the last commit(); empty when it succeeded.
     const std::string& beforeCommitError() const { return beforeCommitError_; }
 
     // Moves the complete file into place. False when it is not there: nothing was written, or
     // the file could not be moved or copied to any free name, in which case it is kept where
-    // keptPath() says (a visible name beside the target when possible).
+    // keptPath() says (a visible name beside the target when possible) unless told otherwise.
     bool commit();
     // Removes the temporary file; the target is left as it was.
     void discard();
@@ -99,5 +106,6 @@ private:
     Moves moves_ = systemMoves();
     BeforeCommit beforeCommit_;
     std::string beforeCommitError_;
+    bool keepUncommitted_ = true;
     int fd_ = -1;
 };

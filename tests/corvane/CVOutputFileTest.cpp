@@ -1,5 +1,6 @@
 #include "CVOutputFile.h"
 
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using testsupport::FileSizeLimit;
 using testsupport::TempDir;
 using testsupport::writeFile;
 
@@ -232,6 +235,36 @@ TEST(CVOutputFile, AFileThatCannotBePutInPlaceIsKept) {
         file.discard(); // whatever the caller does next, the kept file stays
         EXPECT_EQ(contents(kept), "finished");
         EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+    }
+}
+
+// A rewrite of a file that stays whole at the target: whether the write or the move fails, the
+// target keeps its bytes, the error says why, and no copy is left beside it.
+TEST(CVOutputFile, AFailedRewriteLeavesOnlyTheTarget) {
+    const std::string big(64 * 1024, 'x');
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "move refused");
+        TempDir dir;
+        const std::string target = dir.file("song.flac");
+        writeFile(target, "old");
+        CVOutputFile file(target);
+        file.setKeepUncommitted(false);
+        if (!fullDisk) file.setMoves(refusingMoves(EPERM));
+        ASSERT_TRUE(file.create());
+        bool done = false;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fullDisk) limit.emplace(big.size() / 2);
+            done = file.writeAll(big.data(), big.size()) && file.commit();
+        }
+        EXPECT_FALSE(done);
+        EXPECT_NE(file.errorString().find(fullDisk ? "File too large" : "Cannot replace"),
+                  std::string::npos)
+            << file.errorString();
+        file.discard();
+        EXPECT_TRUE(file.keptPath().empty());
+        EXPECT_EQ(contents(target), "old");
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"song.flac"});
     }
 }
 
