@@ -7,6 +7,7 @@
 
 #include "CVFFMovie.h"
 #include "CVMetadata.h"
+#include "CVOutputFile.h"
 #include "Lirotag.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <thread>
 
 const QString BatchConvertOperation::kCDFormatName = QStringLiteral("CD");
@@ -41,6 +45,36 @@ QString carryCover(const QString& source, Lirotag::FileType sourceType, const QS
     tag.initAllData();
     tag.setImageCover(cover);
     return tag.updateMp3Tag() ? QString() : QStringLiteral("the cover could not be written");
+}
+
+// The tags of a placed file are rewritten in memory and written whole into a copy beside it,
+// which replaces it only once every byte is on disk: a full disk half-way leaves the finished
+// file exactly as it was. Why it could not be done, or an empty text.
+QString retagPlacedFile(const QString& path, Lirotag& tag) {
+    QFile placed(path);
+    if (!placed.open(QIODevice::ReadOnly))
+        return QStringLiteral("the file cannot be read: %1").arg(placed.errorString());
+    QByteArray bytes = placed.readAll();
+    if (placed.error() != QFileDevice::NoError || bytes.size() != placed.size())
+        return QStringLiteral("the file cannot be read: %1").arg(placed.errorString());
+    placed.close();
+    if (!tag.updateMp3TagInBytes(bytes)) return QStringLiteral("the file did not take them");
+    const std::string target = QFile::encodeName(path).toStdString();
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0)
+        return QStringLiteral("the file is gone: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+    CVOutputFile copy(target, CVOutputFile::Commit::Replace);
+    copy.setKeepUncommitted(false);
+    bool written = copy.create() && copy.writeAll(bytes.constData(), size_t(bytes.size()));
+    if (written && ::fchmod(copy.fd(), info.st_mode & 07777) != 0) {
+        copy.discard();
+        return QStringLiteral("the copy's permissions cannot be set: %1")
+            .arg(QString::fromLocal8Bit(strerror(errno)));
+    }
+    // commit() makes the copy durable before the rename, and removes it when that fails.
+    if (written) written = copy.commit();
+    copy.discard();
+    return written ? QString() : QString::fromStdString(copy.errorString());
 }
 
 void appendNote(QString& notes, const QString& note) {
@@ -269,15 +303,14 @@ void BatchConvertOperation::tagAlbum() {
             appendNote(result.note, QStringLiteral("no album gain: the album is silent"));
             continue;
         }
-        // The files are in place by now, so the tags are written into them where they are.
         Lirotag tag;
-        tag.setMp3MusicPath_(result.outputPath, type);
-        tag.initAllData();
+        tag.setMp3MusicPath_(QString(), type);
         tag.setTagReplayGainAlbumGain(LoudnessGain::gainText(LoudnessGain::replayGainDb(*album)));
         tag.setTagReplayGainAlbumPeak(LoudnessGain::peakText(peak));
-        if (!tag.updateMp3Tag()) {
-            appendNote(result.note, QStringLiteral("ReplayGain album tags not written: the file "
-                                                   "did not take them"));
+        const QString error = retagPlacedFile(result.outputPath, tag);
+        if (!error.isEmpty()) {
+            appendNote(result.note,
+                       QStringLiteral("ReplayGain album tags not written: %1").arg(error));
             result.replayGainFailed = true;
         }
     }

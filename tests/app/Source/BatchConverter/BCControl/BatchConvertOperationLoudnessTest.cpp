@@ -3,6 +3,7 @@
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "CVMediaSource.h"
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,17 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 namespace fs = std::filesystem;
 using testsupport::Ebur128;
+using testsupport::FileSizeLimit;
 using testsupport::TempDir;
 
 namespace {
@@ -128,6 +134,16 @@ LoudnessSettings replayGain(bool album) {
     s.mode = LoudnessSettings::Mode::ReplayGain;
     s.album = album;
     return s;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 std::vector<float> samplesOf(const QString& path) {
@@ -285,6 +301,66 @@ TEST(BatchConvertOperationLoudness, AlbumTagsFollowTheBatchAndAFailureIsTold) {
     EXPECT_FALSE(results[1].failed());
     EXPECT_TRUE(results[1].note.isEmpty()) << results[1].note.toStdString();
     EXPECT_TRUE(replayGainTags(results[1].outputPath.toStdString()).count("replaygain_album_gain"));
+}
+
+// The album values go into a copy of each placed file that then replaces it, with the file's
+// permissions. A write that fails half-way (a full disk) leaves the placed file byte-identical,
+// is told, and fails the file. No copy stays behind either way.
+TEST(BatchConvertOperationLoudness, AlbumTagsReplaceThePlacedFileWholeOrNotAtAll) {
+    struct Case {
+        const char* what;
+        QString format;
+        bool fullDisk;
+    };
+    const Case cases[] = {
+        {"mp3", kMp3, false},
+        {"m4a", kM4a, false},
+        {"flac", kFlac, false},
+        {"mp3, full disk", kMp3, true},
+        {"flac, full disk", kFlac, true},
+    };
+    const auto kMode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        auto batch =
+            batchOf({toneAt(-30, 2), toneAt(-20, 2)}, c.format, dir.path(), replayGain(true));
+        std::vector<std::string> placed(2);
+        std::vector<ino_t> inodes(2);
+        std::optional<FileSizeLimit> limit;
+        batch->onFileFinished = [&](int index, const BatchConvertOperation::Result& result) {
+            const std::string path = result.outputPath.toStdString();
+            fs::permissions(path, kMode);
+            placed[size_t(index)] = contentsOf(path);
+            inodes[size_t(index)] = inodeOf(path);
+            // Both files are placed; the album tags come next, onto a disk with no room.
+            if (c.fullDisk && index == 1) limit.emplace(placed[0].size() / 2);
+        };
+        batch->run();
+        limit.reset();
+        const auto results = batch->results();
+        for (size_t i = 0; i < results.size(); ++i) {
+            const std::string path = results[i].outputPath.toStdString();
+            ASSERT_TRUE(results[i].written);
+            EXPECT_EQ(fs::status(path).permissions(), kMode);
+            if (c.fullDisk) {
+                EXPECT_TRUE(results[i].failed());
+                EXPECT_TRUE(results[i].note.startsWith(
+                    QStringLiteral("ReplayGain album tags not written: Cannot write")))
+                    << results[i].note.toStdString();
+                EXPECT_TRUE(results[i].note.contains(QStringLiteral("File too large")));
+                EXPECT_EQ(contentsOf(path), placed[i]);
+                EXPECT_EQ(inodeOf(path), inodes[i]);
+            } else {
+                EXPECT_FALSE(results[i].failed()) << results[i].note.toStdString();
+                const auto tags = replayGainTags(path);
+                EXPECT_TRUE(tags.count("replaygain_album_gain"));
+                EXPECT_TRUE(tags.count("replaygain_track_gain"));
+                EXPECT_NE(inodeOf(path), inodes[i]); // replaced, not rewritten in place
+            }
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+    }
 }
 
 TEST(BatchConvertOperationLoudness, ProgressCoversBothPassesAndOnlyRises) {
