@@ -6,34 +6,81 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
-PromptHook::Ask& askHook() {
-    static PromptHook::Ask hook;
-    return hook;
+QStringList buttonsOf(const PromptHook::Question& question) {
+    return question.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : question.buttons;
 }
 
-PromptHook::ChooseFile& chooseFileHook() {
-    static PromptHook::ChooseFile hook;
-    return hook;
+// The box with its buttons in order; `buttons` receives them so the answer can be found.
+QMessageBox* makeBox(QWidget* parent, const PromptHook::Question& question,
+                     QList<QAbstractButton*>& buttons) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, question.title, question.text,
+                                QMessageBox::NoButton, parent);
+    box->setInformativeText(question.informativeText);
+    const QStringList titles = buttonsOf(question);
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        QPushButton* button = box->addButton(titles[i], QMessageBox::ActionRole);
+        buttons << button;
+        if (i == 0) box->setDefaultButton(button);
+        if (i == question.cancelButton) box->setEscapeButton(button);
+    }
+    if (question.buttons.isEmpty()) box->setEscapeButton(buttons.front());
+    return box;
 }
 
 } // namespace
 
+PromptHook::Question PromptHook::alert(const QString& text, const QString& informativeText) {
+    Question alert;
+    alert.text = text;
+    alert.informativeText = informativeText;
+    alert.buttons = {QStringLiteral("OK")};
+    alert.cancelButton = 0;
+    return alert;
+}
+
+PromptHook::Question PromptHook::question(const QString& text, const QString& informativeText,
+                                          const QStringList& buttons, int cancelButton) {
+    Question question;
+    question.text = text;
+    question.informativeText = informativeText;
+    question.buttons = buttons;
+    question.cancelButton = cancelButton;
+    return question;
+}
+
+PromptHook::Ask& PromptHook::askHook() {
+    static Ask hook;
+    return hook;
+}
+
+PromptHook::ChooseFile& PromptHook::chooseFileHook() {
+    static ChooseFile hook;
+    return hook;
+}
+
 int PromptHook::ask(QWidget* parent, const Question& question) {
     if (askHook()) return askHook()(parent, question);
-    QMessageBox box(QMessageBox::NoIcon, QString(), question.text, QMessageBox::NoButton, parent);
-    box.setInformativeText(question.informativeText);
     QList<QAbstractButton*> buttons;
-    for (qsizetype i = 0; i < question.buttons.size(); ++i) {
-        QPushButton* button = box.addButton(question.buttons[i], QMessageBox::ActionRole);
-        buttons << button;
-        if (i == 0) box.setDefaultButton(button);
-        if (i == question.cancelButton) box.setEscapeButton(button);
-    }
-    box.exec();
-    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    std::unique_ptr<QMessageBox> box(makeBox(parent, question, buttons));
+    box->exec();
+    const qsizetype chosen = buttons.indexOf(box->clickedButton());
     return chosen >= 0 ? int(chosen) : question.cancelButton;
+}
+
+void PromptHook::tell(QWidget* parent, const Question& alert) {
+    if (askHook()) {
+        askHook()(parent, alert);
+        return;
+    }
+    QList<QAbstractButton*> buttons;
+    QMessageBox* box = makeBox(parent, alert, buttons);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box->open();
 }
 
 QString PromptHook::chooseFile(QWidget* parent, const QString& caption, const QString& startPath,
