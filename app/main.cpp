@@ -6,9 +6,13 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a write fails (EFBIG) and is told like a full disk, instead of the
+    // signal ending the process with the file half written.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The command line runs without a display, so it is decided before any GUI application
     // object would try to reach one.
     QStringList arguments;

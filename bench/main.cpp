@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -27,6 +28,9 @@ bool registerBenchCommand(const BenchCommand& command) {
 }
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a write fails (EFBIG) and is told like a full disk, instead of the
+    // signal ending the process with the file half written.
+    std::signal(SIGXFSZ, SIG_IGN);
     const auto it = argc < 2 ? commands().end() : commands().find(argv[1]);
     const bool widgets = it != commands().end() && it->second.needsWidgets;
     // Widget benchmarks and drivers run offscreen; only the show-* commands, made for looking

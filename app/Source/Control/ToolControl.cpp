@@ -194,3 +194,21 @@ int64_t ToolControl::monotonicTick() {
         tick = std::max(now, prev + 1);
     return tick;
 }
+
+QString ToolControl::displayPath(const QString& path) {
+    const QString home = QDir::homePath();
+    const QString clean = QDir::cleanPath(path);
+    if (clean == home) return QStringLiteral("~");
+    if (clean.startsWith(home + QLatin1Char('/')))
+        return QStringLiteral("~") + clean.mid(home.size());
+    return clean;
+}
+
+QString ToolControl::couldNotWriteMessage(const QString& path, const QString& error) {
+    const qsizetype colon = error.lastIndexOf(QStringLiteral(": "));
+    const QString reason = colon >= 0 ? error.mid(colon + 2) : error;
+    const QFileInfo file(path);
+    return QStringLiteral("Could not write '%1' in %2: %3")
+        .arg(file.fileName(), displayPath(file.absolutePath()),
+             reason.isEmpty() ? QStringLiteral("unknown error") : reason);
+}

@@ -40,6 +40,11 @@ public:
     // Names of temporary files: a nanosecond tick that only grows and is never handed out
     // twice, even to two threads asking at the same nanosecond.
     static int64_t monotonicTick();
+    // A path as the user reads it: the home folder as "~".
+    static QString displayPath(const QString& path);
+    // "Could not write 'NAME' in FOLDER: REASON" for the file at `path`; REASON is the system's
+    // words at the end of `error` (after its last ": "), or all of it.
+    static QString couldNotWriteMessage(const QString& path, const QString& error);
     static bool resultISOKForPath(const QString& path);
     // Blocks the calling (UI) thread for about a second at most while the helper answers.
     static bool startCaptureSystemAudio();

@@ -11,8 +11,10 @@
 #include "View/NSBoxForBack.h"
 #include "View/NamedImage.h"
 #include "View/RecordingBackView.h"
+#include "View/ResultLineView.h"
 #include "View/ShowRecordTimerView.h"
 #include "View/ViewFont.h"
+#include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 
 #include <QCheckBox>
@@ -25,11 +27,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantAnimation>
@@ -356,16 +358,12 @@ bool AudioRecordWndController::windowShouldClose() {
 
 int AudioRecordWndController::runAlert(const QString& title, const QString& message,
                                        const QStringList& buttons) {
-    QMessageBox box(window());
-    box.setIcon(QMessageBox::Warning);
-    box.setText(title);
-    box.setInformativeText(message);
-    QList<QAbstractButton*> added;
-    for (int i = 0; i < buttons.size(); ++i)
-        added << box.addButton(buttons[i],
-                               i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
-    box.exec();
-    return int(added.indexOf(box.clickedButton()));
+    PromptHook::Question question;
+    question.text = title;
+    question.informativeText = message;
+    question.buttons = buttons;
+    question.cancelButton = int(buttons.size()) - 1;
+    return PromptHook::ask(window(), question);
 }
 
 void AudioRecordWndController::revealInFileViewer(const QString& path) {
@@ -379,4 +377,12 @@ uint64_t AudioRecordWndController::nowNanoseconds() const {
     return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::steady_clock::now().time_since_epoch())
                         .count());
+}
+
+ResultLineView* AudioRecordWndController::resultLine() {
+    if (!resultLine_) {
+        resultLine_ = new ResultLineView(mainWindow());
+        mainWindow()->statusBar()->addPermanentWidget(resultLine_, 1);
+    }
+    return resultLine_;
 }

@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QVariantAnimation;
+class ResultLineView;
 class RecordingBackView;
 class ShowRecordTimerView;
 class WaittingAudioConvertWndController;
@@ -160,6 +161,8 @@ protected:
     // A modal alert; answers the index of the button chosen.
     virtual int runAlert(const QString& title, const QString& message, const QStringList& buttons);
     virtual void revealInFileViewer(const QString& path);
+    // What the last recording saved and where; made on first use.
+    ResultLineView* resultLine();
 
 private:
     void buildWindow();
@@ -242,4 +245,5 @@ private:
     // One thread per finished recording, joined when it hands back.
     std::map<uint64_t, std::thread> conversionThreads_;
     uint64_t nextConversionId_ = 0;
+    ResultLineView* resultLine_ = nullptr;
 };

@@ -3,7 +3,10 @@
 #include "WndController/AudioRecordWndController.h"
 
 #include "AudioRecorder.h"
+#include "Control/FileManagerReveal.h"
+#include "Control/ToolControl.h"
 #include "View/RecordingBackView.h"
+#include "View/ResultLineView.h"
 #include "View/ShowRecordTimerView.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 
@@ -307,6 +310,16 @@ void AudioRecordWndController::finishExport(const RecordConvertResult& result, u
             text += QStringLiteral(" The recording is kept as %1")
                         .arg(result.keptRecordings.join(QStringLiteral(" and ")));
         showStateMessage(text, true);
+    }
+    if (!result.savedPaths.isEmpty()) {
+        const QStringList saved = result.savedPaths;
+        const QFileInfo first(saved.first());
+        resultLine()->showResult(QStringLiteral("Saved %1 in %2")
+                                     .arg(saved.size() == 1
+                                              ? first.fileName()
+                                              : QStringLiteral("%1 files").arg(saved.size()),
+                                          ToolControl::displayPath(first.absolutePath())),
+                                 [saved] { FileManagerReveal::revealPaths(saved); });
     }
     if (btnShowInFinder_->isChecked()) {
         const QStringList shown =

@@ -201,8 +201,8 @@ void BatchConvertOperation::convertOne(Worker& worker, int index) {
             exported = converter.exportedPath();
         }
         converter.setBeforeCommit({});
-        // A cancel that came just before this file's export began was cleared by it; the file
-        // is ours (never a replaced one), so it goes.
+        // A cancel that came as this file was finishing: the file is ours (never a replaced
+        // one), so it goes.
         if (cancelled_ && !exported.isEmpty()) QFile::remove(exported);
         result.written = !cancelled_ && !exported.isEmpty();
         if (result.written) result.outputPath = exported;

@@ -26,6 +26,8 @@ struct MediaData {
     // What the last batch's loudness option could not do for this record; empty when all went
     // as asked.
     QString note;
+    // Why the last batch did not convert it; empty when it did or was not asked to.
+    QString failedReason;
     MediaDataView* mediaDataView = nullptr; // the row showing it; the list view owns it
 
     double seconds() const { return cv_ff_time_to_double(duration); }

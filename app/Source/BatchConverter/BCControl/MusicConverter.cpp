@@ -65,7 +65,6 @@ void MusicConverter::exportPathBlock(const QString& path,
     std::error_code ignored;
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ignored);
-    cancel_ = false;
     exportedPath_.clear();
     errorString_.clear();
     endedEarlyAt_ = -1.0;
@@ -81,7 +80,7 @@ void MusicConverter::exportPathBlock(const QString& path,
             return beforeCommit_(QString::fromStdString(temporaryPath)).toStdString();
         });
     output.openAudio();
-    if (output.isAudioOpen()) {
+    if (output.isAudioOpen() && !cancel_) {
         CVAudioFormat input = output.outputAudioFormat();
         input.sample_fmt = cv_get_default_sample_fmt();
         output.setAudioInputFormat(input);

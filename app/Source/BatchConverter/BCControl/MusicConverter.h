@@ -105,7 +105,11 @@ public:
     bool endedEarly() const { return endedEarlyAt_ >= 0.0; }
 
     double progress() const;
+    // Stays in force for every later export of this converter, so a cancel that comes before an
+    // export begins is not lost; resetCancel lets the converter be used again.
     void cancel() { cancel_ = true; }
+    void resetCancel() { cancel_ = false; }
+    bool isCancelled() const { return cancel_; }
 
     CVFFMovieFileOutputFormat movieFormat() const { return movieFormat_; }
     void setMovieFormat(const CVFFMovieFileOutputFormat& format) { movieFormat_ = format; }

@@ -82,6 +82,22 @@ void MediaDataView::paintEvent(QPaintEvent*) {
     updateMode();
     if (media_ && media_->isSelected) drawSelect(p);
     drawTitleAndTime(p);
+    if (media_ && !media_->failedReason.isEmpty()) drawFailed(p);
+}
+
+void MediaDataView::drawFailed(QPainter& p) {
+    // A red edge and a word in the row's corner; the reason is the row's tool tip.
+    p.save();
+    p.setPen(QPen(QColor(230, 70, 60), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(contentRect().adjusted(1, 1, -1, -1), 5, 5);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.drawText(contentRect().adjusted(0, 3, -10, -3), Qt::AlignRight | Qt::AlignTop,
+               QStringLiteral("Failed"));
+    p.restore();
 }
 
 void MediaDataView::drawBackgroundAndEdge(QPainter& p) {

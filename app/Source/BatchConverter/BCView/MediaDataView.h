@@ -49,6 +49,7 @@ private:
     void drawBackgroundAndEdge(QPainter& p);
     void drawSelect(QPainter& p);
     void drawTitleAndTime(QPainter& p);
+    void drawFailed(QPainter& p);
     // A rectangle given from the bottom left, in Qt's top-left coordinates.
     QRectF fromBottomLeft(qreal x, qreal y, qreal w, qreal h) const;
 

@@ -7,14 +7,17 @@
 #include "BatchConverter/Controller/BCConvertViewController.h"
 #include "BatchConverter/Controller/BCFormatViewController.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
+#include "Control/FileManagerReveal.h"
 #include "View/NamedImage.h"
+#include "View/ResultLineView.h"
+#include "WndController/PromptHook.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,6 +38,16 @@ AudioConvertWindowController::AudioConvertWindowController(const QString& worksp
     auto* body = mainWindow()->findChild<QWidget*>(QStringLiteral("BatchConverterBody"));
 
     convertViewController_ = std::make_unique<BCConvertViewController>(this, workspace);
+    resultLine_ = new ResultLineView(mainWindow());
+    mainWindow()->statusBar()->addPermanentWidget(resultLine_, 1);
+    connect(convertViewController_.get(), &BCConvertViewController::batchSummarized, resultLine_,
+            [this](const QString& summary, const QStringList& written) {
+                if (written.isEmpty())
+                    resultLine_->showResult(summary);
+                else
+                    resultLine_->showResult(summary,
+                                            [written] { FileManagerReveal::revealPaths(written); });
+            });
     sourceViewController_ = std::make_unique<BCSourceViewController>(this);
     isLargeMode_ = true;
     formatViewController_ = std::make_unique<BCFormatViewController>(this);
@@ -185,13 +198,11 @@ void AudioConvertWindowController::performMenuCommand(MenuCommand command) {
 bool AudioConvertWindowController::windowShouldClose() {
     convertViewController_->stopCurrentPlayMedia();
     if (convertViewController_->isConverting()) {
-        auto* warning = new QMessageBox(
-            QMessageBox::Warning, QStringLiteral("Warning:"),
-            QStringLiteral("The program is converting, please stop the audio converting!"),
-            QMessageBox::Ok, window());
-        warning->setAttribute(Qt::WA_DeleteOnClose);
-        warning->setWindowModality(Qt::WindowModal);
-        warning->open();
+        PromptHook::Question warning;
+        warning.text =
+            QStringLiteral("The program is converting, please stop the audio converting!");
+        warning.title = QStringLiteral("Warning:");
+        PromptHook::tell(window(), warning);
         return false;
     }
     showGuideWnd();

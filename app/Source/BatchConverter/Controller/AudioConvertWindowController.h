@@ -8,6 +8,7 @@ class BCConvertViewController;
 class BCFormatViewController;
 class BCSourceViewController;
 class QPushButton;
+class ResultLineView;
 
 class AudioConvertWindowControllerDelegate {
 public:
@@ -38,6 +39,8 @@ public:
     BCSourceViewController* sourceViewController() const { return sourceViewController_.get(); }
     BCFormatViewController* formatViewController() const { return formatViewController_.get(); }
     BCConvertViewController* convertViewController() const { return convertViewController_.get(); }
+    // What the last batch converted and where.
+    ResultLineView* resultLine() const { return resultLine_; }
     QPushButton* bigMediaViewButton() const { return bigMediaViewButton_; }
     QPushButton* smallMediaViewButton() const { return smallMediaViewButton_; }
     bool isLargeMode() const { return isLargeMode_; }
@@ -63,6 +66,7 @@ private:
     AudioConvertWindowControllerDelegate* delegate_ = nullptr;
     // The convert pane comes first: the source pane's first refresh reaches it.
     std::unique_ptr<BCConvertViewController> convertViewController_;
+    ResultLineView* resultLine_ = nullptr;
     std::unique_ptr<BCSourceViewController> sourceViewController_;
     std::unique_ptr<BCFormatViewController> formatViewController_;
     QPushButton* bigMediaViewButton_ = nullptr;

@@ -15,6 +15,7 @@
 #include "BatchConverter/Controller/BCSourceViewController.h"
 #include "Control/FileChooser.h"
 #include "Control/FileManagerReveal.h"
+#include "Control/ToolControl.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
 
@@ -243,7 +244,11 @@ void BCConvertViewController::convertAction() {
     std::vector<BatchConvertOperation::Source> sources;
     for (const auto& media : source->sourceArray()) {
         media->note.clear();
-        if (media->mediaDataView) media->mediaDataView->update();
+        media->failedReason.clear();
+        if (media->mediaDataView) {
+            media->mediaDataView->setToolTip(QString());
+            media->mediaDataView->update();
+        }
         medias_.push_back(media);
         sources.push_back({media->path, media->name, media->seconds()});
     }
@@ -285,20 +290,42 @@ void BCConvertViewController::batchFinished() {
     workerDone_ = true;
     joinWorker();
     const auto results = convertOperation_->results();
-    for (size_t i = 0; i < medias_.size() && i < results.size(); ++i)
-        if (auto media = medias_[i].lock()) {
-            media->outputPath = results[i].outputPath;
-            media->note = results[i].note;
-            if (media->mediaDataView) {
-                media->mediaDataView->setToolTip(media->note);
-                media->mediaDataView->update();
-            }
+    const bool cancelled = convertOperation_->isCancelled();
+    int converted = 0, failed = 0;
+    QStringList written;
+    for (size_t i = 0; i < medias_.size() && i < results.size(); ++i) {
+        const BatchConvertOperation::Result& result = results[i];
+        // A file cut short by its source is kept and shown, and still counts as failed.
+        if (result.written) written << result.outputPath;
+        // Not written and no reason: the batch was stopped before it.
+        const bool fails = result.failed() && !result.error.isEmpty();
+        if (fails)
+            ++failed;
+        else if (result.written)
+            ++converted;
+        auto media = medias_[i].lock();
+        if (!media) continue;
+        media->outputPath = result.outputPath;
+        media->note = result.note;
+        media->failedReason = fails ? result.error : QString();
+        if (media->mediaDataView) {
+            media->mediaDataView->setToolTip(fails ? media->failedReason : media->note);
+            media->mediaDataView->update();
         }
+    }
+    QString summary = QStringLiteral("%1 converted, %2 failed").arg(converted).arg(failed);
+    if (cancelled) summary += QStringLiteral(" (stopped)");
+    if (!written.isEmpty())
+        summary += QStringLiteral(" · in %1")
+                       .arg(ToolControl::displayPath(QFileInfo(written.front()).absolutePath()));
+    lastSummary_ = summary;
+    lastWritten_ = written;
     changeProgress();
     if (showFileCheckbox_->isChecked() && !convertOperation_->isCancelled())
         showConvertedFilesInFinder();
     canvelConvertAction();
     emit batchEnded();
+    emit batchSummarized(lastSummary_, lastWritten_);
 }
 
 void BCConvertViewController::joinWorker() {

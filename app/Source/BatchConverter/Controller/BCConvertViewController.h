@@ -83,11 +83,16 @@ public:
     // manager shows them selected. Tests replace it.
     std::function<void(const QStringList& paths)> revealFiles;
 
+    // What the last batch said when it ended; empty before the first.
+    QString lastSummary() const { return lastSummary_; }
+
 signals:
     // isConverting() changed: the overlay came up or has gone.
     void convertingChanged();
     // The batch's worker has finished and the overlay is going away.
     void batchEnded();
+    // Right after batchEnded: "N converted, M failed" and where, with the files written.
+    void batchSummarized(const QString& summary, const QStringList& written);
 
 private:
     QWidget* buildView();
@@ -125,4 +130,6 @@ private:
     int totalConvertCount_ = 0;
     float convertPercent_ = 0.0f;
     MediaData* currentPlayMedia_ = nullptr;
+    QString lastSummary_;
+    QStringList lastWritten_;
 };

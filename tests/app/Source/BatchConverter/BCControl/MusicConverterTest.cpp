@@ -346,9 +346,13 @@ TEST(MusicConverter, CancelDuringTheSecondItemLeavesNoFile) {
     EXPECT_DOUBLE_EQ(cv_ff_time_to_double(movie->currentTime()), 0.0);
     EXPECT_FALSE(movie->exportMovie());
 
-    // A cancel given before the next export does not touch it.
+    // A cancel stays until it is reset: one that comes before an export begins (a batch
+    // cancelled between two files) stops that export too.
     source.onRead = nullptr;
-    converter.cancel();
+    converter.exportPathItems(QString::fromStdString(path), {items[0]});
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(converter.errorString().isEmpty()) << "a cancel is no error";
+    converter.resetCancel();
     converter.exportPathItems(QString::fromStdString(path), {items[0]});
     EXPECT_TRUE(std::filesystem::exists(path));
 }

@@ -4,6 +4,7 @@
 #include "BatchConverter/BCView/ConvertProgressView.h"
 #include "BatchConverter/BCView/FullWindowConvertView.h"
 #include "Control/Workspace.h"
+#include "View/ResultLineView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,6 +59,14 @@ TEST_F(BCConvertViewControllerTest, ABatchWritesEveryFileAndShowsThemWhenDone) {
     EXPECT_EQ(revealed_, QStringList{QString::fromStdString((out() / "song_1.mp3").string())});
     EXPECT_EQ(records()[0]->outputPath, revealed_.value(0));
     EXPECT_FLOAT_EQ(convert().convertPercent(), 1.0f);
+    // The window says how it went; the failed row says why.
+    const QString summary = window_->resultLine()->text();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("1 converted, 1 failed · in ")))
+        << summary.toStdString();
+    EXPECT_TRUE(records()[0]->failedReason.isEmpty());
+    EXPECT_FALSE(records()[1]->failedReason.isEmpty());
+    ASSERT_TRUE(records()[1]->mediaDataView);
+    EXPECT_EQ(records()[1]->mediaDataView->toolTip(), records()[1]->failedReason);
 }
 
 TEST_F(BCConvertViewControllerTest, CancelDuringTheSecondOfFiveKeepsOnlyTheFirst) {
