@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -263,6 +264,63 @@ void AppDelegate::editWindowControllerStartUndoProtection() {
 void AppDelegate::editWindowControllerEndUndoProtection() {
     undoProtection_ = false;
     validateMenuItems();
+}
+
+void AppDelegate::editWindowControllerDidEndExport() {
+    if (!quitAfterExports_) return;
+    for (const auto& c : mtAryAudioEditWindowControllers_)
+        if (c->isExporting()) return;
+    quitAfterExports_ = false;
+    // Not from inside the window's own report.
+    QTimer::singleShot(0, this, [this] {
+        if (guideWndController_) guideWndController_->quitTheApp();
+    });
+}
+
+bool AppDelegate::applicationShouldTerminate() {
+    QStringList exporting, changed;
+    for (const auto& c : mtAryAudioEditWindowControllers_) {
+        if (c->operationStatus() == EditWindowController::Recording) return true;
+        if (c->isExporting()) exporting << c->windowTitleText();
+        if (c->hasUnsavedChanges()) changed << c->windowTitleText();
+    }
+    auto listed = [](QStringList names) {
+        const QString last = names.takeLast();
+        return names.isEmpty() ? last
+                               : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    };
+    QWidget* parent = QApplication::activeWindow();
+    if (!exporting.isEmpty()) {
+        if (quitAfterExports_) return false;
+        const int answer = PromptHook::ask(
+            parent, PromptHook::question(
+                        QStringLiteral("Stop exporting?"),
+                        QStringLiteral("%1 %2 exporting; the files written so far are deleted.")
+                            .arg(listed(exporting), exporting.size() == 1 ? QStringLiteral("is")
+                                                                          : QStringLiteral("are")),
+                        {QStringLiteral("Stop Exporting"), QStringLiteral("Keep Exporting")}, 1));
+        if (answer != 0) return false;
+        quitAfterExports_ = true;
+        for (const auto& c : mtAryAudioEditWindowControllers_)
+            c->stopExporting(false);
+        return false;
+    }
+    if (!changed.isEmpty()) {
+        const int answer = PromptHook::ask(
+            parent, PromptHook::question(
+                        QStringLiteral("Discard the changes in %1?").arg(listed(changed)),
+                        QStringLiteral("Save them as sessions to go on with them later."),
+                        {QStringLiteral("Save"), QStringLiteral("Discard"),
+                         QStringLiteral("Cancel")},
+                        2));
+        if (answer != 0 && answer != 1) return false;
+        for (const auto& c : mtAryAudioEditWindowControllers_) {
+            // A save the user cancels keeps every window open.
+            if (answer == 0 && c->hasUnsavedChanges() && !c->saveSessionAction()) return false;
+            c->setDiscardConfirmed(true);
+        }
+    }
+    return true;
 }
 
 QString AppDelegate::audioEditHelpVideoResource() {

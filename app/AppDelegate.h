@@ -55,6 +55,11 @@ public:
     bool windowShouldClose(QWidget* window) override;
     void editWindowControllerStartUndoProtection() override;
     void editWindowControllerEndUndoProtection() override;
+    void editWindowControllerDidEndExport() override;
+    // Quit asks once for all editor windows: "Stop exporting?" while any exports (and quits
+    // when they have stopped), then whether to discard the changes of every window that has
+    // some. A window being recorded into refuses on its own when it is closed.
+    bool applicationShouldTerminate() override;
     // Opens the editor's help movie with the desktop's default player.
     void showAudioEditHelpVideo();
     // Where the help movie is bundled; empty when this build ships none.
@@ -111,4 +116,6 @@ private:
     QAction* aboutMenuItem_ = nullptr;
     std::unique_ptr<HelpWndController> helpWndController_;
     bool undoProtection_ = false;
+    // Quit goes on once the exports it stopped have ended.
+    bool quitAfterExports_ = false;
 };

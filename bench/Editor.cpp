@@ -23,12 +23,16 @@
 //   next | previous    the split seeks (playing on from there when playing)
 //   tag | cover | export   see EditorExport.cpp
 //   save | session | crash | recover   see EditorSession.cpp
+//   answer BUTTON      the button the next question is answered with (by default its cancel
+//                      button, else its first)
+// Every alert and question the window puts is printed as "prompt: TEXT", its details each on a
+// line of its own after "  ", and the button chosen as "answered BUTTON" (none for an alert).
 // With --timing every command also prints "CMD took M ms", its refresh included. An unknown
 // command or a malformed line stops the script with exit status 2.
 // --workspace DIR: DIR is the workspace, with its lock inside, emptied at a normal end as the
 // application's is; a run whose first command is not "recover" discards what an earlier run
-// left there. Without it the workspace is a temporary folder of the run. Questions a window asks
-// are declined, and file choosers cancelled.
+// left there. Without it the workspace is a temporary folder of the run. File choosers are
+// cancelled.
 #include "BenchCommand.h"
 #include "EditorExport.h"
 #include "EditorSession.h"
@@ -186,6 +190,11 @@ private:
         if (command == QLatin1String("play")) return preparePlay(action);
         if (command == QLatin1String("loop")) return prepareLoop(action);
         if (command == QLatin1String("record")) return prepareRecord(action);
+        if (command == QLatin1String("answer")) {
+            if (words_.size() < 2) return fail(QStringLiteral("usage: answer BUTTON"));
+            *action = [this, button = restOfLine(false)] { nextAnswer_ = button; };
+            return true;
+        }
         if (command == QLatin1String("next") || command == QLatin1String("previous"))
             return prepareSplitSeek(command == QLatin1String("next"), action);
         // The session and export commands parse themselves; the first that knows the word wins.
@@ -363,7 +372,13 @@ private:
                 QCoreApplication::processEvents();
                 QThread::msleep(5);
             }
-            window_.stopRecording();
+            QEventLoop loop;
+            bool inserted = false;
+            window_.stopRecording([&] {
+                inserted = true;
+                loop.quit();
+            });
+            if (!inserted && window_.recording()->isFinishing()) loop.exec();
             if (window_.soundServerMessage() != said)
                 std::printf("%s\n", qPrintable(window_.soundServerMessage()));
             std::printf("recorded %.3f\n", window_.lengthOfDataSource() - before);
@@ -410,10 +425,31 @@ private:
         return true;
     }
 
+public:
+    // The driver's answer to the window's prompts: printed, answered at once.
+    int answerPrompt(const PromptHook::Question& question) {
+        std::printf("prompt: %s\n", qPrintable(question.text));
+        for (const QString& line :
+             question.informativeText.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            std::printf("  %s\n", qPrintable(line));
+        if (question.buttons.size() < 2) return 0;
+        int chosen = question.cancelButton >= 0 ? question.cancelButton : 0;
+        if (!nextAnswer_.isEmpty()) {
+            const qsizetype asked = question.buttons.indexOf(nextAnswer_);
+            if (asked >= 0) chosen = int(asked);
+            nextAnswer_.clear();
+        }
+        std::printf("answered %s\n", qPrintable(question.buttons.at(chosen)));
+        std::fflush(stdout);
+        return chosen;
+    }
+
+private:
     bool timing_ = false;
     bool ioFailed_ = false;
     Workspace* workspace_ = nullptr;
     int commandsRun_ = 0;
+    QString nextAnswer_;
     EditWindowController window_;
     // Documents recovered beyond the first.
     std::vector<std::unique_ptr<EditWindowController>> recovered_;
@@ -479,8 +515,6 @@ int runScript(const std::vector<std::string>& args, bool show) {
     const QString workspacePath = workspace ? workspace->path() : temporary.path();
     g_strTmpPath = workspacePath;
     g_audioDataManage = std::make_unique<AudioDataManager>(workspacePath);
-    PromptHook::setAsk(
-        [](QWidget*, const PromptHook::Question& question) { return question.cancelButton; });
     PromptHook::setChooseFile(
         [](QWidget*, const QString&, const QString&, const QString&, bool) { return QString(); });
 
@@ -489,6 +523,15 @@ int runScript(const std::vector<std::string>& args, bool show) {
     int status = 0;
     {
         EditorScript editor(timing, workspace.get());
+        // Shown, the window's prompts are the real dialogs to be looked at.
+        if (show) {
+            PromptHook::setAsk({});
+            PromptHook::setChooseFile({});
+        } else {
+            PromptHook::setAsk([&editor](QWidget*, const PromptHook::Question& question) {
+                return editor.answerPrompt(question);
+            });
+        }
         QTextStream in(&script);
         for (int lineNumber = 1; !in.atEnd(); ++lineNumber) {
             const QString line = in.readLine();
@@ -505,6 +548,7 @@ int runScript(const std::vector<std::string>& args, bool show) {
             }
         }
         if (show && status == 0) QApplication::exec();
+        PromptHook::setAsk({});
     }
     g_audioDataManage.reset();
     PromptHook::setAsk({});

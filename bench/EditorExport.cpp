@@ -8,7 +8,9 @@
 //          [--sequential]
 //                      through the window's Export command with the settings chosen as in its
 //                      dialog and FOLDER as if chosen; prints each written file, then
-//                      "exported N files in S s" ("refused FOLDER" when it is no folder)
+//                      "exported N files in S s" ("refused FOLDER" when it is no folder); a file
+//                      that could not be written prints "export failed: REASON" and the script
+//                      stops with exit status 1
 #include "EditorExport.h"
 
 #include "AudioData/AudioConvertManager.h"
@@ -198,9 +200,11 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
     });
     QEventLoop loop;
     qsizetype written = 0;
-    const auto connection = QObject::connect(exporter, &AudioExportController::exportFinished,
-                                             [&](const QList<QUrl>& files) {
-                                                 written = files.size();
+    QStringList errors;
+    const auto connection = QObject::connect(exporter, &AudioExportController::exportEnded,
+                                             [&](const AudioExportController::Outcome& outcome) {
+                                                 written = outcome.files.size();
+                                                 errors = outcome.errors;
                                                  loop.quit();
                                              });
     QElapsedTimer timer;
@@ -213,6 +217,9 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
     UserDefaultControl::setStoreFile(QString());
     std::printf("exported %lld files in %.2f s\n", static_cast<long long>(written),
                 double(timer.nsecsElapsed()) / 1e9);
+    for (const QString& error : std::as_const(errors))
+        std::printf("export failed: %s\n", qPrintable(error));
+    if (!errors.isEmpty()) *failed = true;
 }
 
 } // namespace

@@ -333,6 +333,48 @@ TEST_F(AppDelegateTest, TheHelpMenuKeepsTheVideoAndAddsShortcutsAndAbout) {
     EXPECT_TRUE(app.helpWndController()->aboutWindow()->isVisible());
 }
 
+TEST_F(AppDelegateTest, QuitAsksOnceForEveryWindowWithChanges) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    app.newDocumentEditAudio();
+    app.newDocumentEditAudio();
+    QStringList asked;
+    int answer = 2; // Cancel
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        asked << question.text;
+        return answer;
+    });
+    // An edit in the first and the last window; the middle one has none.
+    std::vector<EditWindowController*> editors;
+    for (const auto& c : app.audioEditWindowControllers())
+        editors.push_back(c.get());
+    for (EditWindowController* e : {editors[0], editors[2]}) {
+        e->undoManager()->registerUndoWithTarget(e, [] {});
+        e->undoManager()->undoStack()->resetClean();
+    }
+
+    guide().quitTheApp();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front(),
+              QStringLiteral("Discard the changes in %1 and %2?")
+                  .arg(editors[0]->windowTitleText(), editors[2]->windowTitleText()));
+    EXPECT_EQ(app.audioEditWindowControllers().size(), 3u) << "Cancel keeps every window";
+    EXPECT_TRUE(fs::is_directory(g_strTmpPath.toStdString()));
+
+    // Discard: each window closes without asking again.
+    answer = 1;
+    asked.clear();
+    QTimer::singleShot(0, &guide(), [&] { guide().quitTheApp(); });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    failsafe.start(20000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(app.audioEditWindowControllers().empty());
+    PromptHook::setAsk({});
+}
+
 TEST_F(AppDelegateTest, UndoProtectionKeepsUndoAndRedoDisabled) {
     AppDelegate& app = start();
     choose(guide().guideItemAudioEdit(), nullptr);

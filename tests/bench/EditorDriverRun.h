@@ -19,9 +19,10 @@ struct EditorRun {
     QString err;
 };
 
-// `environment` holds NAME=VALUE entries added to this process's environment.
+// `environment` holds NAME=VALUE entries added to this process's environment;
+// `fileSizeLimit` (bytes, 0 for none) makes writes past it fail as on a full disk.
 inline EditorRun runEditor(const std::string& script, const QStringList& extra = {},
-                           const QStringList& environment = {}) {
+                           const QStringList& environment = {}, long fileSizeLimit = 0) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("script.txt"), script);
     QProcess tool;
@@ -29,10 +30,16 @@ inline EditorRun runEditor(const std::string& script, const QStringList& extra =
     for (const QString& variable : environment)
         env.insert(variable.section('=', 0, 0), variable.section('=', 1));
     tool.setProcessEnvironment(env);
-    tool.start(
-        QStringLiteral(TESSARO_BENCH),
+    const QStringList args =
         QStringList{QStringLiteral("editor"), QString::fromStdString(dir.file("script.txt"))} +
-            extra);
+        extra;
+    if (fileSizeLimit > 0)
+        tool.start(QStringLiteral("prlimit"),
+                   QStringList{QStringLiteral("--fsize=%1").arg(fileSizeLimit),
+                               QStringLiteral(TESSARO_BENCH)} +
+                       args);
+    else
+        tool.start(QStringLiteral(TESSARO_BENCH), args);
     EditorRun run;
     if (!tool.waitForFinished(120000)) return run;
     run.crashed = tool.exitStatus() == QProcess::CrashExit;

@@ -112,4 +112,25 @@ TEST(BenchEditorExportTest, BadLinesStopTheScript) {
     EXPECT_TRUE(QDir(QString::fromStdString(folder)).isEmpty());
 }
 
+TEST(BenchEditorExportTest, AnExportThatCannotWriteSaysWhyAndFails) {
+    testsupport::TempDir out;
+    // A quarter second: its channel files fit under the limit, its stereo render does not.
+    const std::string quarter = testsupport::fixture(
+        "tone-440-stereo-44100-250ms.wav",
+        "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=0.25 -ac 2");
+    const std::string script =
+        "open " + quarter + "\nexport " + out.path().string() + " " + kFlac + "\nlength\n";
+    const EditorRun run = runEditor(script, {}, {}, 56 * 1024);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QString printed = run.lines.join('\n');
+    const QRegularExpression failed(QStringLiteral(
+        "^export failed: Could not write 'audiotemp_\\d+\\.wav' in .+: No space left on device$"));
+    EXPECT_TRUE(run.lines.filter(failed).size() == 1) << printed.toStdString();
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("  No file was written.")))
+        << printed.toStdString();
+    EXPECT_FALSE(run.lines.filter(QRegularExpression(QStringLiteral("^length"))).size())
+        << "the script stops at the failure";
+    EXPECT_TRUE(QDir(QString::fromStdString(out.path().string())).isEmpty());
+}
+
 } // namespace

@@ -68,6 +68,9 @@ void AudioConvertManager::startGetConverterProgress() {
     {
         std::lock_guard lock(jobsMutex_);
         reportedProgress_ = 0.0f;
+        errors_.clear();
+        cancelled_ = false;
+        converter_->resetCancel();
     }
     if (!timerProgress_) {
         timerProgress_ = std::make_unique<QTimer>();
@@ -92,9 +95,11 @@ void AudioConvertManager::startExportAudioMovie(const QString& path, CVFFMovie* 
     converter_->startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
         movie ? borrowed : nullptr, 0.0, length, 0.0, 0.0, path);
     const QString error = converter_->errorString();
-    if (!error.isEmpty()) {
+    if (!error.isEmpty() && !cancelled_) {
         std::lock_guard lock(jobsMutex_);
-        errors_.append(error);
+        errors_.append(converter_->exportedPath().isEmpty()
+                           ? ToolControl::couldNotWriteMessage(path, error)
+                           : error);
     }
 }
 
@@ -137,7 +142,7 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
         std::lock_guard lock(jobsMutex_);
         for (const auto& job : jobs_) {
             if (!job->writtenPath.isEmpty()) results.append(QUrl::fromLocalFile(job->writtenPath));
-            if (!job->error.isEmpty()) errors_.append(job->error);
+            if (!job->error.isEmpty() && !cancelled_) errors_.append(job->error);
             // The tags point into `marks`, which goes with this call.
             job->tags = nullptr;
         }
@@ -161,7 +166,7 @@ void AudioConvertManager::encodeSegments(const QString& path, const QString& fol
         // A movie of its own per worker: a movie has one read position.
         const auto movie = std::make_shared<CVFFMovie>();
         if (!movie->open(path.toStdString())) return;
-        for (size_t i = next++; i < count; i = next++) {
+        for (size_t i = next++; i < count && !cancelled_; i = next++) {
             SegmentJob* job = nullptr;
             {
                 std::lock_guard lock(jobsMutex_);
@@ -184,7 +189,7 @@ void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<C
                                         Lirotag::FileType tagType) {
     job.state = SegmentJob::Running;
     // Reversed or empty times would only make a file without audio.
-    if (job.right > job.left) {
+    if (job.right > job.left && !cancelled_) {
         const QString target = QDir(folder).filePath(
             exportFileName(QDateTime::currentDateTime(), job.index, extension));
         MusicConverter& converter = *job.converter;
@@ -203,6 +208,8 @@ void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<C
                 movie, job.left, job.right, 0.0, 0.0, target);
         job.writtenPath = converter.exportedPath();
         job.error = converter.errorString();
+        if (job.writtenPath.isEmpty() && !job.error.isEmpty())
+            job.error = ToolControl::couldNotWriteMessage(target, job.error);
         if (!job.writtenPath.isEmpty() && !converter.beforeCommitError().isEmpty()) {
             const QString tags = QStringLiteral("%1 was written without its tags: %2")
                                      .arg(job.writtenPath, converter.beforeCommitError());
@@ -379,6 +386,14 @@ double AudioConvertManager::getAudioLength() {
 QStringList AudioConvertManager::errors() const {
     std::lock_guard lock(jobsMutex_);
     return errors_;
+}
+
+void AudioConvertManager::cancelExport() {
+    std::lock_guard lock(jobsMutex_);
+    cancelled_ = true;
+    converter_->cancel();
+    for (const auto& job : jobs_)
+        job->converter->cancel();
 }
 
 void AudioConvertManager::willStartExporting() {

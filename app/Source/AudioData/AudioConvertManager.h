@@ -114,15 +114,18 @@ public:
     std::vector<AudioExportMark> getExportSplitMarkInfors();
     double getAudioLength();
     // What went wrong in the last export, rendering first, then the segments in order: files
-    // not written, files cut short by a source that could not be read to its end, files
-    // written without their tags, a format number no format has.
+    // not written ("Could not write 'NAME' in FOLDER: REASON"), files cut short by a source
+    // that could not be read to its end, files written without their tags, a format number no
+    // format has. Empty after a cancel.
     QStringList errors() const;
     void willStartExporting();
     void willEndExporting();
-    // An export cannot be stopped once started.
-    void cancelExport() {}
+    // Any thread: the running render or segments stop within a chunk, those not begun never
+    // start; what they would have written is not committed. Until startGetConverterProgress.
+    void cancelExport();
+    bool isCancelled() const { return cancelled_; }
 
-    // Why the render or a segment wrote no file ("Not enough space in FOLDER"); the first such
+    // The first of errors(): why the render or a segment wrote no file; the first such
     // reason of the current export, empty when everything was written. Read once it returned.
     QString errorString() const { return errors().value(0); }
 
@@ -163,4 +166,5 @@ private:
     std::vector<std::unique_ptr<SegmentJob>> jobs_;
     float reportedProgress_ = 0.0f; // guarded by jobsMutex_
     QStringList errors_;            // guarded by jobsMutex_
+    std::atomic<bool> cancelled_{false};
 };

@@ -109,8 +109,20 @@ AudioDataItem::AudioDataItem(QString workspacePath) : workspacePath_(std::move(w
 
 AudioDataItem::~AudioDataItem() = default;
 
-bool AudioDataItem::loadAudioFromPath(const QString& path) {
+bool AudioDataItem::loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel) {
     if (workspacePath_.isEmpty()) return false;
+    cancel_ = cancel;
+    const bool loaded = loadAudio(path);
+    cancel_ = nullptr;
+    if (!loaded || !(cancel && *cancel)) return loaded;
+    source_channel_0_.reset();
+    source_channel_1_.reset();
+    QFile::remove(pathChannel_0_);
+    QFile::remove(pathChannel_1_);
+    return false;
+}
+
+bool AudioDataItem::loadAudio(const QString& path) {
     auto movie = std::make_shared<CVFFMovie>();
     movie->open(path.toStdString());
     audioLength_ = static_cast<float>(cv_ff_time_to_double(movie->duration()));
@@ -214,7 +226,8 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
     };
     int silentChunks = 0;
     bool written = true;
-    for (int64_t read = 0; written && read < total && silentChunks < kMaxSilentChunks;
+    for (int64_t read = 0;
+         written && read < total && silentChunks < kMaxSilentChunks && !cancelled();
          read += kChunkFrames) {
         std::fill(chunk.begin(), chunk.end(), 0.0f);
         const int got = movie.readFrames(chunk.data(), kChunkFrames);
@@ -266,7 +279,7 @@ std::vector<float> AudioDataItem::samplePointsFromAudioMovie(CVFFMovie& movie) {
         pairs.push_back(l);
         pairs.push_back(r);
     };
-    for (int64_t read = 0; read < total; read += kChunkFrames) {
+    for (int64_t read = 0; read < total && !cancelled(); read += kChunkFrames) {
         std::fill(chunk.begin(), chunk.end(), 0.0f);
         movie.readSample(chunk.data(), kChunkFrames);
         for (int i = 0; i < kChunkFrames; ++i) {

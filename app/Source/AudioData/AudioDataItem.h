@@ -27,8 +27,9 @@ public:
     // Decodes the file once, building the peaks and both channel files from the same chunks.
     // False for anything shorter than 0.1 s (unreadable files read as 0 s long), without a
     // workspace, and when a channel file could not be written (errorString says why; nothing
-    // is left in the workspace).
-    bool loadAudioFromPath(const QString& path);
+    // is left in the workspace). A set `cancel` stops the decoding at the next chunk, removes
+    // what was written and answers false.
+    bool loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel = nullptr);
     // Why the last load wrote no channel files ("Not enough space in FOLDER"); empty when it
     // did or when the file was refused as too short.
     const QString& errorString() const { return errorString_; }
@@ -64,6 +65,8 @@ public:
     const std::vector<float>& dataValue1() const { return dataValue1_; }
 
 private:
+    bool loadAudio(const QString& path);
+    bool cancelled() const { return cancel_ && cancel_->load(); }
     void makeChannelPaths();
     void openChannelSources();
     enum class ImportResult { Written, NotTaken, Failed };
@@ -83,4 +86,5 @@ private:
     QString errorString_;
     std::atomic<float> loadProgress_{0.0f};
     std::atomic<bool> isFinishLoad_{false};
+    const std::atomic<bool>* cancel_ = nullptr; // during loadAudioFromPath only
 };

@@ -22,9 +22,10 @@ AudioDataManager::AudioDataManager(QString workspacePath)
 
 AudioDataManager::~AudioDataManager() = default;
 
-bool AudioDataManager::loadAudioDataFromPath(const QString& path, QString* error) {
+bool AudioDataManager::loadAudioDataFromPath(const QString& path, QString* error,
+                                             const std::atomic<bool>* cancel) {
     auto item = std::make_shared<AudioDataItem>(workspacePath_);
-    const bool loaded = item->loadAudioFromPath(path);
+    const bool loaded = item->loadAudioFromPath(path, cancel);
     if (error) *error = item->errorString();
     if (!loaded) return false;
     std::lock_guard lock(mutex_);

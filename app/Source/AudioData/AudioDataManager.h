@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -21,10 +22,12 @@ public:
     AudioDataManager(const AudioDataManager&) = delete;
     AudioDataManager& operator=(const AudioDataManager&) = delete;
 
-    // Loads the file and appends it; false, with the store unchanged, when it is refused.
-    // `error`, when given, gets why the channel files could not be written ("Not enough space
-    // in FOLDER"); it stays empty for a file refused as undecodable or too short.
-    bool loadAudioDataFromPath(const QString& path, QString* error = nullptr);
+    // Loads the file and appends it; false, with the store unchanged, when it is refused or
+    // `cancel` (read while decoding, from any thread) was set meanwhile. `error`, when given,
+    // gets why the channel files could not be written ("Not enough space in FOLDER"); it stays
+    // empty for a file refused as undecodable or too short, or cancelled.
+    bool loadAudioDataFromPath(const QString& path, QString* error = nullptr,
+                               const std::atomic<bool>* cancel = nullptr);
     // `idString` is a loaded path followed by "_0" or "_1"; null when no item has that path.
     std::shared_ptr<const AudioDataItem> findAudioDataItem(const QString& idString) const;
     // 0 when the ID string names no item.

@@ -206,7 +206,9 @@ QString ToolControl::displayPath(const QString& path) {
 
 QString ToolControl::couldNotWriteMessage(const QString& path, const QString& error) {
     const qsizetype colon = error.lastIndexOf(QStringLiteral(": "));
-    const QString reason = colon >= 0 ? error.mid(colon + 2) : error;
+    QString reason = colon >= 0 ? error.mid(colon + 2) : error;
+    if (error.startsWith(QStringLiteral("Not enough space in ")))
+        reason = QStringLiteral("No space left on device");
     const QFileInfo file(path);
     return QStringLiteral("Could not write '%1' in %2: %3")
         .arg(file.fileName(), displayPath(file.absolutePath()),

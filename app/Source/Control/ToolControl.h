@@ -43,7 +43,8 @@ public:
     // A path as the user reads it: the home folder as "~".
     static QString displayPath(const QString& path);
     // "Could not write 'NAME' in FOLDER: REASON" for the file at `path`; REASON is the system's
-    // words at the end of `error` (after its last ": "), or all of it.
+    // words at the end of `error` (after its last ": "), or all of it; a writer's "Not enough
+    // space in FOLDER" says the system's "No space left on device" rather than name FOLDER twice.
     static QString couldNotWriteMessage(const QString& path, const QString& error);
     static bool resultISOKForPath(const QString& path);
     // Blocks the calling (UI) thread for about a second at most while the helper answers.

@@ -151,6 +151,7 @@ void GuideWndController::showFunctionWnd() {
 
 void GuideWndController::quitTheApp() {
     if (quitting_) return;
+    if (delegate_ && !delegate_->applicationShouldTerminate()) return;
     quitting_ = true;
     // Every other window gets its say first: one that refuses (a document still recording)
     // keeps the application, and its files in the workspace, alive.

@@ -21,6 +21,8 @@ public:
     virtual void audioRecorderIntoInterface() {}
     virtual void batchConverterIntoInterface() {}
     virtual void showFunctionWnd() {}
+    // Asked before quitting closes the windows; false keeps the application running.
+    virtual bool applicationShouldTerminate() { return true; }
 };
 
 // The launcher: three tiles, one per function. Choosing one fades the launcher out; when the

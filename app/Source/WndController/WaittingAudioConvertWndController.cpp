@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,9 +31,9 @@ WaittingAudioConvertWndController::WaittingAudioConvertWndController(const QStri
     auto* layout = new QVBoxLayout(window_.data());
     layout->setContentsMargins(24, 20, 24, 22);
     layout->setSpacing(14);
-    message_ = new QLabel(exporting ? QStringLiteral("Exporting audio, please wait...")
-                                    : QStringLiteral("Converting audio, please wait..."),
-                          window_.data());
+    messageText_ = exporting ? QStringLiteral("Exporting audio, please wait...")
+                             : QStringLiteral("Converting audio, please wait...");
+    message_ = new QLabel(messageText_, window_.data());
     message_->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), 13));
     layout->addWidget(message_);
     pIndImportProgress_ = new QProgressBar(window_.data());
@@ -41,6 +42,14 @@ WaittingAudioConvertWndController::WaittingAudioConvertWndController(const QStri
     pIndImportProgress_->setTextVisible(false);
     pIndImportProgress_->setFixedHeight(14);
     layout->addWidget(pIndImportProgress_);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), window_.data());
+    cancelButton_->setVisible(false);
+    layout->addWidget(cancelButton_, 0, Qt::AlignRight);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
+        cancelButton_->setEnabled(false);
+        message_->setText(QStringLiteral("Stopping..."));
+        emit cancelClicked();
+    });
     window_->setFixedSize(360, 100);
 }
 
@@ -61,9 +70,16 @@ void WaittingAudioConvertWndController::beginSheetForWindow(QWidget* parentWindo
     window_->show();
 }
 
+void WaittingAudioConvertWndController::setCancellable(bool cancellable) {
+    cancelButton_->setVisible(cancellable);
+    window_->setFixedSize(360, cancellable ? 140 : 100);
+}
+
 void WaittingAudioConvertWndController::startProgress() {
     if (!window_) return;
     isStartProgress_ = true;
+    message_->setText(messageText_);
+    cancelButton_->setEnabled(true);
     pIndImportProgress_->setValue(1);
     count_ = 0;
     stopTimer();

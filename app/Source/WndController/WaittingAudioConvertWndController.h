@@ -7,6 +7,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 class QWidget;
 
@@ -36,6 +37,13 @@ public:
     void endProgress();
     // 0..1; the bar shows whole percents.
     void showProgressValue(float value);
+    // A Cancel button under the bar (none by default); it emits cancelClicked and then shows
+    // that the work is stopping until endProgress.
+    void setCancellable(bool cancellable);
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+signals:
+    void cancelClicked();
 
 private:
     void stopTimer();
@@ -45,6 +53,8 @@ private:
     QPointer<QDialog> window_;
     QProgressBar* pIndImportProgress_ = nullptr;
     QLabel* message_ = nullptr;
+    QString messageText_;
+    QPushButton* cancelButton_ = nullptr;
     bool isStartProgress_ = false;
     int count_ = 0;
     QTimer* timerForProgress_ = nullptr;

@@ -5,6 +5,7 @@
 #include "Control/FileManagerReveal.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
 #include "Editor/View/ExportSettingsView.h"
+#include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,12 +34,18 @@ AudioExportController::AudioExportController(FormatInfo formatInfoDic, QString w
       noteShower_(&AudioExportController::showNotes), workspace_(std::move(workspace)) {
     convertManager_->setDelegate(this);
     convertManager_->setFormatInfo(formatInfoDic_);
+    progressWindow_->setCancellable(true);
+    connect(progressWindow_.get(), &WaittingAudioConvertWndController::cancelClicked, this,
+            &AudioExportController::cancelExport);
     buildSettingsDialog();
 }
 
 AudioExportController::~AudioExportController() {
-    // An export cannot be stopped; the engine and the marks it reads must outlive it.
-    if (worker_.joinable()) worker_.join();
+    // The engine and the marks it reads must outlive the worker; stopped, it ends within a chunk.
+    if (worker_.joinable()) {
+        convertManager_->cancelExport();
+        worker_.join();
+    }
     delete settingsDialog_.data();
 }
 
@@ -130,37 +136,52 @@ void AudioExportController::startConvert() {
     progressWindow_->startProgress();
 }
 
+void AudioExportController::cancelExport() {
+    if (isExporting()) convertManager_->cancelExport();
+}
+
 // The worker thread.
 void AudioExportController::startConverting(const QString& folder, const QString& temp,
                                             CVFFMovie* movie) {
     convertManager_->startExportAudioMovie(temp, movie);
-    const QList<QUrl> files = convertManager_->startSplitAudioExportPath(temp, folder);
+    // Cancelled, this writes nothing; it still ends the progress report.
+    Outcome outcome;
+    outcome.folder = folder;
+    outcome.files = convertManager_->startSplitAudioExportPath(temp, folder);
     // A render of a long document is large; nothing reads it once the segments are written.
     QFile::remove(temp);
+    outcome.cancelled = convertManager_->isCancelled();
+    if (outcome.cancelled) {
+        // Only this export's own files: their names were new when it wrote them.
+        for (const QUrl& file : std::as_const(outcome.files))
+            QFile::remove(file.toLocalFile());
+        outcome.files.clear();
+    } else {
+        outcome.errors = convertManager_->errors();
+    }
     QMetaObject::invokeMethod(
-        this, [this, files] { endConvertAudio(files); }, Qt::QueuedConnection);
+        this, [this, outcome] { endConvertAudio(outcome); }, Qt::QueuedConnection);
 }
 
-void AudioExportController::endConvertAudio(const QList<QUrl>& files) {
+void AudioExportController::endConvertAudio(const Outcome& outcome) {
     if (worker_.joinable()) worker_.join();
     marks_.clear();
     if (delegate_) delegate_->willEndExporting();
     progressWindow_->endProgress();
-    if (revealer_ && !files.isEmpty()) revealer_(files);
-    const QStringList notes = convertManager_->loudnessNotes();
+    if (revealer_ && !outcome.files.isEmpty() && outcome.errors.isEmpty()) revealer_(outcome.files);
+    const QStringList notes = outcome.cancelled ? QStringList() : convertManager_->loudnessNotes();
     if (noteShower_ && !notes.isEmpty())
         noteShower_(delegate_ ? delegate_->exportWindow() : nullptr, notes);
-    emit exportFinished(files);
+    emit exportFinished(outcome.files);
+    emit exportEnded(outcome);
 }
 
 void AudioExportController::showNotes(QWidget* window, const QStringList& notes) {
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Export"),
-                                QStringLiteral("Not every file is at the loudness target:"),
-                                QMessageBox::Ok, window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(notes.join(QLatin1Char('\n')));
-    box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
-    box->open();
+    PromptHook::Question alert =
+        PromptHook::alert(QStringLiteral("Not every file is at the loudness target:"),
+                          notes.join(QLatin1Char('\n')));
+    alert.title = QStringLiteral("Export");
+    PromptHook::tell(window, alert);
 }
 
 void AudioExportController::convertProgress(float progress) {

@@ -62,12 +62,23 @@ public:
 
     bool isExporting() const { return worker_.joinable(); }
 
+    // How an export ended, handed on the UI thread once the sheet has closed.
+    struct Outcome {
+        QString folder;
+        QList<QUrl> files;  // written and kept, in segment order
+        QStringList errors; // "Could not write 'NAME' in FOLDER: REASON", one per file
+        bool cancelled = false;
+    };
+
     // The Export command: pauses playback, shows the settings and then the folder chooser;
     // nothing while an export runs.
     void exportAudio();
     // Starts the export into `folder` with the current settings; false, changing nothing, for
     // an empty folder, without a workspace or while an export runs.
     bool exportToFolder(const QString& folder);
+    // The sheet's Cancel: stops within a chunk of audio; the render and the segments this
+    // export wrote are deleted, earlier files stay. Nothing when no export runs.
+    void cancelExport();
 
     // The engine's answers and reports (AudioConvertManagerDelegate).
     std::vector<AudioExportMark> getExportSplitMarkInfors() override { return marks_; }
@@ -78,6 +89,8 @@ public:
 signals:
     // After the sheet has closed, with the files written in segment order.
     void exportFinished(const QList<QUrl>& files);
+    // Right after exportFinished, with the whole story.
+    void exportEnded(const AudioExportController::Outcome& outcome);
 
 private:
     void buildSettingsDialog();
@@ -85,7 +98,7 @@ private:
     void folderChooserDidEnd(const QString& folder);
     void startConvert();
     void startConverting(const QString& folder, const QString& temp, CVFFMovie* movie);
-    void endConvertAudio(const QList<QUrl>& files);
+    void endConvertAudio(const Outcome& outcome);
     static void chooseFolderWithDialog(QWidget* parent, std::function<void(const QString&)> done);
     static void showNotes(QWidget* window, const QStringList& notes);
 

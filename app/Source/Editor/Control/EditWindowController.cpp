@@ -4,6 +4,8 @@
 #include "AudioData/AudioPlayManager.h"
 #include "AudioData/AudioRecordControl.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
+#include "Control/FileManagerReveal.h"
+#include "Control/ToolControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditPasteboard.h"
 #include "Editor/Control/AudioEditViewController.h"
@@ -16,6 +18,7 @@
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioWaveformView.h"
 #include "View/IndicatorView.h"
+#include "View/ResultLineView.h"
 #include "View/WndTitleBackView.h"
 #include "WndController/PromptHook.h"
 #include "WndController/WindowDelegate.h"
@@ -29,11 +32,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -146,6 +149,8 @@ void EditWindowController::makeCoordinators() {
         }
         setRecordingButtons(on);
     });
+    connect(recording_.get(), &EditWindowRecording::loadingChanged, this,
+            &EditWindowController::showOpeningProgress);
     opening_ = std::make_unique<EditWindowOpening>(*this, pane, left, right, *undoManager_,
                                                    audioDataManager_);
     connect(opening_.get(), &EditWindowOpening::decodingChanged, this,
@@ -179,38 +184,48 @@ void EditWindowController::windowDidLoad() {
     updateResizeRatio();
     updateCurremtTime();
     updateControlAvailability();
+    resultLine_ = new ResultLineView(window);
+    window->statusBar()->addPermanentWidget(resultLine_, 1);
     window->resize(1040, 600);
 }
 
 bool EditWindowController::canCloseWindow() {
-    if (operationStatus() != Recording) {
-        if (!session_->isModified()) return true;
-        PromptHook::Question question;
-        question.text = QStringLiteral("Discard the changes in %1?").arg(windowTitle_);
-        question.informativeText =
-            QStringLiteral("Save them as a session to go on with them later.");
-        question.buttons = {QStringLiteral("Save"), QStringLiteral("Discard"),
-                            QStringLiteral("Cancel")};
-        question.cancelButton = 2;
-        switch (PromptHook::ask(window(), question)) {
-        case 0:
-            return saveSessionAction();
-        case 1:
-            return true;
-        default:
-            return false;
-        }
+    if (operationStatus() == Recording) {
+        // Not blocking: the recording goes on behind it.
+        PromptHook::tell(window(),
+                         PromptHook::alert(QStringLiteral(
+                             "If you want to close window, please stop recording first")));
+        return false;
     }
-    // Not attached to the window, and not blocking: the recording goes on behind it.
-    auto* alert =
-        new QMessageBox(QMessageBox::NoIcon, QString(),
-                        QStringLiteral("If you want to close window, please stop recording first"),
-                        QMessageBox::Ok);
-    alert->setInformativeText(QString());
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->setWindowModality(Qt::ApplicationModal);
-    alert->open();
-    return false;
+    if (isExporting()) {
+        // Already stopping: the window closes when the export has ended.
+        if (closeAfterExport_) return false;
+        const int answer = PromptHook::ask(
+            window(), PromptHook::question(
+                          QStringLiteral("Stop exporting?"),
+                          QStringLiteral("The files this export has written so far are deleted."),
+                          {QStringLiteral("Stop Exporting"), QStringLiteral("Keep Exporting")}, 1));
+        if (answer == 0) stopExporting(true);
+        return false;
+    }
+    if (hasUnsavedChanges() && !discardConfirmed_) {
+        const int answer = PromptHook::ask(
+            window(), PromptHook::question(
+                          QStringLiteral("Discard the changes in %1?").arg(windowTitle_),
+                          QStringLiteral("Save them as a session to go on with them later."),
+                          {QStringLiteral("Save"), QStringLiteral("Discard"),
+                           QStringLiteral("Cancel")},
+                          2));
+        if (answer == 0 && !saveSessionAction()) return false;
+        if (answer != 0 && answer != 1) return false;
+    }
+    // A long file being decoded stops at once instead of holding the window.
+    opening_->cancelOpening();
+    return true;
+}
+
+bool EditWindowController::hasUnsavedChanges() const {
+    return session_ && session_->isModified();
 }
 
 void EditWindowController::updateWindowTitle() {
@@ -234,8 +249,7 @@ bool EditWindowController::saveSessionAction() {
         mainWindow()->statusBar()->showMessage(QStringLiteral("Saved %1").arg(path));
         return true;
     }
-    PromptHook::ask(
-        window(), {QStringLiteral("The session was not saved."), error, {QStringLiteral("OK")}, 0});
+    PromptHook::ask(window(), PromptHook::alert(QStringLiteral("The session was not saved."), error));
     return false;
 }
 
@@ -256,12 +270,21 @@ void EditWindowController::openSessionAction() {
 void EditWindowController::openSessionAtPath(const QString& path) {
     QString reason;
     if (!session_->openSession(path, &reason))
-        PromptHook::ask(window(),
-                        {QStringLiteral("The session '%1' could not be opened.")
-                             .arg(QFileInfo(path).fileName()),
-                         reason.isEmpty() ? QString() : reason.at(0).toUpper() + reason.mid(1),
-                         {QStringLiteral("OK")},
-                         0});
+        PromptHook::ask(window(), PromptHook::alert(
+                                      QStringLiteral("The session '%1' could not be opened.")
+                                          .arg(QFileInfo(path).fileName()),
+                                      reason.isEmpty() ? QString()
+                                                       : reason.at(0).toUpper() + reason.mid(1)));
+}
+
+bool EditWindowController::isExporting() const {
+    return audioExportController_ && audioExportController_->isExporting();
+}
+
+void EditWindowController::stopExporting(bool closeAfter) {
+    if (!isExporting()) return;
+    closeAfterExport_ = closeAfterExport_ || closeAfter;
+    audioExportController_->cancelExport();
 }
 
 bool EditWindowController::windowShouldClose() {
@@ -349,7 +372,7 @@ bool EditWindowController::canStartRecord() const {
 }
 
 bool EditWindowController::canStopRecord() const {
-    return operationStatus() == Recording;
+    return operationStatus() == Recording && !recording_->isFinishing();
 }
 
 bool EditWindowController::canCutCopyDeleteFade() const {
@@ -670,6 +693,8 @@ void EditWindowController::makeExportController() {
     row->addWidget(btnExport_);
     connect(btnExport_, &QPushButton::clicked, this, &EditWindowController::exportAudioAction);
     updateControlAvailability();
+    connect(audioExportController_.get(), &AudioExportController::exportEnded, this,
+            &EditWindowController::exportEnded);
 }
 
 void EditWindowController::exportAudioAction() {
@@ -704,4 +729,40 @@ void EditWindowController::willStartExporting() {
 void EditWindowController::willEndExporting() {
     setOperationStatus(Idle);
     if (delegate_) delegate_->editWindowControllerEndUndoProtection();
+}
+
+void EditWindowController::exportEnded(const AudioExportController::Outcome& outcome) {
+    const auto count = outcome.files.size();
+    const QString folder = ToolControl::displayPath(outcome.folder);
+    if (count > 0) {
+        const QList<QUrl> files = outcome.files;
+        resultLine_->showResult(
+            QStringLiteral("Exported %1 %2 to %3")
+                .arg(count)
+                .arg(count == 1 ? QStringLiteral("file") : QStringLiteral("files"))
+                .arg(folder),
+            [files] { FileManagerReveal::revealFiles(files); });
+    } else {
+        resultLine_->showResult(outcome.cancelled
+                                    ? QStringLiteral("Export stopped: no file was kept")
+                                    : QStringLiteral("Nothing was exported"));
+    }
+    if (!outcome.errors.isEmpty()) {
+        QStringList kept;
+        for (const QUrl& file : outcome.files)
+            kept << QFileInfo(file.toLocalFile()).fileName();
+        QString details = kept.isEmpty()
+                              ? QStringLiteral("No file was written.")
+                              : QStringLiteral("These files were written and stay in %1:\n%2")
+                                    .arg(folder, kept.join(QLatin1Char('\n')));
+        if (outcome.errors.size() > 1)
+            details += QStringLiteral("\n\n") + outcome.errors.mid(1).join(QLatin1Char('\n'));
+        PromptHook::tell(window(), PromptHook::alert(outcome.errors.front(), details));
+    }
+    if (delegate_) delegate_->editWindowControllerDidEndExport();
+    if (closeAfterExport_) {
+        closeAfterExport_ = false;
+        QWidget* w = window();
+        QTimer::singleShot(0, w, [w] { w->close(); });
+    }
 }

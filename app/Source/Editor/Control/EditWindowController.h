@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AudioData/AudioSourceItem.h"
+#include "Editor/Control/AudioEditPasteboard.h"
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
+#include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
 #include "Editor/Control/EditDocumentHost.h"
 #include "Editor/Control/EditWindowOpening.h"
@@ -19,7 +21,6 @@
 class AudioDataManager;
 class AudioEditController;
 class AudioEditViewController;
-class AudioExportController;
 class AudioPlayManager;
 class AudioRecordControl;
 class EditWindowSession;
@@ -32,6 +33,7 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 class RecordDataProvider;
+class ResultLineView;
 class UndoManager;
 class WindowDelegate;
 
@@ -43,6 +45,8 @@ public:
     virtual void openSessionInNewWindow(const QString& path) { (void)path; }
     virtual void editWindowControllerStartUndoProtection() {}
     virtual void editWindowControllerEndUndoProtection() {}
+    // An export of the window has ended (written, failed or stopped).
+    virtual void editWindowControllerDidEndExport() {}
 };
 
 // One Audio Editor window, that is one document: two channel controllers with their edit lists,
@@ -150,8 +154,21 @@ public:
 
     // --- life of the window ---
     void windowDidLoad();
-    // A document being recorded into must not be closed.
+    // A document being recorded into must not be closed; one being exported stops its export
+    // first if the user agrees ("Stop exporting?"), and one with unsaved changes asks to save
+    // (Save / Discard / Cancel). A file being opened is dropped.
     bool canCloseWindow();
+    // "Audio Edit Window N".
+    const QString& windowTitleText() const { return windowTitle_; }
+    // Edits, split marks or tags changed since the session was last saved or opened.
+    bool hasUnsavedChanges() const;
+    // The user already agreed to lose the changes (Quit asks once for every window).
+    void setDiscardConfirmed(bool confirmed) { discardConfirmed_ = confirmed; }
+    bool isExporting() const;
+    // Stops a running export; `closeAfter`: the window then closes (asking about changes).
+    void stopExporting(bool closeAfter);
+    // What the last export wrote and where.
+    ResultLineView* resultLine() const { return resultLine_; }
 
     // --- availability ---
     bool validateMenuCommand(MenuCommand command) const override;
@@ -267,7 +284,10 @@ public:
     // --- recording into the document: EditWindowRecording ---
     void recordOrStopAction() { recording_->recordOrStopAction(); }
     void startRecording() { recording_->startRecordingAction(); }
-    void stopRecording() { recording_->stopRecordingAction(); }
+    // `inserted` (may be empty): the recording is loaded and in the document.
+    void stopRecording(std::function<void()> inserted = {}) {
+        recording_->stopRecordingAction(std::move(inserted));
+    }
     // The file the running recording goes to; empty when not recording.
     QString recordPath() const { return recording_->recordPath(); }
     QComboBox* audioDevices() const { return popAudioDevices_; }
@@ -308,8 +328,11 @@ private:
     void editSelectedSpan(const std::function<void(AudioEditController&, double, double)>& edit,
                           bool clearSelection);
     void refreshAfterEdit(bool clear);
+    // Every named stretch of the record is audio this process's store holds.
+    bool storeHoldsAudioOf(const AudioEditPasteboard::Record& record) const;
     void showOpeningProgress(bool show);
     void makeExportController();
+    void exportEnded(const AudioExportController::Outcome& outcome);
 
     EditWindowControllerDelegate* delegate_ = nullptr;
     WindowDelegate* windowDelegate_ = nullptr;
@@ -336,6 +359,9 @@ private:
 
     bool isShowingSplitAndID3_ = false;
     QString soundServerMessage_;
+    bool discardConfirmed_ = false;
+    bool closeAfterExport_ = false;
+    ResultLineView* resultLine_ = nullptr;
 
     QPushButton* btnRecordOrStop_ = nullptr;
     QPushButton* btnPlayOrStop_ = nullptr;

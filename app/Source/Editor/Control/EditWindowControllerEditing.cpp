@@ -2,6 +2,7 @@
 // window's undo stack, so undo and redo take back or repeat the whole command.
 #include "Editor/Control/EditWindowController.h"
 
+#include "AudioData/AudioDataManager.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditPasteboard.h"
 #include "Editor/Control/AudioEditViewController.h"
@@ -11,6 +12,7 @@
 #include "Editor/Model/FadeRatioReferenceList.h"
 #include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
+#include "WndController/PromptHook.h"
 
 #include <algorithm>
 #include <optional>
@@ -93,6 +95,19 @@ void EditWindowController::deleteAction() {
     refreshAfterEdit(true);
 }
 
+bool EditWindowController::storeHoldsAudioOf(const AudioEditPasteboard::Record& record) const {
+    for (const auto* copy : {&record.left, &record.right}) {
+        if (!*copy) continue;
+        for (const auto& item : (*copy)->audioReferenceListItems) {
+            const auto* audio = dynamic_cast<const AudioReferenceListItem*>(item.get());
+            if (audio && !audio->isSilence() &&
+                !(audioDataManager_ && audioDataManager_->findAudioDataItem(audio->nameID())))
+                return false;
+        }
+    }
+    return true;
+}
+
 void EditWindowController::insertAction() {
     if (operationStatus() != Idle) return;
     AudioEditViewController* pane = audioEditViewController_.get();
@@ -101,6 +116,16 @@ void EditWindowController::insertAction() {
     // A foreign or damaged record, or one without audio, is refused before anything changes.
     const std::optional<AudioEditPasteboard::Record> record = AudioEditPasteboard::readRecord();
     if (!record || (!record->left && !record->right)) return;
+    // Copied in another running instance: its audio is not in this store and would paste as
+    // silence.
+    if (!storeHoldsAudioOf(*record)) {
+        PromptHook::tell(window(),
+                         PromptHook::alert(QStringLiteral("The copied audio cannot be pasted here"),
+                                           QStringLiteral("It was copied in another Tessaro "
+                                                          "window whose audio this one cannot "
+                                                          "read. Open the file here instead.")));
+        return;
+    }
     const UndoManager::Group group(*undoManager_);
     if (pane->canCutCopyDeleteFade()) deleteAction();
 

@@ -10,7 +10,10 @@
 #include "Editor/Model/UndoManager.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QPointer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,10 +21,11 @@ constexpr int kIdle = 2;
 
 // Called on a worker. A file already in the store is not decoded again: its channels carry the
 // same names, and the store answers them from the first load.
-bool loadIntoStore(AudioDataManager* store, const QString& path) {
+bool loadIntoStore(AudioDataManager* store, const QString& path,
+                   const std::atomic<bool>* cancel = nullptr) {
     if (!store || path.isEmpty()) return false;
     if (store->findAudioDataItem(path + QStringLiteral("_0"))) return true;
-    return store->loadAudioDataFromPath(path);
+    return store->loadAudioDataFromPath(path, nullptr, cancel);
 }
 
 } // namespace
@@ -34,9 +38,21 @@ EditWindowOpening::EditWindowOpening(EditDocumentHost& host, AudioEditViewContro
       undoManager_(undoManager), store_(store) {}
 
 EditWindowOpening::~EditWindowOpening() {
-    // The worker only decodes into the store; waited for so it never outlives its caller. Its
-    // queued answer goes with this object.
+    // The worker only decodes into the store; stopped and waited for so it never outlives its
+    // caller. Its queued answer goes with this object.
+    cancelOpening();
     if (openWorker_ && openWorker_->joinable()) openWorker_->join();
+}
+
+void EditWindowOpening::cancelOpening() {
+    if (cancelOpen_) *cancelOpen_ = true;
+}
+
+bool EditWindowOpening::isOpenableFile(const QString& path) {
+    struct stat info {};
+    // stat follows a link, as opening would.
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 &&
+           S_ISREG(info.st_mode);
 }
 
 void EditWindowOpening::openAction() {
@@ -55,14 +71,21 @@ void EditWindowOpening::openActionThread(const QString& path, std::function<void
         if (done) done(false);
         return;
     }
+    if (!isOpenableFile(path)) {
+        canAcceptFile_ = false;
+        if (done) done(false);
+        return;
+    }
     emit decodingChanged(true);
     AudioDataManager* store = store_;
-    openWorker_ = std::make_unique<std::thread>([this, store, path, done = std::move(done)] {
-        const bool decoded = loadIntoStore(store, path);
-        QMetaObject::invokeMethod(
-            this, [this, path, decoded, done] { finishOpening(path, decoded, done); },
-            Qt::QueuedConnection);
-    });
+    cancelOpen_ = std::make_shared<std::atomic<bool>>(false);
+    openWorker_ = std::make_unique<std::thread>(
+        [this, store, path, cancel = cancelOpen_, done = std::move(done)] {
+            const bool decoded = loadIntoStore(store, path, cancel.get()) && !*cancel;
+            QMetaObject::invokeMethod(
+                this, [this, path, decoded, done] { finishOpening(path, decoded, done); },
+                Qt::QueuedConnection);
+        });
     host_.availabilityChanged();
 }
 
@@ -83,7 +106,7 @@ void EditWindowOpening::finishOpening(const QString& path, bool decoded,
 
 bool EditWindowOpening::canAcceptFileWithName(const QString& path) {
     canAcceptFile_ = false;
-    if (host_.operationStatus() != kIdle) return false;
+    if (host_.operationStatus() != kIdle || !isOpenableFile(path)) return false;
     // The overlay needs its answer before the drop ends.
     emit decodingChanged(true);
     bool decoded = false;

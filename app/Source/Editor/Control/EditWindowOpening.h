@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -41,6 +42,12 @@ public:
     void didAcceptFileWithNameAtTime(const QString& path, double time);
 
     bool canAcceptFile() const { return canAcceptFile_; }
+    // Stops a running decode at its next chunk; the file does not go in and the store keeps
+    // nothing of it. The window closing does not wait for a long file.
+    void cancelOpening();
+    // Only regular files are opened: a FIFO or a device would block the decoder for good, and
+    // a folder holds no audio.
+    static bool isOpenableFile(const QString& path);
     // A file chosen with Open is being decoded.
     bool isOpeningFile() const { return openWorker_ != nullptr; }
 
@@ -61,4 +68,6 @@ private:
     bool canAcceptFile_ = false;
     // Joined when it hands back or the owner goes.
     std::unique_ptr<std::thread> openWorker_;
+    // Shared with the worker, which may outlive a cancelled request by a chunk.
+    std::shared_ptr<std::atomic<bool>> cancelOpen_;
 };

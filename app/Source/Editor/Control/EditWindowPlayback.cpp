@@ -34,6 +34,12 @@ EditWindowPlayback::~EditWindowPlayback() {
     playManager_.source()->setDelegate(nullptr);
 }
 
+void EditWindowPlayback::preparePlayback() {
+    if (playbackPrepared_) return;
+    playbackPrepared_ = true;
+    playManager_.preparePlayback();
+}
+
 void EditWindowPlayback::playOrStopAction() {
     if (host_.operationStatus() == kPlaying)
         pausePlayingAction();

@@ -25,9 +25,6 @@ constexpr int kLevelTimerInterval = 20;
 constexpr int kRecording = 0;
 constexpr int kIdle = 2;
 
-// The last five input levels, oldest first, shared by every editor window.
-std::array<float, 5> g_levelBuiltIns{};
-
 } // namespace
 
 EditWindowRecording::EditWindowRecording(EditDocumentHost& host, Parts parts, QObject* parent)
@@ -44,7 +41,10 @@ EditWindowRecording::EditWindowRecording(EditDocumentHost& host, Parts parts, QO
     levelTimer->start();
 }
 
-EditWindowRecording::~EditWindowRecording() = default;
+EditWindowRecording::~EditWindowRecording() {
+    // The worker only loads into the store; its queued answer goes with this object.
+    if (finishWorker_ && finishWorker_->joinable()) finishWorker_->join();
+}
 
 void EditWindowRecording::recordOrStopAction() {
     if (host_.operationStatus() == kRecording)
@@ -61,7 +61,7 @@ void EditWindowRecording::makeRecordPath() {
 
 void EditWindowRecording::startRecordingAction() {
     // Not while playing or exporting either.
-    if (host_.operationStatus() != kIdle || !parts_.store) return;
+    if (host_.operationStatus() != kIdle || !parts_.store || isFinishing()) return;
     // Never another source than the one shown: an input unplugged since is not replaced.
     if (!hasInputDevice()) return;
     if (!chosenDeviceIsPresent()) {
@@ -104,7 +104,7 @@ void EditWindowRecording::startRecordingAction() {
 }
 
 void EditWindowRecording::updateRecordInformation() {
-    if (host_.operationStatus() != kRecording) return;
+    if (host_.operationStatus() != kRecording || isFinishing()) return;
     if (parts_.recordControl.hasWriteError()) {
         stopRecordingAction();
         const QString why = parts_.recordControl.writeError();
@@ -130,14 +130,34 @@ void EditWindowRecording::updatePreviewInformation() {
     if (host_.operationStatus() == kRecording) parts_.pane.updatePreview();
 }
 
-void EditWindowRecording::stopRecordingAction() {
-    if (host_.operationStatus() != kRecording) return;
-    emit recordingChanged(false);
+void EditWindowRecording::stopRecordingAction(std::function<void()> inserted) {
+    if (host_.operationStatus() != kRecording || isFinishing()) return;
     // Read first: stopping resets it.
-    const double length = parts_.recordControl.recordAudioLength();
+    const double clockLength = parts_.recordControl.recordAudioLength();
     parts_.recordControl.stopRecord();
-    // A file that does not decode still goes in with its length, drawn flat.
-    parts_.store->loadAudioDataFromPath(recordPath_);
+    recordTimer_->stop();
+    previewTimer_->stop();
+    emit loadingChanged(true);
+    // An hour of recording is gigabytes of channel files: written off the UI thread.
+    AudioDataManager* store = parts_.store;
+    const QString path = recordPath_;
+    finishWorker_ = std::make_unique<std::thread>([this, store, path, clockLength, inserted] {
+        double length = clockLength;
+        if (store->loadAudioDataFromPath(path)) {
+            const double recorded = store->audioLengthForIDStringTag(path + QStringLiteral("_0"));
+            if (recorded > 0) length = recorded;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, length, inserted] { insertRecording(length, inserted); },
+            Qt::QueuedConnection);
+    });
+}
+
+void EditWindowRecording::insertRecording(double length, const std::function<void()>& inserted) {
+    if (finishWorker_ && finishWorker_->joinable()) finishWorker_->join();
+    finishWorker_.reset();
+    emit loadingChanged(false);
+    emit recordingChanged(false);
     recordPath_.clear();
 
     // The item grows to the length inserted, so both lists of a channel stay equally long.
@@ -155,8 +175,6 @@ void EditWindowRecording::stopRecordingAction() {
         parts_.leftProvider.clearInfo();
         parts_.rightProvider.clearInfo();
         pane.updateRecordLength(0.0);
-        recordTimer_->stop();
-        previewTimer_->stop();
         host_.updateResizeRatio();
         pane.correctBackgroundViewSize();
         pane.updatePreview();
@@ -167,6 +185,7 @@ void EditWindowRecording::stopRecordingAction() {
     }
     pane.updateRecordLineValue(recordStart_ + length);
     host_.updateDataSourceLengthValidation();
+    if (inserted) inserted();
 }
 
 QStringList EditWindowRecording::fillAudioDevices() {
@@ -201,12 +220,12 @@ void EditWindowRecording::setRecordAudioVolume(int percent) {
 }
 
 void EditWindowRecording::showAudioLevel() {
-    std::copy(g_levelBuiltIns.begin() + 1, g_levelBuiltIns.end(), g_levelBuiltIns.begin());
+    std::copy(levelBuiltIns_.begin() + 1, levelBuiltIns_.end(), levelBuiltIns_.begin());
     // Without a chosen input the capture hears the default source: not what the box shows.
-    g_levelBuiltIns.back() = hasInputDevice() ? parts_.recordControl.audioLevelValue() : 0.0f;
-    const double smoothed = 0.5 * g_levelBuiltIns[4] + 0.2 * g_levelBuiltIns[3] +
-                            0.15 * g_levelBuiltIns[2] + 0.1 * g_levelBuiltIns[1] +
-                            0.05 * g_levelBuiltIns[0];
+    levelBuiltIns_.back() = hasInputDevice() ? parts_.recordControl.audioLevelValue() : 0.0f;
+    const double smoothed = 0.5 * levelBuiltIns_[4] + 0.2 * levelBuiltIns_[3] +
+                            0.15 * levelBuiltIns_[2] + 0.1 * levelBuiltIns_[1] +
+                            0.05 * levelBuiltIns_[0];
     // The meter polls the window, which answers this.
     fBuiltInLevel_ = static_cast<float>(smoothed) * 4;
 }

@@ -7,6 +7,9 @@
 #include <QVariantMap>
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <thread>
 
 class AudioDataManager;
 class AudioEditController;
@@ -23,8 +26,10 @@ class UndoManager;
 // window; everything it is handed belongs to the window and outlives it. The store and the
 // workspace may be missing, and then nothing is recorded.
 //
-// Threads: UI thread only, the timers included. Loading the finished recording into the store
-// runs on the UI thread too, as the window waits for it.
+// Threads: UI thread only, the timers included, except loading the finished recording into the
+// store: that decodes and writes its channel files on a worker (one at a time), and hands the
+// insertion back with a queued call. Until then the document stays in its recording status.
+// The destructor waits for the worker.
 class EditWindowRecording : public QObject {
     Q_OBJECT
 public:
@@ -47,9 +52,13 @@ public:
     void recordOrStopAction();
     // Only when idle. The edit lists change only at the stop.
     void startRecordingAction();
-    // Only while recording. Inserts the recording at the edit line of its start into both
-    // channels, one undo step.
-    void stopRecordingAction();
+    // Only while recording. Stops the capture, loads the file on a worker and then inserts the
+    // recording at the edit line of its start into both channels, one undo step, as long as the
+    // frames actually recorded (the clock's length when the file cannot be decoded).
+    // `inserted` (may be empty) is told when it is in.
+    void stopRecordingAction(std::function<void()> inserted = {});
+    // The recording has stopped and its file is being loaded.
+    bool isFinishing() const { return finishWorker_ != nullptr; }
     // The record timer's action.
     void updateRecordInformation();
     // The preview timer's action.
@@ -79,11 +88,14 @@ signals:
     void recordingChanged(bool recording);
     // The chosen input was gone when recording was to start: the list was read again.
     void audioDevicesChanged(const QStringList& names);
+    // The finished recording is being loaded (true) or no longer is: the window's busy bar.
+    void loadingChanged(bool loading);
 
 private:
     void makeRecordPath();
     void chooseDevice(const QVariantMap& device);
     bool chosenDeviceIsPresent() const;
+    void insertRecording(double length, const std::function<void()>& inserted);
 
     EditDocumentHost& host_;
     Parts parts_;
@@ -95,5 +107,8 @@ private:
     QTimer* previewTimer_ = nullptr;
     QList<QVariantMap> aryAudioDevices_;
     QString chosenDeviceID_; // the sound server's name of the chosen input; empty for none
+    // The last five input levels, oldest first: this window's own, so meters do not mix.
+    std::array<float, 5> levelBuiltIns_{};
     float fBuiltInLevel_ = 0.0f;
+    std::unique_ptr<std::thread> finishWorker_;
 };

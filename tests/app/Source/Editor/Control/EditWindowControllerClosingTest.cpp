@@ -1,0 +1,260 @@
+// What the editor window tells and asks before it loses work: a failed export, the close
+// question for changes since the last export, closing during an export or an open, files that
+// must not be opened at all, and the window's own level meter.
+#include "Editor/Control/EditWindowController.h"
+
+#include "AudioData/AudioDataManager.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/AudioExportController.h"
+#include "Editor/Control/EditWindowOpening.h"
+#include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Model/SplitMarkInformation.h"
+#include "Editor/View/ExportSettingsView.h"
+#include "View/ResultLineView.h"
+#include "WndController/PromptHook.h"
+
+#include "Fixtures.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+QString tone() {
+    static const std::string path = testsupport::fixture(
+        "tone-440-stereo-44100-3s.wav",
+        "-f lavfi -i sine=frequency=440:duration=3:sample_rate=44100 -ac 2 -c:a pcm_s16le");
+    return QString::fromStdString(path);
+}
+
+QStringList filesIn(const std::filesystem::path& folder) {
+    return QDir(QString::fromStdString(folder.string())).entryList(QDir::Files);
+}
+
+// Writes past `bytes` fail with EFBIG, as on a full disk, while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+class EditWindowControllerClosingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static testsupport::TempDir config;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(config.path().string()));
+        QCoreApplication::setOrganizationName("TessaroTest");
+        QCoreApplication::setApplicationName("EditWindowControllerClosingTest");
+    }
+
+    EditWindowControllerClosingTest()
+        : store_(QString::fromStdString(workspace_.file("ws"))),
+          window_(std::make_unique<EditWindowController>(QStringLiteral("EditWindowController"),
+                                                         &store_)) {
+        window_->mainWindow()->setWindowOpacity(1.0);
+        window_->mainWindow()->show();
+        AudioExportController* exporter = window_->audioExportController();
+        exporter->setWorkspace(QString::fromStdString(workspace_.file("render")));
+        QDir().mkpath(QString::fromStdString(workspace_.file("render")));
+        exporter->setRevealer([](const QList<QUrl>&) {});
+        exporter->setFolderChooser(
+            [this](QWidget*, auto done) { done(QString::fromStdString(out_.path().string())); });
+        PromptHook::setAsk([this](QWidget*, const PromptHook::Question& question) {
+            asked_ << question.text;
+            details_ << question.informativeText;
+            return question.buttons.indexOf(answer_) >= 0 ? int(question.buttons.indexOf(answer_))
+                                                          : question.cancelButton;
+        });
+    }
+    ~EditWindowControllerClosingTest() override {
+        window_.reset();
+        PromptHook::setAsk({});
+    }
+
+    bool open(const QString& path) {
+        QEventLoop loop;
+        bool accepted = false, finished = false;
+        window_->openActionThread(path, [&](bool ok) {
+            accepted = ok;
+            finished = true;
+            loop.quit();
+        });
+        if (!finished) loop.exec();
+        return accepted;
+    }
+
+    // Through the window's command as the user would; waits for its end.
+    AudioExportController::Outcome exportNow(bool cancelAtOnce = false) {
+        AudioExportController* exporter = window_->audioExportController();
+        exporter->accessoryView()->formatSettingButton()->setCurrentIndex(2); // WAV
+        QSignalSpy ended(exporter, &AudioExportController::exportEnded);
+        window_->performMenuCommand(MenuCommand::Export);
+        exporter->settingsDialog()->accept();
+        if (cancelAtOnce) window_->audioExportController()->cancelExport();
+        EXPECT_TRUE(ended.wait(60000));
+        return ended.isEmpty() ? AudioExportController::Outcome{}
+                               : ended.front().front().value<AudioExportController::Outcome>();
+    }
+
+    SplitMarkInforManager& marks() {
+        return *window_->audioEditViewController()->splitMarkInforManager();
+    }
+
+    testsupport::TempDir workspace_, out_;
+    AudioDataManager store_;
+    std::unique_ptr<EditWindowController> window_;
+    QStringList asked_, details_;
+    QString answer_;
+};
+
+TEST_F(EditWindowControllerClosingTest, ClosingAsksOnlyWhenChangesWereNotExported) {
+    EXPECT_TRUE(window_->canCloseWindow()) << "a new, empty window";
+    EXPECT_TRUE(asked_.isEmpty());
+
+    ASSERT_TRUE(open(tone()));
+    const QString question =
+        QStringLiteral("Discard the changes in %1?").arg(window_->windowTitleText());
+    EXPECT_FALSE(window_->canCloseWindow()) << "the question was answered Cancel";
+    EXPECT_EQ(asked_, QStringList{question});
+
+    exportNow();
+    asked_.clear();
+    EXPECT_TRUE(window_->canCloseWindow()) << "everything is exported";
+    EXPECT_TRUE(asked_.isEmpty());
+
+    // Tags are typed without undo steps, and still count.
+    marks().startSplitMarkInformation()->ID3Infor()->setId3Title(QStringLiteral("New"));
+    EXPECT_FALSE(window_->canCloseWindow());
+    EXPECT_EQ(asked_, QStringList{question});
+    answer_ = QStringLiteral("Discard");
+    EXPECT_TRUE(window_->canCloseWindow());
+}
+
+TEST_F(EditWindowControllerClosingTest, AStoppedExportKeepsNothingAndLeavesEarlierFiles) {
+    ASSERT_TRUE(open(tone()));
+    marks().insertSplitMarkInfor(std::make_unique<SplitMarkInformation>(1.0));
+    const AudioExportController::Outcome first = exportNow();
+    ASSERT_EQ(first.files.size(), 2);
+    const QStringList earlier = filesIn(out_.path());
+
+    const AudioExportController::Outcome stopped = exportNow(true);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.files.isEmpty());
+    EXPECT_TRUE(stopped.errors.isEmpty());
+    EXPECT_EQ(filesIn(out_.path()), earlier);
+    EXPECT_TRUE(filesIn(workspace_.path() / "render").isEmpty()) << "the render is deleted";
+    EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
+    EXPECT_TRUE(asked_.isEmpty()) << "a stop is not an error";
+}
+
+TEST_F(EditWindowControllerClosingTest, AWriteThatFailsIsToldAndLeavesNoPartialFile) {
+    ASSERT_TRUE(open(tone()));
+    AudioExportController::Outcome outcome;
+    {
+        // Less than the render of 3 s needs.
+        const FileSizeLimit full(64 * 1024);
+        outcome = exportNow();
+    }
+    ASSERT_EQ(outcome.errors.size(), 1);
+    EXPECT_TRUE(outcome.files.isEmpty());
+    ASSERT_EQ(asked_.size(), 1);
+    EXPECT_TRUE(asked_.front().startsWith(QStringLiteral("Could not write 'audiotemp_")))
+        << asked_.front().toStdString();
+    EXPECT_TRUE(asked_.front().endsWith(QStringLiteral(": File too large")))
+        << asked_.front().toStdString();
+    EXPECT_EQ(details_.front(), QStringLiteral("No file was written."));
+    EXPECT_TRUE(filesIn(out_.path()).isEmpty());
+    EXPECT_TRUE(filesIn(workspace_.path() / "render").isEmpty());
+    EXPECT_TRUE(window_->hasUnexportedChanges()) << "nothing was exported";
+    EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
+}
+
+TEST_F(EditWindowControllerClosingTest, ASuccessfulExportSaysWhatItWroteAndWhere) {
+    ASSERT_TRUE(open(tone()));
+    marks().insertSplitMarkInfor(std::make_unique<SplitMarkInformation>(1.0));
+    exportNow();
+    const QString text = window_->resultLine()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Exported 2 files to "))) << text.toStdString();
+    EXPECT_TRUE(window_->resultLine()->showButton()->isVisibleTo(window_->mainWindow()));
+}
+
+TEST_F(EditWindowControllerClosingTest, ClosingDuringAnExportStopsItWhenTheUserAgrees) {
+    ASSERT_TRUE(open(tone()));
+    AudioExportController* exporter = window_->audioExportController();
+    QSignalSpy ended(exporter, &AudioExportController::exportEnded);
+    window_->performMenuCommand(MenuCommand::Export);
+    exporter->settingsDialog()->accept();
+    ASSERT_TRUE(window_->isExporting());
+
+    EXPECT_FALSE(window_->canCloseWindow());
+    EXPECT_EQ(asked_, QStringList{QStringLiteral("Stop exporting?")});
+    EXPECT_TRUE(window_->isExporting()) << "Keep Exporting";
+
+    answer_ = QStringLiteral("Stop Exporting");
+    EXPECT_FALSE(window_->canCloseWindow()) << "closes once the export has stopped";
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_TRUE(ended.front().front().value<AudioExportController::Outcome>().cancelled);
+    EXPECT_TRUE(filesIn(out_.path()).isEmpty());
+}
+
+TEST_F(EditWindowControllerClosingTest, OnlyRegularFilesAreOpened) {
+    const std::string fifo = out_.file("pipe.wav");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string cases[] = {fifo, out_.path().string(), "/dev/zero", out_.file("missing")};
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(open(QString::fromStdString(path)));
+        EXPECT_FALSE(window_->canAcceptFileWithName(QString::fromStdString(path)));
+        EXPECT_LT(timer.elapsed(), 2000) << "nothing blocks on it";
+    }
+    EXPECT_TRUE(EditWindowOpening::isOpenableFile(tone()));
+    EXPECT_EQ(window_->lengthOfDataSource(), 0);
+}
+
+TEST_F(EditWindowControllerClosingTest, ClosingWhileAFileOpensStopsTheDecode) {
+    // Long enough that decoding it takes far more than the close may.
+    const QString longTone = QString::fromStdString(testsupport::fixture(
+        "tone-440-stereo-44100-600s.mp3",
+        "-f lavfi -i sine=frequency=440:duration=600:sample_rate=44100 -ac 2 -c:a libmp3lame "
+        "-b:a 64k"));
+    window_->openActionThread(longTone);
+    ASSERT_TRUE(window_->isOpeningFile());
+    EXPECT_TRUE(window_->canCloseWindow());
+    QElapsedTimer timer;
+    timer.start();
+    window_.reset();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(store_.findAudioDataItem(longTone + QStringLiteral("_0")), nullptr);
+    EXPECT_TRUE(filesIn(workspace_.path() / "ws").isEmpty()) << "its channel files are gone";
+}
+
+} // namespace
