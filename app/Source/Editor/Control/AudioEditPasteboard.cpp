@@ -3,6 +3,7 @@
 #include "Editor/Model/ReferenceListArchive.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -40,6 +41,7 @@ QMimeData* AudioEditPasteboard::mimeDataOfRecord(const Record& record) {
     auto* data = new QMimeData;
     data->setData(TSRAudioEditDataPboardType, QByteArray());
     data->setData(TSRAudioEditDataType, archivedDataOfRecord(record));
+    data->setData(TSRAudioEditOriginType, QByteArray::number(QCoreApplication::applicationPid()));
     return data;
 }
 
@@ -55,5 +57,10 @@ bool AudioEditPasteboard::hasAudioEditData(QClipboard* clipboard) {
 
 std::optional<AudioEditPasteboard::Record> AudioEditPasteboard::readRecord(QClipboard* clipboard) {
     if (!hasAudioEditData(clipboard)) return std::nullopt;
-    return recordFromArchivedData(clipboardOr(clipboard)->mimeData()->data(TSRAudioEditDataType));
+    const QMimeData* data = clipboardOr(clipboard)->mimeData();
+    std::optional<Record> record = recordFromArchivedData(data->data(TSRAudioEditDataType));
+    if (record)
+        record->foreign = data->data(TSRAudioEditOriginType) !=
+                          QByteArray::number(QCoreApplication::applicationPid());
+    return record;
 }

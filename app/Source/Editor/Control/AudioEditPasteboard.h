@@ -12,9 +12,10 @@ class QMimeData;
 
 // Copied editor audio on the system clipboard: a record with a channel copy under
 // TSRKeyOfDoubleLeftTypeValue and/or TSRKeyOfDoubleRightTypeValue, written as the keyed archive
-// under a private MIME type. The audio it names lives in the one data store of the process, so a
-// copy pastes into any editor window; another running instance gets the record too and pastes
-// the names it has loaded itself (an unknown name reads as silence).
+// under a private MIME type, with the copying process's id beside it. The audio it names lives
+// in the one data store of the process, so a copy pastes into any editor window; another running
+// instance gets the record too, and pastes it only where its own store holds every name (an
+// unknown name would read as silence).
 //
 // The clipboard may hold anything another program put there: a record that does not decode
 // completely is refused as a whole. UI thread only.
@@ -32,9 +33,15 @@ public:
     static inline const QString TSRAudioEditDataType =
         QStringLiteral("application/x-tessaro-TSRAudioEditDataType");
 
+    // The process that copied: its id as text.
+    static inline const QString TSRAudioEditOriginType =
+        QStringLiteral("application/x-tessaro-origin");
+
     struct Record {
         std::optional<AudioEditChannelCopy> left;
         std::optional<AudioEditChannelCopy> right;
+        // Set by readRecord: copied by another process (or by no Tessaro).
+        bool foreign = false;
     };
 
     static QByteArray archivedDataOfRecord(const Record& record);

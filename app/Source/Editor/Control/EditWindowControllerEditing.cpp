@@ -116,9 +116,8 @@ void EditWindowController::insertAction() {
     // A foreign or damaged record, or one without audio, is refused before anything changes.
     const std::optional<AudioEditPasteboard::Record> record = AudioEditPasteboard::readRecord();
     if (!record || (!record->left && !record->right)) return;
-    // Copied in another running instance: its audio is not in this store and would paste as
-    // silence.
-    if (!storeHoldsAudioOf(*record)) {
+    // Copied in another running instance: audio this store lacks would paste as silence.
+    if (record->foreign && !storeHoldsAudioOf(*record)) {
         PromptHook::tell(window(),
                          PromptHook::alert(QStringLiteral("The copied audio cannot be pasted here"),
                                            QStringLiteral("It was copied in another Tessaro "

@@ -15,6 +15,7 @@
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditView.h"
 #include "Fixtures.h"
+#include "WndController/PromptHook.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -457,6 +458,23 @@ TEST_F(EditWindowControllerTest, ClipboardCarriesCopiesBetweenWindowsAndRefusesD
         EXPECT_EQ(leftText(), QStringLiteral("L@0+10"));
         EXPECT_FALSE(undo().canUndo());
     }
+    // Copied by another instance: names this process never loaded are refused with a word,
+    // not pasted as silence.
+    QStringList told;
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        told << question.text;
+        return 0;
+    });
+    auto* foreign = new QMimeData;
+    foreign->setData(AudioEditPasteboard::TSRAudioEditDataType, whole);
+    foreign->setData(AudioEditPasteboard::TSRAudioEditOriginType, QByteArray("1"));
+    QGuiApplication::clipboard()->setMimeData(foreign);
+    select(5, 5, 2);
+    window.insertAction();
+    PromptHook::setAsk({});
+    EXPECT_EQ(told, QStringList{QStringLiteral("The copied audio cannot be pasted here")});
+    EXPECT_EQ(leftText(), QStringLiteral("L@0+10"));
+
     QGuiApplication::clipboard()->setText(QStringLiteral("some text"));
     EXPECT_FALSE(window.validateMenuCommand(MenuCommand::Paste));
 }
