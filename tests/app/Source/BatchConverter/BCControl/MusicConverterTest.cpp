@@ -425,8 +425,9 @@ TEST(MusicConverterOutput, CancelOverAnExistingFileKeepsIt) {
     EXPECT_TRUE(converter.exportedPath().isEmpty());
     EXPECT_TRUE(converter.errorString().isEmpty()); // a cancel is not a failure
 
-    // Finished, the same export replaces it.
+    // Finished, the same export replaces it. A cancel holds until it is reset.
     source.onRead = nullptr;
+    converter.resetCancel();
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
         movieOn(source), 0.0, 1.0, 0.0, 0.0, QString::fromStdString(path));
     EXPECT_EQ(converter.exportedPath(), QString::fromStdString(path));
