@@ -107,12 +107,10 @@ bool AppDelegate::recoverLastRun() {
     }
     workspace_->leftoversRecovered();
     if (!failures.isEmpty())
-        PromptHook::ask(
-            nullptr,
-            {QStringLiteral("%1 of the documents could not be recovered.").arg(failures.size()),
-             failures.join(QLatin1Char('\n')),
-             {QStringLiteral("OK")},
-             0});
+        PromptHook::ask(nullptr, PromptHook::alert(QStringLiteral("%1 of the documents could not "
+                                                                  "be recovered.")
+                                                       .arg(failures.size()),
+                                                   failures.join(QLatin1Char('\n'))));
     if (mtAryAudioEditWindowControllers_.empty()) return false;
     functionType_ = 0;
     return true;
@@ -220,6 +218,7 @@ void AppDelegate::openFilesInEditor(const QStringList& paths) {
     guideWndController_->window()->hide();
     for (const QString& path : paths) {
         newDocumentEditAudio();
+        // A session file opens as a session, not as audio.
         mtAryAudioEditWindowControllers_.back()->openActionThread(
             QFileInfo(path).absoluteFilePath());
     }
@@ -307,12 +306,11 @@ bool AppDelegate::applicationShouldTerminate() {
     }
     if (!changed.isEmpty()) {
         const int answer = PromptHook::ask(
-            parent, PromptHook::question(
-                        QStringLiteral("Discard the changes in %1?").arg(listed(changed)),
-                        QStringLiteral("Save them as sessions to go on with them later."),
-                        {QStringLiteral("Save"), QStringLiteral("Discard"),
-                         QStringLiteral("Cancel")},
-                        2));
+            parent,
+            PromptHook::question(
+                QStringLiteral("Discard the changes in %1?").arg(listed(changed)),
+                QStringLiteral("Save them as sessions to go on with them later."),
+                {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}, 2));
         if (answer != 0 && answer != 1) return false;
         for (const auto& c : mtAryAudioEditWindowControllers_) {
             // A save the user cancels keeps every window open.

@@ -25,8 +25,9 @@
 //   save | session | crash | recover   see EditorSession.cpp
 //   answer BUTTON      the button the next question is answered with (by default its cancel
 //                      button, else its first)
-// Every alert and question the window puts is printed as "prompt: TEXT", its details each on a
-// line of its own after "  ", and the button chosen as "answered BUTTON" (none for an alert).
+// Every alert and question the window puts is printed on standard error as "prompt: TEXT", its
+// details each on a line of its own after "  ", and the button chosen as "answered BUTTON"
+// (none for an alert).
 // With --timing every command also prints "CMD took M ms", its refresh included. An unknown
 // command or a malformed line stops the script with exit status 2.
 // --workspace DIR: DIR is the workspace, with its lock inside, emptied at a normal end as the
@@ -245,6 +246,10 @@ private:
             if (window_.operationStatus() != EditWindowController::Idle) return unavailable("drop");
             const double before = pane()->lengthOfDataSource();
             dropFileAt(path, std::clamp(t, 0.0, before));
+            // The drop decodes on the window's worker.
+            QEventLoop wait;
+            while (window_.isOpeningFile())
+                wait.processEvents(QEventLoop::WaitForMoreEvents, 50);
             if (pane()->lengthOfDataSource() == before)
                 std::printf("refused %s\n", qPrintable(path));
         };
@@ -426,12 +431,13 @@ private:
     }
 
 public:
-    // The driver's answer to the window's prompts: printed, answered at once.
+    // The driver's answer to the window's prompts: printed on standard error, so that standard
+    // output keeps one line per result, and answered at once.
     int answerPrompt(const PromptHook::Question& question) {
-        std::printf("prompt: %s\n", qPrintable(question.text));
+        std::fprintf(stderr, "prompt: %s\n", qPrintable(question.text));
         for (const QString& line :
              question.informativeText.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            std::printf("  %s\n", qPrintable(line));
+            std::fprintf(stderr, "  %s\n", qPrintable(line));
         if (question.buttons.size() < 2) return 0;
         int chosen = question.cancelButton >= 0 ? question.cancelButton : 0;
         if (!nextAnswer_.isEmpty()) {
@@ -439,8 +445,7 @@ public:
             if (asked >= 0) chosen = int(asked);
             nextAnswer_.clear();
         }
-        std::printf("answered %s\n", qPrintable(question.buttons.at(chosen)));
-        std::fflush(stdout);
+        std::fprintf(stderr, "answered %s\n", qPrintable(question.buttons.at(chosen)));
         return chosen;
     }
 

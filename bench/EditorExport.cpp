@@ -8,9 +8,10 @@
 //          [--sequential]
 //                      through the window's Export command with the settings chosen as in its
 //                      dialog and FOLDER as if chosen; prints each written file, then
-//                      "exported N files in S s" ("refused FOLDER" when it is no folder); a file
-//                      that could not be written prints "export failed: REASON" and the script
-//                      stops with exit status 1
+//                      "exported N files in S s" ("refused FOLDER" when it is no folder); when
+//                      a file could not be written, the files kept are printed and then
+//                      "export failed: REASON" for each failure, and the script stops with exit
+//                      status 1
 #include "EditorExport.h"
 
 #include "AudioData/AudioConvertManager.h"
@@ -97,6 +98,7 @@ EditorCommandParse prepareTag(EditWindowController& window, const QStringList& w
         ID3Information* tags = segmentTagsAtEditLine(window);
         if (!tags) return unavailable("tag");
         (tags->*set)(value);
+        window.audioEditViewController()->splitMarkInforManager()->noteTagsEdited();
     };
     return EditorCommandParse::Ready;
 }
@@ -115,6 +117,7 @@ EditorCommandParse prepareCover(EditWindowController& window, const QStringList&
         const QImage image(path);
         if (image.isNull()) return void(std::printf("refused %s\n", qPrintable(path)));
         tags->setThumbnailImage(image);
+        window.audioEditViewController()->splitMarkInforManager()->noteTagsEdited();
     };
     return EditorCommandParse::Ready;
 }
@@ -194,16 +197,14 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
     }
     const QString folder = request.folder;
     exporter->setFolderChooser([folder](QWidget*, auto done) { done(folder); });
-    exporter->setRevealer([](const QList<QUrl>& files) {
-        for (const QUrl& file : files)
-            std::printf("%s\n", qPrintable(file.toLocalFile()));
-    });
+    // Printed from the outcome instead, which also names the files a failed export kept.
+    exporter->setRevealer([](const QList<QUrl>&) {});
     QEventLoop loop;
-    qsizetype written = 0;
+    QList<QUrl> written;
     QStringList errors;
     const auto connection = QObject::connect(exporter, &AudioExportController::exportEnded,
                                              [&](const AudioExportController::Outcome& outcome) {
-                                                 written = outcome.files.size();
+                                                 written = outcome.files;
                                                  errors = outcome.errors;
                                                  loop.quit();
                                              });
@@ -215,8 +216,11 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
     if (exporter->isExporting()) loop.exec();
     QObject::disconnect(connection);
     UserDefaultControl::setStoreFile(QString());
-    std::printf("exported %lld files in %.2f s\n", static_cast<long long>(written),
-                double(timer.nsecsElapsed()) / 1e9);
+    for (const QUrl& file : std::as_const(written))
+        std::printf("%s\n", qPrintable(file.toLocalFile()));
+    if (errors.isEmpty())
+        std::printf("exported %lld files in %.2f s\n", static_cast<long long>(written.size()),
+                    double(timer.nsecsElapsed()) / 1e9);
     for (const QString& error : std::as_const(errors))
         std::printf("export failed: %s\n", qPrintable(error));
     if (!errors.isEmpty()) *failed = true;

@@ -126,8 +126,11 @@ TEST(BenchEditorExportTest, AnExportThatCannotWriteSaysWhyAndFails) {
     const QRegularExpression failed(QStringLiteral(
         "^export failed: Could not write 'audiotemp_\\d+\\.wav' in .+: No space left on device$"));
     EXPECT_TRUE(run.lines.filter(failed).size() == 1) << printed.toStdString();
-    EXPECT_TRUE(run.lines.contains(QStringLiteral("  No file was written.")))
-        << printed.toStdString();
+    // The window's alert, as the driver prints it.
+    EXPECT_TRUE(run.err.contains(QStringLiteral("prompt: Could not write 'audiotemp_")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("\n  No file was written.\n")))
+        << run.err.toStdString();
     EXPECT_FALSE(run.lines.filter(QRegularExpression(QStringLiteral("^length"))).size())
         << "the script stops at the failure";
     EXPECT_TRUE(QDir(QString::fromStdString(out.path().string())).isEmpty());

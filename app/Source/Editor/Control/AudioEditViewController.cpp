@@ -73,6 +73,8 @@ void AudioEditViewController::buildViews() {
     splitAndID3ViewController_ = std::make_unique<SplitAndID3ViewController>(view_);
     splitAndID3ViewController_->setTableDataSource(splitMarkInforManager_.get());
     splitMarkInforManager_->addObserverForObject(splitAndID3ViewController_.get());
+    connect(splitAndID3ViewController_.get(), &SplitAndID3ViewController::tagsEdited,
+            splitMarkInforManager_.get(), &SplitMarkInforManager::noteTagsEdited);
     panelHost_ = splitAndID3ViewController_->view();
 
     audioRulerView_->setIsOnTheBottom(true);

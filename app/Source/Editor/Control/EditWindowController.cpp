@@ -13,6 +13,7 @@
 #include "Editor/Control/EditWindowSession.h"
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
+#include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
@@ -80,6 +81,9 @@ EditWindowController::EditWindowController(const QString& windowNibName,
         audioDataManager_ ? audioDataManager_->workspacePath() : QString());
     connect(session_.get(), &EditWindowSession::modifiedChanged, this,
             &EditWindowController::updateWindowTitle);
+    connect(audioEditViewController_->splitMarkInforManager(), &SplitMarkInforManager::marksEdited,
+            session_.get(), &EditWindowSession::noteMarksEdited);
+    opening_->setSessionOpener([this](const QString& path) { return openSessionFile(path); });
     connect(session_.get(), &EditWindowSession::autosaveFailed, this,
             [this](const QString& message) { mainWindow()->statusBar()->showMessage(message); });
     connect(&UpdateResizeRatioNotifier::instance(),
@@ -210,12 +214,11 @@ bool EditWindowController::canCloseWindow() {
     }
     if (hasUnsavedChanges() && !discardConfirmed_) {
         const int answer = PromptHook::ask(
-            window(), PromptHook::question(
-                          QStringLiteral("Discard the changes in %1?").arg(windowTitle_),
-                          QStringLiteral("Save them as a session to go on with them later."),
-                          {QStringLiteral("Save"), QStringLiteral("Discard"),
-                           QStringLiteral("Cancel")},
-                          2));
+            window(),
+            PromptHook::question(
+                QStringLiteral("Discard the changes in %1?").arg(windowTitle_),
+                QStringLiteral("Save them as a session to go on with them later."),
+                {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}, 2));
         if (answer == 0 && !saveSessionAction()) return false;
         if (answer != 0 && answer != 1) return false;
     }
@@ -249,7 +252,8 @@ bool EditWindowController::saveSessionAction() {
         mainWindow()->statusBar()->showMessage(QStringLiteral("Saved %1").arg(path));
         return true;
     }
-    PromptHook::ask(window(), PromptHook::alert(QStringLiteral("The session was not saved."), error));
+    PromptHook::ask(window(),
+                    PromptHook::alert(QStringLiteral("The session was not saved."), error));
     return false;
 }
 
@@ -258,23 +262,27 @@ void EditWindowController::openSessionAction() {
     const QString path =
         PromptHook::chooseFile(window(), QStringLiteral("Open Session"), QString(),
                                QStringLiteral("Tessaro sessions (*.tessaro)"), false);
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) openSessionFile(path);
+}
+
+bool EditWindowController::openSessionFile(const QString& path) {
     // A document with work in it stays as it is.
     if (lengthOfDataSource() != 0 || session_->isModified()) {
         if (delegate_) delegate_->openSessionInNewWindow(path);
-        return;
+        return false;
     }
-    openSessionAtPath(path);
+    return openSessionAtPath(path);
 }
 
-void EditWindowController::openSessionAtPath(const QString& path) {
+bool EditWindowController::openSessionAtPath(const QString& path) {
     QString reason;
-    if (!session_->openSession(path, &reason))
-        PromptHook::ask(window(), PromptHook::alert(
-                                      QStringLiteral("The session '%1' could not be opened.")
-                                          .arg(QFileInfo(path).fileName()),
-                                      reason.isEmpty() ? QString()
-                                                       : reason.at(0).toUpper() + reason.mid(1)));
+    if (session_->openSession(path, &reason)) return true;
+    PromptHook::ask(
+        window(),
+        PromptHook::alert(
+            QStringLiteral("The session '%1' could not be opened.").arg(QFileInfo(path).fileName()),
+            reason.isEmpty() ? QString() : reason.at(0).toUpper() + reason.mid(1)));
+    return false;
 }
 
 bool EditWindowController::isExporting() const {
@@ -567,6 +575,7 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
 // --- pane delegate -------------------------------------------------------------------------
 
 void EditWindowController::updateDataSourceLengthValidation() {
+    if (lengthOfDataSource() != 0) playback_->preparePlayback();
     emit menuValidationChanged();
 }
 

@@ -149,8 +149,11 @@ public:
     bool saveSessionAction();
     // Asks for a session file; an empty document is replaced by it, else a new window opens it.
     void openSessionAction();
+    // An empty document is replaced by the session at `path`, else a new window opens it; true
+    // when this window now shows it.
+    bool openSessionFile(const QString& path);
     // Replaces the document by the session at `path`; a failure is told in an alert.
-    void openSessionAtPath(const QString& path);
+    bool openSessionAtPath(const QString& path);
 
     // --- life of the window ---
     void windowDidLoad();

@@ -7,11 +7,18 @@
 #include "Editor/Control/EditDocumentHost.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/AudioReferenceListItem.h"
+#include "Editor/Model/EditSession.h"
 #include "Editor/Model/UndoManager.h"
+
+#include "CVFFMovie.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -66,30 +73,57 @@ void EditWindowOpening::openAction() {
     });
 }
 
+bool EditWindowOpening::isSessionFile(const QString& path) {
+    return path.endsWith(EditSession::kFileSuffix, Qt::CaseInsensitive);
+}
+
 void EditWindowOpening::openActionThread(const QString& path, std::function<void(bool)> done) {
-    if (host_.operationStatus() != kIdle || isOpeningFile()) {
+    startDecoding(path, std::numeric_limits<double>::quiet_NaN(), std::move(done));
+}
+
+bool EditWindowOpening::canAcceptFileWithName(const QString& path) {
+    canAcceptFile_ = false;
+    if (host_.operationStatus() != kIdle || isOpeningFile() || !isOpenableFile(path)) return false;
+    if (isSessionFile(path)) return canAcceptFile_ = true;
+    // Only the container's header is read here, so that of several dropped files the first
+    // with audio is taken; decoding it waits for the worker.
+    CVFFMovie probe;
+    canAcceptFile_ = probe.open(path.toStdString()) && !probe.audios().empty();
+    probe.close();
+    return canAcceptFile_;
+}
+
+void EditWindowOpening::didAcceptFileWithNameAtTime(const QString& path, double time,
+                                                    std::function<void(bool)> done) {
+    startDecoding(path, time, std::move(done));
+}
+
+void EditWindowOpening::startDecoding(const QString& path, double time,
+                                      std::function<void(bool)> done) {
+    if (host_.operationStatus() != kIdle || isOpeningFile() || !isOpenableFile(path)) {
+        canAcceptFile_ = false;
         if (done) done(false);
         return;
     }
-    if (!isOpenableFile(path)) {
-        canAcceptFile_ = false;
-        if (done) done(false);
+    if (isSessionFile(path)) {
+        const bool opened = sessionOpener_ && sessionOpener_(path);
+        if (done) done(opened);
         return;
     }
     emit decodingChanged(true);
     AudioDataManager* store = store_;
     cancelOpen_ = std::make_shared<std::atomic<bool>>(false);
-    openWorker_ = std::make_unique<std::thread>(
-        [this, store, path, cancel = cancelOpen_, done = std::move(done)] {
-            const bool decoded = loadIntoStore(store, path, cancel.get()) && !*cancel;
-            QMetaObject::invokeMethod(
-                this, [this, path, decoded, done] { finishOpening(path, decoded, done); },
-                Qt::QueuedConnection);
-        });
+    openWorker_ = std::make_unique<std::thread>([this, store, path, time, cancel = cancelOpen_,
+                                                 done = std::move(done)] {
+        const bool decoded = loadIntoStore(store, path, cancel.get()) && !*cancel;
+        QMetaObject::invokeMethod(
+            this, [this, path, time, decoded, done] { finishOpening(path, time, decoded, done); },
+            Qt::QueuedConnection);
+    });
     host_.availabilityChanged();
 }
 
-void EditWindowOpening::finishOpening(const QString& path, bool decoded,
+void EditWindowOpening::finishOpening(const QString& path, double time, bool decoded,
                                       const std::function<void(bool)>& done) {
     if (openWorker_ && openWorker_->joinable()) openWorker_->join();
     openWorker_.reset();
@@ -97,32 +131,17 @@ void EditWindowOpening::finishOpening(const QString& path, bool decoded,
     // The document may have started playing or recording while the file was decoded.
     canAcceptFile_ = decoded && host_.operationStatus() == kIdle;
     if (canAcceptFile_) {
-        pane_.preprocessWhenOpen();
-        didAcceptFileWithNameAtTime(path, pane_.getEditInsertingLineOfTime());
+        if (std::isnan(time)) {
+            pane_.preprocessWhenOpen();
+            time = pane_.getEditInsertingLineOfTime();
+        }
+        insertFileAtTime(path, std::clamp(time, 0.0, host_.lengthOfDataSource()));
     }
     host_.availabilityChanged();
     if (done) done(canAcceptFile_);
 }
 
-bool EditWindowOpening::canAcceptFileWithName(const QString& path) {
-    canAcceptFile_ = false;
-    if (host_.operationStatus() != kIdle || !isOpenableFile(path)) return false;
-    // The overlay needs its answer before the drop ends.
-    emit decodingChanged(true);
-    bool decoded = false;
-    QEventLoop loop;
-    std::thread worker([&] {
-        decoded = loadIntoStore(store_, path);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
-    emit decodingChanged(false);
-    canAcceptFile_ = decoded && host_.operationStatus() == kIdle;
-    return canAcceptFile_;
-}
-
-void EditWindowOpening::didAcceptFileWithNameAtTime(const QString& path, double time) {
+void EditWindowOpening::insertFileAtTime(const QString& path, double time) {
     if (host_.operationStatus() != kIdle || !store_) return;
     const QString names[2] = {path + QStringLiteral("_0"), path + QStringLiteral("_1")};
     const double lengths[2] = {store_->audioLengthForIDStringTag(names[0]),

@@ -15,8 +15,9 @@ class EditDocumentHost;
 class UndoManager;
 
 // Opening and dropping files into the editor's document: a file is decoded into the store and
-// its two channels go in at the edit line, snapped to the nearest segment boundary for Open, as
-// one undo step. Owned by the window; what it is handed belongs to the window and outlives it;
+// its two channels go in at the edit line (snapped to the nearest segment boundary for Open, the
+// drop point for a drop), as one undo step. A session file is handed to the session opener
+// instead. Owned by the window; what it is handed belongs to the window and outlives it;
 // the store may be missing, and then nothing opens.
 //
 // Threads: decoding a long file takes seconds, so it runs on a worker (one at a time) while the
@@ -36,10 +37,17 @@ public:
     // Decodes on a worker and inserts on the UI thread; `done` (may be empty) gets whether the
     // file went in, once everything is over.
     void openActionThread(const QString& path, std::function<void(bool)> done = {});
-    // A dropped file: decoded before answering, in a local loop that keeps drawing but holds
-    // back the user's input.
+    // A drop: answered from the file's header (a regular file with audio, or a session, while
+    // the window is idle); the accepted file is then decoded on the worker as Open does and
+    // goes in at `time`.
     bool canAcceptFileWithName(const QString& path);
-    void didAcceptFileWithNameAtTime(const QString& path, double time);
+    void didAcceptFileWithNameAtTime(const QString& path, double time,
+                                     std::function<void(bool)> done = {});
+    // Opens a session file (".tessaro") that was chosen or dropped; true when this window's
+    // document now is that session.
+    using SessionOpener = std::function<bool(const QString& path)>;
+    void setSessionOpener(SessionOpener opener) { sessionOpener_ = std::move(opener); }
+    static bool isSessionFile(const QString& path);
 
     bool canAcceptFile() const { return canAcceptFile_; }
     // Stops a running decode at its next chunk; the file does not go in and the store keeps
@@ -48,7 +56,7 @@ public:
     // Only regular files are opened: a FIFO or a device would block the decoder for good, and
     // a folder holds no audio.
     static bool isOpenableFile(const QString& path);
-    // A file chosen with Open is being decoded.
+    // A file chosen with Open or dropped is being decoded.
     bool isOpeningFile() const { return openWorker_ != nullptr; }
 
 signals:
@@ -56,7 +64,11 @@ signals:
     void decodingChanged(bool decoding);
 
 private:
-    void finishOpening(const QString& path, bool decoded, const std::function<void(bool)>& done);
+    // `time`: where the file goes in; NaN for Open's snapped edit line.
+    void startDecoding(const QString& path, double time, std::function<void(bool)> done);
+    void finishOpening(const QString& path, double time, bool decoded,
+                       const std::function<void(bool)>& done);
+    void insertFileAtTime(const QString& path, double time);
 
     EditDocumentHost& host_;
     AudioEditViewController& pane_;
@@ -66,6 +78,7 @@ private:
     AudioDataManager* store_;
 
     bool canAcceptFile_ = false;
+    SessionOpener sessionOpener_;
     // Joined when it hands back or the owner goes.
     std::unique_ptr<std::thread> openWorker_;
     // Shared with the worker, which may outlive a cancelled request by a chunk.

@@ -72,7 +72,7 @@ EditWindowSession::EditWindowSession(EditDocumentHost& host, AudioEditViewContro
     QUndoStack* stack = undoManager_.undoStack();
     connect(stack, &QUndoStack::indexChanged, this, &EditWindowSession::scheduleAutosave);
     connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        emit modifiedChanged(!clean);
+        emit modifiedChanged(!clean || marksEdited_);
         scheduleAutosave();
     });
 }
@@ -82,7 +82,19 @@ EditWindowSession::~EditWindowSession() {
 }
 
 bool EditWindowSession::isModified() const {
-    return !undoManager_.undoStack()->isClean();
+    return marksEdited_ || !undoManager_.undoStack()->isClean();
+}
+
+void EditWindowSession::noteMarksEdited() {
+    if (restoring_) return;
+    setMarksEdited(true);
+    scheduleAutosave();
+}
+
+void EditWindowSession::setMarksEdited(bool edited) {
+    const bool was = isModified();
+    marksEdited_ = edited;
+    if (isModified() != was) emit modifiedChanged(isModified());
 }
 
 EditSession EditWindowSession::sessionOfDocument() const {
@@ -125,6 +137,7 @@ bool EditWindowSession::saveSession(const QString& path, QString* error) {
         return false;
     sessionPath_ = QFileInfo(path).absoluteFilePath();
     undoManager_.undoStack()->setClean();
+    setMarksEdited(false);
     return true;
 }
 
@@ -199,6 +212,7 @@ bool EditWindowSession::recoverSession(const QString& path, const QString& fromW
 }
 
 void EditWindowSession::restoreSession(const EditSession& session, bool asSaved) {
+    restoring_ = true;
     undoManager_.beginUndoGrouping();
     replaceChannel(left_, session.channels[0]);
     replaceChannel(right_, session.channels[1]);
@@ -230,11 +244,13 @@ void EditWindowSession::restoreSession(const EditSession& session, bool asSaved)
     pane_.updateBackgroundView();
     host_.updateCurremtTime();
     host_.updateDataSourceLengthValidation();
+    restoring_ = false;
     if (asSaved) {
         undoManager_.undoStack()->setClean();
     } else {
         undoManager_.undoStack()->resetClean();
     }
+    setMarksEdited(false);
     host_.availabilityChanged();
 }
 

@@ -17,8 +17,9 @@ class UndoManager;
 // one, and the autosave that lets a crashed run's work be recovered. Owned by the window; what
 // it is handed belongs to the window and outlives it.
 //
-// The document counts as saved while the window's undo stack is at its clean index. After each
-// change of the stack the autosave is written into the workspace (at most every
+// The document counts as saved while the window's undo stack is at its clean index and no split
+// mark or tag was edited since (those edits make no undo steps). After each change of the stack
+// or of the marks and tags the autosave is written into the workspace (at most every
 // kAutosaveIntervalMs, so a crash loses at most that much work); a saved document has none.
 //
 // Threads: UI thread, except that opening decodes the session's audio on a worker while a local
@@ -57,6 +58,9 @@ public:
     // The session file the document was last saved to or opened from; empty when none.
     const QString& sessionPath() const { return sessionPath_; }
     bool isModified() const;
+    // A split mark was added, moved or deleted, or a segment's tags edited: the document
+    // counts as changed until it is saved, as after an undo group.
+    void noteMarksEdited();
 
     const QString& autosavePath() const { return autosavePath_; }
     bool hasPendingAutosave() const;
@@ -70,6 +74,7 @@ signals:
 
 private:
     void scheduleAutosave();
+    void setMarksEdited(bool edited);
     // Checks, locates and decodes the session's sources; false with `reason`.
     bool prepareSources(EditSession& session, QString* reason);
     // Moves audio that lives only in `fromWorkspace` into this window's workspace.
@@ -87,4 +92,7 @@ private:
     QTimer* autosaveTimer_;
     QElapsedTimer sinceAutosave_;
     bool autosaveFailing_ = false;
+    bool marksEdited_ = false;
+    // Replacing the document moves marks without it being the user's edit.
+    bool restoring_ = false;
 };

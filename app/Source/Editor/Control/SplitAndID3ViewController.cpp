@@ -334,8 +334,11 @@ void SplitAndID3ViewController::controlTextDidChange(QLineEdit* field) {
         {id3DiskOf_, &ID3Information::setId3DiskOf},
         {id3Comments_, &ID3Information::setId3Comments},
     };
-    for (const auto& [edit, setter] : targets)
-        if (edit == field) (info->*setter)(field->text());
+    for (const auto& [edit, setter] : targets) {
+        if (edit != field) continue;
+        (info->*setter)(field->text());
+        emit tagsEdited();
+    }
 }
 
 void SplitAndID3ViewController::chooseThumbnailImage() {
@@ -354,8 +357,9 @@ void SplitAndID3ViewController::didChooseThumbnailFile(const QString& path) {
 }
 
 void SplitAndID3ViewController::didAcceptNewThumbnail() {
-    if (edittingID3Information_)
-        edittingID3Information_->setThumbnailImage(imagePreviewView_->thumbnail());
+    if (!edittingID3Information_) return;
+    edittingID3Information_->setThumbnailImage(imagePreviewView_->thumbnail());
+    emit tagsEdited();
 }
 
 void SplitAndID3ViewController::deleteOnBackgroundView(QObject*) {

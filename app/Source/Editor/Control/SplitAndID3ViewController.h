@@ -104,6 +104,8 @@ public:
 signals:
     // Observed by the split mark manager; carries this table under "KeyOfTableView".
     void DeleteFromTableView(const QVariantMap& userInfo);
+    // A field or the cover of the segment shown was changed by the user.
+    void tagsEdited();
 
 private:
     void awakeFromNib();

@@ -21,6 +21,7 @@ void SplitMarkInforManager::insertSplitMarkInfor(std::unique_ptr<SplitMarkInform
         delegate_->updateSplitMarksForTableView();
         delegate_->updateAudioPreivewView();
     }
+    emit marksEdited();
 }
 
 void SplitMarkInforManager::removeSplitMarkByMarkID(const QString& markID) {
@@ -32,12 +33,14 @@ void SplitMarkInforManager::removeSplitMarkByMarkID(const QString& markID) {
 void SplitMarkInforManager::changeMarkTimeToByMarkID(double time, const QString& markID) {
     SplitMarkInformation* mark = SplitMarkInformationByMarkID(markID);
     if (!mark) return;
+    if (mark->markTime() == time) return;
     mark->updateMarkValue(time);
     sortSplitMarkInfors();
     if (delegate_) {
         delegate_->updateSplitMarksForTableView();
         delegate_->updateAudioPreivewView();
     }
+    emit marksEdited();
 }
 
 bool SplitMarkInforManager::addObserverForObject(QObject* object) {
@@ -186,6 +189,7 @@ bool SplitMarkInforManager::tableViewSetObjectValueForTableColumnRow(SplitTableV
     if (!mark) return false;
     if (column == kColumnMarkCustomTitle) {
         mark->setMarkCustomTitle(value.isValid() ? value.toString() : QString());
+        emit marksEdited();
         return true;
     }
     if (column != kColumnMarkRepresentation || !mark->updateRepresentation(value.toString()))
@@ -196,6 +200,7 @@ bool SplitMarkInforManager::tableViewSetObjectValueForTableColumnRow(SplitTableV
         delegate_->updateTableViewChoosenIndex(indexOfMarkID(mark->markID()));
         delegate_->updateAudioPreivewView();
     }
+    emit marksEdited();
     return true;
 }
 
@@ -229,6 +234,7 @@ double SplitMarkInforManager::removeSplitMarkAtIndex(qsizetype index) {
         delegate_->updateSplitMarksForTableView();
         delegate_->updateAudioPreivewView();
     }
+    emit marksEdited();
     return time;
 }
 

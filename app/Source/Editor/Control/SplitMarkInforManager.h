@@ -94,8 +94,17 @@ public:
                                                   const QString& column, qsizetype row) override;
     void tableViewSelectionDidChange(const SplitTableView* tableView) override;
 
+    // A mark's tags were edited in place (they are reached through ID3InformationByMarkID):
+    // told on as marksEdited.
+    void noteTagsEdited() { emit marksEdited(); }
+
 public slots:
     void deleteFromTableView(const QVariantMap& userInfo);
+
+signals:
+    // A mark was added, moved, renamed or removed, or tags were edited: the document changed
+    // without an undo step.
+    void marksEdited();
 
 private:
     void sortSplitMarkInfors();

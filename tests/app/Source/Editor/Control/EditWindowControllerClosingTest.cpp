@@ -1,6 +1,6 @@
-// What the editor window tells and asks before it loses work: a failed export, the close
-// question for changes since the last export, closing during an export or an open, files that
-// must not be opened at all, and the window's own level meter.
+// What the editor window tells and asks before it loses work: a failed or stopped export,
+// closing during an export or an open, files that must not be opened at all, and a drop that
+// decodes without holding the window.
 #include "Editor/Control/EditWindowController.h"
 
 #include "AudioData/AudioDataManager.h"
@@ -13,6 +13,7 @@
 #include "View/ResultLineView.h"
 #include "WndController/PromptHook.h"
 
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 
 #include <QComboBox>
@@ -22,13 +23,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -40,29 +40,17 @@ QString tone() {
     return QString::fromStdString(path);
 }
 
+// Unlike tone(), not yet in the store: a drop of it must decode.
+QString tone2() {
+    static const std::string path = testsupport::fixture(
+        "tone-880-stereo-44100-2s.wav",
+        "-f lavfi -i sine=frequency=880:duration=2:sample_rate=44100 -ac 2 -c:a pcm_s16le");
+    return QString::fromStdString(path);
+}
+
 QStringList filesIn(const std::filesystem::path& folder) {
     return QDir(QString::fromStdString(folder.string())).entryList(QDir::Files);
 }
-
-// Writes past `bytes` fail with EFBIG, as on a full disk, while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 class EditWindowControllerClosingTest : public ::testing::Test {
 protected:
@@ -134,29 +122,6 @@ protected:
     QString answer_;
 };
 
-TEST_F(EditWindowControllerClosingTest, ClosingAsksOnlyWhenChangesWereNotExported) {
-    EXPECT_TRUE(window_->canCloseWindow()) << "a new, empty window";
-    EXPECT_TRUE(asked_.isEmpty());
-
-    ASSERT_TRUE(open(tone()));
-    const QString question =
-        QStringLiteral("Discard the changes in %1?").arg(window_->windowTitleText());
-    EXPECT_FALSE(window_->canCloseWindow()) << "the question was answered Cancel";
-    EXPECT_EQ(asked_, QStringList{question});
-
-    exportNow();
-    asked_.clear();
-    EXPECT_TRUE(window_->canCloseWindow()) << "everything is exported";
-    EXPECT_TRUE(asked_.isEmpty());
-
-    // Tags are typed without undo steps, and still count.
-    marks().startSplitMarkInformation()->ID3Infor()->setId3Title(QStringLiteral("New"));
-    EXPECT_FALSE(window_->canCloseWindow());
-    EXPECT_EQ(asked_, QStringList{question});
-    answer_ = QStringLiteral("Discard");
-    EXPECT_TRUE(window_->canCloseWindow());
-}
-
 TEST_F(EditWindowControllerClosingTest, AStoppedExportKeepsNothingAndLeavesEarlierFiles) {
     ASSERT_TRUE(open(tone()));
     marks().insertSplitMarkInfor(std::make_unique<SplitMarkInformation>(1.0));
@@ -179,7 +144,7 @@ TEST_F(EditWindowControllerClosingTest, AWriteThatFailsIsToldAndLeavesNoPartialF
     AudioExportController::Outcome outcome;
     {
         // Less than the render of 3 s needs.
-        const FileSizeLimit full(64 * 1024);
+        const testsupport::FileSizeLimit full(64 * 1024);
         outcome = exportNow();
     }
     ASSERT_EQ(outcome.errors.size(), 1);
@@ -187,12 +152,11 @@ TEST_F(EditWindowControllerClosingTest, AWriteThatFailsIsToldAndLeavesNoPartialF
     ASSERT_EQ(asked_.size(), 1);
     EXPECT_TRUE(asked_.front().startsWith(QStringLiteral("Could not write 'audiotemp_")))
         << asked_.front().toStdString();
-    EXPECT_TRUE(asked_.front().endsWith(QStringLiteral(": File too large")))
+    EXPECT_TRUE(asked_.front().endsWith(QStringLiteral(": No space left on device")))
         << asked_.front().toStdString();
     EXPECT_EQ(details_.front(), QStringLiteral("No file was written."));
     EXPECT_TRUE(filesIn(out_.path()).isEmpty());
     EXPECT_TRUE(filesIn(workspace_.path() / "render").isEmpty());
-    EXPECT_TRUE(window_->hasUnexportedChanges()) << "nothing was exported";
     EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
 }
 
@@ -255,6 +219,26 @@ TEST_F(EditWindowControllerClosingTest, ClosingWhileAFileOpensStopsTheDecode) {
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(store_.findAudioDataItem(longTone + QStringLiteral("_0")), nullptr);
     EXPECT_TRUE(filesIn(workspace_.path() / "ws").isEmpty()) << "its channel files are gone";
+}
+
+TEST_F(EditWindowControllerClosingTest, ADropIsAcceptedAtOnceAndDecodedOnTheWorker) {
+    ASSERT_TRUE(open(tone()));
+    const double length = window_->lengthOfDataSource();
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(window_->canAcceptFileWithName(tone2()));
+    QEventLoop loop;
+    bool inserted = false;
+    window_->opening()->didAcceptFileWithNameAtTime(tone2(), 1.0, [&](bool ok) {
+        inserted = ok;
+        loop.quit();
+    });
+    EXPECT_TRUE(window_->isOpeningFile()) << "decoding, the window answers";
+    EXPECT_LT(timer.elapsed(), 500);
+    EXPECT_FALSE(window_->canAcceptFileWithName(tone())) << "one file at a time";
+    loop.exec();
+    EXPECT_TRUE(inserted);
+    EXPECT_NEAR(window_->lengthOfDataSource(), length + 2.0, 1e-3);
 }
 
 } // namespace

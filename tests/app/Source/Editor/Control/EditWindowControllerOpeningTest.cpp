@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -217,6 +219,8 @@ TEST_F(EditWindowControllerOpeningTest, ADropInsertsTheFirstFileThatDecodes) {
     const std::string text = dir.file("readme.txt");
     testsupport::writeFile(text, "not audio");
     drop({QUrl::fromLocalFile(QString::fromStdString(text)), QUrl::fromLocalFile(tone())}, 0.0);
+    // Decoded on the worker.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isOpeningFile(); }, 10000));
     EXPECT_NEAR(left().lengthOfDataSource(), kToneLength, 1e-3);
     EXPECT_NEAR(right().lengthOfDataSource(), kToneLength, 1e-3);
     window.undoManager()->undo();

@@ -6,6 +6,7 @@
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditWindowController.h"
+#include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
@@ -20,13 +21,16 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -280,6 +284,72 @@ TEST_F(EditWindowSessionTest, AutosaveFollowsEditsWithinTwoSecondsAndGoesWhenSav
     ASSERT_TRUE(session.saveSession(sessionPath(), &error));
     session.autosaveNow();
     EXPECT_FALSE(QFile::exists(session.autosavePath()));
+}
+
+TEST_F(EditWindowSessionTest, EditsOfSplitMarksAndTagsCountAsUnsavedChanges) {
+    auto window = newWindow();
+    ASSERT_TRUE(open(*window, tone()));
+    AudioEditViewController& pane = *window->audioEditViewController();
+    SplitMarkInforManager& marks = *pane.splitMarkInforManager();
+    EditWindowSession& session = *window->editWindowSession();
+    select(*window, 1.0, 1.0, 2);
+    window->splitAction();
+    ASSERT_EQ(marks.countOfSplitMarks(), 1);
+    const QString markID = marks.splitMarkIDAtIndex(0);
+    SplitAndID3ViewController& panel = *pane.splitAndID3ViewController();
+
+    struct Case {
+        const char* edit;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"add a mark",
+         [&] {
+             select(*window, 2.0, 2.0, 2);
+             window->splitAction();
+         }},
+        {"move a mark", [&] { marks.changeMarkTimeToByMarkID(1.5, markID); }},
+        {"type a tag",
+         [&] {
+             panel.updateEdittingID3Information(marks.ID3InformationByMarkID(markID));
+             QTest::keyClicks(panel.id3Artist(), QStringLiteral("Someone"));
+         }},
+        {"delete a mark", [&] { marks.removeSplitMarkByMarkID(markID); }},
+    };
+    chosenFile = sessionPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        ASSERT_TRUE(window->saveSessionAction());
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(session.isModified());
+        EXPECT_FALSE(window->mainWindow()->isWindowModified());
+        c.make();
+        EXPECT_TRUE(session.isModified());
+        EXPECT_TRUE(window->mainWindow()->isWindowModified());
+        EXPECT_TRUE(session.hasPendingAutosave());
+    }
+    EXPECT_EQ(marks.ID3InformationByMarkID(markID), nullptr);
+}
+
+TEST_F(EditWindowSessionTest, ASessionFileOpenedOrDroppedOpensAsASession) {
+    auto original = newWindow();
+    ASSERT_TRUE(open(*original, tone()));
+    QString error;
+    ASSERT_TRUE(original->editWindowSession()->saveSession(sessionPath(), &error));
+
+    auto opened = newWindow();
+    EXPECT_TRUE(open(*opened, sessionPath()));
+    EXPECT_EQ(render(*opened), render(*original));
+    EXPECT_EQ(opened->editWindowSession()->sessionPath(), sessionPath());
+    EXPECT_FALSE(opened->editWindowSession()->isModified());
+
+    auto dropped = newWindow();
+    ASSERT_TRUE(dropped->canAcceptFileWithName(sessionPath()));
+    bool took = false;
+    dropped->opening()->didAcceptFileWithNameAtTime(sessionPath(), 0.0,
+                                                    [&](bool ok) { took = ok; });
+    EXPECT_TRUE(took);
+    EXPECT_EQ(render(*dropped), render(*original));
 }
 
 } // namespace
