@@ -4,7 +4,8 @@
 // interpolated between its reports and may run ahead of a sink that has not started yet, so
 // the first frame counts as heard once the reported position has run on for a while at the
 // sound's pace: the moment the heard time reaches the start plus 100 ms, less those 100 ms.
-// Prints each run's figure and then "play start median M ms, max X ms". Needs a sound server.
+// Prints "play start median M ms, max X ms" (each run's figure on standard error). Needs a
+// sound server.
 #include "BenchCommand.h"
 
 #include "AudioData/AudioDataManager.h"
@@ -102,7 +103,7 @@ int run(const std::vector<std::string>& args) {
                 status = 1;
                 break;
             }
-            std::printf("play %d from %.3f heard after %.1f ms\n", i + 1, at, heardAfter);
+            std::fprintf(stderr, "play %d from %.3f heard after %.1f ms\n", i + 1, at, heardAfter);
             delays.push_back(heardAfter);
             // Let the paused stream settle as between a user's plays.
             QElapsedTimer pause;

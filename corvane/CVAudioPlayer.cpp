@@ -210,7 +210,7 @@ CVAudioPlayer::CVAudioPlayer(CVFFMovie& movie) : d_(std::make_unique<Impl>(movie
 
 CVAudioPlayer::~CVAudioPlayer() = default;
 
-bool CVAudioPlayer::prepare() {
+bool CVAudioPlayer::play() {
     if (!d_->loop) {
         d_->loop.reset(pa_threaded_mainloop_new());
         if (!d_->loop) return false;
@@ -220,13 +220,8 @@ bool CVAudioPlayer::prepare() {
         }
     }
     LoopLock lock(d_->loop.get());
-    return d_->playing || d_->connect();
-}
-
-bool CVAudioPlayer::play() {
-    if (!prepare()) return false;
-    LoopLock lock(d_->loop.get());
     if (d_->playing) return true;
+    if (!d_->connect()) return false;
     d_->playing = true;
     d_->heldSince = std::chrono::steady_clock::now();
     pa_operation* op = pa_stream_cork(d_->stream.get(), 0, nullptr, nullptr);

@@ -19,10 +19,6 @@ public:
     CVAudioPlayer(const CVAudioPlayer&) = delete;
     CVAudioPlayer& operator=(const CVAudioPlayer&) = delete;
 
-    // Connects to the sound server and sets up the stream, paused, so that a later play() is
-    // heard at once: a sink that sat idle may first wake only after its long idle period, and
-    // a stream made at play would wait for that. False without a server (play() tries again).
-    bool prepare();
     bool play();
     void pause();
     bool isPlaying() const;

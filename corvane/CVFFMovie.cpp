@@ -176,15 +176,6 @@ void CVFFMovie::play() {
     playing_ = player_->play();
 }
 
-bool CVFFMovie::preparePlayback() {
-    if (audios().empty()) return false;
-    if (!player_) {
-        player_ = std::make_unique<CVAudioPlayer>(*this);
-        player_->seek(currentTimeOfMedias());
-    }
-    return player_->prepare();
-}
-
 void CVFFMovie::pause() {
     if (player_) player_->pause();
     playing_ = false;

@@ -65,9 +65,6 @@ public:
     bool readSample(void* buffer, int frames, const CVAudioFormat& format);
 
     void play();
-    // Controlling thread: readies the player (its sound server stream, paused) so that the
-    // first play starts at once; false when no sound server answers.
-    bool preparePlayback();
     void pause();
     void stop();
     bool isPlay() const { return playing_; }

@@ -19,10 +19,6 @@ void AudioPlayManager::play() {
     movie_->play();
 }
 
-bool AudioPlayManager::preparePlayback() {
-    return movie_->preparePlayback();
-}
-
 void AudioPlayManager::pause() {
     playState_ = Paused;
     movie_->pause();

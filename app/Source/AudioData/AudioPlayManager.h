@@ -19,8 +19,6 @@ public:
     AudioPlayManager& operator=(const AudioPlayManager&) = delete;
 
     void play();
-    // Readies the sound server's stream, paused, so that the first play is heard at once.
-    bool preparePlayback();
     void pause();
     // Pauses and returns to time 0.
     void stop();

@@ -575,7 +575,6 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
 // --- pane delegate -------------------------------------------------------------------------
 
 void EditWindowController::updateDataSourceLengthValidation() {
-    if (lengthOfDataSource() != 0) playback_->preparePlayback();
     emit menuValidationChanged();
 }
 

@@ -34,12 +34,6 @@ EditWindowPlayback::~EditWindowPlayback() {
     playManager_.source()->setDelegate(nullptr);
 }
 
-void EditWindowPlayback::preparePlayback() {
-    if (playbackPrepared_) return;
-    playbackPrepared_ = true;
-    playManager_.preparePlayback();
-}
-
 void EditWindowPlayback::playOrStopAction() {
     if (host_.operationStatus() == kPlaying)
         pausePlayingAction();

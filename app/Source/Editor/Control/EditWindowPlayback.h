@@ -29,9 +29,6 @@ public:
                        AudioPlayManager& playManager, QObject* parent = nullptr);
     ~EditWindowPlayback() override;
 
-    // Once the document has audio: readies the sound server's stream (paused), so the first
-    // play is heard at once instead of waiting for an idle sink to wake. Tried once.
-    void preparePlayback();
     // Plays when idle, pauses when playing.
     void playOrStopAction();
     // Both do nothing but in the status they leave: idle, playing.
@@ -79,5 +76,4 @@ private:
     // The edit channel playback reads; fixed while playing, so the playback thread never reads
     // the overlay.
     std::atomic<int> playEditType_{2};
-    bool playbackPrepared_ = false;
 };
