@@ -177,9 +177,8 @@ void AudioExportController::endConvertAudio(const Outcome& outcome) {
 }
 
 void AudioExportController::showNotes(QWidget* window, const QStringList& notes) {
-    PromptHook::Question alert =
-        PromptHook::alert(QStringLiteral("Not every file is at the loudness target:"),
-                          notes.join(QLatin1Char('\n')));
+    PromptHook::Question alert = PromptHook::alert(
+        QStringLiteral("Not every file is at the loudness target:"), notes.join(QLatin1Char('\n')));
     alert.title = QStringLiteral("Export");
     PromptHook::tell(window, alert);
 }

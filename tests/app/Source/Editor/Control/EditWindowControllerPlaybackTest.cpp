@@ -110,9 +110,10 @@ protected:
         if (status() != EditWindowController::Recording) return {0.0, QString()};
         const QString path = window.recordPath();
         waitUntil([&] { return window.audioRecordControl()->recordAudioLength() >= seconds; });
-        const double length = window.audioRecordControl()->recordAudioLength();
         window.recordOrStopAction();
-        return {length, path};
+        // Loaded on a worker, then inserted as long as what was decoded.
+        waitUntil([&] { return status() == EditWindowController::Idle; });
+        return {store.audioLengthForIDStringTag(path + QStringLiteral("_0")), path};
     }
     // The channel's items as (name, start point, range length).
     static std::vector<std::tuple<QString, double, double>> itemsOf(AudioEditController& c) {
@@ -334,10 +335,15 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
     // The line stands at the end of what has been recorded.
     EXPECT_NEAR(editLine(), 4.0 + pane().recordLength(), 1e-9);
     ASSERT_TRUE(waitUntil([&] { return window.audioRecordControl()->recordAudioLength() >= 3.0; }));
-    const double length = window.audioRecordControl()->recordAudioLength();
+    const double clock = window.audioRecordControl()->recordAudioLength();
     window.recordOrStopAction();
-    ASSERT_EQ(status(), EditWindowController::Idle);
+    // The file is decoded on a worker; the document stays in its recording status until then.
+    EXPECT_EQ(status(), EditWindowController::Recording);
+    ASSERT_TRUE(waitUntil([&] { return status() == EditWindowController::Idle; }));
     EXPECT_TRUE(window.playOrStop()->isEnabled());
+    // What goes in is what the file holds, not the clock's reading.
+    const double length = store.audioLengthForIDStringTag(path + QStringLiteral("_0"));
+    EXPECT_NEAR(length, clock, 0.25);
 
     for (AudioEditController* c :
          {window.leftAudioEditController(), window.rightAudioEditController()}) {
