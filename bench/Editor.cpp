@@ -552,7 +552,8 @@ int runScript(const std::vector<std::string>& args, bool show) {
                 break;
             }
         }
-        if (show && status == 0) QApplication::exec();
+        // A failed command is looked at too; a malformed script is not.
+        if (show && status != 2) QApplication::exec();
         PromptHook::setAsk({});
     }
     g_audioDataManage.reset();
