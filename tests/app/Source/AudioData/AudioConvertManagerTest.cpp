@@ -267,7 +267,8 @@ TEST_P(AudioConvertManagerSplitTest, ThreeSegmentsInOrderWithTheirOwnTags) {
         if (stream["disposition"]["attached_pic"].toInt() == 1) picture = stream.toObject();
     EXPECT_EQ(picture["codec_name"].toString(), QStringLiteral("mjpeg"));
     if (c.format != 1) {
-        EXPECT_EQ(picture["tags"].toObject()["comment"].toString(), QStringLiteral("Cover (front)"));
+        EXPECT_EQ(picture["tags"].toObject()["comment"].toString(),
+                  QStringLiteral("Cover (front)"));
     }
     for (int i = 0; i < 2; ++i)
         for (const QJsonValue stream : ffprobeJson(files[i].toLocalFile())["streams"].toArray())
@@ -312,15 +313,49 @@ TEST_F(AudioConvertManagerTest, WavSegmentsJoinedAreTheRenderedDocument) {
     EXPECT_TRUE(manager_.errors().isEmpty());
 }
 
-TEST_F(AudioConvertManagerTest, WithoutUserMarksOneFileHoldsTheWholeDocument) {
-    owner_.marks = {mark(0)};
-    manager_.setExportFormatNum(2);
-    const QList<QUrl> files = exportTo(folder());
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_NEAR(double(decodeLeft(files[0].toLocalFile()).size()) / 44100, 20.0, 0.05);
-    // And an empty document (no marks at all) writes nothing.
-    owner_.marks.clear();
-    EXPECT_TRUE(exportTo(folder()).isEmpty());
+// Which segments become files, for marks laid out in different ways: a segment that cannot
+// hold audio (its mark lies past the rendered end) is neither written nor listed, and the
+// folder holds exactly the listed files besides the render.
+TEST_F(AudioConvertManagerTest, EachSegmentWithAudioBecomesOneFile) {
+    const struct {
+        const char* name;
+        std::vector<double> marks;
+        double length;               // of the document, seconds
+        std::vector<double> seconds; // of each file written, in order
+    } cases[] = {
+        {"three marks", {0, 5, 12}, 20, {5, 7, 8}},
+        {"no user marks", {0}, 20, {20}},
+        {"no marks at all", {}, 20, {}},
+        {"marks past the end", {0, 25, 30}, 10, {10}},
+        {"a mark past the end after two", {0, 4, 25}, 10, {4, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        out_ = std::make_unique<testsupport::TempDir>();
+        owner_.marks.clear();
+        for (double time : c.marks)
+            owner_.marks.push_back(mark(time));
+        owner_.length = c.length;
+        manager_.setExportFormatNum(8);
+        const QList<QUrl> files = exportTo(folder());
+        ASSERT_EQ(size_t(files.size()), c.seconds.size());
+        QStringList listed;
+        for (size_t i = 0; i < c.seconds.size(); ++i) {
+            const QString path = files[qsizetype(i)].toLocalFile();
+            listed << QFileInfo(path).fileName();
+            EXPECT_TRUE(path.endsWith(QStringLiteral("_%1.flac").arg(i))) << path.toStdString();
+            EXPECT_NEAR(double(testsupport::ffmpegDecode(path.toStdString()).size()) / 2 / 44100,
+                        c.seconds[i], 0.01)
+                << path.toStdString();
+        }
+        QStringList inFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(out_->path()))
+            inFolder << QString::fromStdString(entry.path().filename().string());
+        inFolder.removeOne(QFileInfo(rendered_).fileName());
+        listed.sort();
+        inFolder.sort();
+        EXPECT_EQ(inFolder, listed);
+    }
 }
 
 TEST_F(AudioConvertManagerTest, AnUnknownFormatNumberWritesNothing) {
@@ -362,21 +397,6 @@ TEST_F(AudioConvertManagerTest, ATagFailureKeepsTheAudioAndIsReported) {
     for (const auto& entry : std::filesystem::directory_iterator(out_->path()))
         hidden += entry.path().filename().string().starts_with(".");
     EXPECT_EQ(hidden, 0);
-}
-
-// A segment that cannot hold audio (its mark lies past the rendered end) is neither written
-// nor listed; the files around it are.
-TEST_F(AudioConvertManagerTest, ASegmentThatWroteNothingIsLeftOut) {
-    owner_.marks = {mark(0), mark(25), mark(30)};
-    owner_.length = 10.0;
-    manager_.setExportFormatNum(8);
-    const QList<QUrl> files = exportTo(folder());
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(files[0].toLocalFile().endsWith("_0.flac"));
-    int written = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(out_->path()))
-        written += entry.path().extension() == ".flac";
-    EXPECT_EQ(written, 1);
 }
 
 // Two exports in the same second take the same names: the files already there stay as they

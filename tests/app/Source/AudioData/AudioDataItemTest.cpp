@@ -2,13 +2,13 @@
 
 #include "AudioData/AudioDataItem.h"
 #include "BatchConverter/BCControl/MediaData.h"
-#include "BatchConverter/BCControl/MusicConverter.h"
 
 #include "CVFFMovie.h"
 #include "CVMediaSource.h"
 
 #include "FileSizeLimit.h"
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <gtest/gtest.h>
 
@@ -24,41 +24,9 @@ using audiotest::writeFloatWav;
 
 namespace {
 
-std::string readAll(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 int64_t wavFrames(const QString& path) {
     CVMediaSource source(path.toStdString());
     return source.open() ? source.wavFrameCount() : -1;
-}
-
-// The peak scan written out plainly: 1024-frame chunks up to the duration, running maxima of
-// positive samples, a pair closed when trunc(n × 220.5) is the frame just seen.
-std::vector<float> plainPeakScan(CVFFMovie& movie) {
-    movie.configOutputFormat(movie.defaultOutputFormat());
-    const auto total = static_cast<int64_t>(cv_ff_time_to_double(movie.duration()) * 44100);
-    movie.setCurrentTime(0);
-    const float step = 44100 / 200.0f;
-    std::vector<float> pairs;
-    std::vector<float> chunk(2048);
-    float left = 0, right = 0;
-    for (int64_t base = 0; base < total; base += 1024) {
-        std::fill(chunk.begin(), chunk.end(), 0.0f);
-        movie.readSample(chunk.data(), 1024);
-        for (int i = 0; i < 1024; ++i) {
-            if (chunk[2 * i] > left) left = chunk[2 * i];
-            if (chunk[2 * i + 1] > right) right = chunk[2 * i + 1];
-            const auto n = static_cast<float>(pairs.size() / 2 + 1);
-            if (static_cast<int64_t>(n * step) == base + i) {
-                pairs.push_back(left);
-                pairs.push_back(right);
-                left = right = 0;
-            }
-        }
-    }
-    return pairs;
 }
 
 } // namespace
@@ -197,58 +165,100 @@ TEST(AudioDataItemLoad, ChannelFilesShareOneTickAndCarryOneChannelOnBothSides) {
     EXPECT_EQ(item.ffmovieForChannel(0), nullptr);
 }
 
-// The one-decode import gives exactly what a peak scan followed by two channel conversions
-// gives, on a compressed file whose length is no whole number of chunks.
-TEST(AudioDataItemLoad, SinglePassEqualsScanAndTwoConversions) {
+// Window k (frames trunc(k × 220.5) + 1 to trunc((k + 1) × 220.5)) holds one spike of
+// 0.25 + k / 1000 on the left and 0.75 - k / 1000 on the right in its middle, over a
+// background of 0.2 and -0.95 (negative samples never count). 57330 frames (1.3 s) are 56
+// chunks of 1024 less 14 frames: the last chunk closes window 259 at frame 57330 in its padding.
+namespace {
+
+std::vector<float> knownPeaksFrames() {
+    std::vector<float> frames =
+        makeFrames(57330, [](int64_t i, int) { return i % 2 ? 0.2f : -0.95f; });
+    for (int k = 0; k < 260; ++k) {
+        const auto middle = static_cast<size_t>(std::llround(k * 220.5 + 110));
+        frames[2 * middle] = 0.25f + float(k) / 1000;
+        frames[2 * middle + 1] = 0.75f - float(k) / 1000;
+    }
+    return frames;
+}
+
+} // namespace
+
+// The one-decode import and the separate scan give the fixture's peaks, and channel files that
+// hold its samples.
+TEST(AudioDataItemLoad, ImportAndScanGiveTheKnownPeaks) {
+    testsupport::TempDir dir;
+    const std::vector<float> frames = knownPeaksFrames();
+    const std::string path = dir.file("spike-per-window-stereo-44100-57330-frames.wav");
+    writeFloatWav(path, frames);
+    const QString ws = QString::fromStdString(dir.file("ws"));
+
+    AudioDataItem item(ws);
+    ASSERT_TRUE(item.loadAudioFromPath(QString::fromStdString(path)));
+    ASSERT_EQ(item.peakPairCount(), 260);
+    ASSERT_EQ(item.dataValue0().size(), 260u);
+    ASSERT_EQ(item.dataValue1().size(), 260u);
+    CVFFMovie movie;
+    ASSERT_TRUE(movie.open(path));
+    AudioDataItem scanner(ws);
+    const std::vector<float> scanned = scanner.samplePointsFromAudioMovie(movie);
+    ASSERT_EQ(scanned.size(), 2u * 260);
+    for (int k = 0; k < 260; ++k) {
+        const float left = 0.25f + float(k) / 1000, right = 0.75f - float(k) / 1000;
+        ASSERT_EQ(item.dataValue0()[size_t(k)], left) << "window " << k;
+        ASSERT_EQ(item.dataValue1()[size_t(k)], right) << "window " << k;
+        ASSERT_EQ(scanned[2 * size_t(k)], left) << "window " << k;
+        ASSERT_EQ(scanned[2 * size_t(k) + 1], right) << "window " << k;
+    }
+
+    for (int channel : {0, 1}) {
+        CVMediaSource source((channel ? item.pathChannel_1() : item.pathChannel_0()).toStdString());
+        ASSERT_TRUE(source.open());
+        ASSERT_EQ(source.wavFrameCount(), 57330) << channel;
+        std::vector<float> both(2 * 57330);
+        ASSERT_EQ(source.readWav(both.data(), 0, 57330), 57330);
+        for (size_t i = 0; i < 57330; ++i)
+            ASSERT_EQ(both[2 * i], frames[2 * i + size_t(channel)])
+                << "channel " << channel << " frame " << i;
+    }
+}
+
+// A compressed file: the header's length counts the encoder's padding, the channel files hold
+// what ffmpeg decodes of it; the import's peaks are the separate scan's.
+TEST(AudioDataItemLoad, ChannelFilesOfAnMp3HoldWhatFfmpegDecodes) {
     const std::string source = testsupport::fixture(
         "tone-440-left-660-right-1.3s-44100.mp3",
         "-f lavfi -i 'aevalsrc=0.6*sin(2*PI*440*t)|0.3*sin(2*PI*660*t)+0.1:s=44100:d=1.3' "
         "-c:a libmp3lame -b:a 128k");
     testsupport::TempDir dir;
     const QString ws = QString::fromStdString(dir.file("ws"));
-
     AudioDataItem item(ws);
     ASSERT_TRUE(item.loadAudioFromPath(QString::fromStdString(source)));
 
-    auto movie = std::make_shared<CVFFMovie>();
-    ASSERT_TRUE(movie->open(source));
-    const std::vector<float> pairs = plainPeakScan(*movie);
+    CVFFMovie movie;
+    ASSERT_TRUE(movie.open(source));
     AudioDataItem scanner(ws);
-    EXPECT_EQ(scanner.samplePointsFromAudioMovie(*movie), pairs);
-    CVFFMovieFileOutputFormat format = movieFileOutputFormatToDefaults();
-    format.audio_codec = cv_get_codec_id_by_name("float");
-    format.channel_layout = cv_get_channel_layout_by_name("mono");
-    MusicConverter converter;
-    converter.setMovieFormat(format);
-    const QString ref0 = QString::fromStdString(dir.file("ref_channel_0.wav"));
-    const QString ref1 = QString::fromStdString(dir.file("ref_channel_1.wav"));
-    converter.startConvertChannelMusicChannelExportPath(movie, 0, ref0);
-    converter.startConvertChannelMusicChannelExportPath(movie, 1, ref1);
-
-    ASSERT_GT(pairs.size(), 2u * 250);
-    ASSERT_EQ(item.dataValue0().size(), pairs.size() / 2);
-    ASSERT_EQ(item.dataValue1().size(), pairs.size() / 2);
-    EXPECT_EQ(item.peakPairCount(), static_cast<int64_t>(pairs.size() / 2));
-    for (size_t i = 0; i < pairs.size() / 2; ++i) {
-        ASSERT_EQ(item.dataValue0()[i], pairs[2 * i]) << "pair " << i;
-        ASSERT_EQ(item.dataValue1()[i], pairs[2 * i + 1]) << "pair " << i;
+    const std::vector<float> scanned = scanner.samplePointsFromAudioMovie(movie);
+    ASSERT_EQ(item.dataValue0().size(), scanned.size() / 2);
+    for (size_t i = 0; i < scanned.size() / 2; ++i) {
+        ASSERT_EQ(item.dataValue0()[i], scanned[2 * i]) << "pair " << i;
+        ASSERT_EQ(item.dataValue1()[i], scanned[2 * i + 1]) << "pair " << i;
     }
 
-    // The header's length counts the encoder's padding; the files hold only what decodes.
-    CVFFMovie decoder;
-    ASSERT_TRUE(decoder.open(source));
-    std::vector<float> chunk(2 * 1024);
-    int64_t decoded = 0;
-    while (const int got = decoder.readFrames(chunk.data(), 1024))
-        decoded += got;
-    EXPECT_LT(decoded, std::llround(cv_ff_time_to_double(movie->duration()) * 44100));
-    EXPECT_EQ(wavFrames(item.pathChannel_0()), decoded);
-    EXPECT_EQ(wavFrames(ref0), decoded);
-    const std::string mine0 = readAll(item.pathChannel_0());
-    const std::string mine1 = readAll(item.pathChannel_1());
-    EXPECT_TRUE(mine0 == readAll(ref0)) << "left channel file differs";
-    EXPECT_TRUE(mine1 == readAll(ref1)) << "right channel file differs";
-    EXPECT_NE(mine0, mine1);
+    const std::vector<float> decoded = testsupport::ffmpegDecode(source);
+    const auto frames = static_cast<int64_t>(decoded.size() / 2);
+    ASSERT_GT(frames, 44100);
+    EXPECT_LT(frames, std::llround(cv_ff_time_to_double(movie.duration()) * 44100));
+    for (int channel : {0, 1}) {
+        CVMediaSource file((channel ? item.pathChannel_1() : item.pathChannel_0()).toStdString());
+        ASSERT_TRUE(file.open());
+        ASSERT_EQ(file.wavFrameCount(), frames) << channel;
+        std::vector<float> both(2 * static_cast<size_t>(frames));
+        ASSERT_EQ(file.readWav(both.data(), 0, static_cast<int32_t>(frames)), frames);
+        for (int64_t i = 0; i < frames; ++i)
+            ASSERT_NEAR(both[2 * size_t(i)], decoded[2 * size_t(i) + size_t(channel)], 1e-6)
+                << "channel " << channel << " frame " << i;
+    }
 }
 
 // A cut file whose header still claims a minute: what is there is imported, and the silence

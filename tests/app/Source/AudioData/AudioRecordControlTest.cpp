@@ -79,44 +79,74 @@ TEST_F(AudioRecordControlTest, WithoutSoundServerStartStaysIdleAndMakesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(dir_.file("never.wav")));
 }
 
-TEST_F(AudioRecordControlTest, KeepsTwelveLevelsPerSecondAndLooksThemUpByTime) {
+// Twelve levels a second of what was recorded, judged against the file written rather than
+// the control's own clock: while the event loop runs, when it is blocked (ticks missed must
+// not shift later levels against their time) and around a pause (paused time counts nowhere).
+TEST_F(AudioRecordControlTest, KeepsTwelveLevelsPerRecordedSecondAndLooksThemUpByTime) {
     REQUIRE_SOUND_SERVER(server);
-    AudioRecordControl control;
-    control.setSaveRecordAudioPath(path("take.wav"));
-    ASSERT_TRUE(control.startRecord());
-    spin(1000);
-    ASSERT_NE(control.levelHistory(), nullptr);
-    const std::vector<float> history = *control.levelHistory();
-    const float length = control.recordAudioLength();
-    EXPECT_GE(length, 0.7f); // spin() waits at least about what it is asked
-    EXPECT_NEAR(double(history.size()), length * 12.0, 1.5);
-    ASSERT_GE(history.size(), 7u);
-    EXPECT_EQ(control.getAudioValueForTime(0.5f), history[6]);
-    EXPECT_EQ(control.getAudioValueForTime(100.0f), history.back());
-    EXPECT_EQ(control.getAudioValueForTime(-1.0f), history.front());
+    enum class Step { Spin, Block, Pause, Resume };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Step, int>> steps; // milliseconds for Spin and Block
+    };
+    const Case cases[] = {
+        {"steady", {{Step::Spin, 1000}}},
+        {"ticks missed", {{Step::Spin, 300}, {Step::Block, 600}, {Step::Spin, 300}}},
+        {"paused",
+         {{Step::Spin, 500},
+          {Step::Pause, 0},
+          {Step::Spin, 500},
+          {Step::Resume, 0},
+          {Step::Spin, 500}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir_.file((std::string(c.name) + ".wav").c_str());
+        AudioRecordControl control;
+        control.setSaveRecordAudioPath(QString::fromStdString(file));
+        double recordingAtLeast = 0, pausedAtLeast = 0; // seconds
+        bool paused = false;
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(control.startRecord());
+        for (const auto& [step, ms] : c.steps) {
+            switch (step) {
+            case Step::Spin:
+                spin(ms);
+                break;
+            case Step::Block:
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                break;
+            case Step::Pause:
+                control.pauseRecord();
+                break;
+            case Step::Resume:
+                control.resumeRecord();
+                break;
+            }
+            if (step == Step::Pause || step == Step::Resume) paused = step == Step::Pause;
+            (paused ? pausedAtLeast : recordingAtLeast) += ms / 1000.0;
+        }
+        const std::vector<float> history = *control.levelHistory();
+        const float length = control.recordAudioLength();
+        EXPECT_EQ(control.getAudioValueForTime(0.5f), history.at(6));
+        EXPECT_EQ(control.getAudioValueForTime(100.0f), history.back());
+        EXPECT_EQ(control.getAudioValueForTime(-1.0f), history.front());
+        control.stopRecord();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(control.recordAudioLength(), 0.0f);
+        EXPECT_EQ(control.levelHistory(), nullptr);
+        EXPECT_EQ(control.getAudioValueForTime(0.5f), 1.0f);
 
-    control.stopRecord();
-    EXPECT_EQ(control.recordAudioLength(), 0.0f);
-    EXPECT_EQ(control.levelHistory(), nullptr);
-    EXPECT_EQ(control.getAudioValueForTime(0.5f), 1.0f);
-    const RecordedWav wav = RecordedWav::read(dir_.file("take.wav"));
-    ASSERT_TRUE(wav.valid);
-    EXPECT_NEAR(wav.seconds(), length, 0.2);
-}
-
-// Ticks lost while the UI thread is busy must not shift later levels against their time.
-TEST_F(AudioRecordControlTest, HistoryKeepsToTheClockWhenTicksAreMissed) {
-    REQUIRE_SOUND_SERVER(server);
-    AudioRecordControl control;
-    control.setSaveRecordAudioPath(path("busy.wav"));
-    ASSERT_TRUE(control.startRecord());
-    spin(300);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    spin(300);
-    const float expected = std::floor(control.recordAudioLength() * 12.0f);
-    EXPECT_GE(control.recordAudioLength(), 1.0f);
-    EXPECT_EQ(float(control.levelHistory()->size()), expected);
-    control.stopRecord();
+        const RecordedWav wav = RecordedWav::read(file);
+        ASSERT_TRUE(wav.valid);
+        const double recorded = wav.seconds();
+        // The waits last at least what they ask; the capture starts a little after the clock.
+        EXPECT_GT(recorded, recordingAtLeast - 0.15);
+        EXPECT_LT(recorded, elapsed.count() - pausedAtLeast + 0.05);
+        EXPECT_NEAR(length, recorded, 0.15);
+        EXPECT_NEAR(double(history.size()), recorded * 12, 2.0)
+            << history.size() << " levels for " << recorded << " s recorded";
+    }
 }
 
 TEST_F(AudioRecordControlTest, LevelsRiseWithTheSoundAndFallToZeroInSilence) {
@@ -141,31 +171,6 @@ TEST_F(AudioRecordControlTest, LevelsRiseWithTheSoundAndFallToZeroInSilence) {
     EXPECT_GT(*std::max_element(history.begin(), history.end()), 1e-6f);
     EXPECT_EQ(history.back(), 0.0f);
     control.stopRecord();
-}
-
-// A pause stops both the clock and the history, so they keep matching the recorded file.
-TEST_F(AudioRecordControlTest, PausedTimeCountsNowhere) {
-    REQUIRE_SOUND_SERVER(server);
-    AudioRecordControl control;
-    control.setSaveRecordAudioPath(path("paused.wav"));
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(control.startRecord());
-    spin(500);
-    control.pauseRecord();
-    spin(500);
-    control.resumeRecord();
-    spin(500);
-    const float length = control.recordAudioLength();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    const size_t levels = control.levelHistory()->size();
-    control.stopRecord();
-    // The pause lasted at least its 500 ms however loaded the machine; none of it counts.
-    EXPECT_GE(length, 0.7f);
-    EXPECT_LT(length, elapsed.count() - 0.3);
-    EXPECT_NEAR(double(levels), length * 12.0, 1.5);
-    const RecordedWav wav = RecordedWav::read(dir_.file("paused.wav"));
-    ASSERT_TRUE(wav.valid);
-    EXPECT_NEAR(wav.seconds(), length, 0.2);
 }
 
 TEST_F(AudioRecordControlTest, DestructionFinishesARunningRecording) {

@@ -132,37 +132,48 @@ TEST_F(AudioSourceItemTest, RightChannelItemReadsTheRightFile) {
 }
 
 // The gain runs in a straight line over the whole stretch, frame by frame, whichever part of
-// it a request reads; within 0.01 of unity nothing is applied.
+// it a request reads; within 0.01 of unity nothing is applied. The stretch is 11025 frames, so a
+// fifth of it is 2205 frames; the gains are worked out by hand.
 TEST_F(AudioSourceItemTest, GainRampIsFrameExactAcrossTheStretch) {
     const struct {
         float from, to;
         bool applied;
+        float atFifths[5]; // gain at frames 0, 2205, 4410, 6615 and 8820 of the stretch
+        float last;        // at frame 11024
     } cases[] = {
-        {1.0f, 0.995f, false}, {1.005f, 1.0f, false}, {1.0f, 0.98f, true},
-        {0.0f, 1.0f, true},    {1.0f, 0.0f, true},    {0.5f, 2.0f, true},
+        {1.0f, 0.995f, false, {1, 1, 1, 1, 1}, 1},
+        {1.005f, 1.0f, false, {1, 1, 1, 1, 1}, 1},
+        {1.0f, 0.98f, true, {1, 0.996f, 0.992f, 0.988f, 0.984f}, 0.9800018f},
+        {0.0f, 1.0f, true, {0, 0.2f, 0.4f, 0.6f, 0.8f}, 0.9999093f},
+        {1.0f, 0.0f, true, {1, 0.8f, 0.6f, 0.4f, 0.2f}, 0.0000907f},
+        {0.5f, 2.0f, true, {0.5f, 0.8f, 1.1f, 1.4f, 1.7f}, 1.9998639f},
     };
-    const double start = 0.5, end = 0.75; // 11025 frames
-    std::vector<float> buffer(2 * 1024);
+    const double start = 0.5, end = 0.75;
+    const int64_t first = 22050; // the stretch's first frame in the file
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         AudioSourceItem item = stretch(0, 3.0, start, end);
         item.setFadeFromValue(c.from);
         item.setFadeToValue(c.to);
         EXPECT_EQ(item.needFadeSample(), c.applied);
-        const int64_t total = item.total_frames();
-        // Three requests: the start, the middle and the end (short) of the stretch.
-        for (int64_t offset : {int64_t{0}, int64_t{5000}, total - 500}) {
-            const int32_t n = item.readStartFrame(buffer.data(), item.base_frame() + offset, 1024);
-            ASSERT_EQ(n, std::min<int64_t>(1024, total - offset));
-            for (int32_t i = 0; i < n; ++i) {
-                const int64_t frame = item.start_frame() + offset + i;
-                const float gain =
-                    c.applied
-                        ? static_cast<float>(c.from + (static_cast<double>(offset + i) / total) *
-                                                          (c.to - c.from))
-                        : 1.0f;
-                ASSERT_FLOAT_EQ(buffer[2 * i], leftAt(frame) * gain)
-                    << c.from << "->" << c.to << " offset " << offset + i;
-            }
+        ASSERT_EQ(item.total_frames(), 11025);
+        // Read whole, and in pieces that start part way: each frame gets the same gain.
+        std::vector<float> whole(2 * 11025);
+        ASSERT_EQ(item.readStartFrame(whole.data(), item.base_frame(), 11025), 11025);
+        std::vector<float> pieces(2 * 11025);
+        for (int64_t offset = 0; offset < 11025; offset += 1000) {
+            const int32_t n =
+                item.readStartFrame(pieces.data() + 2 * offset, item.base_frame() + offset, 1000);
+            ASSERT_EQ(n, std::min<int64_t>(1000, 11025 - offset));
         }
+        EXPECT_TRUE(pieces == whole);
+        auto gainAt = [&](int64_t frame) { return whole[2 * frame] / leftAt(first + frame); };
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(gainAt(2205 * k), c.atFifths[k], 1e-5) << "fifth " << k;
+        EXPECT_NEAR(gainAt(11024), c.last, 1e-5);
+        // A straight line: equal steps from frame to frame.
+        const double step = (double(c.last) - c.atFifths[0]) / 11024;
+        for (int64_t f = 1; f < 11025; ++f)
+            ASSERT_NEAR(gainAt(f) - gainAt(f - 1), step, 1e-5) << "frame " << f;
     }
 }

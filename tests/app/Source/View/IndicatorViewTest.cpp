@@ -89,23 +89,27 @@ TEST(IndicatorViewTest, TooNarrowAViewDrawsNothing) {
     EXPECT_FALSE(view.indicatorDisplayImage().isNull());
 }
 
+// A 200-point bar: 6-point caps and 2-point segments from x 6 to x 192; green below 60 % of the
+// bar (x 120), yellow below 90 % (x 180), red after.
 TEST(IndicatorViewTest, LitSegmentsAreGreenYellowRedByPosition) {
     IndicatorView view;
     sizeForDisplay(view, 200);
+    ASSERT_EQ(view.leftImageSize().width(), 6);
+    ASSERT_EQ(view.rightImageSize().width(), 6);
     const QImage lit = view.indicatorDisplayImage().convertToFormat(QImage::Format_ARGB32);
     const QImage unlit = view.indicatorBackgroundImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(lit.width(), 200 * lit.devicePixelRatio());
-    const double left = view.leftImageSize().width(), middle = view.middleImageSize().width();
-    const double W = 200;
-    const int n = int((W - left - view.rightImageSize().width()) / middle);
+    const struct {
+        int x; // a segment's left edge
+        Zone zone;
+    } cases[] = {{6, Zone::Green},    {60, Zone::Green},   {118, Zone::Green}, {120, Zone::Yellow},
+                 {150, Zone::Yellow}, {178, Zone::Yellow}, {180, Zone::Red},   {192, Zone::Red}};
     const qreal dpr = lit.devicePixelRatio();
     const int y = int(lit.height() / 2);
-    for (int i = 0; i < n; ++i) {
-        const double x = left + i * middle;
-        const Zone expected = x < 0.6 * W ? Zone::Green : (x < 0.9 * W ? Zone::Yellow : Zone::Red);
-        const int px = int((x + 0.5) * dpr);
-        EXPECT_EQ(zoneOf(lit.pixel(px, y)), expected) << "segment at x " << x;
-        EXPECT_EQ(zoneOf(unlit.pixel(px, y)), Zone::Unlit) << "segment at x " << x;
+    for (const auto& c : cases) {
+        const int px = int((c.x + 0.5) * dpr);
+        EXPECT_EQ(zoneOf(lit.pixel(px, y)), c.zone) << "segment at x " << c.x;
+        EXPECT_EQ(zoneOf(unlit.pixel(px, y)), Zone::Unlit) << "segment at x " << c.x;
     }
 }
 

@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <sys/wait.h>
 
 using audiotest::DecodedAudio;
@@ -218,16 +221,43 @@ TEST_F(AudioRecordWndControllerTest, BothSourcesAreMixedAndEachIsKeptWhenAsked) 
     EXPECT_LT(computer.amplitudeAt(440), 0.005);
 }
 
+// Runs of 10 ms blocks in the left channel, by whether the 1000 Hz tone sounds in them.
+struct ToneRuns {
+    double toneSeconds = 0;
+    double longestInnerSilence = 0; // seconds between the first and last block of tone
+};
+ToneRuns toneRuns(const DecodedAudio& audio) {
+    ToneRuns runs;
+    std::vector<bool> tone;
+    for (size_t at = 0; at + 441 <= audio.left.size(); at += 441) {
+        double sum = 0;
+        for (size_t i = at; i < at + 441; ++i)
+            sum += double(audio.left[i]) * audio.left[i];
+        tone.push_back(std::sqrt(sum / 441) > 0.02); // the tone's RMS is 0.088
+    }
+    const auto first = std::find(tone.begin(), tone.end(), true);
+    const auto last = std::find(tone.rbegin(), tone.rend(), true).base();
+    int silent = 0;
+    for (auto it = first; it < last; ++it) {
+        runs.toneSeconds += *it ? 0.01 : 0;
+        silent = *it ? 0 : silent + 1;
+        runs.longestInnerSilence = std::max(runs.longestInnerSilence, silent * 0.01);
+    }
+    return runs;
+}
+
 struct SplitCase {
-    const char* gap; // ms
-    size_t files;
+    const char* gap;                         // ms
+    std::vector<double> longestInnerSilence; // of each file, seconds
 };
 
 class AutoSplitTest : public AudioRecordWndControllerTest,
                       public testing::WithParamInterface<SplitCase> {};
 
-// Tone, 300 ms of silence, tone. A 200 ms gap, not 300, so that the 50 ms over which the
-// recorder measures its level cannot make the silence seem just too short.
+// Tone 0.7 s, 300 ms of silence, tone 0.7 s, judged by what the files hold: a 200 ms gap setting
+// makes a file of each tone, a 1000 ms one keeps both and the silence between them in one.
+// The window goes back to waiting by itself once the silence after the last tone is long
+// enough; that is waited for rather than a fixed time.
 TEST_P(AutoSplitTest, EachStretchOfSoundBecomesAFile) {
     const std::string toneGapTone = testsupport::fixture(
         "sine-1000-gap-300ms-stereo-44100.wav",
@@ -244,21 +274,31 @@ TEST_P(AutoSplitTest, EachStretchOfSoundBecomesAFile) {
     EXPECT_EQ(window->lblRecordState()->text(), "Waiting audio data...");
     EXPECT_EQ(window->pendingConversions(), 0);
     play({{"", toneGapTone}});
-    QTest::qWait(600);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->stateType() == AudioRecordWndController::kWaitingForAudio; }, 10000));
     window->btnStartRecord()->click();
     waitForConversions(*window);
 
-    ASSERT_EQ(window->results.size(), GetParam().files);
-    for (const RecordConvertResult& result : window->results) {
+    const auto& expected = GetParam().longestInnerSilence;
+    ASSERT_EQ(window->results.size(), expected.size());
+    double tone = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const RecordConvertResult& result = window->results[i];
         ASSERT_EQ(result.savedPaths.size(), 1);
         const DecodedAudio audio = DecodedAudio::read(result.savedPaths[0].toStdString());
-        EXPECT_GT(audio.amplitudeAt(1000), 0.04) << result.savedPaths[0].toStdString();
+        const ToneRuns runs = toneRuns(audio);
+        EXPECT_NEAR(runs.longestInnerSilence, expected[i], 0.02)
+            << result.savedPaths[0].toStdString();
+        tone += runs.toneSeconds;
     }
-    EXPECT_EQ(filesInFolder().size(), qsizetype(GetParam().files));
+    // Each file starts when the level first shows sound, a little into its tone.
+    EXPECT_GT(tone, 1.4 - 0.1 * double(expected.size()));
+    EXPECT_LE(tone, 1.45); // a block at each edge may count
+    EXPECT_EQ(filesInFolder().size(), qsizetype(expected.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, AutoSplitTest,
-                         testing::Values(SplitCase{"200", 2}, SplitCase{"1000", 1}),
+                         testing::Values(SplitCase{"200", {0, 0}}, SplitCase{"1000", {0.3}}),
                          [](const auto& info) { return std::string("Gap") + info.param.gap; });
 
 TEST_F(AudioRecordWndControllerTest, AutoFilterDropsRecordingsShorterThanItsTime) {

@@ -5,6 +5,7 @@
 #include "CVWavSource.h"
 #include "FileSizeLimit.h"
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 using testsupport::FileSizeLimit;
@@ -73,30 +77,34 @@ std::vector<float> readBack(const std::string& path) {
 
 } // namespace
 
+// Gains worked out by hand for a 0.1 s fade (4410 frames) in a one-second item.
 TEST(MusicConverter, FadeGainIsALinearRampPerFrame) {
     struct Case {
         int64_t hasRead, total, fadeIn, fadeOut;
-        float gain;
+        double gain;
     };
     const Case cases[] = {
-        {0, 44100, 4410, 0, 0.0f},
-        {1, 44100, 4410, 0, 1.0f / 4410},
-        {1024, 44100, 4410, 0, 1024.0f / 4410},
-        {4409, 44100, 4410, 0, 4409.0f / 4410},
-        {4410, 44100, 4410, 0, 1.0f},
-        {44100 - 4410, 44100, 0, 4410, 1.0f},
-        {44100 - 1000, 44100, 0, 4410, 1000.0f / 4410},
-        {44099, 44100, 0, 4410, 1.0f / 4410},
-        {44100 + 100, 44100, 0, 4410, 0.0f},      // past the end: never negative
-        {1024, 4410, 4410, 4410, 1024.0f / 4410}, // fade-in wins where both apply
-        {3072, 4410, 4410, 4410, 3072.0f / 4410},
-        {0, 44100, 0, 0, 1.0f},
+        {0, 44100, 4410, 0, 0.0},
+        {1, 44100, 4410, 0, 0.000226757},
+        {1024, 44100, 4410, 0, 0.232200},
+        {2205, 44100, 4410, 0, 0.5},
+        {4409, 44100, 4410, 0, 0.999773},
+        {4410, 44100, 4410, 0, 1.0},
+        {44100 - 4410, 44100, 0, 4410, 1.0},
+        {44100 - 1000, 44100, 0, 4410, 0.226757},
+        {44099, 44100, 0, 4410, 0.000226757},
+        {44100 + 100, 44100, 0, 4410, 0.0}, // past the end: never negative
+        {1024, 4410, 4410, 4410, 0.232200}, // fade-in wins where both apply
+        {3072, 4410, 4410, 4410, 0.696599},
+        {0, 44100, 0, 0, 1.0},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(MusicConverter::fadeGain(c.hasRead, c.total, c.fadeIn, c.fadeOut), c.gain)
+        EXPECT_NEAR(MusicConverter::fadeGain(c.hasRead, c.total, c.fadeIn, c.fadeOut), c.gain, 1e-6)
             << c.hasRead << " of " << c.total;
 }
 
+// A constant 0.5 | -0.25 source faded in over 0.1 s and out over 0.05 s: the samples at hand-
+// picked frames, steady steps in between, and ffprobe's count of the frames written.
 TEST(MusicConverter, WritesExactlyItsFramesWithEveryFrameFaded) {
     TempDir dir;
     ConstantSource source(0.5f, -0.25f);
@@ -104,18 +112,29 @@ TEST(MusicConverter, WritesExactlyItsFramesWithEveryFrameFaded) {
     MusicConverter converter;
     useFloatWav(converter);
 
+    const std::string path = dir.file("one-second.wav");
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movie, 0.0, 1.0, 0.1, 0.05, QString::fromStdString(dir.file("one-second.wav")));
-    std::vector<float> pcm = readBack(dir.file("one-second.wav"));
+        movie, 0.0, 1.0, 0.1, 0.05, QString::fromStdString(path));
+    EXPECT_EQ(testsupport::ffprobeEntry(path, "stream=duration_ts"), "44100");
+    const std::vector<float> pcm = readBack(path);
     ASSERT_EQ(pcm.size() / 2, 44100u);
-    for (size_t h = 0; h < 4410; ++h) {
-        ASSERT_FLOAT_EQ(pcm[2 * h], 0.5f * float(h) / 4410) << h;
-        ASSERT_FLOAT_EQ(pcm[2 * h + 1], -0.25f * float(h) / 4410) << h;
+    const struct {
+        size_t frame;
+        double left;
+    } samples[] = {{0, 0.0},          {1, 0.000113379},  {2205, 0.25},        {4409, 0.499887},
+                   {4410, 0.5},       {20000, 0.5},      {41894, 0.5},        {41895, 0.5},
+                   {41896, 0.499773}, {43000, 0.249433}, {44099, 0.000226757}};
+    for (const auto& c : samples) {
+        EXPECT_NEAR(pcm[2 * c.frame], c.left, 1e-6) << "frame " << c.frame;
+        EXPECT_NEAR(pcm[2 * c.frame + 1], -c.left / 2, 1e-6) << "frame " << c.frame;
     }
-    for (size_t h = 4410; h < 44100 - 2205; ++h)
+    // Every frame of a fade moves by the same step: 0.5 / 4410 in, 0.5 / 2205 out.
+    for (size_t h = 1; h < 4410; ++h)
+        ASSERT_NEAR(pcm[2 * h] - pcm[2 * h - 2], 0.000113379, 1e-6) << h;
+    for (size_t h = 4410; h < 41896; ++h)
         ASSERT_EQ(pcm[2 * h], 0.5f) << h;
-    for (size_t h = 44100 - 2205; h < 44100; ++h)
-        ASSERT_FLOAT_EQ(pcm[2 * h], 0.5f * float(44100 - h) / 2205) << h;
+    for (size_t h = 41896; h < 44100; ++h)
+        ASSERT_NEAR(pcm[2 * h - 2] - pcm[2 * h], 0.000226757, 1e-6) << h;
     EXPECT_DOUBLE_EQ(converter.totalTime(), 1.0);
     EXPECT_DOUBLE_EQ(converter.convertingTime(), 1.0);
     EXPECT_TRUE(converter.errorString().isEmpty());
@@ -376,39 +395,123 @@ TEST(MusicConverter, ProgressAndUnwritableOutput) {
 
 namespace {
 
-size_t entriesIn(const std::filesystem::path& folder) {
-    size_t n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
-        ++n;
-    return n;
+// Every file under a folder with its bytes, to compare before and after a failed export.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files[entry.path().string()] = entry.is_regular_file() ? contents(entry.path()) : "";
+    return files;
 }
 
 } // namespace
 
-TEST(MusicConverterOutput, OutputOntoItsOwnSourceIsRefused) {
-    TempDir dir;
-    const std::string fixture = testsupport::fixture(
+// An export that cannot finish leaves the folder as it was: the file it would have replaced
+// keeps its bytes, no partial or hidden file stays, nothing is reported as written, and the
+// error says why (a cancel is no error).
+TEST(MusicConverterOutput, AnExportThatCannotFinishLeavesTheFolderAsItWas) {
+    enum class Target { OwnSource, LinkToSource, OldFile, InReadOnlyFolder };
+    enum class Trigger { None, CancelAfterOneSecond, DiskFull };
+    enum class Error { None, Any, NoSpace };
+    struct Case {
+        const char* name;
+        const char* codec;
+        const char* ext;
+        Target target;
+        Trigger trigger;
+        Error error;
+    };
+    const Case cases[] = {
+        {"onto its own source", "libmp3lame", "mp3", Target::OwnSource, Trigger::None, Error::Any},
+        {"onto a link to its source", "libmp3lame", "mp3", Target::LinkToSource, Trigger::None,
+         Error::Any},
+        {"cancelled over a file", "float", "wav", Target::OldFile, Trigger::CancelAfterOneSecond,
+         Error::None},
+        {"disk full, wav", "float", "wav", Target::OldFile, Trigger::DiskFull, Error::NoSpace},
+        {"disk full, mp3", "libmp3lame", "mp3", Target::OldFile, Trigger::DiskFull, Error::NoSpace},
+        {"disk full, m4a", "aac", "m4a", Target::OldFile, Trigger::DiskFull, Error::NoSpace},
+        {"read-only folder", "float", "wav", Target::InReadOnlyFolder, Trigger::None, Error::Any},
+    };
+    const std::string tone = testsupport::fixture(
         "tone-440-stereo-44100.mp3", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
-    const std::string source = dir.file("source.mp3");
-    std::filesystem::copy_file(fixture, source);
-    std::filesystem::create_symlink(source, dir.file("link.mp3"));
-    const std::string before = contents(source);
-    for (const std::string& out : {source, dir.file("link.mp3")}) {
-        auto movie = std::make_shared<CVFFMovie>();
-        ASSERT_TRUE(movie->open(source));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string source = dir.file("source.mp3");
+        std::filesystem::copy_file(tone, source);
+        std::filesystem::create_symlink(source, dir.file("link.mp3"));
+        std::string path = dir.file(std::string("out.") + c.ext);
+        const std::filesystem::path readOnly = dir.path() / "read-only";
+        switch (c.target) {
+        case Target::OwnSource:
+            path = source;
+            break;
+        case Target::LinkToSource:
+            path = dir.file("link.mp3");
+            break;
+        case Target::OldFile:
+            testsupport::writeFile(path, "the user's old file");
+            break;
+        case Target::InReadOnlyFolder:
+            std::filesystem::create_directory(readOnly);
+            std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_exec);
+            path = (readOnly / "out.wav").string();
+            if (FILE* f = std::fopen(path.c_str(), "w")) {
+                std::fclose(f);
+                std::remove(path.c_str());
+                std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+                std::cout << "permissions do not bind this user: read-only case not run\n";
+                continue;
+            }
+            break;
+        }
+        const auto before = snapshot(dir.path());
+
+        ConstantSource constant(0.5f, 0.5f);
+        std::shared_ptr<CVFFMovie> movie;
+        if (c.target == Target::OwnSource || c.target == Target::LinkToSource) {
+            movie = std::make_shared<CVFFMovie>();
+            ASSERT_TRUE(movie->open(source));
+        } else {
+            movie = movieOn(constant);
+        }
         MusicConverter converter;
         CVFFMovieFileOutputFormat format = MusicConverter::defaultFormat();
-        format.audio_codec = cv_get_codec_id_by_name("libmp3lame");
+        format.audio_codec = cv_get_codec_id_by_name(c.codec);
         converter.setMovieFormat(format);
-        converter.startConvertChannelMusicChannelExportPath(movie, -1, QString::fromStdString(out));
-        EXPECT_FALSE(converter.errorString().isEmpty()) << out;
-        EXPECT_TRUE(converter.exportedPath().isEmpty()) << out;
+        if (c.trigger == Trigger::CancelAfterOneSecond)
+            constant.onRead = [&](int64_t offset) {
+                if (offset >= int64_t{44100} * 8) converter.cancel();
+            };
+        {
+            // Room for a header and a little audio, not for ten seconds of it.
+            std::optional<FileSizeLimit> limit;
+            if (c.trigger == Trigger::DiskFull) limit.emplace(16 * 1024);
+            converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
+                movie, 0.0, 10.0, 0.0, 0.0, QString::fromStdString(path));
+        }
+        if (c.target == Target::InReadOnlyFolder)
+            std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+
+        EXPECT_TRUE(snapshot(dir.path()) == before);
+        EXPECT_TRUE(converter.exportedPath().isEmpty());
+        switch (c.error) {
+        case Error::None:
+            EXPECT_TRUE(converter.errorString().isEmpty()) << converter.errorString().toStdString();
+            break;
+        case Error::Any:
+            EXPECT_FALSE(converter.errorString().isEmpty());
+            break;
+        case Error::NoSpace:
+            EXPECT_EQ(converter.errorString().toStdString(),
+                      "Not enough space in " + dir.path().string());
+            break;
+        }
     }
-    EXPECT_EQ(contents(source), before);
-    EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
 
-TEST(MusicConverterOutput, CancelOverAnExistingFileKeepsIt) {
+// After a cancelled export the same converter, run to its end, replaces the file it had kept.
+TEST(MusicConverterOutput, AFinishedExportReplacesTheFileACancelKept) {
     TempDir dir;
     const std::string path = dir.file("kept.wav");
     testsupport::writeFile(path, "the user's old file");
@@ -420,70 +523,13 @@ TEST(MusicConverterOutput, CancelOverAnExistingFileKeepsIt) {
     };
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
         movieOn(source), 0.0, 3.0, 0.0, 0.0, QString::fromStdString(path));
-    EXPECT_EQ(contents(path), "the user's old file");
-    EXPECT_EQ(entriesIn(dir.path()), 1u);
-    EXPECT_TRUE(converter.exportedPath().isEmpty());
-    EXPECT_TRUE(converter.errorString().isEmpty()); // a cancel is not a failure
+    ASSERT_EQ(contents(path), "the user's old file");
 
-    // Finished, the same export replaces it. A cancel holds until it is reset.
+    // A cancel holds until it is reset.
     source.onRead = nullptr;
     converter.resetCancel();
     converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
         movieOn(source), 0.0, 1.0, 0.0, 0.0, QString::fromStdString(path));
     EXPECT_EQ(converter.exportedPath(), QString::fromStdString(path));
     EXPECT_EQ(readBack(path).size() / 2, 44100u);
-}
-
-TEST(MusicConverterOutput, FailingWritesLeaveNothingBehind) {
-    struct Case {
-        const char* name;
-        const char* ext;
-        const char* codec;
-    };
-    for (const Case& c : {Case{"wav", "wav", "float"}, Case{"mp3", "mp3", "libmp3lame"},
-                          Case{"m4a", "m4a", "aac"}}) {
-        TempDir dir;
-        const std::string path = dir.file(std::string("out.") + c.ext);
-        testsupport::writeFile(path, "old");
-        ConstantSource source(0.5f, 0.5f);
-        MusicConverter converter;
-        CVFFMovieFileOutputFormat format = MusicConverter::defaultFormat();
-        format.audio_codec = cv_get_codec_id_by_name(c.codec);
-        converter.setMovieFormat(format);
-        {
-            // Room for the header and a little audio, not for ten seconds of it.
-            FileSizeLimit limit(16 * 1024);
-            converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-                movieOn(source), 0.0, 10.0, 0.0, 0.0, QString::fromStdString(path));
-        }
-        EXPECT_EQ(contents(path), "old") << c.name;
-        EXPECT_EQ(entriesIn(dir.path()), 1u) << c.name;
-        EXPECT_TRUE(converter.exportedPath().isEmpty()) << c.name;
-        EXPECT_EQ(converter.errorString().toStdString(),
-                  "Not enough space in " + dir.path().string())
-            << c.name;
-    }
-}
-
-TEST(MusicConverterOutput, ReadOnlyFolderGetsNoFile) {
-    TempDir dir;
-    const std::filesystem::path folder = dir.path() / "read-only";
-    std::filesystem::create_directory(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::owner_exec);
-    const std::string probe = (folder / "probe").string();
-    if (FILE* f = std::fopen(probe.c_str(), "w")) {
-        std::fclose(f);
-        std::remove(probe.c_str());
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        GTEST_SKIP() << "permissions do not bind this user";
-    }
-    ConstantSource source(0.5f, 0.5f);
-    MusicConverter converter;
-    useFloatWav(converter);
-    converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movieOn(source), 0.0, 1.0, 0.0, 0.0, QString::fromStdString((folder / "out.wav").string()));
-    EXPECT_EQ(entriesIn(folder), 0u);
-    EXPECT_FALSE(converter.errorString().isEmpty());
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
