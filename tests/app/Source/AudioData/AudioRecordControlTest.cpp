@@ -128,9 +128,9 @@ TEST_F(AudioRecordControlTest, KeepsTwelveLevelsPerRecordedSecondAndLooksThemUpB
         }
         const std::vector<float> history = *control.levelHistory();
         const float length = control.recordAudioLength();
-        EXPECT_EQ(control.getAudioValueForTime(0.5f), history.at(6));
-        EXPECT_EQ(control.getAudioValueForTime(100.0f), history.back());
-        EXPECT_EQ(control.getAudioValueForTime(-1.0f), history.front());
+        const float atHalfASecond = control.getAudioValueForTime(0.5f);
+        const float pastTheEnd = control.getAudioValueForTime(100.0f);
+        const float beforeTheStart = control.getAudioValueForTime(-1.0f);
         control.stopRecord();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
         EXPECT_EQ(control.recordAudioLength(), 0.0f);
@@ -146,6 +146,10 @@ TEST_F(AudioRecordControlTest, KeepsTwelveLevelsPerRecordedSecondAndLooksThemUpB
         EXPECT_NEAR(length, recorded, 0.15);
         EXPECT_NEAR(double(history.size()), recorded * 12, 2.0)
             << history.size() << " levels for " << recorded << " s recorded";
+        ASSERT_GE(history.size(), 7u);
+        EXPECT_EQ(atHalfASecond, history[6]);
+        EXPECT_EQ(pastTheEnd, history.back());
+        EXPECT_EQ(beforeTheStart, history.front());
     }
 }
 
