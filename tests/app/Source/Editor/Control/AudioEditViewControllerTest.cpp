@@ -107,13 +107,20 @@ TEST_F(AudioEditViewControllerTest, ZoomIsClampedToTheDocument) {
     EXPECT_DOUBLE_EQ(pane.maxResizeRatio(), 100);
 }
 
+// Ratios 5 to 10000 for 10 s; the slider is the eighth root of the way along that span, so
+// 5 + 9995 × s^8, worked out by hand.
 TEST_F(AudioEditViewControllerTest, SliderRatioIsTheEighthRootOfTheZoomSpan) {
-    setLength(10); // ratios 5 to 10000
-    pane.updateResizeRatio(pane.sliderRatioToResizeRatio(0.5));
-    EXPECT_DOUBLE_EQ(pane.resizeRatio(), 9995 / 256.0 + 5);
-    EXPECT_NEAR(pane.resizeRatioToSliderRatio(), 0.5, 1e-12);
-    EXPECT_DOUBLE_EQ(pane.sliderRatioToResizeRatio(0), 5);
-    EXPECT_DOUBLE_EQ(pane.sliderRatioToResizeRatio(1), 10000);
+    setLength(10);
+    const struct {
+        double slider, ratio;
+    } cases[] = {
+        {0, 5},    {0.25, 5.1525116}, {0.5, 44.04296875}, {0.75, 1005.6285858}, {0.9, 4307.5197640},
+        {1, 10000}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(pane.sliderRatioToResizeRatio(c.slider), c.ratio, 1e-6) << c.slider;
+        pane.updateResizeRatio(c.ratio);
+        EXPECT_NEAR(pane.resizeRatioToSliderRatio(), c.slider, 1e-9) << c.slider;
+    }
 }
 
 TEST_F(AudioEditViewControllerTest, VerticalScrollZoomsBySliderSteps_AndAnnouncesIt) {

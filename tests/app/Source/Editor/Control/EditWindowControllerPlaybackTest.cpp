@@ -15,6 +15,7 @@
 #include "FileSizeLimit.h"
 #include "Fixtures.h"
 #include "PrivatePulseServer.h"
+#include "Probe.h"
 
 #include "CVFFMovie.h"
 
@@ -241,31 +242,37 @@ TEST_F(PlaybackWithServer, WithoutLoopPlaysAcrossMarksAndPausesAtTheEnd) {
     EXPECT_GE(editLine(), 2.95);
 }
 
-TEST_F(PlaybackWithServer, LoopRepeatsTheSegmentFromItsStart) {
+// Marks at 1 s and 2 s in 4 s: with loop on, the line wraps to the start of the segment
+// playing when loop was turned on, and plays on from there.
+TEST_F(PlaybackWithServer, LoopRepeatsTheSegmentPlayingWhenItIsTurnedOn) {
     setDocument(4, {1, 2});
-    line(1.5);
-    window.playLoop()->setChecked(true);
-    play();
-    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 2.0);
-    // Past 2 s the line wraps to the segment's start and plays on from there.
-    ASSERT_TRUE(waitUntil([&] { return window.recordStart() == 1.0; }));
-    EXPECT_EQ(status(), EditWindowController::Playing);
-    ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 1.2; }));
-    EXPECT_LT(window.tempRecordLineTime(), 2.5);
-    window.stopPlaying();
-}
-
-TEST_F(PlaybackWithServer, LoopTurnedOnLateRepeatsTheSegmentPlayingThen) {
-    setDocument(4, {1, 2});
-    line(0.5);
-    play();
-    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 1.0);
-    ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 2.3; }));
-    window.playLoop()->setChecked(true);
-    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 4.0);
-    ASSERT_TRUE(waitUntil([&] { return window.recordStart() == 2.0; }));
-    EXPECT_EQ(status(), EditWindowController::Playing);
-    window.stopPlaying();
+    const struct {
+        const char* name;
+        double from;
+        double loopOnPast; // negative: on before play
+        double endAtPlay, endLooped, wrapsTo;
+    } cases[] = {
+        {"on from the start", 1.5, -1, 2.0, 2.0, 1.0},
+        {"turned on late", 0.5, 2.3, 1.0, 4.0, 2.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        line(c.from);
+        window.playLoop()->setChecked(c.loopOnPast < 0);
+        play();
+        EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), c.endAtPlay);
+        if (c.loopOnPast >= 0) {
+            ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > c.loopOnPast; }));
+            window.playLoop()->setChecked(true);
+        }
+        EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), c.endLooped);
+        ASSERT_TRUE(waitUntil([&] { return window.recordStart() == c.wrapsTo; }));
+        EXPECT_EQ(status(), EditWindowController::Playing);
+        ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > c.wrapsTo + 0.2; }));
+        EXPECT_LT(window.tempRecordLineTime(), c.endLooped + 0.5);
+        window.stopPlaying();
+        window.playLoop()->setChecked(false);
+    }
 }
 
 TEST_F(PlaybackWithServer, AClickOrASplitSeekRepositionsPlayback) {
@@ -341,8 +348,8 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
     EXPECT_EQ(status(), EditWindowController::Recording);
     ASSERT_TRUE(waitUntil([&] { return status() == EditWindowController::Idle; }));
     EXPECT_TRUE(window.playOrStop()->isEnabled());
-    // What goes in is what the file holds, not the clock's reading.
-    const double length = store.audioLengthForIDStringTag(path + QStringLiteral("_0"));
+    // What goes in is what the file holds as ffmpeg decodes it, not the clock's reading.
+    const double length = double(testsupport::ffmpegDecode(path.toStdString()).size()) / 2 / 44100;
     EXPECT_NEAR(length, clock, 0.25);
 
     for (AudioEditController* c :

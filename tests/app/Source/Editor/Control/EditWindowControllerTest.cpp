@@ -479,25 +479,26 @@ TEST_F(EditWindowControllerTest, ClipboardCarriesCopiesBetweenWindowsAndRefusesD
     EXPECT_FALSE(window.validateMenuCommand(MenuCommand::Paste));
 }
 
+// A 100 s document zooms from ratio 5 (slider 1, closest) to 100000 (slider 0); in between the
+// ratio is 5 + 99995 × (1 - slider)^8, worked out by hand.
 TEST_F(EditWindowControllerTest, ZoomButtonsStepTheSliderWithinItsRange) {
     setStereo(100);
     struct Case {
         double from;
         bool zoomIn;
-        double to;
+        double to, ratio;
     };
-    const Case cases[] = {{0.99, true, 1.0},
-                          {1.0, true, 1.0},
-                          {0.01, false, 0.0},
-                          {0.5, true, 0.52},
-                          {0.0, false, 0.0}};
+    const Case cases[] = {{0.99, true, 1.0, 5},
+                          {1.0, true, 1.0, 5},
+                          {0.01, false, 0.0, 100000},
+                          {0.5, true, 0.52, 286.778715},
+                          {0.0, false, 0.0, 100000}};
     for (const Case& c : cases) {
         window.setSliderValue(c.from);
         window.adjustResizeRatio();
         c.zoomIn ? window.zoomInResize() : window.zoomOutResize();
         EXPECT_NEAR(window.sliderValue(), c.to, 1e-9) << c.from;
-        // The pane's zoom follows the slider: 1 is the closest zoom.
-        EXPECT_NEAR(pane().resizeRatio(), pane().sliderRatioToResizeRatio(1 - c.to), 1e-6);
+        EXPECT_NEAR(pane().resizeRatio(), c.ratio, 1e-6) << c.from;
     }
 }
 
