@@ -19,6 +19,7 @@
 #include "CVFFMovie.h"
 #include "CVMediaSource.h"
 #include "Fixtures.h"
+#include "PrivateSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,11 +88,7 @@ class AudioExportControllerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // Private user defaults: the parallel setting is stored there.
-        static testsupport::TempDir config;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(config.path().string()));
-        QCoreApplication::setOrganizationName("TessaroTest");
-        QCoreApplication::setApplicationName("AudioExportControllerTest");
+        testsupport::usePrivateSettings("AudioExportControllerTest");
     }
 
     void SetUp() override {

@@ -15,6 +15,7 @@
 
 #include "FileSizeLimit.h"
 #include "Fixtures.h"
+#include "PrivateSettings.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,11 +56,7 @@ QStringList filesIn(const std::filesystem::path& folder) {
 class EditWindowControllerClosingTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static testsupport::TempDir config;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(config.path().string()));
-        QCoreApplication::setOrganizationName("TessaroTest");
-        QCoreApplication::setApplicationName("EditWindowControllerClosingTest");
+        testsupport::usePrivateSettings("EditWindowControllerClosingTest");
     }
 
     EditWindowControllerClosingTest()

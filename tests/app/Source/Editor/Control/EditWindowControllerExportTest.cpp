@@ -14,6 +14,7 @@
 
 #include "CVFFMovie.h"
 #include "Fixtures.h"
+#include "PrivateSettings.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -59,11 +60,7 @@ class EditWindowControllerExportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // Private user defaults: the export keeps its parallel setting there.
-        static testsupport::TempDir config;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(config.path().string()));
-        QCoreApplication::setOrganizationName("TessaroTest");
-        QCoreApplication::setApplicationName("EditWindowControllerExportTest");
+        testsupport::usePrivateSettings("EditWindowControllerExportTest");
     }
 
     EditWindowControllerExportTest() {
