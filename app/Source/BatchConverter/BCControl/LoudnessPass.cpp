@@ -38,7 +38,7 @@ void LoudnessPass::resetMeasuredSeconds() {
 LoudnessMeter::Measurement LoudnessPass::run(const QString& path,
                                              const CVFFMovieFileOutputFormat& format,
                                              const MusicConverterItem& item) {
-    cancelled_ = false;
+    // A cancel is never cleared here: one that came before the pass began must still stop it.
     meters_.clear();
     std::unique_ptr<LoudnessMeter> meters[2];
     auto measureInto = [&](MusicConverter& converter, std::unique_ptr<LoudnessMeter>& meter,

@@ -36,6 +36,7 @@ public:
                                    const MusicConverterItem& item);
     // The last run's meters (one per half), for measuring several runs as one album.
     std::vector<std::unique_ptr<LoudnessMeter>> takeMeters() { return std::move(meters_); }
+    // Holds for every later run, as a converter's cancel does; a pass is not reused after it.
     void cancel();
     bool wasCancelled() const { return cancelled_; }
     // Seconds of the item measured so far, over both halves.

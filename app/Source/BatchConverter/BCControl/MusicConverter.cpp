@@ -102,7 +102,6 @@ void MusicConverter::exportPathBlock(const QString& path,
 
 void MusicConverter::measurePathItems(const QString& path,
                                       const std::vector<MusicConverterItem>& items) {
-    cancel_ = false;
     // Opened only to learn the rate and channels the encoder will be fed; nothing is created.
     CVFFMovieFileOutput output;
     output.setPath(path.toStdString());

@@ -83,3 +83,23 @@ TEST(LoudnessPass, TwoHalvesMeasureAsOneStream) {
         }
     }
 }
+
+// A batch's cancel can come while the next file is being opened, before its pass starts: the
+// pass must still stop rather than measure the whole file.
+TEST(LoudnessPass, ACancelBeforeTheRunStopsIt) {
+    const FormatInfo formats = FormatInfo::fromResource();
+    const CVFFMovieFileOutputFormat format =
+        formats.defaultMovieFormatFor(QStringLiteral("MP3 - MPEG Layer-3 Audio(*.mp3)"));
+    testsupport::TempDir dir;
+    MusicConverterItem item;
+    item.movie = std::make_shared<CVFFMovie>();
+    ASSERT_TRUE(item.movie->open(swinging("wav")));
+    item.duration = 40.0;
+    LoudnessPass pass;
+    pass.cancel();
+    const LoudnessMeter::Measurement m =
+        pass.run(QString::fromStdString(dir.file("out.mp3")), format, item);
+    EXPECT_TRUE(pass.wasCancelled());
+    EXPECT_FALSE(m.integratedLufs);
+    EXPECT_LT(pass.measuredSeconds(), 1.0);
+}
