@@ -64,7 +64,9 @@ TEST(BenchEditorTest, RunsTheWindowsCommandsAndPrintsWhatIsAsked) {
 
 // Undo and redo through the window, judged by what the document sounds like: each edit of the
 // span 1 s to 2 s is rendered, undone and redone, and the renders are compared with the source
-// as ffmpeg decodes it, changed by hand the way the edit should change it.
+// as ffmpeg decodes it, changed by hand the way the edit should change it. The source swells on
+// one channel and fades on the other: steady tones repeat every quarter second, so audio put
+// back a quarter second late would sound the same.
 struct UndoCase {
     const char* command;
     int channel; // 0 left, 1 right, 2 both
@@ -101,8 +103,8 @@ class BenchEditorUndoTest : public testing::TestWithParam<UndoCase> {};
 TEST_P(BenchEditorUndoTest, UndoRestoresAndRedoRepeatsWhatIsHeard) {
     const UndoCase& c = GetParam();
     const std::string source = testsupport::fixture(
-        "tones-440-left-1000-right-float-5s.wav",
-        "-f lavfi -i 'aevalsrc=0.5*sin(2*PI*440*t)|0.25*sin(2*PI*1000*t):s=44100:d=5' "
+        "swell-440-left-fade-1000-right-float-5s.wav",
+        "-f lavfi -i 'aevalsrc=0.1*t*sin(2*PI*440*t)|0.05*(5-t)*sin(2*PI*1000*t):s=44100:d=5' "
         "-c:a pcm_f32le");
     testsupport::TempDir dir;
     const std::string script = "open " + source + "\nrender " + dir.file("before.wav") +
