@@ -20,11 +20,12 @@ namespace {
 constexpr int64_t kRate = 44100;
 
 std::string stereoToneFixture() {
-    // 440 Hz left, 660 Hz right, 3 s of float samples: every sample tells where it came from.
-    return testsupport::fixture("tone-440-660-stereo-f32-44100-3s.wav",
-                                "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=3 "
-                                "-f lavfi -i sine=frequency=660:sample_rate=44100:duration=3 "
-                                "-filter_complex amerge=inputs=2 -ac 2 -c:a pcm_f32le");
+    // 440 Hz swelling on the left, 660 Hz fading on the right, 3 s of float samples. A steady
+    // tone repeats every half second, so a piece played from the wrong place would pass.
+    return testsupport::fixture(
+        "swell-440-fade-660-stereo-f32-44100-3s.wav",
+        "-f lavfi -i 'aevalsrc=0.2*(1+t)*sin(2*PI*440*t)|0.2*(4-t)*sin(2*PI*660*t):s=44100:d=3' "
+        "-c:a pcm_f32le");
 }
 
 // One channel of a 2-channel float WAV file.
