@@ -3,11 +3,17 @@
 #include "TagAPI.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +46,29 @@ QByteArray jpegOf(const QImage& image) {
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(kJpegQuality);
     return writer.write(flat) ? bytes : QByteArray();
+}
+
+// TagLib edits a file in place and moves its audio when a tag grows, so a write that fails part
+// way would leave neither the old file nor the new one. The change is made to a copy beside the
+// file, which takes the file's place only once every write went through.
+bool changeThroughCopy(const QString& path, const std::function<bool(const std::string&)>& change) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return false;
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly)) return false;
+    QTemporaryFile copy(info.dir().filePath(QStringLiteral(".lirotag-XXXXXX")));
+    if (!copy.open()) return false;
+    constexpr qint64 kChunk = 1 << 20;
+    for (QByteArray chunk; !(chunk = original.read(kChunk)).isEmpty();)
+        if (copy.write(chunk) != chunk.size()) return false;
+    if (original.error() != QFileDevice::NoError || !copy.flush()) return false;
+    if (!change(nativePath(copy.fileName()))) return false;
+    if (::fsync(copy.handle()) != 0 || !copy.setPermissions(original.permissions())) return false;
+    if (std::rename(QFile::encodeName(copy.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0)
+        return false;
+    copy.setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -121,10 +150,14 @@ bool Lirotag::loadAlldataFromMusicPath(const QString& path, FileType type) {
 
 bool Lirotag::updateMp3Tag() {
     if (strMp3MusicPath_.isEmpty()) return false;
-    TagAPI api;
-    if (!api.examineFile(nativePath(strMp3MusicPath_), fileType_)) return false;
-    setFieldsOn(api);
-    return api.updateFile();
+    // Not worth a copy when the file cannot take the tags at all.
+    if (!TagAPI().examineFile(nativePath(strMp3MusicPath_), fileType_)) return false;
+    return changeThroughCopy(strMp3MusicPath_, [this](const std::string& copy) {
+        TagAPI api;
+        if (!api.examineFile(copy, fileType_)) return false;
+        setFieldsOn(api);
+        return api.updateFile();
+    });
 }
 
 bool Lirotag::updateMp3TagInBytes(QByteArray& bytes) {
@@ -161,8 +194,11 @@ void Lirotag::setFieldsOn(TagAPI& api) {
 }
 
 bool Lirotag::clearMp3MusicTagFromPath(const QString& path, FileType type) {
-    TagAPI api;
-    return api.examineFile(nativePath(path), type) && api.dropTag();
+    if (!TagAPI().examineFile(nativePath(path), type)) return false;
+    return changeThroughCopy(path, [type](const std::string& copy) {
+        TagAPI api;
+        return api.examineFile(copy, type) && api.dropTag();
+    });
 }
 
 int32_t Lirotag::tagNumberOfText(const QString& text) {

@@ -40,14 +40,15 @@ public:
     // False when the file cannot be read as `type` (the fields are then empty).
     bool loadAlldataFromMusicPath(const QString& path, FileType type = FileType::Mpeg);
     // False when nothing was written: no path, or the file could not be opened as its type or
-    // saved.
+    // saved. The file changes whole or not at all: a failed write (a full disk) leaves it as it
+    // was.
     bool updateMp3Tag();
     // Writes the fields into `bytes`, a whole file of fileType() held in memory, instead of
     // into the file at the path: for a file that must change whole or not at all, which the
     // caller then writes out itself. False, with `bytes` as they were, when they cannot be read
     // as that type or take no tags.
     bool updateMp3TagInBytes(QByteArray& bytes);
-    // Removes every tag and picture from the file; false when it could not.
+    // Removes every tag and picture from the file, whole or not at all; false when it could not.
     static bool clearMp3MusicTagFromPath(const QString& path, FileType type = FileType::Mpeg);
     // The number a typed field starts with, after any spaces ("1999abc" is 1999); 0 for a text
     // without one. How the export turns its typed year, track and disk texts into numbers.

@@ -1,5 +1,7 @@
 #include "TagAPI.h"
 
+#include "CheckedFileStream.h"
+
 #include <taglib/aifffile.h>
 #include <taglib/asffile.h>
 #include <taglib/asfpicture.h>
@@ -114,8 +116,10 @@ TagLib::MP4::CoverArt::Format formatOf(const std::string& mime) {
 
 struct TagAPI::Impl {
     Kind kind = Kind::None;
-    // The file's bytes when it is examined in memory; declared first so it outlives `file`.
+    // The file's bytes when it is examined in memory, or the file on disk; declared first so
+    // they outlive `file`.
     std::unique_ptr<TagLib::ByteVectorStream> stream;
+    std::unique_ptr<CheckedFileStream> fileStream;
     std::unique_ptr<TagLib::File> file;
     TagLib::PropertyMap properties; // as read, then with the sets applied
     std::optional<std::vector<TagPicture>> pictures;
@@ -206,7 +210,12 @@ TagAPI::~TagAPI() = default;
 
 bool TagAPI::examineFile(const std::string& path, Lirotag::FileType kind) {
     d_ = std::make_unique<Impl>();
-    return open(path.c_str(), kind);
+    d_->fileStream = std::make_unique<CheckedFileStream>(path);
+    if (!d_->fileStream->isOpen()) {
+        d_ = std::make_unique<Impl>();
+        return false;
+    }
+    return open(d_->fileStream.get(), kind);
 }
 
 bool TagAPI::examineBytes(std::string_view bytes, Lirotag::FileType kind) {
@@ -224,7 +233,7 @@ std::string_view TagAPI::bytes() const {
     return {data.data(), data.size()};
 }
 
-template <typename Where> bool TagAPI::open(Where where, Lirotag::FileType kind) {
+bool TagAPI::open(TagLib::IOStream* where, Lirotag::FileType kind) {
     auto* frames = TagLib::ID3v2::FrameFactory::instance(); // what the path ones use
     switch (kind) {
     case Kind::Mpeg:
@@ -401,6 +410,18 @@ void TagAPI::Impl::writeReplayGain() {
 }
 
 bool TagAPI::updateFile() {
+    return saveTags() && writesWentThrough();
+}
+
+bool TagAPI::dropTag() {
+    return stripTags() && writesWentThrough();
+}
+
+bool TagAPI::writesWentThrough() const {
+    return !(d_->fileStream && d_->fileStream->failed());
+}
+
+bool TagAPI::saveTags() {
     switch (d_->kind) {
     case Kind::Mpeg: {
         d_->id3v2(true)->setProperties(d_->properties);
@@ -435,7 +456,7 @@ bool TagAPI::updateFile() {
     return false;
 }
 
-bool TagAPI::dropTag() {
+bool TagAPI::stripTags() {
     switch (d_->kind) {
     case Kind::Mpeg:
         return static_cast<TagLib::MPEG::File*>(d_->file.get())->strip(TagLib::MPEG::File::AllTags);

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace TagLib {
+class IOStream;
+}
+
 // One picture as a tag stores it. `type` follows the ID3/FLAC picture types (3 = front cover).
 struct TagPicture {
     std::string data; // the encoded image file
@@ -68,6 +72,7 @@ public:
     // empty value removes one.
     std::optional<std::string> getReplayGain(const std::string& key) const;
     void setReplayGain(const std::string& key, const std::string& value);
+    // False when the file took the tags only in part: a write to it failed.
     bool updateFile();
 
     // Removes every tag and picture at once (FLAC and Ogg keep an empty comment block, which
@@ -75,8 +80,10 @@ public:
     bool dropTag();
 
 private:
-    // `where` is a path or a stream.
-    template <typename Where> bool open(Where where, Lirotag::FileType type);
+    bool open(TagLib::IOStream* stream, Lirotag::FileType type);
+    bool saveTags();
+    bool stripTags();
+    bool writesWentThrough() const;
 
     struct Impl;
     std::unique_ptr<Impl> d_;

@@ -1,5 +1,6 @@
 #include "Lirotag.h"
 
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 #include "Probe.h"
 
@@ -339,6 +340,32 @@ TEST_P(LirotagFormatTest, TagsWrittenInMemoryLeaveTheFileAlone) {
     read.setMp3MusicPath_(QString::fromStdString(tagged), typeOf(ext));
     expectEveryField(read);
     expectStoredForm(tagged, ext);
+}
+
+// Tags that do not fit (the disk fills as they grow the file) are a failure the caller sees, and
+// the file stays as it was; tags that fit in the room the file keeps for them are written.
+TEST_P(LirotagFormatTest, AFullDiskFailsTheWriteAndLeavesTheFile) {
+    const std::string ext = GetParam();
+    TempDir dir;
+    const std::string path = toneIn(dir, ext);
+    const std::string original = bytesOf(path);
+    bool updated = true;
+    {
+        testsupport::FileSizeLimit limit(original.size());
+        Lirotag tag;
+        tag.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
+        setEveryField(tag);
+        updated = tag.updateMp3Tag();
+    }
+    if (updated) {
+        Lirotag read;
+        read.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
+        expectEveryField(read);
+    } else {
+        EXPECT_EQ(bytesOf(path), original);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "a copy left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, LirotagFormatTest,
