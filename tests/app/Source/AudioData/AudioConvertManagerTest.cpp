@@ -355,6 +355,8 @@ TEST_F(AudioConvertManagerTest, EachSegmentWithAudioBecomesOneFile) {
         listed.sort();
         inFolder.sort();
         EXPECT_EQ(inFolder, listed);
+        // A segment cut at the end is whole, not a source that ended early.
+        EXPECT_TRUE(manager_.errors().isEmpty()) << manager_.errors().join('\n').toStdString();
     }
 }
 

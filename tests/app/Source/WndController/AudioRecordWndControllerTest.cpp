@@ -251,6 +251,10 @@ struct SplitCase {
     std::vector<double> longestInnerSilence; // of each file, seconds
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.gap << " ms gap";
+}
+
 class AutoSplitTest : public AudioRecordWndControllerTest,
                       public testing::WithParamInterface<SplitCase> {};
 
