@@ -102,6 +102,7 @@ void CheckedFileStream::removeBlock(unsigned long start, unsigned long length) {
     const long tail = std::max(0L, end - at - removed);
     if (!move(at + removed, at, tail)) return;
     truncate(at + tail);
+    position_ = at + tail; // where TagLib's own streams leave it
 }
 
 bool CheckedFileStream::readOnly() const {
