@@ -14,8 +14,29 @@ constexpr int kMaxDecodeErrors = 2000;
 
 std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::open(const std::string& path) {
     std::shared_ptr<CVFileAudioMedia> media = openStream(path);
-    if (media && media->duration_ <= 0) media->duration_ = measuredByDecoding(path);
+    if (media && media->duration_ <= 0) media->duration_ = measuredByPackets(path);
     return media;
+}
+
+// Walking the packets reads the file but decodes nothing; packets that state no length of
+// their own leave it to a decode.
+CVTime CVFileAudioMedia::measuredByPackets(const std::string& path) {
+    const FormatContextPtr format = openLocalInput(path);
+    if (!format) return 0;
+    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (index < 0) return 0;
+    const PacketPtr packet(av_packet_alloc());
+    if (!packet) return 0;
+    int64_t total = 0; // stream time base
+    while (av_read_frame(format.get(), packet.get()) >= 0) {
+        const bool ours = packet->stream_index == index;
+        const int64_t length = packet->duration;
+        av_packet_unref(packet.get());
+        if (!ours) continue;
+        if (length <= 0) return measuredByDecoding(path);
+        total += length;
+    }
+    return av_rescale_q(total, format->streams[index]->time_base, AV_TIME_BASE_Q);
 }
 
 // A container that states no length (WavPack written to a pipe, a raw stream) is measured by
@@ -55,7 +76,11 @@ std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::openStream(const std::string
     media->packet_.reset(av_packet_alloc());
     if (!media->frame_ || !media->packet_) return nullptr;
     media->streamStart_ = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
-    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+    // A length guessed from the bitrate (an MP3 without a VBR header) can be far off either
+    // way: too short, and the end of the audio would never be read. It is measured instead.
+    if (format->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+        media->duration_ = 0;
+    else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
         media->duration_ = av_rescale_q(stream->duration, stream->time_base, AV_TIME_BASE_Q);
     else if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
         media->duration_ = format->duration;

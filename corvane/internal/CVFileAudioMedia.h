@@ -12,7 +12,8 @@ namespace cv {
 class CVFileAudioMedia : public CVDecodedMedia {
 public:
     // None when the file cannot be read or holds no audio that decodes. A file whose
-    // container states no length is decoded once to its end to measure it.
+    // container states no length, or only one guessed from its bitrate, is measured: by its
+    // packets, or by decoding it once to its end.
     static std::shared_ptr<CVFileAudioMedia> open(const std::string& path);
 
     CVTime duration() const override { return duration_; }
@@ -24,6 +25,7 @@ protected:
 private:
     CVFileAudioMedia() = default;
     static std::shared_ptr<CVFileAudioMedia> openStream(const std::string& path);
+    static CVTime measuredByPackets(const std::string& path);
     static CVTime measuredByDecoding(const std::string& path);
     bool decodeFrame();
     void fillBlock(Block& block) const;

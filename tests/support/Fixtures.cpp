@@ -26,6 +26,20 @@ std::string fixture(const std::string& name, const std::string& ffmpegArgs) {
     return path.string();
 }
 
+std::string mp3LengthGuessedTooShort() {
+    return fixture("noise-2s-then-tone-vbr-no-header-12s.mp3",
+                   "-f lavfi -i 'aevalsrc=0.5*(random(0)-0.5)*lt(t\\,2)+"
+                   "0.3*sin(2*PI*440*t)*gte(t\\,2):s=44100:d=12' "
+                   "-ac 2 -c:a libmp3lame -q:a 0 -write_xing 0");
+}
+
+std::string mp3LengthGuessedTooLong() {
+    return fixture("tone-2s-then-noise-vbr-no-header-8s.mp3",
+                   "-f lavfi -i 'aevalsrc=0.3*sin(2*PI*440*t)*lt(t\\,2)+"
+                   "0.5*(random(0)-0.5)*gte(t\\,2):s=44100:d=8' "
+                   "-ac 2 -c:a libmp3lame -q:a 0 -write_xing 0");
+}
+
 TempDir::TempDir() {
     std::string tmpl = (fs::temp_directory_path() / "tessaro-test-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");

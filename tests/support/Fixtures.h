@@ -11,6 +11,12 @@ namespace testsupport {
 // processes ask for the same fixture at once.
 std::string fixture(const std::string& name, const std::string& ffmpegArgs);
 
+// MP3s without a VBR header, whose stated length is a guess from the first frames' bitrate:
+// loud noise first makes these 12 s look shorter than 5, a quiet tone first makes these 8 s
+// look longer than 20.
+std::string mp3LengthGuessedTooShort();
+std::string mp3LengthGuessedTooLong();
+
 // A fresh directory removed with everything in it at scope exit.
 class TempDir {
 public:

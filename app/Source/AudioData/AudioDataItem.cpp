@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kShortestAudio = 0.1f; // seconds
+constexpr double kShortestAudio = 0.1; // seconds
 // Consecutive chunks without a decoded frame after which a load stops writing silence:
 // a damaged header can claim hours the file does not hold.
 constexpr int kMaxSilentChunks = 44;
@@ -125,11 +125,11 @@ bool AudioDataItem::loadAudioFromPath(const QString& path, const std::atomic<boo
 bool AudioDataItem::loadAudio(const QString& path) {
     auto movie = std::make_shared<CVFFMovie>();
     movie->open(path.toStdString());
-    audioLength_ = static_cast<float>(cv_ff_time_to_double(movie->duration()));
+    audioLength_ = cv_ff_time_to_double(movie->duration());
     if (!(audioLength_ >= kShortestAudio)) return false;
     // Grown as the scan goes rather than sized from the header up front: a damaged header can
     // claim a length no memory holds. Reserved for what a plausible file needs.
-    const auto expected = static_cast<double>(audioLength_ + 2.0f) * kPeaksPerSecond;
+    const auto expected = (audioLength_ + 2.0) * kPeaksPerSecond;
     dataValue0_.clear();
     dataValue1_.clear();
     dataValue0_.reserve(static_cast<size_t>(std::min(expected, kMaxReservedPeaks)));
@@ -146,6 +146,13 @@ bool AudioDataItem::loadAudio(const QString& path) {
         openChannelSources();
     }
     movie->close();
+    // The document is as long as what decoded, which the container's stated length is not
+    // always: it counts an MP3's encoder padding, and can be a guess.
+    const CVFFMovieFileOutputFormat stored = channelFileFormat();
+    if (errorString_.isEmpty() && source_channel_0_ && stored.sample_rate > 0)
+        audioLength_ = double(source_channel_0_->wavFrameCount()) / stored.sample_rate;
+    if (errorString_.isEmpty() && !(audioLength_ > 0.0))
+        errorString_ = QStringLiteral("Nothing in the file could be decoded");
     if (!errorString_.isEmpty()) {
         // Without both channel files the document would play and export silence.
         QFile::remove(pathChannel_0_);
@@ -226,11 +233,13 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
     };
     int silentChunks = 0;
     bool written = true;
-    for (int64_t read = 0;
-         written && read < total && silentChunks < kMaxSilentChunks && !cancelled();
+    // Past the stated length only while frames still come: the statement may fall short.
+    int got = 0;
+    for (int64_t read = 0; written && (read < total || got == kChunkFrames) &&
+                           silentChunks < kMaxSilentChunks && !cancelled();
          read += kChunkFrames) {
         std::fill(chunk.begin(), chunk.end(), 0.0f);
-        const int got = movie.readFrames(chunk.data(), kChunkFrames);
+        got = movie.readFrames(chunk.data(), kChunkFrames);
         silentChunks = got > 0 ? 0 : silentChunks + 1;
         scan.addChunk(chunk.data(), kChunkFrames, store);
         for (int i = 0; i < kChunkFrames; ++i) {
@@ -239,9 +248,7 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
         }
         // The files hold the decoded frames and no more, as the conversion engine's do: nothing
         // past the end, and no silence for what did not decode.
-        const size_t bytes =
-            static_cast<size_t>(std::max<int64_t>(0, std::min<int64_t>(got, total - read))) *
-            sizeof(float);
+        const size_t bytes = static_cast<size_t>(std::max(got, 0)) * sizeof(float);
         if (bytes > 0)
             written = out0->writeAudioData(left.data(), bytes) &&
                       out1->writeAudioData(right.data(), bytes);
@@ -312,7 +319,7 @@ void AudioDataItem::splitAudioChannelsFromMovie(const std::shared_ptr<CVFFMovie>
 }
 
 float AudioDataItem::getAudioValueInchannel(float t, int channel) const {
-    if (t > audioLength_ + 0.5f || t < 0.0f) return 0.0f;
+    if (t > audioLength_ + 0.5 || t < 0.0f) return 0.0f;
     const auto index = static_cast<size_t>(t * static_cast<float>(kPeaksPerSecond));
     const std::vector<float>* values = channel == 0   ? &dataValue0_
                                        : channel == 1 ? &dataValue1_

@@ -44,7 +44,8 @@ public:
     // for a channel other than 0 and 1.
     float getAudioValueInchannel(float t, int channel) const;
 
-    float audioLength() const { return audioLength_; }
+    // Seconds of the channel files once loaded, to the frame.
+    double audioLength() const { return audioLength_; }
     const QString& audioPath() const { return audioPath_; }
     const QString& pathChannel_0() const { return pathChannel_0_; }
     const QString& pathChannel_1() const { return pathChannel_1_; }
@@ -75,7 +76,7 @@ private:
 
     QString workspacePath_;
     QString audioPath_;
-    float audioLength_ = 0.0f; // seconds
+    double audioLength_ = 0.0; // seconds
     std::vector<float> dataValue0_;
     std::vector<float> dataValue1_;
     QString pathChannel_0_;

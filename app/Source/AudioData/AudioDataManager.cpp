@@ -52,9 +52,9 @@ float AudioDataManager::audioValueForIDStringTagatTime(const QString& idString, 
     return item ? item->getAudioValueInchannel(time, channelOfIDString(idString)) : 0.0f;
 }
 
-float AudioDataManager::audioLengthForIDStringTag(const QString& idString) const {
+double AudioDataManager::audioLengthForIDStringTag(const QString& idString) const {
     const QString path = pathOfIDString(idString);
-    if (path.isEmpty()) return 0.0f;
+    if (path.isEmpty()) return 0.0;
     std::lock_guard lock(mutex_);
     for (const auto& item : aryAudioDatas_)
         if (item->audioPath() == path) return item->audioLength();

@@ -32,7 +32,7 @@ public:
     std::shared_ptr<const AudioDataItem> findAudioDataItem(const QString& idString) const;
     // 0 when the ID string names no item.
     float audioValueForIDStringTagatTime(const QString& idString, float time) const;
-    float audioLengthForIDStringTag(const QString& idString) const;
+    double audioLengthForIDStringTag(const QString& idString) const;
 
     // The items in load order, as of now.
     std::vector<std::shared_ptr<const AudioDataItem>> aryAudioDatas() const;

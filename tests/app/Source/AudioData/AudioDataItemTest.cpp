@@ -223,13 +223,23 @@ TEST(AudioDataItemLoad, ImportAndScanGiveTheKnownPeaks) {
     }
 }
 
-// A compressed file: the header's length counts the encoder's padding, the channel files hold
-// what ffmpeg decodes of it; the import's peaks are the separate scan's.
-TEST(AudioDataItemLoad, ChannelFilesOfAnMp3HoldWhatFfmpegDecodes) {
-    const std::string source = testsupport::fixture(
-        "tone-440-left-660-right-1.3s-44100.mp3",
-        "-f lavfi -i 'aevalsrc=0.6*sin(2*PI*440*t)|0.3*sin(2*PI*660*t)+0.1:s=44100:d=1.3' "
-        "-c:a libmp3lame -b:a 128k");
+// Compressed files whose stated length is not what decodes: the header's length counts the
+// encoder's padding, and without a VBR header it is a guess from the first frames' bitrate, far
+// too short or too long. The channel files hold what ffmpeg decodes, the document is exactly
+// that long, and the import's peaks are the separate scan's.
+struct Mp3Case {
+    const char* name;
+    std::string (*source)();
+};
+
+void PrintTo(const Mp3Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChannelFilesOfAnMp3 : public testing::TestWithParam<Mp3Case> {};
+
+TEST_P(ChannelFilesOfAnMp3, HoldWhatFfmpegDecodes) {
+    const std::string source = GetParam().source();
     testsupport::TempDir dir;
     const QString ws = QString::fromStdString(dir.file("ws"));
     AudioDataItem item(ws);
@@ -248,7 +258,11 @@ TEST(AudioDataItemLoad, ChannelFilesOfAnMp3HoldWhatFfmpegDecodes) {
     const std::vector<float> decoded = testsupport::ffmpegDecode(source);
     const auto frames = static_cast<int64_t>(decoded.size() / 2);
     ASSERT_GT(frames, 44100);
-    EXPECT_LT(frames, std::llround(cv_ff_time_to_double(movie.duration()) * 44100));
+    EXPECT_GT(std::fabs(std::stod(testsupport::ffprobeEntry(source, "format=duration")) -
+                        double(frames) / 44100),
+              0.02)
+        << "the fixture's stated length must be off";
+    EXPECT_DOUBLE_EQ(item.audioLength(), double(frames) / 44100);
     for (int channel : {0, 1}) {
         CVMediaSource file((channel ? item.pathChannel_1() : item.pathChannel_0()).toStdString());
         ASSERT_TRUE(file.open());
@@ -260,6 +274,21 @@ TEST(AudioDataItemLoad, ChannelFilesOfAnMp3HoldWhatFfmpegDecodes) {
                 << "channel " << channel << " frame " << i;
     }
 }
+
+std::string mp3WithEncoderPadding() {
+    return testsupport::fixture(
+        "tone-440-left-660-right-1.3s-44100.mp3",
+        "-f lavfi -i 'aevalsrc=0.6*sin(2*PI*440*t)|0.3*sin(2*PI*660*t)+0.1:s=44100:d=1.3' "
+        "-c:a libmp3lame -b:a 128k");
+}
+
+INSTANTIATE_TEST_SUITE_P(StatedLengths, ChannelFilesOfAnMp3,
+                         testing::Values(Mp3Case{"EncoderPadding", mp3WithEncoderPadding},
+                                         Mp3Case{"GuessTooShort",
+                                                 testsupport::mp3LengthGuessedTooShort},
+                                         Mp3Case{"GuessTooLong",
+                                                 testsupport::mp3LengthGuessedTooLong}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A cut file whose header still claims a minute: what is there is imported, and the silence
 // after it stops about a second after the data ends instead of filling the claimed minute.
@@ -276,10 +305,11 @@ TEST(AudioDataItemLoad, TruncatedFileStopsSoonAfterItsData) {
     }
     AudioDataItem item(QString::fromStdString(dir.file("ws")));
     ASSERT_TRUE(item.loadAudioFromPath(QString::fromStdString(cut)));
-    EXPECT_GT(item.audioLength(), 59.0f);
     const int64_t frames = wavFrames(item.pathChannel_0());
     EXPECT_GT(frames, 2 * 44100);
     EXPECT_LT(frames, 5 * 44100);
+    // The document is what decoded, not the minute the header still claims.
+    EXPECT_DOUBLE_EQ(item.audioLength(), double(frames) / 44100);
     EXPECT_GT(item.getAudioValueInchannel(1.0f, 0), 0.1f);
     EXPECT_EQ(item.getAudioValueInchannel(30.0f, 0), 0.0f);
     EXPECT_TRUE(item.isFinishLoad());

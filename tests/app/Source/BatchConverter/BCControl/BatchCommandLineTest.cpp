@@ -96,6 +96,31 @@ TEST(BatchCommandLine, HelpListsTheOptionsAndFormats) {
     EXPECT_FALSE(BatchCommandLine::wantsCommandLine({}));
 }
 
+// A length guessed from the bitrate is not taken for the end: the whole file is converted,
+// sample for sample, and nothing is said to have ended early.
+TEST(BatchCommandLine, ALengthGuessedFromTheBitrateIsMeasured) {
+    for (const std::string& source :
+         {testsupport::mp3LengthGuessedTooShort(), testsupport::mp3LengthGuessedTooLong()}) {
+        SCOPED_TRACE(source);
+        TempDir dir;
+        FILE* stdoutFile = std::tmpfile();
+        FILE* stderrFile = std::tmpfile();
+        const QStringList args = {"--convert", "--format", "wav", "--output",
+                                  QString::fromStdString(dir.file("out")),
+                                  QString::fromStdString(source)};
+        EXPECT_EQ(BatchCommandLine::run(args, FormatInfo::fromResource(), stdoutFile, stderrFile),
+                  0)
+            << readAll(stderrFile);
+        EXPECT_EQ(readAll(stderrFile), "");
+        std::fclose(stdoutFile);
+        std::fclose(stderrFile);
+        const std::string written =
+            dir.file("out/" + fs::path(source).stem().string() + ".wav");
+        EXPECT_EQ(testsupport::ffprobeEntry(written, "stream=duration_ts"),
+                  std::to_string(testsupport::ffmpegDecode(source).size() / 2));
+    }
+}
+
 // A source cut off part way is written as far as it decodes, and the run says so and fails.
 TEST(BatchCommandLine, ASourceThatEndsEarlyIsReportedAndFails) {
     TempDir dir;
