@@ -152,12 +152,28 @@ bool Lirotag::updateMp3Tag() {
     if (strMp3MusicPath_.isEmpty()) return false;
     // Not worth a copy when the file cannot take the tags at all.
     if (!TagAPI().examineFile(nativePath(strMp3MusicPath_), fileType_)) return false;
+    return changeThroughCopy(strMp3MusicPath_,
+                             [this](const std::string& copy) { return writeFieldsInto(copy); });
+}
+
+bool Lirotag::replaceMp3Tag() {
+    if (strMp3MusicPath_.isEmpty()) return false;
+    if (!TagAPI().examineFile(nativePath(strMp3MusicPath_), fileType_)) return false;
     return changeThroughCopy(strMp3MusicPath_, [this](const std::string& copy) {
-        TagAPI api;
-        if (!api.examineFile(copy, fileType_)) return false;
-        setFieldsOn(api);
-        return api.updateFile();
+        return dropTagsOf(copy, fileType_) && writeFieldsInto(copy);
     });
+}
+
+bool Lirotag::writeFieldsInto(const std::string& path) {
+    TagAPI api;
+    if (!api.examineFile(path, fileType_)) return false;
+    setFieldsOn(api);
+    return api.updateFile();
+}
+
+bool Lirotag::dropTagsOf(const std::string& path, FileType type) {
+    TagAPI api;
+    return api.examineFile(path, type) && api.dropTag();
 }
 
 bool Lirotag::updateMp3TagInBytes(QByteArray& bytes) {
@@ -195,10 +211,8 @@ void Lirotag::setFieldsOn(TagAPI& api) {
 
 bool Lirotag::clearMp3MusicTagFromPath(const QString& path, FileType type) {
     if (!TagAPI().examineFile(nativePath(path), type)) return false;
-    return changeThroughCopy(path, [type](const std::string& copy) {
-        TagAPI api;
-        return api.examineFile(copy, type) && api.dropTag();
-    });
+    return changeThroughCopy(
+        path, [type](const std::string& copy) { return dropTagsOf(copy, type); });
 }
 
 int32_t Lirotag::tagNumberOfText(const QString& text) {

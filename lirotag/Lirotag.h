@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class TagAPI;
 
@@ -43,6 +44,9 @@ public:
     // saved. The file changes whole or not at all: a failed write (a full disk) leaves it as it
     // was.
     bool updateMp3Tag();
+    // Removes every tag and picture, then writes the fields: what clearMp3MusicTagFromPath and
+    // updateMp3Tag do one after the other, in one change of the file.
+    bool replaceMp3Tag();
     // Writes the fields into `bytes`, a whole file of fileType() held in memory, instead of
     // into the file at the path: for a file that must change whole or not at all, which the
     // caller then writes out itself. False, with `bytes` as they were, when they cannot be read
@@ -95,6 +99,10 @@ private:
     std::array<QString*, 4> replayGainFields();
     // Sets every non-empty field on a file `api` has examined.
     void setFieldsOn(TagAPI& api);
+    // The file at `path` (in the file system's encoding), edited in place; the callers hand
+    // them a copy.
+    bool writeFieldsInto(const std::string& path);
+    static bool dropTagsOf(const std::string& path, FileType type);
 
     QString strMp3MusicPath_;
     FileType fileType_ = FileType::Mpeg;

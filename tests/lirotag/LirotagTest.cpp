@@ -266,6 +266,33 @@ TEST_P(LirotagFormatTest, ClearingLeavesNoTagsAndTheAudio) {
     EXPECT_TRUE(tagOf(probe["format"]["tags"].toObject(), "title").isEmpty());
 }
 
+// Replacing drops everything the file carried (ffmpeg's own tags, a cover) before the new
+// fields go in, as a clear then an update would.
+TEST_P(LirotagFormatTest, ReplacingLeavesOnlyTheNewFields) {
+    const std::string ext = GetParam();
+    TempDir dir;
+    const QString path = QString::fromStdString(toneIn(dir, ext));
+    {
+        Lirotag tag;
+        tag.setMp3MusicPath_(path, typeOf(ext));
+        setEveryField(tag);
+        ASSERT_TRUE(tag.updateMp3Tag());
+    }
+    {
+        Lirotag tag;
+        tag.setMp3MusicPath_(path, typeOf(ext));
+        tag.initAllData();
+        tag.setTagAlbum(QStringLiteral("Only this"));
+        ASSERT_TRUE(tag.replaceMp3Tag());
+    }
+    Lirotag read;
+    read.setMp3MusicPath_(path, typeOf(ext));
+    EXPECT_EQ(read.tagAlbum(), QStringLiteral("Only this"));
+    read.setTagAlbum(QString());
+    expectEmptyFields(read);
+    EXPECT_EQ(ffprobe(path.toStdString())["streams"].toArray().size(), 1); // the audio alone
+}
+
 // The converter adds ReplayGain to a file that already carries its tags, and may write the
 // values twice (track, then album): the other tags stay and no value is doubled.
 TEST_P(LirotagFormatTest, ReplayGainIsWrittenBesideTheOtherTags) {

@@ -248,11 +248,14 @@ QStringList AudioConvertManager::loudnessNotes() const {
 
 QString AudioConvertManager::changeMusicID3ID3Info(const QString& path, const ID3Information* info,
                                                    Lirotag::FileType type) {
-    if (!Lirotag::clearMp3MusicTagFromPath(path, type))
-        return QStringLiteral("the tags could not be cleared");
-    if (!info) return {};
+    if (!info)
+        return Lirotag::clearMp3MusicTagFromPath(path, type)
+                   ? QString()
+                   : QStringLiteral("the tags could not be cleared");
+    // What the encoder wrote goes, the segment's tags come in its place: one rewrite of the file.
     Lirotag tag;
     tag.setMp3MusicPath_(path, type);
+    tag.initAllData();
     // Empty texts are none; numbers are the leading digits of what was typed, 0 for none.
     tag.setTagTitle(info->id3Title());
     tag.setTagArtist(info->id3Artist());
@@ -266,7 +269,7 @@ QString AudioConvertManager::changeMusicID3ID3Info(const QString& path, const ID
     tag.setTagDisk(Lirotag::tagNumberOfText(info->id3DiskOf()));
     tag.setTagTotalDisks(Lirotag::tagNumberOfText(info->id3Disk()));
     tag.setImageCover(info->thumbnailImage());
-    return tag.updateMp3Tag() ? QString() : QStringLiteral("the tags could not be written");
+    return tag.replaceMp3Tag() ? QString() : QStringLiteral("the tags could not be written");
 }
 
 void AudioConvertManager::fillEmptyID3InfoFromFile(const QString& path, Lirotag::FileType type,

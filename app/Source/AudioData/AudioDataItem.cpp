@@ -151,9 +151,8 @@ bool AudioDataItem::loadAudio(const QString& path) {
     const CVFFMovieFileOutputFormat stored = channelFileFormat();
     if (errorString_.isEmpty() && source_channel_0_ && stored.sample_rate > 0)
         audioLength_ = double(source_channel_0_->wavFrameCount()) / stored.sample_rate;
-    if (errorString_.isEmpty() && !(audioLength_ > 0.0))
-        errorString_ = QStringLiteral("Nothing in the file could be decoded");
-    if (!errorString_.isEmpty()) {
+    // A file from which nothing decoded is refused as an unreadable one is, without an error.
+    if (!errorString_.isEmpty() || !(audioLength_ > 0.0)) {
         // Without both channel files the document would play and export silence.
         QFile::remove(pathChannel_0_);
         QFile::remove(pathChannel_1_);
