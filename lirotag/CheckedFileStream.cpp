@@ -71,8 +71,8 @@ bool CheckedFileStream::move(long from, long to, long size) {
         const long offset = forwards ? done : size - done - chunk;
         long got = 0;
         while (got < chunk) {
-            const ssize_t n = ::pread(fd_, buffer.data() + got, size_t(chunk - got),
-                                      from + offset + got);
+            const ssize_t n =
+                ::pread(fd_, buffer.data() + got, size_t(chunk - got), from + offset + got);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return !(failed_ = true);
             got += n;

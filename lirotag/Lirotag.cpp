@@ -211,8 +211,8 @@ void Lirotag::setFieldsOn(TagAPI& api) {
 
 bool Lirotag::clearMp3MusicTagFromPath(const QString& path, FileType type) {
     if (!TagAPI().examineFile(nativePath(path), type)) return false;
-    return changeThroughCopy(
-        path, [type](const std::string& copy) { return dropTagsOf(copy, type); });
+    return changeThroughCopy(path,
+                             [type](const std::string& copy) { return dropTagsOf(copy, type); });
 }
 
 int32_t Lirotag::tagNumberOfText(const QString& text) {

@@ -282,13 +282,12 @@ std::string mp3WithEncoderPadding() {
         "-c:a libmp3lame -b:a 128k");
 }
 
-INSTANTIATE_TEST_SUITE_P(StatedLengths, ChannelFilesOfAnMp3,
-                         testing::Values(Mp3Case{"EncoderPadding", mp3WithEncoderPadding},
-                                         Mp3Case{"GuessTooShort",
-                                                 testsupport::mp3LengthGuessedTooShort},
-                                         Mp3Case{"GuessTooLong",
-                                                 testsupport::mp3LengthGuessedTooLong}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    StatedLengths, ChannelFilesOfAnMp3,
+    testing::Values(Mp3Case{"EncoderPadding", mp3WithEncoderPadding},
+                    Mp3Case{"GuessTooShort", testsupport::mp3LengthGuessedTooShort},
+                    Mp3Case{"GuessTooLong", testsupport::mp3LengthGuessedTooLong}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A cut file whose header still claims a minute: what is there is imported, and the silence
 // after it stops about a second after the data ends instead of filling the claimed minute.

@@ -105,7 +105,10 @@ TEST(BatchCommandLine, ALengthGuessedFromTheBitrateIsMeasured) {
         TempDir dir;
         FILE* stdoutFile = std::tmpfile();
         FILE* stderrFile = std::tmpfile();
-        const QStringList args = {"--convert", "--format", "wav", "--output",
+        const QStringList args = {"--convert",
+                                  "--format",
+                                  "wav",
+                                  "--output",
                                   QString::fromStdString(dir.file("out")),
                                   QString::fromStdString(source)};
         EXPECT_EQ(BatchCommandLine::run(args, FormatInfo::fromResource(), stdoutFile, stderrFile),
@@ -114,8 +117,7 @@ TEST(BatchCommandLine, ALengthGuessedFromTheBitrateIsMeasured) {
         EXPECT_EQ(readAll(stderrFile), "");
         std::fclose(stdoutFile);
         std::fclose(stderrFile);
-        const std::string written =
-            dir.file("out/" + fs::path(source).stem().string() + ".wav");
+        const std::string written = dir.file("out/" + fs::path(source).stem().string() + ".wav");
         EXPECT_EQ(testsupport::ffprobeEntry(written, "stream=duration_ts"),
                   std::to_string(testsupport::ffmpegDecode(source).size() / 2));
     }
