@@ -196,8 +196,9 @@ void Lirotag::setFieldsOn(TagAPI& api) {
         if (!text.isEmpty()) (api.*set)(utf8(text));
     if (!tagGenreName_.isEmpty()) api.setGenreName({utf8(tagGenreName_)});
     if (tagYear_ > 0) api.setYear(tagYear_);
-    if (tagTrack_ > 0 && tagTotalTracks_ > 0) api.setTrackTotalTracks(tagTrack_, tagTotalTracks_);
-    if (tagDisk_ > 0 && tagTotalDisks_ > 0) api.setDiskTotalDisks(tagDisk_, tagTotalDisks_);
+    // A number stands without its total ("track 3"); a total without a number says nothing.
+    if (tagTrack_ > 0) api.setTrackTotalTracks(tagTrack_, std::max(tagTotalTracks_, 0));
+    if (tagDisk_ > 0) api.setDiskTotalDisks(tagDisk_, std::max(tagTotalDisks_, 0));
     if (!imageCover_.isNull()) {
         const QByteArray jpeg = jpegOf(imageCover_);
         if (!jpeg.isEmpty())

@@ -195,12 +195,14 @@ void TagAPI::Impl::setText(const char* key, const std::string& value) {
         properties.replace(key, TagLib::StringList(fromUtf8(value)));
 }
 
+// A total of 0 is none: "3", never "3/0".
 void TagAPI::Impl::setPair(const char* key, int number, int totalNumber) {
+    const std::string total = totalNumber > 0 ? std::to_string(totalNumber) : std::string();
     if (kind == Kind::Flac || kind == Kind::OggVorbis) {
         setText(key, std::to_string(number));
-        setText(totalKeyOf(key), std::to_string(totalNumber));
+        setText(totalKeyOf(key), total);
     } else {
-        setText(key, std::to_string(number) + "/" + std::to_string(totalNumber));
+        setText(key, std::to_string(number) + (total.empty() ? "" : "/" + total));
     }
 }
 

@@ -398,18 +398,19 @@ TEST_P(LirotagFormatTest, AFullDiskFailsTheWriteAndLeavesTheFile) {
 INSTANTIATE_TEST_SUITE_P(Formats, LirotagFormatTest,
                          testing::Values("mp3", "flac", "ogg", "m4a", "wma", "aiff"));
 
-TEST(LirotagTest, OnlySetFieldsAndCompletePairsAreWritten) {
+TEST(LirotagTest, OnlySetFieldsAndNumbersAreWrittenWithOrWithoutTheirTotals) {
     struct Case {
         int year, track, tracks, disk, disks;
         bool yearWritten, trackWritten, diskWritten;
     };
+    // A number stands alone ("track 3"); a total without its number is not written.
     const Case cases[] = {
-        {0, 3, 0, 1, 2, false, false, true},
+        {0, 3, 0, 1, 2, false, true, true},
         {Lirotag::tagNumberOfText("1999abc"), 0, 5, 0, 0, true, false, false},
-        {Lirotag::tagNumberOfText(""), 3, 12, 2, 0, false, true, false},
+        {Lirotag::tagNumberOfText(""), 3, 12, 2, 0, false, true, true},
         {-4, -1, 5, 1, 1, false, false, true},
     };
-    for (const std::string ext : {"mp3", "flac"}) {
+    for (const std::string ext : {"mp3", "flac", "ogg", "m4a", "wma", "aiff"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(ext + " year " + std::to_string(c.year) + " track " +
                          std::to_string(c.track) + "/" + std::to_string(c.tracks));
@@ -424,7 +425,7 @@ TEST(LirotagTest, OnlySetFieldsAndCompletePairsAreWritten) {
             tag.setTagTotalTracks(c.tracks);
             tag.setTagDisk(c.disk);
             tag.setTagTotalDisks(c.disks);
-            tag.updateMp3Tag();
+            EXPECT_TRUE(tag.updateMp3Tag());
 
             Lirotag read;
             read.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
@@ -437,6 +438,15 @@ TEST(LirotagTest, OnlySetFieldsAndCompletePairsAreWritten) {
             EXPECT_EQ(read.tagTotalTracks(), c.trackWritten ? c.tracks : 0);
             EXPECT_EQ(read.tagDisk(), c.diskWritten ? c.disk : 0);
             EXPECT_EQ(read.tagTotalDisks(), c.diskWritten ? c.disks : 0);
+            // Other programs read the number as written, with no "/0" after it.
+            const QJsonObject probe = ffprobe(path);
+            const QString track = tagOf(ext == "ogg" ? probe["streams"][0]["tags"].toObject()
+                                                     : probe["format"]["tags"].toObject(),
+                                        "track");
+            if (c.trackWritten) {
+                EXPECT_TRUE(track.startsWith(QString::number(c.track))) << track.toStdString();
+                EXPECT_FALSE(track.contains(QStringLiteral("/0"))) << track.toStdString();
+            }
         }
     }
 }
