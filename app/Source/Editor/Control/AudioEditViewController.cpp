@@ -118,6 +118,7 @@ UndoManager* AudioEditViewController::undoManager() const {
 void AudioEditViewController::setUndoManager(UndoManager* undoManager) {
     if (undoManager_ && undoManager_ != undoManager) undoManager_->removeAllActionsWithTarget(this);
     undoManager_ = undoManager;
+    splitMarkInforManager_->setUndoManager(undoManager);
 }
 
 bool AudioEditViewController::eventFilter(QObject* watched, QEvent* event) {

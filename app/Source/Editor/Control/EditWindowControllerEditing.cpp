@@ -7,6 +7,7 @@
 #include "Editor/Control/AudioEditPasteboard.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/InsertMuteWindowController.h"
+#include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/FadeRatioReferenceList.h"
@@ -90,6 +91,8 @@ void EditWindowController::deleteAction() {
     const UndoManager::Group group(*undoManager_);
     registerRefreshForUndo();
     forEditChannels([&](AudioEditController& channel) { channel.deleFromTimeToTime(from, to); });
+    if (audioEditViewController_->getCurrentAudioReferenceEditType() == 2)
+        audioEditViewController_->splitMarkInforManager()->moveMarksForDeletionFromTo(from, to);
     registerRefreshForUndo();
     equalLeftAndRightAudioListLength();
     refreshAfterEdit(true);
@@ -138,6 +141,7 @@ void EditWindowController::insertAction() {
             record->right ? *record->right : duplicateChannelCopy(*record->left);
         lengthL = leftAudioEditController_->insertAtTime(&left, t);
         lengthR = rightAudioEditController_->insertAtTime(&right, t);
+        pane->splitMarkInforManager()->moveMarksForInsertionAtTime(t, lengthL);
         break;
     }
     case 1: {
@@ -210,6 +214,8 @@ void EditWindowController::insertMuteOfLength(double length) {
         const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&silence);
         channel.insertExistedAudioListRangeLengthAtTime(list.get(), length, t);
     });
+    if (pane->getCurrentAudioReferenceEditType() == 2)
+        pane->splitMarkInforManager()->moveMarksForInsertionAtTime(t, length);
     if (pane->getCurrentAudioReferenceEditType() != 2) equalLeftAndRightAudioListLength();
     updateResizeRatio();
     refreshAfterEdit(false);

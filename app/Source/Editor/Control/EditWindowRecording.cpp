@@ -7,6 +7,7 @@
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditDocumentHost.h"
 #include "Editor/Control/RecordDataProvider.h"
+#include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
@@ -172,6 +173,7 @@ void EditWindowRecording::insertRecording(double length, const std::function<voi
             parts_.leftProvider.recordingAudioList().get(), length, recordStart_);
         parts_.right.insertExistedAudioListRangeLengthAtTime(
             parts_.rightProvider.recordingAudioList().get(), length, recordStart_);
+        pane.splitMarkInforManager()->moveMarksForInsertionAtTime(recordStart_, length);
         parts_.leftProvider.clearInfo();
         parts_.rightProvider.clearInfo();
         pane.updateRecordLength(0.0);

@@ -2,6 +2,9 @@
 
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
 #include "Editor/Control/SplitTableView.h"
+#include "Editor/Model/UndoManager.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -9,7 +12,105 @@ SplitMarkInforManager::SplitMarkInforManager(QObject* parent)
     : QObject(parent), startSplitMarkInformation_(std::make_unique<SplitMarkInformation>(0.0)) {}
 
 // Being a QObject, the manager stops listening to observed objects when it goes.
-SplitMarkInforManager::~SplitMarkInforManager() = default;
+SplitMarkInforManager::~SplitMarkInforManager() {
+    if (undoManager_) undoManager_->removeAllActionsWithTarget(this);
+}
+
+void SplitMarkInforManager::setUndoManager(UndoManager* undoManager) {
+    if (undoManager_ && undoManager_ != undoManager) undoManager_->removeAllActionsWithTarget(this);
+    undoManager_ = undoManager;
+}
+
+SplitMarkInforManager::Placements SplitMarkInforManager::currentPlacements() const {
+    Placements placements;
+    placements.reserve(splitMarkInfors_.size());
+    for (const auto& mark : splitMarkInfors_)
+        placements.emplace_back(mark->markID(),
+                                Placement{mark->markTime(), mark->markRepresentation()});
+    return placements;
+}
+
+void SplitMarkInforManager::moveMarksForDeletionFromTo(double from, double to) {
+    if (!(from < to)) return;
+    const double length = to - from;
+    Placements placements;
+    // The marks that land on `from`; the last of them in time order keeps its place.
+    std::vector<size_t> atFrom;
+    bool moved = false;
+    for (const auto& mark : splitMarkInfors_) {
+        const double time = mark->markTime();
+        if (time < from) {
+            placements.emplace_back(mark->markID(), Placement{time, mark->markRepresentation()});
+            continue;
+        }
+        if (time == from || time <= to) atFrom.push_back(placements.size());
+        const double now = time > to ? time - length : from;
+        moved = moved || now != time;
+        placements.emplace_back(mark->markID(),
+                                Placement{now, SplitMarkInformation::stringOfTime(now)});
+    }
+    if (!moved) return;
+    if (atFrom.size() > 1) {
+        // The list is sorted, so the last one is the latest; the others go.
+        for (auto it = atFrom.rbegin() + 1; it != atFrom.rend(); ++it)
+            placements.erase(placements.begin() + qsizetype(*it));
+    }
+    // A mark at `from` that no other mark met keeps the text it had.
+    if (atFrom.size() == 1 && splitMarkInfors_[atFrom.front()]->markTime() == from)
+        placements[atFrom.front()].second.representation =
+            splitMarkInfors_[atFrom.front()]->markRepresentation();
+    placeMarks(placements, std::make_shared<ParkedMarks>());
+}
+
+void SplitMarkInforManager::moveMarksForInsertionAtTime(double time, double length) {
+    if (!(length > 0)) return;
+    Placements placements = currentPlacements();
+    bool moved = false;
+    for (auto& [markID, placement] : placements) {
+        if (!(placement.time > time)) continue;
+        placement.time += length;
+        placement.representation = SplitMarkInformation::stringOfTime(placement.time);
+        moved = true;
+    }
+    if (moved) placeMarks(placements, std::make_shared<ParkedMarks>());
+}
+
+void SplitMarkInforManager::placeMarks(const Placements& placements,
+                                       const std::shared_ptr<ParkedMarks>& parked) {
+    const Placements before = currentPlacements();
+    if (undoManager_)
+        undoManager_->registerUndoWithTarget(
+            this, [this, before, parked] { placeMarks(before, parked); });
+    QHash<QString, const Placement*> wanted;
+    wanted.reserve(qsizetype(placements.size()));
+    for (const auto& [markID, placement] : placements)
+        wanted.insert(markID, &placement);
+    std::vector<std::unique_ptr<SplitMarkInformation>> placed;
+    placed.reserve(placements.size());
+    for (auto* source : {&splitMarkInfors_, parked.get()}) {
+        ParkedMarks rest;
+        for (auto& mark : *source) {
+            if (wanted.contains(mark->markID()))
+                placed.push_back(std::move(mark));
+            else
+                rest.push_back(std::move(mark));
+        }
+        *source = std::move(rest);
+    }
+    // What the edit took away waits in `parked` for its undo.
+    for (auto& mark : splitMarkInfors_)
+        parked->push_back(std::move(mark));
+    for (auto& mark : placed) {
+        const Placement* placement = wanted.value(mark->markID());
+        mark->restoreMarkValue(placement->time, placement->representation);
+    }
+    splitMarkInfors_ = std::move(placed);
+    sortSplitMarkInfors();
+    if (delegate_) {
+        delegate_->updateSplitMarksForTableView();
+        delegate_->updateAudioPreivewView();
+    }
+}
 
 void SplitMarkInforManager::insertSplitMarkInfor(std::unique_ptr<SplitMarkInformation> mark) {
     if (!mark) return;

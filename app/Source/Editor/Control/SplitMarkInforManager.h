@@ -5,6 +5,7 @@
 #include "Editor/View/SplitMarkDataSource.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -14,6 +15,7 @@
 
 class ID3Information;
 class SplitMarkInforManagerDelegate;
+class UndoManager;
 
 // The split marks of one document: the implicit start mark at 0 (addressed as "StartSplitMark")
 // and the user's marks, kept sorted by time and, at equal times, by markID text. Also the data
@@ -34,6 +36,17 @@ public:
 
     SplitMarkInforManagerDelegate* delegate() const { return delegate_; }
     void setDelegate(SplitMarkInforManagerDelegate* delegate) { delegate_ = delegate; }
+    // Where marks moved by an edit register their way back, in the edit's undo step.
+    void setUndoManager(UndoManager* undoManager);
+
+    // The marks follow an edit of both channels, so that each keeps the audio it begins.
+    // Seconds `from`..`to` were deleted: later marks move back by its length; marks inside move
+    // to `from`, where marks that meet become one: the latest, since its audio now begins
+    // there (the others are kept by the undo step, with their tags).
+    void moveMarksForDeletionFromTo(double from, double to);
+    // `length` seconds went in at `time`: marks after it move on. A mark at `time` stays, so
+    // what goes in at a segment's start joins that segment.
+    void moveMarksForInsertionAtTime(double time, double length);
 
     // Titles the mark "Mark%ld" from staticMarkIndex and takes it into the list.
     void insertSplitMarkInfor(std::unique_ptr<SplitMarkInformation> mark);
@@ -107,6 +120,18 @@ signals:
     void marksEdited();
 
 private:
+    // A mark's place: its time and the text it shows, which an undo puts back as it was.
+    struct Placement {
+        double time = 0.0;
+        QString representation;
+    };
+    using Placements = std::vector<std::pair<QString, Placement>>; // by markID
+    using ParkedMarks = std::vector<std::unique_ptr<SplitMarkInformation>>;
+
+    Placements currentPlacements() const;
+    // Puts exactly the marks of `placements` in place (taking back parked ones, parking the
+    // rest) and registers the way back.
+    void placeMarks(const Placements& placements, const std::shared_ptr<ParkedMarks>& parked);
     void sortSplitMarkInfors();
     qsizetype indexOfMarkID(const QString& markID) const;
     // Removes the mark at `index` and tells the delegate; returns the removed mark's time.
@@ -117,4 +142,5 @@ private:
     std::vector<std::unique_ptr<SplitMarkInformation>> splitMarkInfors_;
     qint64 staticMarkIndex_ = 0;
     SplitMarkInforManagerDelegate* delegate_ = nullptr;
+    QPointer<UndoManager> undoManager_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace {
 // Marks are made on the UI thread, but the counter is process-wide and cheap to make safe.
@@ -47,6 +48,11 @@ void SplitMarkInformation::updateMarkValue(double markValue) {
     // A NaN would break the ordering of the manager's list.
     markTime_ = std::isnan(markValue) ? 0.0 : markValue;
     markRepresentation_ = stringOfTime(markTime_);
+}
+
+void SplitMarkInformation::restoreMarkValue(double markValue, QString representation) {
+    updateMarkValue(markValue);
+    if (!representation.isEmpty()) markRepresentation_ = std::move(representation);
 }
 
 bool SplitMarkInformation::updateRepresentation(const QString& representation) {

@@ -7,7 +7,8 @@
 #include <memory>
 
 // A split mark: a time on the document's timeline where an export segment begins, with the tags
-// of that segment. Marks hold absolute times; editing the audio never moves them.
+// of that segment. Marks hold absolute times; the manager moves them when an edit of both
+// channels moves the audio they begin.
 class SplitMarkInformation {
 public:
     // Takes the next "SplitIndex%ld" identifier; no custom title, empty tags.
@@ -24,6 +25,8 @@ public:
     // Takes a typed "HH:MM:SS.mmm" (any character at the dot); false, changing nothing, for
     // anything else. The text is kept as typed.
     bool updateRepresentation(const QString& representation);
+    // Puts back a time and its text exactly as they were before an edit moved the mark.
+    void restoreMarkValue(double markValue, QString representation);
 
     // Unique for the whole run: marks of every document share one counter and ids never repeat.
     const QString& markID() const { return markID_; }

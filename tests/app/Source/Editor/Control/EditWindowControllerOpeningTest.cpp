@@ -159,14 +159,17 @@ TEST_F(EditWindowControllerOpeningTest, OpenSnapsToTheNearestSegmentBoundary) {
     const Case cases[] = {
         {false, 4.0, 0.0},
         {false, 6.0, 10.0},
-        // Marks stay once set: these cases come last.
         {true, 7.0, 9.0}, // the exact middle goes to the later boundary
         {true, 6.9, 5.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         setStereo10();
-        if (c.marks && pane().splitMarkInforManager()->countOfSplitMarks() == 0)
+        // Emptying the document moved the last case's marks: each case sets its own.
+        SplitMarkInforManager& marks = *pane().splitMarkInforManager();
+        while (marks.countOfSplitMarks() > 0)
+            marks.removeSplitMarkByMarkID(marks.splitMarkIDAtIndex(0));
+        if (c.marks)
             for (double t : {5.0, 9.0}) {
                 line(t);
                 window.splitAction();

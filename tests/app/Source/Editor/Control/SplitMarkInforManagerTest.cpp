@@ -1,6 +1,8 @@
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
 #include "Editor/Control/SplitTableView.h"
+#include "Editor/Model/ID3Information.h"
+#include "Editor/Model/UndoManager.h"
 
 #include <QObject>
 #include <QStringList>
@@ -380,6 +382,119 @@ TEST_F(SplitMarkInforManagerTest, ObservingStopsWithTheManager) {
     QObject other;
     EXPECT_FALSE(manager.addObserverForObject(&other));
     EXPECT_FALSE(manager.addObserverForObject(nullptr));
+}
+
+// Marks as "time #index representation", the index into the ids the test inserted; `digits` 17
+// tells every bit of the time.
+QStringList placesOf(const SplitMarkInforManager& manager, const QStringList& ids, int digits = 6) {
+    QStringList places;
+    for (qsizetype i = 0; i < manager.countOfSplitMarks(); ++i) {
+        const SplitMarkInformation* mark = manager.SplitMarkInformationByIndex(i);
+        places << QStringLiteral("%1 #%2 %3")
+                      .arg(mark->markTime(), 0, 'g', digits)
+                      .arg(ids.indexOf(mark->markID()))
+                      .arg(mark->markRepresentation());
+    }
+    return places;
+}
+
+TEST_F(SplitMarkInforManagerTest, MarksFollowDeletionsAndInsertionsAndUndoPutsThemBack) {
+    struct Case {
+        const char* edit;
+        std::vector<double> marks;
+        bool deletion;
+        double a, b; // deletion: from, to; insertion: time, length
+        QStringList after;
+    };
+    // The first mark's text is typed with a comma; every mark sits a nanosecond past the time
+    // given, which no text shows, so an undo that went through the texts would show.
+    const Case cases[] = {
+        {"a cut before a mark moves it back",
+         {0.5, 11},
+         true,
+         1,
+         3,
+         {"0.5 #0 00:00:00,500", "9 #1 00:00:09.000"}},
+        {"marks inside meet at the start, the latest stays",
+         {2, 5, 6, 8, 11},
+         true,
+         4,
+         8.5,
+         {"2 #0 00:00:02,000", "4 #3 00:00:04.000", "6.5 #4 00:00:06.500"}},
+        {"a mark at the start meets one from inside",
+         {4, 6},
+         true,
+         4.000000001,
+         8,
+         {"4 #1 00:00:04.000"}},
+        {"a mark at the start stays when nothing meets it",
+         {4, 9},
+         true,
+         4.000000001,
+         8,
+         {"4 #0 00:00:04,000", "5 #1 00:00:05.000"}},
+        {"an insertion moves later marks, not one at its time",
+         {2, 4, 6},
+         false,
+         4.000000001,
+         1.5,
+         {"2 #0 00:00:02,000", "4 #1 00:00:04.000", "7.5 #2 00:00:07.500"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        SplitMarkInforManager marks;
+        UndoManager undo;
+        undo.setGroupsByEvent(false);
+        marks.setUndoManager(&undo);
+        QStringList ids;
+        for (double t : c.marks) {
+            auto mark = std::make_unique<SplitMarkInformation>(t);
+            mark->updateMarkValue(t + 1e-9);
+            ids << mark->markID();
+            mark->ID3Infor()->setId3Title(QStringLiteral("Song %1").arg(t));
+            marks.insertSplitMarkInfor(std::move(mark));
+        }
+        SplitMarkInformation* typed = marks.SplitMarkInformationByMarkID(ids[0]);
+        const double typedTime = typed->markTime();
+        ASSERT_TRUE(typed->updateRepresentation(QString(typed->markRepresentation()).replace('.', ',')));
+        typed->restoreMarkValue(typedTime, typed->markRepresentation());
+        const QStringList before = placesOf(marks, ids, 17);
+
+        undo.beginUndoGrouping();
+        if (c.deletion)
+            marks.moveMarksForDeletionFromTo(c.a, c.b);
+        else
+            marks.moveMarksForInsertionAtTime(c.a, c.b);
+        undo.endUndoGrouping();
+
+        EXPECT_EQ(placesOf(marks, ids), c.after);
+        const QStringList after = placesOf(marks, ids, 17);
+        for (int round = 0; round < 2; ++round) {
+            undo.undo();
+            EXPECT_EQ(placesOf(marks, ids, 17), before);
+            undo.redo();
+            EXPECT_EQ(placesOf(marks, ids, 17), after);
+        }
+        // The marks an edit merged away come back with their tags.
+        undo.undo();
+        for (qsizetype i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(marks.ID3InformationByMarkID(ids[i])->id3Title(),
+                      QStringLiteral("Song %1").arg(c.marks[size_t(i)]));
+    }
+}
+
+TEST_F(SplitMarkInforManagerTest, AnEditThatMovesNoMarkMakesNoUndoStep) {
+    UndoManager undo;
+    undo.setGroupsByEvent(false);
+    manager.setUndoManager(&undo);
+    insertMarks({2.0, 3.0});
+    undo.beginUndoGrouping();
+    manager.moveMarksForDeletionFromTo(4, 8);
+    manager.moveMarksForInsertionAtTime(3, 1);
+    manager.moveMarksForDeletionFromTo(5, 5);
+    undo.endUndoGrouping();
+    EXPECT_FALSE(undo.canUndo());
+    EXPECT_EQ(times(), (std::vector<double>{2.0, 3.0}));
 }
 
 } // namespace
