@@ -2,6 +2,7 @@
 
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/EditSessionFile.h"
+#include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
 #include "Control/Workspace.h"
 #include "Editor/Control/EditWindowSession.h"
@@ -39,6 +40,11 @@ AppDelegate::~AppDelegate() {
 
 void AppDelegate::applicationDidFinishLaunching() {
     functionType_ = -1;
+    // A "Show" that opens nothing would look like a button that does not work.
+    FileManagerReveal::setUnansweredHandler([](const QString& folder) {
+        PromptHook::tell(QApplication::activeWindow(),
+                         PromptHook::alert(FileManagerReveal::unansweredText(folder)));
+    });
 
     // Claiming the workspace empties it: whatever an earlier run left is gone.
     workspace_ = Workspace::claim();

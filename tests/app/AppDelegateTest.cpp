@@ -158,12 +158,17 @@ TEST_F(AppDelegateTest, OnlyClosingTheLastEditorBringsTheLauncherBack) {
 }
 
 // tessaro FILE...: one editor window per file, as if opened there; a file that cannot be read
-// leaves its window empty without a word, as Open does. Closing the last brings the launcher.
+// leaves its window empty and says why, as Open does. Closing the last brings the launcher.
 TEST_F(AppDelegateTest, FilesOnTheCommandLineOpenInEditorsOfTheirOwn) {
     AppDelegate& app = start();
     const std::string tone = testsupport::fixture(
         "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
     testsupport::writeFile(temp_.file("notes.mp3"), "not audio");
+    QStringList asked;
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        asked << question.text;
+        return int(question.buttons.indexOf(QStringLiteral("Discard")));
+    });
     app.openFilesInEditor(
         {QString::fromStdString(tone), QString::fromStdString(temp_.file("notes.mp3"))});
     EXPECT_EQ(app.functionType(), 0);
@@ -175,18 +180,14 @@ TEST_F(AppDelegateTest, FilesOnTheCommandLineOpenInEditorsOfTheirOwn) {
     }
     EXPECT_NEAR(app.audioEditWindowControllers()[0]->getAudioLength(), 1.0, 0.01);
     EXPECT_EQ(app.audioEditWindowControllers()[1]->getAudioLength(), 0.0f);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("notes.mp3 holds no audio Tessaro can read.")});
 
-    // The opened file is an unsaved change: its window asks before closing.
-    QStringList asked;
-    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
-        asked << question.text;
-        return int(question.buttons.indexOf(QStringLiteral("Discard")));
-    });
+    // A file opened whole is no work of the user's: its window closes without a question.
+    asked.clear();
     while (!app.audioEditWindowControllers().empty())
         ASSERT_TRUE(app.audioEditWindowControllers().back()->window()->close());
     PromptHook::setAsk({});
-    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
     expectLauncherFadesBackIn();
 }
 

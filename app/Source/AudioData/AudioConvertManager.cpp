@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -324,6 +325,16 @@ QString AudioConvertManager::exportFileName(const QDateTime& time, int32_t index
 QString AudioConvertManager::intermediatePathInFolder(const QString& folder) {
     return QDir(folder).filePath(
         QStringLiteral("audiotemp_%1.wav").arg(ToolControl::monotonicTick()));
+}
+
+quint64 AudioConvertManager::renderBytesForLength(double seconds) {
+    const CVFFMovieFileOutputFormat render = MusicConverter::defaultFormat();
+    const double bytesPerSecond = double(render.sample_rate) *
+                                  cv_get_channel_layout_nb_channels(render.channel_layout) *
+                                  sizeof(float);
+    constexpr double kMargin = 1 << 20; // header, RF64 tables, one chunk in flight
+    const double bytes = std::max(seconds, 0.0) * bytesPerSecond + kMargin;
+    return bytes >= 1.8e19 ? std::numeric_limits<quint64>::max() : quint64(bytes);
 }
 
 double AudioConvertManager::overallProgress(int32_t phase, double renderProgress,

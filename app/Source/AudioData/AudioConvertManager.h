@@ -100,6 +100,9 @@ public:
     static QString exportFileName(const QDateTime& time, int32_t index, const QString& extension);
     // "audiotemp_%lld.wav" in `folder` with a monotonic tick, never the same twice in a run.
     static QString intermediatePathInFolder(const QString& folder);
+    // Bytes the render of a document `seconds` long takes in the workspace (float samples,
+    // header and a margin included).
+    static quint64 renderBytesForLength(double seconds);
 
     // The overall fraction: rendering fills the first half, the segments the second, each an
     // equal share; `segmentsDone` counts finished segments plus the fractions of running ones.

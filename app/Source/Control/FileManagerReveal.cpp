@@ -8,6 +8,7 @@
 #include <QDBusReply>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 
 namespace {
@@ -15,11 +16,61 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.FileManager1");
 const QString kPath = QStringLiteral("/org/freedesktop/FileManager1");
 
+FileManagerReveal::FolderOpener& folderOpener() {
+    static FileManagerReveal::FolderOpener opener;
+    return opener;
+}
+
+std::function<void(const QString&)>& unansweredHandler() {
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+// xdg-open exits non-zero when no application took the folder; without it, Qt's own services
+// (a desktop portal) are tried, which can only say whether they started.
+void openWithXdgOpen(const QString& folder, std::function<void(bool)> answered) {
+    auto* process = new QProcess;
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, answered](int code, QProcess::ExitStatus status) {
+                         answered(status == QProcess::NormalExit && code == 0);
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, folder, answered](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         answered(QDesktopServices::openUrl(QUrl::fromLocalFile(folder)));
+                         process->deleteLater();
+                     });
+    process->start(QStringLiteral("xdg-open"), {folder});
+}
+
+void openFolderTelling(const QString& folder) {
+    auto answered = [folder](bool ok) {
+        if (!ok && unansweredHandler()) unansweredHandler()(folder);
+    };
+    if (folderOpener())
+        folderOpener()(folder, answered);
+    else
+        openWithXdgOpen(folder, answered);
+}
+
 void openFolderOf(const QUrl& file) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath()));
+    openFolderTelling(QFileInfo(file.toLocalFile()).absolutePath());
 }
 
 } // namespace
+
+void FileManagerReveal::setFolderOpener(FolderOpener opener) {
+    folderOpener() = std::move(opener);
+}
+
+void FileManagerReveal::setUnansweredHandler(std::function<void(const QString& folder)> handler) {
+    unansweredHandler() = std::move(handler);
+}
+
+QString FileManagerReveal::unansweredText(const QString& folder) {
+    return QStringLiteral("No file manager answered. The files are in %1.").arg(folder);
+}
 
 bool FileManagerReveal::fileManagerOffersShowItems() {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -38,7 +89,7 @@ FileManagerReveal::Way FileManagerReveal::revealPaths(const QStringList& paths) 
 }
 
 void FileManagerReveal::openFolder(const QString& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    openFolderTelling(folder);
 }
 
 FileManagerReveal::Way FileManagerReveal::revealFiles(const QList<QUrl>& files) {

@@ -5,9 +5,13 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 // Shows files in the desktop's file manager: selected, through the freedesktop FileManager1
 // interface on the session bus where a file manager offers it, else by opening their folder
-// (QDesktopServices, so a url handler set for "file" sees it). UI thread.
+// with the folder opener (xdg-open unless replaced). When nothing answers, the unanswered
+// handler is told the folder, so that the user learns where the files are instead of seeing
+// nothing happen. UI thread.
 class FileManagerReveal {
 public:
     enum class Way { Nothing, ShowItems, OpenFolder };
@@ -23,4 +27,14 @@ public:
     static void openFolder(const QString& folder);
     // Whether the session bus has, or can start, a file manager with ShowItems.
     static bool fileManagerOffersShowItems();
+
+    // Opens `folder` and calls `answered` (later, on the UI thread) with whether anything did.
+    using FolderOpener =
+        std::function<void(const QString& folder, std::function<void(bool answered)> answered)>;
+    // An empty function brings back xdg-open.
+    static void setFolderOpener(FolderOpener opener);
+    // Told the folder of files that no file manager showed; the application tells the user.
+    static void setUnansweredHandler(std::function<void(const QString& folder)> handler);
+    // What the user is told then.
+    static QString unansweredText(const QString& folder);
 };

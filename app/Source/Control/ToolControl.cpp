@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -193,6 +194,20 @@ int64_t ToolControl::monotonicTick() {
     while (!last.compare_exchange_weak(prev, tick))
         tick = std::max(now, prev + 1);
     return tick;
+}
+
+QString ToolControl::displaySize(quint64 bytes) {
+    static const char* const units[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+    if (bytes < 1000) return QStringLiteral("%1 bytes").arg(bytes);
+    double value = double(bytes) / 1000.0;
+    size_t unit = 0;
+    while (value >= 999.95 && unit + 1 < std::size(units)) {
+        value /= 1000.0;
+        ++unit;
+    }
+    const QString number =
+        value < 9.95 ? QString::number(value, 'f', 1) : QString::number(qRound64(value));
+    return number + QLatin1Char(' ') + QLatin1String(units[unit]);
 }
 
 QString ToolControl::displayPath(const QString& path) {

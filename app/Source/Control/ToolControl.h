@@ -42,6 +42,8 @@ public:
     static int64_t monotonicTick();
     // A path as the user reads it: the home folder as "~".
     static QString displayPath(const QString& path);
+    // A size as the user reads it, in decimal units as disk tools show them: "27 GB", "9.4 GB".
+    static QString displaySize(quint64 bytes);
     // "Could not write 'NAME' in FOLDER: REASON" for the file at `path`; REASON is the system's
     // words at the end of `error` (after its last ": "), or all of it; a writer's "Not enough
     // space in FOLDER" says the system's "No space left on device" rather than name FOLDER twice.

@@ -164,6 +164,7 @@ public:
     void didClickOnce() override;
     void didKeyEventHappen() override;
     bool canAcceptFileWithName(const QString& path) override;
+    void didRefuseFilesWithNames(const QStringList& paths) override;
     void didAcceptFileWithNameAtTime(const QString& path, double time) override;
 
     // --- overview ---

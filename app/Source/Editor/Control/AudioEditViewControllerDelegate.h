@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // What the editor pane tells its owner (the editor window). The defaults stand for an owner
@@ -21,6 +22,8 @@ public:
         Q_UNUSED(path);
         Q_UNUSED(time);
     }
+    // Files were dropped of which none could be taken.
+    virtual void didRefuseFilesWithNames(const QStringList& paths) { Q_UNUSED(paths); }
     // The user clicked into the document while it plays.
     virtual void seekOnceWhenPlaying() {}
     // The edit line moved: time display.

@@ -140,6 +140,10 @@ bool AudioEditViewController::canAcceptFileWithName(const QString& path) {
     return delegate_ ? delegate_->canAcceptFileWithName(path) : false;
 }
 
+void AudioEditViewController::didRefuseFilesWithNames(const QStringList& paths) {
+    if (delegate_) delegate_->didRefuseFilesWithNames(paths);
+}
+
 void AudioEditViewController::didAcceptFileWithNameAtTime(const QString& path, double time) {
     didClickSplitMarkID(audioEditView_->splitMarkIDAtEditLine());
     if (delegate_) delegate_->didAcceptFileWithNameAtTime(path, time);

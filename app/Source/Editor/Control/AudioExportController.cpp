@@ -3,6 +3,7 @@
 #include "AudioData/AudioConvertManager.h"
 #include "Control/FileChooser.h"
 #include "Control/FileManagerReveal.h"
+#include "Control/ToolControl.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
 #include "Editor/View/ExportSettingsView.h"
 #include "WndController/PromptHook.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -120,6 +122,7 @@ bool AudioExportController::exportToFolder(const QString& folder) {
     // The worker reads copies: the marks belong to the UI thread.
     marks_ = delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
     length_ = delegate_ ? delegate_->getAudioLength() : 0.0;
+    if (!workspaceHoldsTheRender()) return false;
     const QString temp = AudioConvertManager::intermediatePathInFolder(workspace_);
 
     startConvert();
@@ -128,6 +131,23 @@ bool AudioExportController::exportToFolder(const QString& folder) {
     CVFFMovie* movie = delegate_ ? delegate_->exportMovie() : nullptr;
     worker_ = std::thread([this, folder, temp, movie] { startConverting(folder, temp, movie); });
     return true;
+}
+
+bool AudioExportController::workspaceHoldsTheRender() {
+    const QStorageInfo disk(workspace_);
+    const quint64 needed = AudioConvertManager::renderBytesForLength(length_);
+    if (!disk.isValid() || quint64(std::max<qint64>(disk.bytesAvailable(), 0)) >= needed)
+        return true;
+    // Found out now rather than after filling the disk for minutes.
+    PromptHook::Question alert = PromptHook::alert(
+        QStringLiteral("The export needs %1 in %2; %3 free.")
+            .arg(ToolControl::displaySize(needed), ToolControl::displayPath(workspace_),
+                 ToolControl::displaySize(quint64(std::max<qint64>(disk.bytesAvailable(), 0)))),
+        QStringLiteral("Nothing was exported. The whole document is rendered there first; free "
+                       "some space and export again."));
+    alert.title = QStringLiteral("Export");
+    PromptHook::tell(delegate_ ? delegate_->exportWindow() : nullptr, alert);
+    return false;
 }
 
 void AudioExportController::startConvert() {

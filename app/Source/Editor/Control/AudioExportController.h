@@ -96,6 +96,8 @@ private:
     void buildSettingsDialog();
     void settingsDidEnd(int result);
     void folderChooserDidEnd(const QString& folder);
+    // Whether the workspace has room for the render; tells the user when it has not.
+    bool workspaceHoldsTheRender();
     void startConvert();
     void startConverting(const QString& folder, const QString& temp, CVFFMovie* movie);
     void endConvertAudio(const Outcome& outcome);

@@ -590,6 +590,11 @@ void EditWindowController::lengthOfDataSourceIsZero() {
 
 void EditWindowController::updateCurremtTime() {
     tldCurrentTime_->setText(audioEditViewController_->getStringRecordLineOfTime());
+    const int channel = audioEditViewController_->getCurrentAudioReferenceEditType();
+    lblEditChannel_->setText(channel == 0   ? QStringLiteral("Left channel")
+                             : channel == 1 ? QStringLiteral("Right channel")
+                                            : QString());
+    lblEditChannel_->setVisible(channel == 0 || channel == 1);
 }
 
 void EditWindowController::didDraggingEntered() {

@@ -214,6 +214,9 @@ public:
     void didAcceptFileWithNameAtTime(const QString& path, double time) override {
         opening_->didAcceptFileWithNameAtTime(path, time);
     }
+    void didRefuseFilesWithNames(const QStringList& paths) override {
+        opening_->tellRefusedDrop(paths);
+    }
 
     // --- zoom ---
     void updateResizeRatio() override;
@@ -379,6 +382,7 @@ private:
     QPushButton* btnZoomInResizeRatio_ = nullptr;
     QPushButton* btnZoomOutResizeRatio_ = nullptr;
     QLineEdit* tldCurrentTime_ = nullptr;
+    QLabel* lblEditChannel_ = nullptr;
     QWidget* vAudioEditView_ = nullptr;
     QWidget* vAudioPreviewView_ = nullptr;
     QWidget* vPlayBack_ = nullptr;

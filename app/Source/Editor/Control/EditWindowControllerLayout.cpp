@@ -228,6 +228,11 @@ QWidget* EditWindowController::makeZoomGroup(QWidget* parent) {
     tldCurrentTime_->setAlignment(Qt::AlignCenter);
     tldCurrentTime_->setFixedWidth(110);
     timeRow->addWidget(tldCurrentTime_);
+    // A selection made in one channel edits that channel only: said beside its time.
+    lblEditChannel_ = new QLabel(group);
+    lblEditChannel_->setObjectName(QStringLiteral("editChannelLabel"));
+    lblEditChannel_->setVisible(false);
+    timeRow->addWidget(lblEditChannel_);
     accessoryView_ = new QWidget(group);
     timeRow->addWidget(accessoryView_);
     column->addLayout(timeRow);

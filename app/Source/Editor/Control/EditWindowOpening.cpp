@@ -5,22 +5,29 @@
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditDocumentHost.h"
+#include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/EditSession.h"
 #include "Editor/Model/UndoManager.h"
+#include "WndController/PromptHook.h"
 
 #include "CVFFMovie.h"
 
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,11 +36,14 @@ constexpr int kIdle = 2;
 // Called on a worker. A file already in the store is not decoded again: its channels carry the
 // same names, and the store answers them from the first load.
 bool loadIntoStore(AudioDataManager* store, const QString& path,
-                   const std::atomic<bool>* cancel = nullptr) {
+                   const std::atomic<bool>* cancel = nullptr, QString* error = nullptr) {
     if (!store || path.isEmpty()) return false;
     if (store->findAudioDataItem(path + QStringLiteral("_0"))) return true;
-    return store->loadAudioDataFromPath(path, nullptr, cancel);
+    return store->loadAudioDataFromPath(path, error, cancel);
 }
+
+// The store refuses audio shorter than this (seconds).
+constexpr double kShortestOpenedAudio = 0.1;
 
 } // namespace
 
@@ -53,6 +63,49 @@ EditWindowOpening::~EditWindowOpening() {
 
 void EditWindowOpening::cancelOpening() {
     if (cancelOpen_) *cancelOpen_ = true;
+}
+
+QString EditWindowOpening::refusalOf(const QString& path, const QString& storeError) {
+    const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno == ENOENT || path.isEmpty())
+            return QStringLiteral("%1 could not be found.").arg(name);
+        return QStringLiteral("%1 cannot be read: %2.")
+            .arg(name, QString::fromLocal8Bit(strerror(errno)));
+    }
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is a folder, not an audio file.").arg(name);
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("%1 is not a regular file (a device, pipe or socket).").arg(name);
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
+        return QStringLiteral("%1 cannot be read: %2.")
+            .arg(name, QString::fromLocal8Bit(strerror(errno)));
+    if (info.st_size == 0) return QStringLiteral("%1 is empty.").arg(name);
+    if (!storeError.isEmpty())
+        return QStringLiteral("%1 could not be opened: %2").arg(name, storeError);
+    CVFFMovie probe;
+    if (probe.open(path.toStdString()) && !probe.audios().empty()) {
+        const double length = cv_ff_time_to_double(probe.duration());
+        if (length >= 0 && length < kShortestOpenedAudio)
+            return QStringLiteral("%1 is too short to edit: it holds less than 0.1 s of audio.")
+                .arg(name);
+    }
+    return QStringLiteral("%1 holds no audio Tessaro can read.").arg(name);
+}
+
+void EditWindowOpening::tellRefusal(const QString& text) {
+    PromptHook::tell(host_.documentWindow(),
+                     PromptHook::alert(text, QStringLiteral("Nothing was added to the document.")));
+}
+
+void EditWindowOpening::tellRefusedDrop(const QStringList& paths) {
+    // A busy window refuses every drop; that is not the files' fault.
+    if (paths.isEmpty() || host_.operationStatus() != kIdle || isOpeningFile()) return;
+    QStringList reasons;
+    for (const QString& path : paths)
+        reasons << refusalOf(path);
+    tellRefusal(reasons.join(QLatin1Char('\n')));
 }
 
 bool EditWindowOpening::isOpenableFile(const QString& path) {
@@ -102,6 +155,8 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
                                       std::function<void(bool)> done) {
     if (host_.operationStatus() != kIdle || isOpeningFile() || !isOpenableFile(path)) {
         canAcceptFile_ = false;
+        // Busy is shown by the window; a file that cannot be opened at all is told.
+        if (host_.operationStatus() == kIdle && !isOpeningFile()) tellRefusal(refusalOf(path));
         if (done) done(false);
         return;
     }
@@ -113,17 +168,24 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
     emit decodingChanged(true);
     AudioDataManager* store = store_;
     cancelOpen_ = std::make_shared<std::atomic<bool>>(false);
-    openWorker_ = std::make_unique<std::thread>([this, store, path, time, cancel = cancelOpen_,
-                                                 done = std::move(done)] {
-        const bool decoded = loadIntoStore(store, path, cancel.get()) && !*cancel;
-        QMetaObject::invokeMethod(
-            this, [this, path, time, decoded, done] { finishOpening(path, time, decoded, done); },
-            Qt::QueuedConnection);
-    });
+    openWorker_ = std::make_unique<std::thread>(
+        [this, store, path, time, cancel = cancelOpen_, done = std::move(done)] {
+            QString error;
+            const bool decoded = loadIntoStore(store, path, cancel.get(), &error) && !*cancel;
+            // Read here, off the UI thread: finding out why may read the file's header.
+            const QString refusal = decoded || *cancel ? QString() : refusalOf(path, error);
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, time, decoded, refusal, done] {
+                    finishOpening(path, time, decoded, refusal, done);
+                },
+                Qt::QueuedConnection);
+        });
     host_.availabilityChanged();
 }
 
 void EditWindowOpening::finishOpening(const QString& path, double time, bool decoded,
+                                      const QString& refusal,
                                       const std::function<void(bool)>& done) {
     if (openWorker_ && openWorker_->joinable()) openWorker_->join();
     openWorker_.reset();
@@ -137,6 +199,7 @@ void EditWindowOpening::finishOpening(const QString& path, double time, bool dec
         }
         insertFileAtTime(path, std::clamp(time, 0.0, host_.lengthOfDataSource()));
     }
+    if (!refusal.isEmpty()) tellRefusal(refusal);
     host_.availabilityChanged();
     if (done) done(canAcceptFile_);
 }
@@ -149,6 +212,7 @@ void EditWindowOpening::insertFileAtTime(const QString& path, double time) {
     // A file the store does not hold (or holds empty) would insert nothing on one side.
     if (!(lengths[0] > 0) || !(lengths[1] > 0)) return;
     const UndoManager::Group group(undoManager_);
+    undoManager_.markGroupDiscardable();
     const bool intoEmptyDocument = host_.lengthOfDataSource() == 0;
     host_.registerRefreshForUndo();
     AudioEditController* channels[2] = {&left_, &right_};
@@ -157,6 +221,7 @@ void EditWindowOpening::insertFileAtTime(const QString& path, double time) {
         const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&whole);
         channels[i]->insertExistedAudioListRangeLengthAtTime(list.get(), lengths[i], time);
     }
+    pane_.splitMarkInforManager()->moveMarksForInsertionAtTime(time, lengths[0]);
     // The first file is the document: shown whole, its tags as the first segment's. Later
     // insertions keep the user's zoom and tags.
     if (intoEmptyDocument) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -58,6 +59,12 @@ public:
     static bool isOpenableFile(const QString& path);
     // A file chosen with Open or dropped is being decoded.
     bool isOpeningFile() const { return openWorker_ != nullptr; }
+    // Why `path` gives the editor no audio, in words naming the file ("notes.txt holds no
+    // audio Tessaro can read."). `storeError` is what the store said of a failed load. May read
+    // the file's header: called on the worker after a failed decode.
+    static QString refusalOf(const QString& path, const QString& storeError = {});
+    // Dropped files of which none could be taken: the user is told which and why.
+    void tellRefusedDrop(const QStringList& paths);
 
 signals:
     // A file is being decoded (true) or no longer is: the window's busy bar.
@@ -66,8 +73,9 @@ signals:
 private:
     // `time`: where the file goes in; NaN for Open's snapped edit line.
     void startDecoding(const QString& path, double time, std::function<void(bool)> done);
-    void finishOpening(const QString& path, double time, bool decoded,
+    void finishOpening(const QString& path, double time, bool decoded, const QString& refusal,
                        const std::function<void(bool)>& done);
+    void tellRefusal(const QString& text);
     void insertFileAtTime(const QString& path, double time);
 
     EditDocumentHost& host_;

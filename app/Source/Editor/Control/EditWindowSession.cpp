@@ -70,9 +70,12 @@ EditWindowSession::EditWindowSession(EditDocumentHost& host, AudioEditViewContro
     autosaveTimer_->setSingleShot(true);
     connect(autosaveTimer_, &QTimer::timeout, this, &EditWindowSession::autosaveNow);
     QUndoStack* stack = undoManager_.undoStack();
-    connect(stack, &QUndoStack::indexChanged, this, &EditWindowSession::scheduleAutosave);
-    connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        emit modifiedChanged(!clean || marksEdited_);
+    connect(stack, &QUndoStack::indexChanged, this, [this] {
+        tellModified();
+        scheduleAutosave();
+    });
+    connect(stack, &QUndoStack::cleanChanged, this, [this] {
+        tellModified();
         scheduleAutosave();
     });
 }
@@ -82,7 +85,23 @@ EditWindowSession::~EditWindowSession() {
 }
 
 bool EditWindowSession::isModified() const {
-    return marksEdited_ || !undoManager_.undoStack()->isClean();
+    if (marksEdited_) return true;
+    const QUndoStack* stack = undoManager_.undoStack();
+    const int clean = stack->cleanIndex(), index = stack->index();
+    if (clean < 0) return true;
+    if (clean == index) return false;
+    // Files opened into a document that was never saved lose nothing: they are still there.
+    if (!sessionPath_.isEmpty()) return true;
+    for (int i = std::min(clean, index); i < std::max(clean, index); ++i)
+        if (!undoManager_.isDiscardableStep(i)) return true;
+    return false;
+}
+
+void EditWindowSession::tellModified() {
+    const bool modified = isModified();
+    if (modified == toldModified_) return;
+    toldModified_ = modified;
+    emit modifiedChanged(modified);
 }
 
 void EditWindowSession::noteMarksEdited() {
@@ -92,9 +111,8 @@ void EditWindowSession::noteMarksEdited() {
 }
 
 void EditWindowSession::setMarksEdited(bool edited) {
-    const bool was = isModified();
     marksEdited_ = edited;
-    if (isModified() != was) emit modifiedChanged(isModified());
+    tellModified();
 }
 
 EditSession EditWindowSession::sessionOfDocument() const {

@@ -18,9 +18,11 @@ class UndoManager;
 // it is handed belongs to the window and outlives it.
 //
 // The document counts as saved while the window's undo stack is at its clean index and no split
-// mark or tag was edited since (those edits make no undo steps). After each change of the stack
-// or of the marks and tags the autosave is written into the workspace (at most every
-// kAutosaveIntervalMs, so a crash loses at most that much work); a saved document has none.
+// mark or tag was edited since (those edits make no undo steps); a document never saved that
+// differs from it only by files opened whole counts as saved too, as closing it loses nothing.
+// After each change of the stack or of the marks and tags the autosave is written into the
+// workspace (at most every kAutosaveIntervalMs, so a crash loses at most that much work); a saved
+// document has none.
 //
 // Threads: UI thread, except that opening decodes the session's audio on a worker while a local
 // loop keeps the window drawing.
@@ -75,6 +77,8 @@ signals:
 private:
     void scheduleAutosave();
     void setMarksEdited(bool edited);
+    // modifiedChanged, when isModified changed since it was last told.
+    void tellModified();
     // Checks, locates and decodes the session's sources; false with `reason`.
     bool prepareSources(EditSession& session, QString* reason);
     // Moves audio that lives only in `fromWorkspace` into this window's workspace.
@@ -93,6 +97,7 @@ private:
     QElapsedTimer sinceAutosave_;
     bool autosaveFailing_ = false;
     bool marksEdited_ = false;
+    bool toldModified_ = false;
     // Replacing the document moves marks without it being the user's edit.
     bool restoring_ = false;
 };

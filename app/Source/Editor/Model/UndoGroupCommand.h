@@ -28,6 +28,8 @@ public:
     bool isEmpty() const;
     // Drops the actions on target; returns whether any were dropped.
     bool removeActionsWithTarget(const void* target);
+    bool isDiscardable() const { return discardable_; }
+    void setDiscardable(bool discardable) { discardable_ = discardable; }
 
 private:
     friend class UndoManager;
@@ -36,4 +38,5 @@ private:
     std::vector<UndoAction> actions_;
     // QUndoStack::push calls redo() at once; the group's actions have already happened then.
     bool pushed_ = false;
+    bool discardable_ = false;
 };

@@ -50,6 +50,15 @@ void UndoManager::removeAllActions() {
     if (openGroup_) openGroup_->actions_.clear();
 }
 
+void UndoManager::markGroupDiscardable() {
+    if (openGroup_) openGroup_->setDiscardable(true);
+}
+
+bool UndoManager::isDiscardableStep(int index) const {
+    const auto* group = dynamic_cast<const UndoGroupCommand*>(stack_->command(index));
+    return group && group->isDiscardable();
+}
+
 void UndoManager::beginUndoGrouping() {
     if (state_ != State::Normal) return;
     if (groupingLevel_++ == 0) openGroup_ = std::make_unique<UndoGroupCommand>(this);

@@ -51,6 +51,12 @@ public:
     void removeAllActionsWithTarget(const void* target);
     void removeAllActions();
 
+    // The open group only brings in what is kept elsewhere as it is (a file opened whole):
+    // undoing it or never saving it loses no work.
+    void markGroupDiscardable();
+    // Whether the step at `index` of the stack is such a group.
+    bool isDiscardableStep(int index) const;
+
     void beginUndoGrouping();
     void endUndoGrouping();
     int groupingLevel() const { return groupingLevel_; }

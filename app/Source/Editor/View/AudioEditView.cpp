@@ -405,6 +405,7 @@ void AudioEditView::dropEvent(QDropEvent* event) {
     if (operationStatus_ != Idle || !event->mimeData()->hasUrls() ||
         !(event->possibleActions() & Qt::CopyAction))
         return event->ignore();
+    QStringList refused;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (!url.isLocalFile()) continue;
         const QString path = url.toLocalFile();
@@ -414,8 +415,10 @@ void AudioEditView::dropEvent(QDropEvent* event) {
             event->accept();
             return;
         }
+        refused << path;
     }
     event->ignore();
+    if (delegate_) delegate_->didRefuseFilesWithNames(refused);
 }
 
 // --- drawing -------------------------------------------------------------------------------

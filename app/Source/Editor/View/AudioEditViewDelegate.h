@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // What the edit overlay tells its owner (the editor pane). Times are seconds; a null mark
@@ -28,4 +29,6 @@ public:
         Q_UNUSED(path);
         Q_UNUSED(time);
     }
+    // Files were dropped of which none could be taken.
+    virtual void didRefuseFilesWithNames(const QStringList& paths) { Q_UNUSED(paths); }
 };

@@ -92,6 +92,8 @@ void ExportSettingsView::setPopButtonWithDic(QComboBox* popUp, const FormatInfo:
     popUp->clear();
     popUp->addItems(choices.array);
     popUp->setCurrentIndex(int(choices.array.indexOf(choices.defaultSelect)));
+    // A choice the format does not have (FLAC's bit rate) is shown as off, not as empty.
+    popUp->setEnabled(!choices.array.isEmpty());
 }
 
 QString ExportSettingsView::getCodecWithFormat(const QString& format) const {

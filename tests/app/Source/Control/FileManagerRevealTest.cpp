@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDesktopServices>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -58,14 +59,24 @@ protected:
     }
     void SetUp() override {
         if (address_.isEmpty()) GTEST_SKIP() << "no dbus-daemon";
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls_, "open");
+        FileManagerReveal::setFolderOpener([this](const QString& folder, auto answered) {
+            urls_.open(QUrl::fromLocalFile(folder));
+            answered(folderOpens_);
+        });
+        FileManagerReveal::setUnansweredHandler(
+            [this](const QString& folder) { unanswered_ << folder; });
     }
-    void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void TearDown() override {
+        FileManagerReveal::setFolderOpener({});
+        FileManagerReveal::setUnansweredHandler({});
+    }
 
     static inline QCoreApplication* app_ = nullptr;
     static inline QProcess* daemon_ = nullptr;
     static inline QString address_;
     OpenedUrls urls_;
+    bool folderOpens_ = true;
+    QStringList unanswered_;
     testsupport::TempDir dir_;
 };
 
@@ -96,6 +107,27 @@ TEST_F(FileManagerRevealTest, WithoutAFileManagerTheFolderOpens) {
     ASSERT_EQ(urls_.opened.size(), 1);
     EXPECT_EQ(urls_.opened.front(),
               QUrl::fromLocalFile(QString::fromStdString(dir_.path().string())));
+    EXPECT_TRUE(unanswered_.isEmpty());
+}
+
+TEST_F(FileManagerRevealTest, WhenNothingOpensTheFolderTheUserIsToldWhereTheFilesAre) {
+    folderOpens_ = false;
+    const QString folder = QString::fromStdString(dir_.path().string());
+    FileManagerReveal::revealPaths({QString::fromStdString(dir_.file("a.mp3"))});
+    FileManagerReveal::openFolder(folder);
+    EXPECT_EQ(unanswered_, (QStringList{folder, folder}));
+    EXPECT_EQ(FileManagerReveal::unansweredText(folder),
+              QStringLiteral("No file manager answered. The files are in %1.").arg(folder));
+
+    // The real opener: without xdg-open and a desktop to ask, nothing answers.
+    FileManagerReveal::setFolderOpener({});
+    unanswered_.clear();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder));
+    FileManagerReveal::openFolder(folder);
+    qputenv("PATH", path);
+    QTRY_COMPARE_WITH_TIMEOUT(unanswered_.size(), 1, 5000);
+    EXPECT_EQ(unanswered_.front(), folder);
 }
 
 } // namespace

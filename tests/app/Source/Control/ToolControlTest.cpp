@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
@@ -69,6 +71,22 @@ TEST(ToolControlTimeString, FormatsHoursMinutesSeconds) {
                  {86399, "23:59:59"}, {360000, "100:00:00"}, {-5, "00:00:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(ToolControl::getTimeString(c.seconds), QString(c.text)) << c.seconds;
+}
+
+TEST(ToolControlDisplaySize, DecimalUnitsWithOneDecimalBelowTen) {
+    const std::pair<quint64, const char*> cases[] = {
+        {0, "0 bytes"},
+        {999, "999 bytes"},
+        {1000, "1.0 kB"},
+        {999'999, "1.0 MB"},
+        {9'400'000'000, "9.4 GB"},
+        {9'960'000'000, "10 GB"},
+        {27'000'000'000, "27 GB"},
+        {352'800'000'000'000, "353 TB"},
+        {std::numeric_limits<quint64>::max(), "18 EB"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(ToolControl::displaySize(bytes), QString::fromLatin1(text)) << bytes;
 }
 
 TEST(ToolControlGeometry, CentresASizeInARectangle) {

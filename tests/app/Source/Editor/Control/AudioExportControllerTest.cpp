@@ -265,8 +265,10 @@ TEST_F(AudioExportControllerTest, SettingsOfferTheEditorFormatsWithTheirDefaults
     format->setCurrentIndex(8); // FLAC: no bit rates
     EXPECT_EQ(view->exportFormatNum(), 8);
     EXPECT_EQ(view->bitRatePopButton()->count(), 0);
+    EXPECT_FALSE(view->bitRatePopButton()->isEnabled()) << "off, not an empty choice";
     EXPECT_EQ(view->movieFormat().audio_bitrate, 0);
     format->setCurrentIndex(0);
+    EXPECT_TRUE(view->bitRatePopButton()->isEnabled());
     EXPECT_EQ(view->bitRatePopButton()->currentText(), "192 kbps");
     EXPECT_EQ(view->sampleRatePopButton()->currentText(), "44100 Hz");
     EXPECT_EQ(view->getValueWithTypeFormat("Nothing", format->currentText()), QVariant());

@@ -7,8 +7,11 @@
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/EditWindowOpening.h"
+#include "Editor/Control/EditWindowSession.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/SplitMarkInformation.h"
+#include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioEditView.h"
 #include "Editor/View/ExportSettingsView.h"
 #include "View/ResultLineView.h"
 #include "WndController/PromptHook.h"
@@ -21,12 +24,17 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +174,26 @@ TEST_F(EditWindowControllerClosingTest, ASuccessfulExportSaysWhatItWroteAndWhere
     EXPECT_TRUE(window_->resultLine()->showButton()->isVisibleTo(window_->mainWindow()));
 }
 
+TEST_F(EditWindowControllerClosingTest, AnExportTheWorkspaceCannotHoldIsRefusedBeforeItStarts) {
+    ASSERT_TRUE(open(tone()));
+    window_->insertMuteOfLength(1e9); // 32 years: its render would be 353 TB
+    asked_.clear();
+    AudioExportController* exporter = window_->audioExportController();
+    exporter->accessoryView()->formatSettingButton()->setCurrentIndex(2); // WAV
+    QSignalSpy ended(exporter, &AudioExportController::exportEnded);
+    window_->performMenuCommand(MenuCommand::Export);
+    exporter->settingsDialog()->accept();
+    EXPECT_FALSE(window_->isExporting());
+    ASSERT_EQ(asked_.size(), 1);
+    EXPECT_TRUE(asked_.front().startsWith(QStringLiteral("The export needs 353 TB in ")))
+        << asked_.front().toStdString();
+    EXPECT_TRUE(asked_.front().endsWith(QStringLiteral(" free."))) << asked_.front().toStdString();
+    EXPECT_TRUE(details_.front().startsWith(QStringLiteral("Nothing was exported.")));
+    EXPECT_TRUE(filesIn(out_.path()).isEmpty());
+    EXPECT_TRUE(filesIn(workspace_.path() / "render").isEmpty());
+    EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
+}
+
 TEST_F(EditWindowControllerClosingTest, ClosingDuringAnExportStopsItWhenTheUserAgrees) {
     ASSERT_TRUE(open(tone()));
     AudioExportController* exporter = window_->audioExportController();
@@ -199,6 +227,77 @@ TEST_F(EditWindowControllerClosingTest, OnlyRegularFilesAreOpened) {
     }
     EXPECT_TRUE(EditWindowOpening::isOpenableFile(tone()));
     EXPECT_EQ(window_->lengthOfDataSource(), 0);
+}
+
+TEST_F(EditWindowControllerClosingTest, FilesWithoutAudioAreRefusedInWords) {
+    const std::string fifo = out_.file("pipe.wav");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    testsupport::writeFile(out_.file("notes.txt"), "Shopping: milk, eggs\n");
+    testsupport::writeFile(out_.file("empty.wav"), "");
+    QDir().mkpath(QString::fromStdString(out_.file("Album.wav")));
+    const QString oneSample = QString::fromStdString(testsupport::fixture(
+        "tone-440-stereo-44100-1sample.wav",
+        "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=1 -af atrim=end_sample=1 "
+        "-ac 2 -c:a pcm_s16le"));
+    const std::pair<QString, QString> cases[] = {
+        {QString::fromStdString(out_.file("notes.txt")),
+         "notes.txt holds no audio Tessaro can read."},
+        {QString::fromStdString(out_.file("empty.wav")), "empty.wav is empty."},
+        {QString::fromStdString(out_.file("Album.wav")),
+         "Album.wav is a folder, not an audio file."},
+        {oneSample, QFileInfo(oneSample).fileName() +
+                        " is too short to edit: it holds less than 0.1 s of audio."},
+        {QString::fromStdString(fifo),
+         "pipe.wav is not a regular file (a device, pipe or socket)."},
+        {QString::fromStdString(out_.file("gone.mp3")), "gone.mp3 could not be found."},
+    };
+    for (const auto& [path, words] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        asked_.clear();
+        EXPECT_FALSE(open(path));
+        EXPECT_EQ(asked_, QStringList{words}) << "Open";
+
+        asked_.clear();
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QWidget* overlay = window_->audioEditViewController()->audioEditView();
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(overlay, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(overlay, &drop);
+        // A file with an audio header is taken and decoded before it is found wanting.
+        for (int i = 0; i < 400 && window_->isOpeningFile(); ++i)
+            QTest::qWait(25);
+        EXPECT_EQ(asked_, QStringList{words}) << "drop";
+    }
+    EXPECT_EQ(window_->lengthOfDataSource(), 0);
+}
+
+TEST_F(EditWindowControllerClosingTest, ADocumentOfOpenedFilesOnlyClosesWithoutAQuestion) {
+    ASSERT_TRUE(open(tone()));
+    ASSERT_TRUE(open(tone2()));
+    EXPECT_FALSE(window_->hasUnsavedChanges());
+    EXPECT_TRUE(window_->canCloseWindow());
+    EXPECT_TRUE(asked_.isEmpty()) << asked_.join(' ').toStdString();
+
+    // An edit is work; taking it back leaves opened files only again.
+    window_->audioEditViewController()->selectAllContents();
+    window_->deleteAction();
+    EXPECT_TRUE(window_->hasUnsavedChanges());
+    EXPECT_FALSE(window_->canCloseWindow()) << "Cancel";
+    ASSERT_EQ(asked_.size(), 1);
+    EXPECT_TRUE(asked_.front().startsWith(QStringLiteral("Discard the changes in ")));
+    window_->undoManager()->undo();
+    EXPECT_FALSE(window_->hasUnsavedChanges());
+
+    // Into a saved session, an opened file is a change of that session.
+    const QString session = QString::fromStdString(out_.file("kept.tessaro"));
+    QString error;
+    ASSERT_TRUE(window_->editWindowSession()->saveSession(session, &error)) << error.toStdString();
+    EXPECT_FALSE(window_->hasUnsavedChanges());
+    ASSERT_TRUE(open(tone()));
+    EXPECT_TRUE(window_->hasUnsavedChanges());
 }
 
 TEST_F(EditWindowControllerClosingTest, ClosingWhileAFileOpensStopsTheDecode) {

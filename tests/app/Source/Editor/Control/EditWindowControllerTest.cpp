@@ -12,6 +12,7 @@
 #include "Editor/Model/FadeRatioReferenceList.h"
 #include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/ReferenceListArchive.h"
+#include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditView.h"
 #include "Fixtures.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -373,6 +376,102 @@ TEST_F(EditWindowControllerTest, PasteOverASelectionIsOneUndoStep) {
     undo().redo();
     EXPECT_EQ(leftText(), pasted);
     EXPECT_EQ(rightText(), QStringLiteral("R@0+5 R@1+1 R@8+2"));
+}
+
+TEST_F(EditWindowControllerTest, SplitMarksFollowEditsOfBothChannels) {
+    struct Case {
+        const char* edit;
+        std::function<void()> run;
+        double markAfter;
+    };
+    const Case cases[] = {
+        {"delete 1-3 from both",
+         [this] {
+             select(1, 3, 2);
+             window.deleteAction();
+         },
+         9},
+        {"cut 1-3 from both",
+         [this] {
+             select(1, 3, 2);
+             window.cutAction();
+         },
+         9},
+        {"delete 1-3 from the left only",
+         [this] {
+             select(1, 3, 0);
+             window.deleteAction();
+         },
+         11},
+        {"delete over the mark",
+         [this] {
+             select(10, 12, 2);
+             window.deleteAction();
+         },
+         10},
+        {"silence at 4 in both",
+         [this] {
+             select(4, 4, 2);
+             window.insertMuteOfLength(1.5);
+         },
+         12.5},
+        {"silence at 4 in the right only",
+         [this] {
+             select(4, 4, 1);
+             window.insertMuteOfLength(1.5);
+         },
+         11},
+        {"paste 1 s at 4 into both",
+         [this] {
+             select(1, 2, 2);
+             window.copyAction(), select(4, 4, 2);
+             window.insertAction();
+         },
+         12},
+        {"paste 2 s over 4-5 in both",
+         [this] {
+             select(1, 3, 2);
+             window.copyAction(), select(4, 5, 2);
+             window.insertAction();
+         },
+         12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        setStereo(20);
+        auto* marks = pane().splitMarkInforManager();
+        auto mark = std::make_unique<SplitMarkInformation>(11.0);
+        const QString id = mark->markID();
+        marks->insertSplitMarkInfor(std::move(mark));
+        undo().removeAllActions();
+
+        c.run();
+        EXPECT_DOUBLE_EQ(marks->splitMarkTimeByMarkID(id), c.markAfter);
+        undo().undo();
+        EXPECT_DOUBLE_EQ(marks->splitMarkTimeByMarkID(id), 11.0);
+        EXPECT_EQ(leftText(), QStringLiteral("L@0+20"));
+        undo().redo();
+        EXPECT_DOUBLE_EQ(marks->splitMarkTimeByMarkID(id), c.markAfter);
+
+        marks->removeSplitMarkByMarkID(id);
+        select(0, pane().lengthOfDataSource(), 2);
+        window.deleteAction();
+        undo().removeAllActions();
+    }
+}
+
+TEST_F(EditWindowControllerTest, ASelectionInOneChannelSaysWhichBesideItsTime) {
+    setStereo(10);
+    window.mainWindow()->show();
+    auto* label = window.mainWindow()->findChild<QLabel*>(QStringLiteral("editChannelLabel"));
+    ASSERT_NE(label, nullptr);
+    const std::pair<int, QString> cases[] = {
+        {0, "Left channel"}, {1, "Right channel"}, {2, QString()}};
+    for (const auto& [channel, words] : cases) {
+        select(2, 4, channel);
+        EXPECT_EQ(label->isVisible(), !words.isEmpty()) << channel;
+        EXPECT_EQ(label->text(), words) << channel;
+    }
 }
 
 TEST_F(EditWindowControllerTest, FadeAndMuteKeepTheLength) {

@@ -235,7 +235,11 @@ TEST_F(EditWindowSessionTest, UnsavedChangesShowInTheTitleAndAreAskedForOnClose)
     EXPECT_TRUE(window->canCloseWindow());
     EXPECT_TRUE(questions.isEmpty());
 
+    // A file opened whole loses nothing when the window closes; an edit of it does.
     ASSERT_TRUE(open(*window, tone()));
+    EXPECT_FALSE(window->mainWindow()->isWindowModified());
+    select(*window, 1.0, 2.0, 2);
+    window->deleteAction();
     EXPECT_TRUE(window->mainWindow()->isWindowModified());
     struct Case {
         int answer;
@@ -257,6 +261,10 @@ TEST_F(EditWindowSessionTest, AutosaveFollowsEditsWithinTwoSecondsAndGoesWhenSav
     auto window = newWindow();
     EditWindowSession& session = *window->editWindowSession();
     ASSERT_TRUE(open(*window, tone()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(session.autosavePath())) << "a file opened whole is no work";
+    select(*window, 1.0, 1.0, 2);
+    window->splitAction();
     QCoreApplication::processEvents();
     EXPECT_TRUE(session.hasPendingAutosave());
     QElapsedTimer waited;
