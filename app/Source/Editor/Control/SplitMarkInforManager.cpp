@@ -43,7 +43,7 @@ void SplitMarkInforManager::moveMarksForDeletionFromTo(double from, double to) {
             placements.emplace_back(mark->markID(), Placement{time, mark->markRepresentation()});
             continue;
         }
-        if (time == from || time <= to) atFrom.push_back(placements.size());
+        if (time <= to) atFrom.push_back(placements.size());
         const double now = time > to ? time - length : from;
         moved = moved || now != time;
         placements.emplace_back(mark->markID(),
