@@ -44,7 +44,8 @@ CVMediaList CVMediaSource::createMedias() {
 
 bool CVMediaSource::open() {
     if (fd_ >= 0) return true;
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO opens at once without a writer and is then refused by the header's check.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     CVWavHeader header;
     if (!CVWavHeader::read(fd, header) || header.formatTag != CVWavHeader::kFormatFloat ||

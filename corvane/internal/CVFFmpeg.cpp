@@ -1,5 +1,7 @@
 #include "CVFFmpeg.h"
 
+#include "CVRegularFile.h"
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -25,6 +27,7 @@ uint64_t maskFromLayout(const AVChannelLayout& layout) {
 
 FormatContextPtr openLocalInput(const std::string& path) {
     installLogHandler();
+    if (CVRegularFile::isRefused(path)) return nullptr;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* raw = nullptr;

@@ -47,7 +47,8 @@ AVChannelLayout layoutFromMask(uint64_t mask, int fallbackChannels = 2);
 uint64_t maskFromLayout(const AVChannelLayout& layout);
 
 // Opens a local media file and reads its stream information; null when either fails.
-// Only the file protocol is allowed, so a playlist or concat file cannot make us open URLs.
+// Only the file protocol is allowed, so a playlist or concat file cannot make us open URLs,
+// and only a regular file (CVRegularFile), so nothing blocks or reads without end.
 FormatContextPtr openLocalInput(const std::string& path);
 
 // Sends FFmpeg's log to stderr, errors only; safe to call many times.
