@@ -19,6 +19,11 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     BatchCommandLine::installLogging(BatchCommandLine::verbosityOf(arguments));
+    if (const QString unknown = BatchCommandLine::unknownOption(arguments); !unknown.isEmpty()) {
+        std::fputs(QStringLiteral("tessaro: unknown option %1\n").arg(unknown).toLocal8Bit(),
+                   stderr);
+        return BatchCommandLine::kUsage;
+    }
     if (BatchCommandLine::wantsHelp(arguments)) {
         std::fputs(BatchCommandLine::helpText(FormatInfo::fromResource()).toLocal8Bit(), stdout);
         return 0;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -37,11 +38,13 @@ struct ProcessRun {
     std::string out, err;
 };
 
-// Run in `dir`, with every variable that could lead Qt to a display removed.
+// Run in `dir`, with every variable that could lead Qt to a display removed; killed after two
+// minutes, so a run that hangs fails.
 ProcessRun tessaro(const std::vector<std::string>& args, const TempDir& dir) {
     // From the test's folder, so that file names can be given as a user types them.
     std::string command = "cd " + quoted(dir.path().string()) +
-                          " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                          " && timeout -s KILL 120 env -u DISPLAY -u WAYLAND_DISPLAY -u "
+                          "QT_QPA_PLATFORM " +
                           quoted(TESSARO_APP);
     for (const std::string& arg : args)
         command += " " + quoted(arg);
@@ -123,6 +126,73 @@ TEST(TessaroCommandLine, AReadableFileThatCannotBeWrittenExitsOne) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("tessaro: ", 0), 0u) << run.err;
     EXPECT_TRUE(namesIn(out).empty());
+}
+
+// After "--" every word is a file, even one that looks like an option; a mistyped option is
+// told before anything starts, so it needs no display.
+TEST(TessaroCommandLine, OptionsEndAtTheDoubleDashAndUnknownOnesAreRefused) {
+    TempDir dir;
+    const std::vector<std::string> convert = {"--convert", "--format", "wav", "--output", "out"};
+    auto with = [&](std::vector<std::string> tail) {
+        std::vector<std::string> args = convert;
+        args.insert(args.end(), tail.begin(), tail.end());
+        return args;
+    };
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, 2, "tessaro: unknown option --bogus\n"},
+        {{"--list-format"}, 2, "tessaro: unknown option --list-format\n"},
+        {{"song.wav", "--bogus", "--help"}, 2, "tessaro: unknown option --bogus\n"},
+        {with({"--bogus", "song.wav"}), 2, "tessaro: unknown option --bogus\n"},
+        {with({"--", "-h"}), 1, "tessaro: skipping -h: cannot be read or holds no audio\n"},
+        {with({"--", "--version"}), 1,
+         "tessaro: skipping --version: cannot be read or holds no audio\n"},
+        {with({"--", "--bogus"}), 1,
+         "tessaro: skipping --bogus: cannot be read or holds no audio\n"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.args)
+            line += arg + " ";
+        SCOPED_TRACE(line);
+        const ProcessRun run = tessaro(c.args, dir);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// Only regular files are converted, links followed first: a FIFO would hold up the batch
+// before any file is written, /dev/zero behind a link named like a song would run forever.
+// Each is named with the reason and the rest of the batch is written.
+TEST(TessaroCommandLine, WhatIsNotARegularFileIsRefusedBeforeItIsOpened) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo.mp3").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.file("z.mp3"));
+    fs::create_directory(dir.file("album.flac"));
+    fs::copy_file(tone(), dir.file("song.wav"));
+    const struct {
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {"fifo.mp3", "is not a regular file"},
+        {"z.mp3", "is not a regular file"},
+        {"album.flac", "is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir.path() / ("out-" + std::string(c.name));
+        const ProcessRun run = tessaro(
+            {"--convert", "--format", "wav", "--output", out.string(), c.name, "song.wav"}, dir);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, (out / "song.wav").string() + "\n");
+        EXPECT_EQ(run.err, "tessaro: " + std::string(c.name) + " " + c.refusal + "\n");
+        EXPECT_EQ(namesIn(out), std::vector<std::string>{"song.wav"});
+    }
 }
 
 } // namespace

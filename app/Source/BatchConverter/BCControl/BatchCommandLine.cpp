@@ -6,6 +6,7 @@
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 
+#include "CVRegularFile.h"
 #include "CVTypes.h"
 
 #include <QDir>
@@ -27,6 +28,17 @@ namespace {
 
 const QString kVerbose = QStringLiteral("--verbose");
 const QString kQuiet = QStringLiteral("--quiet");
+// Options followed by a value, which is never taken for an option or a file itself.
+const QStringList kValueOptions = {QStringLiteral("--format"),   QStringLiteral("--sample-rate"),
+                                   QStringLiteral("--channels"), QStringLiteral("--bitrate"),
+                                   QStringLiteral("--output"),   QStringLiteral("--jobs"),
+                                   QStringLiteral("--loudness"), QStringLiteral("--replaygain")};
+const QStringList kFlagOptions = {QStringLiteral("--convert"),
+                                  QStringLiteral("--help"),
+                                  QStringLiteral("--version"),
+                                  QStringLiteral("--list-formats"),
+                                  kVerbose,
+                                  kQuiet};
 
 std::atomic<BatchCommandLine::Verbosity> g_verbosity{BatchCommandLine::Verbosity::Normal};
 
@@ -196,25 +208,47 @@ void runWithProgress(BatchConvertOperation& operation, FILE* err, bool quiet,
 } // namespace
 
 bool BatchCommandLine::wantsCommandLine(const QStringList& arguments) {
-    return arguments.contains(QStringLiteral("--convert"));
+    return optionWords(arguments).contains(QStringLiteral("--convert"));
 }
 
 bool BatchCommandLine::wantsHelp(const QStringList& arguments) {
-    return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+    const QStringList options = optionWords(arguments);
+    return options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"));
 }
 
 bool BatchCommandLine::wantsVersion(const QStringList& arguments) {
-    return arguments.contains(QStringLiteral("--version"));
+    return optionWords(arguments).contains(QStringLiteral("--version"));
 }
 
 bool BatchCommandLine::wantsListFormats(const QStringList& arguments) {
-    return arguments.contains(QStringLiteral("--list-formats"));
+    return optionWords(arguments).contains(QStringLiteral("--list-formats"));
 }
 
 BatchCommandLine::Verbosity BatchCommandLine::verbosityOf(const QStringList& arguments) {
-    if (arguments.contains(kQuiet)) return Verbosity::Quiet;
-    if (arguments.contains(kVerbose)) return Verbosity::Verbose;
+    const QStringList options = optionWords(arguments);
+    if (options.contains(kQuiet)) return Verbosity::Quiet;
+    if (options.contains(kVerbose)) return Verbosity::Verbose;
     return Verbosity::Normal;
+}
+
+QStringList BatchCommandLine::optionWords(const QStringList& arguments) {
+    QStringList options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QStringLiteral("--")) break;
+        if (!a.startsWith('-') || a == QStringLiteral("-")) continue;
+        options << a;
+        if (kValueOptions.contains(a)) ++i;
+    }
+    return options;
+}
+
+QString BatchCommandLine::unknownOption(const QStringList& arguments) {
+    for (const QString& option : optionWords(arguments))
+        if (option.startsWith(QStringLiteral("--")) && !kValueOptions.contains(option) &&
+            !kFlagOptions.contains(option))
+            return option;
+    return {};
 }
 
 QStringList BatchCommandLine::filesToOpen(const QStringList& arguments) {
@@ -334,6 +368,14 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
     std::vector<BatchConvertOperation::Source> sources;
     for (const QString& file : o->files) {
         const QString path = QFileInfo(file).absoluteFilePath();
+        // Before anything opens it: a FIFO would hold up the whole batch, a device never end.
+        const std::string nonRegular = CVRegularFile::refusal(path.toStdString());
+        if (!nonRegular.empty()) {
+            print(err,
+                  QStringLiteral("tessaro: %1 %2\n").arg(file, QString::fromStdString(nonRegular)));
+            failed = true;
+            continue;
+        }
         std::unique_ptr<MediaData> media = MediaData::createMediaByPath(path, false);
         if (!media) {
             print(err, QStringLiteral("tessaro: skipping %1: cannot be read or holds no audio\n")

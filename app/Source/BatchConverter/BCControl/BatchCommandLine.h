@@ -24,12 +24,19 @@ public:
 
     BatchCommandLine() = delete;
 
+    // Each asks the options, the words before "--": after it every word is a file.
     // True when the arguments (without the program name) ask for the command line.
     static bool wantsCommandLine(const QStringList& arguments);
     static bool wantsHelp(const QStringList& arguments);
     static bool wantsVersion(const QStringList& arguments);
     static bool wantsListFormats(const QStringList& arguments);
     static Verbosity verbosityOf(const QStringList& arguments);
+    // The words before "--" that start with "-", without the values of the options that take
+    // one. Single-dash words other than -h are left to Qt ("-style fusion").
+    static QStringList optionWords(const QStringList& arguments);
+    // The first "--word" that is none of Tessaro's options; empty when there is none. Told
+    // before anything starts, so a typo never opens a window (or needs a display).
+    static QString unknownOption(const QStringList& arguments);
     // The files to open in the editor, one window each: every argument that is not an option.
     static QStringList filesToOpen(const QStringList& arguments);
 
