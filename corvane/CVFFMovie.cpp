@@ -63,6 +63,12 @@ CVTime CVFFMovie::duration() const {
     return longest;
 }
 
+bool CVFFMovie::isCut() const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(audios_.begin(), audios_.end(),
+                       [](const auto& media) { return media->isCut(); });
+}
+
 CVTime CVFFMovie::currentTime() const {
     return player_ && !readPositionMoved_ ? player_->heardTime() : currentTimeOfMedias();
 }

@@ -38,6 +38,8 @@ public:
     bool disableVideo() const { return disableVideo_; }
 
     CVTime duration() const;
+    // Some audio media's file is cut off (CVMedia::isCut): what reads to its end is not all.
+    bool isCut() const;
     // Controlling thread: what the player has reached, or the read position after a
     // setReadPosition that the player has not yet caught up with.
     CVTime currentTime() const;

@@ -14,6 +14,9 @@ public:
 
     virtual bool isAudio() const { return true; }
     virtual CVTime duration() const = 0;
+    // True when the file ends before the audio its container announces (cut off): reading it
+    // to its end does not give the whole.
+    virtual bool isCut() const { return false; }
     // The stream's own rate and layout, delivered as interleaved float.
     virtual CVAudioFormat nativeFormat() const = 0;
 

@@ -1,5 +1,7 @@
 #include "CVFileAudioMedia.h"
 
+#include "CVCutFile.h"
+
 #include <cmath>
 
 namespace cv {
@@ -14,7 +16,13 @@ constexpr int kMaxDecodeErrors = 2000;
 
 std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::open(const std::string& path) {
     std::shared_ptr<CVFileAudioMedia> media = openStream(path);
-    if (media && media->duration_ <= 0) media->duration_ = measuredByPackets(path);
+    if (!media) return nullptr;
+    if (media->duration_ <= 0) media->duration_ = measuredByPackets(path);
+    const CVCutFile::Finding cut = CVCutFile::examine(path, media->format_->iformat->name);
+    media->cut_ = cut.cut;
+    // FFmpeg caps a cut WAV's stated length at what is there; the statement is taken instead,
+    // so that the file ends before its length, as a cut file of any other format does.
+    media->duration_ = std::llround(double(media->duration_) * cut.statedScale);
     return media;
 }
 

@@ -17,6 +17,7 @@ public:
     static std::shared_ptr<CVFileAudioMedia> open(const std::string& path);
 
     CVTime duration() const override { return duration_; }
+    bool isCut() const override { return cut_; }
 
 protected:
     bool nextBlock(Block& block) override;
@@ -37,6 +38,7 @@ private:
     int stream_ = -1;
     int64_t streamStart_ = 0; // stream time base
     CVTime duration_ = 0;
+    bool cut_ = false;
     bool pending_ = false; // frame_ holds a decoded frame not handed out yet
     bool inputEnded_ = false;
 };

@@ -167,12 +167,14 @@ bool MusicConverter::writeItem(CVFFMovieFileOutput& output, const MusicConverter
         std::max<int64_t>(0, frameAtTime(item.start + std::max(item.duration, 0.0), rate) - first);
     const int64_t fadeInFrames = frameAtTime(item.fadeIn, rate);
     const int64_t fadeOutFrames = frameAtTime(item.fadeOut, rate);
+    const int64_t slack = frameAtTime(kEndSlackSeconds, rate);
 
     // Not setCurrentTime: the movie may be the editor's playback movie, whose player belongs
     // to the UI thread. Rounded, so the media lands back on `first` exactly.
     movie.setReadPosition((first * cv_default_time_base() + rate / 2) / rate);
     movie.flushOperation();
-    for (int64_t read = 0; !cancel_ && read < totalFrames;) {
+    int64_t read = 0;
+    while (!cancel_ && read < totalFrames) {
         const auto want = static_cast<int32_t>(std::min<int64_t>(kChunkFrames, totalFrames - read));
         const int32_t got = readMovieSampleFrameHasReadTotalFadeInFadeOut(
             movie, buffer.data(), want, read, totalFrames, fadeInFrames, fadeOutFrames);
@@ -200,16 +202,26 @@ bool MusicConverter::writeItem(CVFFMovieFileOutput& output, const MusicConverter
         written += got;
         convertingTime_ = static_cast<double>(written / rate);
         if (got < want) {
-            // Containers that only estimate their length end a little before it.
-            if (totalFrames - read <= frameAtTime(kEndSlackSeconds, rate)) return true;
-            endedEarlyAt_ = static_cast<double>(first + read) / static_cast<double>(rate);
-            const QString source = movie.path().empty() ? QStringLiteral("The source")
-                                                        : QString::fromStdString(movie.path());
-            errorString_ = endedEarlyMessage(source, endedEarlyAt_);
-            return false;
+            // Containers that only estimate their length end a little before it; a cut file's
+            // end is never that.
+            if (totalFrames - read <= slack && !movie.isCut()) return true;
+            return stopEndedEarly(movie, first + read, rate);
         }
     }
+    // A cut file may state only the length that is there (a WAV, an Ogg): a stretch that reached
+    // its end read all there is, which is not the whole.
+    const int64_t end = frameAtTime(cv_ff_time_to_double(movie.duration()), rate);
+    if (!cancel_ && movie.isCut() && first + read >= end - slack)
+        return stopEndedEarly(movie, first + read, rate);
     return true;
+}
+
+bool MusicConverter::stopEndedEarly(const CVFFMovie& movie, int64_t frame, int64_t rate) {
+    endedEarlyAt_ = static_cast<double>(frame) / static_cast<double>(rate);
+    const QString source =
+        movie.path().empty() ? QStringLiteral("The source") : QString::fromStdString(movie.path());
+    errorString_ = endedEarlyMessage(source, endedEarlyAt_);
+    return false;
 }
 
 float MusicConverter::fadeGain(int64_t hasRead, int64_t total, int64_t fadeIn, int64_t fadeOut) {

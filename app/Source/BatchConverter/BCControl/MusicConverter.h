@@ -126,6 +126,8 @@ private:
     bool writeItem(CVFFMovieFileOutput& output, const MusicConverterItem& item,
                    std::vector<float>& buffer, int64_t& written);
 
+    // Notes that reading stopped at output frame `frame` short of the stretch; false.
+    bool stopEndedEarly(const CVFFMovie& movie, int64_t frame, int64_t rate);
     bool refusesSameFile(const std::string& target, const std::vector<MusicConverterItem>& items);
 
     std::atomic<bool> cancel_{false};

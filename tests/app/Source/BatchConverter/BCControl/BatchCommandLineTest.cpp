@@ -123,34 +123,68 @@ TEST(BatchCommandLine, ALengthGuessedFromTheBitrateIsMeasured) {
     }
 }
 
-// A source cut off part way is written as far as it decodes, and the run says so and fails.
+// A source cut off part way is written as far as it decodes, and the run says so and fails,
+// whatever its container: those that state their length (FLAC, WAV) and those that do not
+// (Ogg). A whole file, and a WAV whose writer could not state its size, are not cut.
 TEST(BatchCommandLine, ASourceThatEndsEarlyIsReportedAndFails) {
-    TempDir dir;
-    const std::string whole =
-        testsupport::fixture("tone-440-stereo-44100-10s.flac",
-                             "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=10 -ac 2");
-    std::ifstream in(whole, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string cut = dir.file("cut.flac");
-    testsupport::writeFile(cut, bytes.substr(0, bytes.size() / 2));
+    struct Case {
+        const char* ext;
+        const char* codec;
+        bool cut;
+        bool sizeUnstated = false; // the WAV's data size left at all ones, as a pipe gets it
+    };
+    const Case cases[] = {
+        {"flac", "flac", true},
+        {"wav", "pcm_s16le", true},
+        {"ogg", "libvorbis", true},
+        {"opus", "libopus", true},
+        {"ogg", "libvorbis", false},
+        {"opus", "libopus", false},
+        {"wav", "pcm_s16le", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ext) + (c.cut ? " cut" : " whole"));
+        TempDir dir;
+        const std::string whole = testsupport::fixture(
+            std::string("tone-440-stereo-44100-10s-") + c.codec + "." + c.ext,
+            std::string("-f lavfi -i sine=frequency=440:sample_rate=44100:duration=10 -ac 2 "
+                        "-c:a ") +
+                c.codec);
+        std::ifstream in(whole, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (c.sizeUnstated) {
+            const size_t data = bytes.find("data");
+            ASSERT_NE(data, std::string::npos);
+            bytes.replace(data + 4, 4, std::string(4, '\xff'));
+            bytes.replace(4, 4, std::string(4, '\xff'));
+        }
+        const std::string source = dir.file(std::string("source.") + c.ext);
+        testsupport::writeFile(source, c.cut ? bytes.substr(0, bytes.size() / 2) : bytes);
 
-    FILE* stdoutFile = std::tmpfile();
-    FILE* stderrFile = std::tmpfile();
-    const QStringList args = {"--convert",
-                              "--format",
-                              "WAV - Waveform Audio(*.wav)",
-                              "--output",
-                              QString::fromStdString(dir.file("out")),
-                              QString::fromStdString(cut)};
-    EXPECT_EQ(BatchCommandLine::run(args, FormatInfo::fromResource(), stdoutFile, stderrFile), 1);
-    const std::string printed = readAll(stdoutFile);
-    const std::string errors = readAll(stderrFile);
-    std::fclose(stdoutFile);
-    std::fclose(stderrFile);
-    EXPECT_EQ(printed, dir.file("out/cut.wav") + "\n");
-    EXPECT_NE(errors.find("tessaro: " + cut + " ended early at 0:0"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("; the rest could not be read\n"), std::string::npos) << errors;
-    EXPECT_TRUE(fs::exists(dir.file("out/cut.wav")));
+        FILE* stdoutFile = std::tmpfile();
+        FILE* stderrFile = std::tmpfile();
+        const QStringList args = {"--convert",
+                                  "--format",
+                                  "WAV - Waveform Audio(*.wav)",
+                                  "--output",
+                                  QString::fromStdString(dir.file("out")),
+                                  QString::fromStdString(source)};
+        EXPECT_EQ(BatchCommandLine::run(args, FormatInfo::fromResource(), stdoutFile, stderrFile),
+                  c.cut ? 1 : 0);
+        const std::string printed = readAll(stdoutFile);
+        const std::string errors = readAll(stderrFile);
+        std::fclose(stdoutFile);
+        std::fclose(stderrFile);
+        EXPECT_EQ(printed, dir.file("out/source.wav") + "\n");
+        if (c.cut) {
+            EXPECT_NE(errors.find("tessaro: " + source + " ended early at 0:0"), std::string::npos)
+                << errors;
+            EXPECT_NE(errors.find("; the rest could not be read\n"), std::string::npos) << errors;
+        } else {
+            EXPECT_EQ(errors, "");
+        }
+        EXPECT_TRUE(fs::exists(dir.file("out/source.wav")));
+    }
 }
 
 namespace {

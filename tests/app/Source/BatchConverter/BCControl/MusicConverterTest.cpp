@@ -248,9 +248,14 @@ TEST(MusicConverterOutput, AnOddLengthSourceKeepsItsFramesInEveryFormat) {
 }
 
 // A download cut off half way: what decodes is kept, nothing is made up after it, and the
-// export says where the source ended.
+// export says where the source ended. A cut WAV states its whole length in its header, which
+// FFmpeg caps at the file's end; an Ogg stream states none, but its last page is cut too.
 TEST(MusicConverterOutput, ATruncatedSourceKeepsWhatDecodedAndSaysWhereItEnded) {
-    for (const char* ext : {"mp3", "flac"}) {
+    const struct {
+        const char* ext;
+        bool statesItsLength;
+    } cases[] = {{"mp3", true}, {"flac", true}, {"wav", true}, {"ogg", false}, {"opus", false}};
+    for (const auto& [ext, statesItsLength] : cases) {
         const std::string whole = testsupport::fixture(
             std::string("tone-440-stereo-44100-10s.") + ext,
             "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=10 -ac 2");
@@ -261,7 +266,9 @@ TEST(MusicConverterOutput, ATruncatedSourceKeepsWhatDecodedAndSaysWhereItEnded) 
         auto movie = std::make_shared<CVFFMovie>();
         ASSERT_TRUE(movie->open(cut)) << ext;
         const double duration = cv_ff_time_to_double(movie->duration());
-        ASSERT_NEAR(duration, 10.0, 0.1) << ext; // the header still promises the whole file
+        if (statesItsLength) {
+            ASSERT_NEAR(duration, 10.0, 0.1) << ext; // the header still promises the whole file
+        }
 
         MusicConverter converter;
         useFloatWav(converter);
