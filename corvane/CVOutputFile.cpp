@@ -1,5 +1,8 @@
 #include "CVOutputFile.h"
 
+#include "CVTemporaryName.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -89,14 +93,21 @@ bool CVOutputFile::create() {
         return false;
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = (folder / ("." + target.filename().string() + ".")).string();
+    CVTemporaryName::removeLeftovers(folder.string());
     for (int i = 0; i < kMaxTemporaryTries; ++i) {
-        const std::string path = prefix + randomTag();
+        const std::string tag = randomTag();
+        const std::string path =
+            CVTemporaryName::make(folder.string(), target.filename().string(), tag);
         // 0666 so the finished file gets the permissions any new file of the user would.
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             fd_ = fd;
             temporaryPath_ = path;
+            tag_ = tag;
+            // Held until the name is no longer ours, also while a writer that opened the path
+            // itself writes: a later run knows the file is not left over.
+            lockFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+            if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX | LOCK_NB);
             return true;
         }
         if (errno != EEXIST) {
@@ -135,6 +146,12 @@ void CVOutputFile::discard() {
     closeFd();
     if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
     temporaryPath_.clear();
+    releaseLock();
+}
+
+void CVOutputFile::releaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 bool CVOutputFile::commit() {
@@ -176,6 +193,7 @@ bool CVOutputFile::commit() {
         return false;
     }
     temporaryPath_.clear();
+    releaseLock();
     return true;
 }
 
@@ -237,15 +255,22 @@ int CVOutputFile::copyTo(const std::string& name) {
 void CVOutputFile::keepVisible() {
     const fs::path target(target_);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string tag = fs::path(temporaryPath_).extension().string();
-    const std::string visible =
-        (folder / (target.stem().string() + tag + target.extension().string())).string();
+    const std::string ending = "." + tag_ + target.extension().string();
+    long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (nameMax <= 0) nameMax = 255;
+    const std::string stem = CVTemporaryName::shortened(
+        target.stem().string(), size_t(std::max<long>(1, nameMax - long(ending.size()))));
+    const std::string visible = (folder / (stem + ending)).string();
     struct stat info {};
     const bool free = ::lstat(visible.c_str(), &info) != 0 && errno == ENOENT;
     keptPath_ = free && moves_.rename(temporaryPath_.c_str(), visible.c_str()) == 0
                     ? visible
                     : temporaryPath_;
+    // Still under its temporary name: read-only tells a later run it was kept, not left over.
+    if (keptPath_ == temporaryPath_ && lockFd_ >= 0 && ::fstat(lockFd_, &info) == 0)
+        ::fchmod(lockFd_, info.st_mode & ~mode_t(0222));
     temporaryPath_.clear();
+    releaseLock();
     error_ += "; the finished file is kept as \"" + keptPath_ + "\"";
 }
 

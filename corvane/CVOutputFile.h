@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-// A file written beside its target under a hidden temporary name (".NAME.XXXXXX" in the
+// A file written beside its target under a hidden temporary name (CVTemporaryName, in the
 // target's folder, so the final rename never crosses file systems) and moved into place only
 // once complete. Whatever was at the target stays byte-identical until commit(); a failed or
 // cancelled write removes only the temporary file. Dropping an uncommitted file discards it.
@@ -95,6 +95,7 @@ private:
     int copyTo(const std::string& name);
     bool copyToFreeName();
     void keepVisible();
+    void releaseLock();
 
     std::string target_;
     Commit commit_;
@@ -107,5 +108,7 @@ private:
     BeforeCommit beforeCommit_;
     std::string beforeCommitError_;
     bool keepUncommitted_ = true;
+    std::string tag_; // the random part of the temporary name
     int fd_ = -1;
+    int lockFd_ = -1; // shares the temporary file's lock with fd_, outlives it
 };

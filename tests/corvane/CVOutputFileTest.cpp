@@ -1,4 +1,5 @@
 #include "CVOutputFile.h"
+#include "CVTemporaryName.h"
 
 #include "FileSizeLimit.h"
 #include "Fixtures.h"
@@ -7,12 +8,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -285,4 +288,82 @@ TEST(CVOutputFile, BeforeCommitWorksOnTheTemporaryFile) {
     EXPECT_EQ(seen, "audio");
     EXPECT_EQ(file.beforeCommitError(), "cannot tag");
     EXPECT_EQ(contents(target), "audio");
+}
+
+// A run killed while writing leaves its hidden temporary file. The next run writing into the
+// folder removes those of runs that are gone (the writer's pid no longer runs, or runs a
+// process started at another time) and leaves every other file alone.
+TEST(CVOutputFile, TemporariesOfRunsThatAreGoneAreRemoved) {
+    TempDir dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CVOutputFile file(dir.file("killed.wav"));
+        if (file.create() && writeThrough(file, "half")) ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not write";
+    std::vector<std::string> before = namesIn(dir.path());
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(before[0].rfind(".killed.wav.", 0), 0u) << before[0];
+
+    const std::string ours = CVTemporaryName::make(dir.path().string(), "ours.wav", "abcdef");
+    long pid = 0;
+    std::string start;
+    ASSERT_TRUE(CVTemporaryName::parse(fs::path(ours).filename().string(), &pid, &start));
+    ASSERT_EQ(pid, ::getpid());
+    const std::string dead = std::to_string(child);
+    struct Case {
+        std::string name;
+        bool stays;
+    };
+    const Case cases[] = {
+        {fs::path(ours).filename().string(), true},         // this run, still at work
+        {".reused.wav.abcdef~1-" + start + "x", false},     // pid 1 runs, started otherwise
+        {".dead.wav.Xy12ab~" + dead + "-" + start, false},  // the pid runs no process
+        {".kept.wav.Xy12ab~" + dead + "-" + start, true},   // read-only: kept on purpose
+        {".folder.wav.Xy12ab~" + dead + "-" + start, true}, // not a file
+        {".older.wav.Xy12ab", true},                        // not a name of this kind
+        {"song.Xy12ab~" + dead + "-" + start, true},        // not hidden
+        {".song.wav.Xy12a~" + dead + "-" + start, true},    // not a tag of this kind
+    };
+    for (const Case& c : cases)
+        if (c.name.rfind(".folder", 0) == 0)
+            fs::create_directory(dir.path() / c.name);
+        else
+            writeFile(dir.file(c.name), "someone's");
+    fs::permissions(dir.path() / cases[3].name, fs::perms::owner_read);
+
+    CVOutputFile next(dir.file("next.wav"));
+    ASSERT_TRUE(next.create());
+    std::vector<std::string> expected = {fs::path(next.temporaryPath()).filename().string()};
+    for (const Case& c : cases)
+        if (c.stays) expected.push_back(c.name);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> after = namesIn(dir.path());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, expected);
+}
+
+// The temporary name is shortened to fit, so any name the folder takes can be written, and a
+// temporary name still tells which target it was for.
+TEST(CVOutputFile, ANameAsLongAsTheFolderTakesIsWritten) {
+    std::string accents;
+    for (int i = 0; i < 125; ++i)
+        accents += "\xc3\xa9"; // é
+    for (const std::string& name : {std::string(251, 'a') + ".wav", accents + ".wav"}) {
+        TempDir dir;
+        const std::string target = dir.file(name);
+        CVOutputFile file(target, CVOutputFile::Commit::NoReplace);
+        ASSERT_TRUE(file.create()) << file.errorString();
+        const std::string temporary = fs::path(file.temporaryPath()).filename().string();
+        EXPECT_LE(temporary.size(), 255u);
+        EXPECT_EQ(temporary.rfind("." + name.substr(0, 100), 0), 0u) << temporary;
+        ASSERT_TRUE(writeThrough(file, "whole"));
+        ASSERT_TRUE(file.commit()) << file.errorString();
+        EXPECT_EQ(file.committedPath(), target);
+        EXPECT_EQ(contents(target), "whole");
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{name});
+    }
 }
