@@ -1,15 +1,26 @@
 #include "BatchConverter/BCControl/MediaData.h"
 
 #include "CVFFMovie.h"
+#include "CVRegularFile.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 
-std::unique_ptr<MediaData> MediaData::createMediaByPath(const QString& path, bool withPreview) {
+std::unique_ptr<MediaData> MediaData::createMediaByPath(const QString& path, bool withPreview,
+                                                        QString* refusal) {
+    auto refuse = [&](const QString& why) {
+        if (refusal) *refusal = why;
+        return nullptr;
+    };
+    const std::string nonRegular = CVRegularFile::refusal(path.toStdString());
+    if (!nonRegular.empty()) return refuse(QString::fromStdString(nonRegular));
+    const QFileInfo info(path);
+    if (!info.exists()) return refuse(QStringLiteral("does not exist"));
+    if (info.size() == 0) return refuse(QStringLiteral("is empty"));
     CVFFMovie movie;
     movie.open(path.toStdString());
-    if (movie.audios().empty()) return nullptr;
+    if (movie.audios().empty()) return refuse(QStringLiteral("holds no audio Tessaro can read"));
 
     auto media = std::make_unique<MediaData>();
     media->duration = movie.duration();

@@ -33,9 +33,12 @@ struct MediaData {
     double seconds() const { return cv_ff_time_to_double(duration); }
 
     // Opens `path` and keeps what the list needs: null when the file cannot be opened or holds
-    // no audio stream. With `withPreview`, the preview image is made too (a video frame or the
-    // cover, else none: the caller picks its default). Safe on any thread.
-    static std::unique_ptr<MediaData> createMediaByPath(const QString& path, bool withPreview);
+    // no audio stream, with the reason in `refusal` as words that follow the file's name ("is a
+    // folder", "holds no audio Tessaro can read"). With `withPreview`, the preview image is made
+    // too (a video frame or the cover, else none: the caller picks its default). Safe on any
+    // thread.
+    static std::unique_ptr<MediaData> createMediaByPath(const QString& path, bool withPreview,
+                                                        QString* refusal = nullptr);
     // Where the thumbnail is taken: at 3 s, or at half the length of a shorter file.
     static CVTime thumbnailTime(CVTime duration);
 };

@@ -9,8 +9,10 @@
 #include "BatchConverter/Controller/BCConvertViewController.h"
 #include "Control/FileChooser.h"
 #include "View/NamedImage.h"
+#include "WndController/PromptHook.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -163,8 +165,11 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
     showImportProgress(0, total);
     ++importsRunning_;
     importThreads_.emplace_back([this, paths, insert, total] {
+        QStringList refused; // "NAME WHY", one a file
         for (int i = 0; i < total && !stopping_; ++i) {
-            std::shared_ptr<MediaData> media = MediaData::createMediaByPath(paths[i], true);
+            QString why;
+            std::shared_ptr<MediaData> media = MediaData::createMediaByPath(paths[i], true, &why);
+            if (!media) refused << QStringLiteral("%1 %2").arg(QFileInfo(paths[i]).fileName(), why);
             QMetaObject::invokeMethod(
                 this,
                 [this, media, insert, i, total] {
@@ -175,13 +180,23 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
         }
         QMetaObject::invokeMethod(
             this,
-            [this] {
+            [this, refused] {
                 --importsRunning_;
                 reloadTableView();
+                tellRefused(refused);
                 emit importFinished();
             },
             Qt::QueuedConnection);
     });
+}
+
+void BCSourceViewController::tellRefused(const QStringList& refused) {
+    if (refused.isEmpty()) return;
+    const QString text = refused.size() == 1
+                             ? QStringLiteral("1 file was not added")
+                             : QStringLiteral("%1 files were not added").arg(refused.size());
+    PromptHook::tell(delegate_ ? delegate_->window() : nullptr,
+                     PromptHook::alert(text, refused.join(QLatin1Char('\n'))));
 }
 
 void BCSourceViewController::addRecord(std::shared_ptr<MediaData> media, bool insert) {

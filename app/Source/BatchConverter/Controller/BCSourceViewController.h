@@ -76,6 +76,8 @@ private:
     QWidget* buildView();
     void addRecord(std::shared_ptr<MediaData> media, bool insert);
     void showImportProgress(int done, int total);
+    // Names each path an import did not add, and why, in one alert.
+    void tellRefused(const QStringList& refused);
 
     AudioConvertWindowController* delegate_;
     QPointer<QWidget> view_;

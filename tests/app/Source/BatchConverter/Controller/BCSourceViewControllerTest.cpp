@@ -4,9 +4,12 @@
 #include "BatchConverter/BCView/ThumbnailView.h"
 #include "BatchConverter/Controller/BCHelperFunc.h"
 #include "View/NamedImage.h"
+#include "WndController/PromptHook.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 using BCSourceViewControllerTest = ConverterWindowTest;
 
@@ -33,6 +36,48 @@ TEST_F(BCSourceViewControllerTest, OnlyBadFilesLeaveTheEmptyListAsItWas) {
     EXPECT_FALSE(source().importWindow()->isVisible());
     EXPECT_FALSE(convert().convertButton()->isEnabled());
     EXPECT_FALSE(window_->smallMediaViewButton()->isEnabled());
+}
+
+// What cannot be converted is not added, and the window says which files and why, in one
+// alert once the import is done: never a file dropped without a word.
+TEST_F(BCSourceViewControllerTest, FilesThatAreNotAddedAreNamedWithTheReason) {
+    testsupport::writeFile(dir_.file("notes.txt"), "milk, eggs\n");
+    testsupport::writeFile(dir_.file("empty.wav"), "");
+    std::filesystem::create_directory(dir_.file("music"));
+    ASSERT_EQ(::mkfifo(dir_.file("fifo.mp3").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir_.file("z.mp3"));
+    std::vector<PromptHook::Question> told;
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        told.push_back(question);
+        return 0;
+    });
+    const QStringList paths = {QString::fromStdString(dir_.file("notes.txt")),
+                               QString::fromStdString(dir_.file("empty.wav")),
+                               file("first.wav"),
+                               QString::fromStdString(dir_.file("music")),
+                               QString::fromStdString(dir_.file("fifo.mp3")),
+                               QString::fromStdString(dir_.file("z.mp3")),
+                               QString::fromStdString(dir_.file("gone.wav"))};
+    import(paths);
+    PromptHook::setAsk({});
+    EXPECT_EQ(names(), QStringList{"first.wav"});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, QStringLiteral("6 files were not added"));
+    EXPECT_EQ(told[0].informativeText, QStringLiteral("notes.txt holds no audio Tessaro can read\n"
+                                                      "empty.wav is empty\n"
+                                                      "music is a folder\n"
+                                                      "fifo.mp3 is not a regular file\n"
+                                                      "z.mp3 is not a regular file\n"
+                                                      "gone.wav does not exist"));
+
+    told.clear();
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        told.push_back(question);
+        return 0;
+    });
+    import({file("second.wav")});
+    PromptHook::setAsk({});
+    EXPECT_TRUE(told.empty()) << "nothing to tell when every file was added";
 }
 
 TEST_F(BCSourceViewControllerTest, AFileWithoutPictureGetsTheDefaultImage) {
