@@ -150,6 +150,13 @@ void AppDelegate::applyDarkLook() {
     // Etched disabled text reads as a double image on a dark background.
     p.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
     QApplication::setPalette(p);
+    // Fusion outlines a check box in the window colour made darker, which on a dark window is
+    // the colour of the box itself: an unchecked box could not be seen. Check boxes get a light
+    // window colour of their own (they do not fill their background), so the outline shows.
+    QPalette checkBox = p;
+    checkBox.setColor(QPalette::Window, QColor(175, 175, 175));
+    checkBox.setColor(QPalette::Disabled, QPalette::Window, QColor(110, 110, 110));
+    QApplication::setPalette(checkBox, "QCheckBox");
 }
 
 void AppDelegate::centreOnScreen(QWidget* window) {
