@@ -39,13 +39,20 @@ TEST_F(BCSourceViewControllerTest, OnlyBadFilesLeaveTheEmptyListAsItWas) {
 }
 
 // What cannot be converted is not added, and the window says which files and why, in one
-// alert once the import is done: never a file dropped without a word.
+// alert once the import is done: never a file dropped without a word. A file of one frame is
+// audio and is added.
 TEST_F(BCSourceViewControllerTest, FilesThatAreNotAddedAreNamedWithTheReason) {
     testsupport::writeFile(dir_.file("notes.txt"), "milk, eggs\n");
     testsupport::writeFile(dir_.file("empty.wav"), "");
     std::filesystem::create_directory(dir_.file("music"));
     ASSERT_EQ(::mkfifo(dir_.file("fifo.mp3").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir_.file("z.mp3"));
+    // Short, but audio: it converts, so it is added.
+    std::filesystem::copy_file(
+        testsupport::fixture("tone-440-stereo-44100-1-frame.wav",
+                             "-f lavfi -i sine=frequency=440:sample_rate=44100 -ac 2 "
+                             "-af atrim=end_sample=1"),
+        dir_.file("one-sample.wav"));
     std::vector<PromptHook::Question> told;
     PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
         told.push_back(question);
@@ -57,10 +64,11 @@ TEST_F(BCSourceViewControllerTest, FilesThatAreNotAddedAreNamedWithTheReason) {
                                QString::fromStdString(dir_.file("music")),
                                QString::fromStdString(dir_.file("fifo.mp3")),
                                QString::fromStdString(dir_.file("z.mp3")),
-                               QString::fromStdString(dir_.file("gone.wav"))};
+                               QString::fromStdString(dir_.file("gone.wav")),
+                               QString::fromStdString(dir_.file("one-sample.wav"))};
     import(paths);
     PromptHook::setAsk({});
-    EXPECT_EQ(names(), QStringList{"first.wav"});
+    EXPECT_EQ(names(), (QStringList{"first.wav", "one-sample.wav"}));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].text, QStringLiteral("6 files were not added"));
     EXPECT_EQ(told[0].informativeText, QStringLiteral("notes.txt holds no audio Tessaro can read\n"
