@@ -1,17 +1,23 @@
 #include "BatchConverter/Controller/BCFormatViewController.h"
+#include "AppDelegate.h"
 #include "BatchConverter/BCView/CustomButton.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "Control/UserDefaultControl.h"
 #include "Fixtures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,4 +156,35 @@ TEST_F(BCFormatViewControllerTest, LoudnessChoicesExcludeEachOtherAndAreKept) {
     EXPECT_FALSE(format().replayGainCheckbox()->isChecked());
     window_.reset();
     UserDefaultControl::setStoreFile(QString());
+}
+
+// On the dark look an unchecked box still shows its outline against the pane it sits on.
+TEST(BCFormatViewControllerLook, AnUncheckedBoxIsVisibleOnTheDarkLook) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QPalette saved = QApplication::palette();
+    AppDelegate::applyDarkLook();
+    {
+        AudioConvertWindowController window;
+        window.mainWindow()->resize(820, 560);
+        window.mainWindow()->show();
+        QCheckBox* box = window.formatViewController()->replayGainCheckbox();
+        box->setChecked(false);
+        QWidget* pane = window.formatViewController()->view();
+        const QImage shot = pane->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()
+                                    ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box)
+                                    .translated(box->mapTo(pane, QPoint(0, 0)));
+        ASSERT_TRUE(shot.rect().contains(indicator));
+        // The pane just left of the box against the brightest pixel of the box's edge.
+        const int background = qGray(shot.pixel(indicator.left() - 2, indicator.center().y()));
+        int edge = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            edge = std::max({edge, qGray(shot.pixel(indicator.left(), y)),
+                             qGray(shot.pixel(indicator.left() + 1, y))});
+        EXPECT_GT(edge - background, 60) << "edge " << edge << ", pane " << background;
+    }
+    QApplication::setPalette(saved, "QCheckBox");
+    QApplication::setPalette(saved);
 }
