@@ -12,6 +12,7 @@
 #include "WndController/PromptHook.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -169,7 +170,9 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
         for (int i = 0; i < total && !stopping_; ++i) {
             QString why;
             std::shared_ptr<MediaData> media = MediaData::createMediaByPath(paths[i], true, &why);
-            if (!media) refused << QStringLiteral("%1 %2").arg(QFileInfo(paths[i]).fileName(), why);
+            if (!media)
+                refused << QStringLiteral("%1 %2").arg(
+                    QFileInfo(QDir::cleanPath(paths[i])).fileName(), why);
             QMetaObject::invokeMethod(
                 this,
                 [this, media, insert, i, total] {
@@ -195,8 +198,13 @@ void BCSourceViewController::tellRefused(const QStringList& refused) {
     const QString text = refused.size() == 1
                              ? QStringLiteral("1 file was not added")
                              : QStringLiteral("%1 files were not added").arg(refused.size());
+    // A drop of a whole folder's worth stays a box that fits on the screen.
+    constexpr qsizetype kListed = 20;
+    QStringList lines = refused.mid(0, kListed);
+    if (refused.size() > kListed)
+        lines << QStringLiteral("and %1 more").arg(refused.size() - kListed);
     PromptHook::tell(delegate_ ? delegate_->window() : nullptr,
-                     PromptHook::alert(text, refused.join(QLatin1Char('\n'))));
+                     PromptHook::alert(text, lines.join(QLatin1Char('\n'))));
 }
 
 void BCSourceViewController::addRecord(std::shared_ptr<MediaData> media, bool insert) {

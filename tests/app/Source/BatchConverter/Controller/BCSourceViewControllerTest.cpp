@@ -84,8 +84,22 @@ TEST_F(BCSourceViewControllerTest, FilesThatAreNotAddedAreNamedWithTheReason) {
         return 0;
     });
     import({file("second.wav")});
-    PromptHook::setAsk({});
     EXPECT_TRUE(told.empty()) << "nothing to tell when every file was added";
+
+    // Many at once: the first ones are named, the rest counted.
+    QStringList notes;
+    for (int i = 0; i < 25; ++i) {
+        notes << QString::fromStdString(dir_.file("note" + std::to_string(i) + ".txt"));
+        testsupport::writeFile(notes.back().toStdString(), "text");
+    }
+    import(notes);
+    PromptHook::setAsk({});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, QStringLiteral("25 files were not added"));
+    const QStringList lines = told[0].informativeText.split('\n');
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_EQ(lines.front(), QStringLiteral("note0.txt holds no audio Tessaro can read"));
+    EXPECT_EQ(lines.back(), QStringLiteral("and 5 more"));
 }
 
 TEST_F(BCSourceViewControllerTest, AFileWithoutPictureGetsTheDefaultImage) {
