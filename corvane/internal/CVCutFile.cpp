@@ -16,7 +16,10 @@ namespace cv {
 
 namespace {
 
-constexpr uint32_t kUnstatedWavSize = 0xFFFFFFFF;
+// Writers that cannot seek back put a placeholder in the data chunk's size: all ones (FFmpeg),
+// or a size just under 2 GiB (ALSA's arecord, SoX). A plain WAV stating that much is taken for
+// one of them.
+constexpr uint64_t kPlaceholderWavSize = 0x7FFF0000;
 // A page: a 27-byte header, up to 255 lacing values, up to 255 × 255 bytes of body.
 constexpr int64_t kMaxOggPage = 27 + 255 + 255 * 255;
 constexpr uint8_t kEndOfStream = 0x04;
@@ -64,7 +67,7 @@ CVCutFile::Finding CVCutFile::examine(const std::string& path, const std::string
 CVCutFile::Finding CVCutFile::examineWav(int fd) {
     CVWavHeader header;
     if (!CVWavHeader::read(fd, header) || header.declaredDataBytes == 0 ||
-        (!header.rf64 && header.declaredDataBytes == kUnstatedWavSize))
+        (!header.rf64 && header.declaredDataBytes >= kPlaceholderWavSize))
         return {};
     const int64_t present = header.fileBytes - header.dataOffset;
     if (present <= 0 || header.declaredDataBytes <= uint64_t(present)) return {};

@@ -23,8 +23,8 @@ public:
     // examined (FFmpeg keeps their stated lengths, and a cut shows as audio ending before them).
     static Finding examine(const std::string& path, const std::string& container);
 
-    // A WAV (or RF64) whose data chunk states more bytes than follow it. A size of 0 or the
-    // all-ones mark of a writer that could not seek back is no statement.
+    // A WAV (or RF64) whose data chunk states more bytes than follow it. A size of 0, or the
+    // placeholder of a writer that could not seek back, is no statement.
     static Finding examineWav(int fd);
     // An Ogg file whose last page runs past the end of the file, or is whole but does not end
     // the stream (no end-of-stream flag).

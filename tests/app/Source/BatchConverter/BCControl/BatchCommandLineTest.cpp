@@ -131,7 +131,9 @@ TEST(BatchCommandLine, ASourceThatEndsEarlyIsReportedAndFails) {
         const char* ext;
         const char* codec;
         bool cut;
-        bool sizeUnstated = false; // the WAV's data size left at all ones, as a pipe gets it
+        // The WAV's data size left as a writer to a pipe leaves it: all ones (FFmpeg), just
+        // under 2 GiB (arecord).
+        const char* placeholder = nullptr;
     };
     const Case cases[] = {
         {"flac", "flac", true},
@@ -140,7 +142,8 @@ TEST(BatchCommandLine, ASourceThatEndsEarlyIsReportedAndFails) {
         {"opus", "libopus", true},
         {"ogg", "libvorbis", false},
         {"opus", "libopus", false},
-        {"wav", "pcm_s16le", false, true},
+        {"wav", "pcm_s16le", false, "\xff\xff\xff\xff"},
+        {"wav", "pcm_s16le", false, "\xff\xff\xff\x7f"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ext) + (c.cut ? " cut" : " whole"));
@@ -152,11 +155,11 @@ TEST(BatchCommandLine, ASourceThatEndsEarlyIsReportedAndFails) {
                 c.codec);
         std::ifstream in(whole, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (c.sizeUnstated) {
+        if (c.placeholder) {
             const size_t data = bytes.find("data");
             ASSERT_NE(data, std::string::npos);
-            bytes.replace(data + 4, 4, std::string(4, '\xff'));
-            bytes.replace(4, 4, std::string(4, '\xff'));
+            bytes.replace(data + 4, 4, std::string(c.placeholder, 4));
+            bytes.replace(4, 4, std::string(c.placeholder, 4));
         }
         const std::string source = dir.file(std::string("source.") + c.ext);
         testsupport::writeFile(source, c.cut ? bytes.substr(0, bytes.size() / 2) : bytes);
