@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -67,6 +69,33 @@ TEST_F(BCConvertViewControllerTest, ABatchWritesEveryFileAndShowsThemWhenDone) {
     EXPECT_FALSE(records()[1]->failedReason.isEmpty());
     ASSERT_TRUE(records()[1]->mediaDataView);
     EXPECT_EQ(records()[1]->mediaDataView->toolTip(), records()[1]->failedReason);
+}
+
+// A source cut off part way is written as far as it decodes, and its row says where it ended,
+// whether its container states its length (WAV) or not (Ogg).
+TEST_F(BCConvertViewControllerTest, ACutSourceIsWrittenAndItsRowSaysItEndedEarly) {
+    QStringList paths;
+    for (const char* ext : {"wav", "ogg"}) {
+        const std::string whole = testsupport::fixture(
+            std::string("tone-440-stereo-44100-4s.") + ext,
+            "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=4 -ac 2");
+        std::ifstream in(whole, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        paths << QString::fromStdString(dir_.file(std::string("cut.") + ext));
+        testsupport::writeFile(paths.back().toStdString(), bytes.substr(0, bytes.size() / 2));
+    }
+    import(paths);
+    ASSERT_EQ(records().size(), 2u);
+    convert().convertAction();
+    waitForBatchEnd();
+    EXPECT_EQ(written(), (std::vector<std::string>{"cut.mp3", "cut_1.mp3"}));
+    EXPECT_TRUE(window_->resultLine()->text().startsWith(QStringLiteral("0 converted, 2 failed")))
+        << window_->resultLine()->text().toStdString();
+    for (const auto& record : records()) {
+        EXPECT_TRUE(record->failedReason.startsWith(record->path + " ended early at 0:0"))
+            << record->failedReason.toStdString();
+        EXPECT_TRUE(record->failedReason.endsWith("; the rest could not be read"));
+    }
 }
 
 TEST_F(BCConvertViewControllerTest, CancelDuringTheSecondOfFiveKeepsOnlyTheFirst) {
