@@ -335,6 +335,7 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "--version       prints the version\n"
         "--quiet         only errors on standard error\n"
         "--verbose       also FFmpeg's own messages\n"
+        "--              ends the options: every word after it is a file\n"
         "\n"
         "Formats:\n");
     return text + listFormatsText(formats);
