@@ -7,20 +7,26 @@
 
 #include <algorithm>
 
+QString MediaData::refusalOf(const QString& path, CVFFMovie& movie) {
+    const std::string nonRegular = CVRegularFile::refusal(path.toStdString());
+    if (!nonRegular.empty()) return QString::fromStdString(nonRegular);
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("does not exist");
+    if (!info.isReadable()) return QStringLiteral("cannot be read (no permission)");
+    if (info.size() == 0) return QStringLiteral("is empty");
+    movie.open(path.toStdString());
+    if (movie.audios().empty()) return QStringLiteral("holds no audio Tessaro can read");
+    return {};
+}
+
 std::unique_ptr<MediaData> MediaData::createMediaByPath(const QString& path, bool withPreview,
                                                         QString* refusal) {
-    auto refuse = [&](const QString& why) {
+    CVFFMovie movie;
+    const QString why = refusalOf(path, movie);
+    if (!why.isEmpty()) {
         if (refusal) *refusal = why;
         return nullptr;
-    };
-    const std::string nonRegular = CVRegularFile::refusal(path.toStdString());
-    if (!nonRegular.empty()) return refuse(QString::fromStdString(nonRegular));
-    const QFileInfo info(path);
-    if (!info.exists()) return refuse(QStringLiteral("does not exist"));
-    if (info.size() == 0) return refuse(QStringLiteral("is empty"));
-    CVFFMovie movie;
-    movie.open(path.toStdString());
-    if (movie.audios().empty()) return refuse(QStringLiteral("holds no audio Tessaro can read"));
+    }
 
     auto media = std::make_unique<MediaData>();
     media->duration = movie.duration();

@@ -39,6 +39,9 @@ struct MediaData {
     // thread.
     static std::unique_ptr<MediaData> createMediaByPath(const QString& path, bool withPreview,
                                                         QString* refusal = nullptr);
+    // Why `path` cannot be taken as media, in words that follow its name; empty when it can, and
+    // `movie` is then open on it. Every window that refuses a file says it in these words.
+    static QString refusalOf(const QString& path, CVFFMovie& movie);
     // Where the thumbnail is taken: at 3 s, or at half the length of a shorter file.
     static CVTime thumbnailTime(CVTime duration);
 };

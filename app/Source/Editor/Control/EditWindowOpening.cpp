@@ -1,6 +1,7 @@
 #include "Editor/Control/EditWindowOpening.h"
 
 #include "AudioData/AudioDataManager.h"
+#include "BatchConverter/BCControl/MediaData.h"
 #include "Control/FileChooser.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
@@ -13,6 +14,7 @@
 #include "WndController/PromptHook.h"
 
 #include "CVFFMovie.h"
+#include "CVRegularFile.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -22,12 +24,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <cerrno>
-#include <cstring>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -67,31 +63,17 @@ void EditWindowOpening::cancelOpening() {
 
 QString EditWindowOpening::refusalOf(const QString& path, const QString& storeError) {
     const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
-    struct stat info {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        if (errno == ENOENT || path.isEmpty())
-            return QStringLiteral("%1 could not be found.").arg(name);
-        return QStringLiteral("%1 cannot be read: %2.")
-            .arg(name, QString::fromLocal8Bit(strerror(errno)));
-    }
-    if (S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 is a folder, not an audio file.").arg(name);
-    if (!S_ISREG(info.st_mode))
-        return QStringLiteral("%1 is not a regular file (a device, pipe or socket).").arg(name);
-    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
-        return QStringLiteral("%1 cannot be read: %2.")
-            .arg(name, QString::fromLocal8Bit(strerror(errno)));
-    if (info.st_size == 0) return QStringLiteral("%1 is empty.").arg(name);
-    if (!storeError.isEmpty())
-        return QStringLiteral("%1 could not be opened: %2").arg(name, storeError);
     CVFFMovie probe;
-    if (probe.open(path.toStdString()) && !probe.audios().empty()) {
+    QString why = MediaData::refusalOf(path, probe);
+    if (why.isEmpty() && !storeError.isEmpty())
+        why = QStringLiteral("could not be opened: %1").arg(storeError);
+    if (why.isEmpty()) {
         const double length = cv_ff_time_to_double(probe.duration());
-        if (length >= 0 && length < kShortestOpenedAudio)
-            return QStringLiteral("%1 is too short to edit: it holds less than 0.1 s of audio.")
-                .arg(name);
+        why = length >= 0 && length < kShortestOpenedAudio
+                  ? QStringLiteral("is too short to edit: it holds less than 0.1 s of audio")
+                  : QStringLiteral("holds no audio Tessaro can read");
     }
-    return QStringLiteral("%1 holds no audio Tessaro can read.").arg(name);
+    return QStringLiteral("%1 %2.").arg(name, why);
 }
 
 void EditWindowOpening::tellRefusal(const QString& text) {
@@ -109,10 +91,8 @@ void EditWindowOpening::tellRefusedDrop(const QStringList& paths) {
 }
 
 bool EditWindowOpening::isOpenableFile(const QString& path) {
-    struct stat info {};
-    // stat follows a link, as opening would.
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 &&
-           S_ISREG(info.st_mode);
+    return !path.isEmpty() && QFileInfo::exists(path) &&
+           !CVRegularFile::isRefused(path.toStdString());
 }
 
 void EditWindowOpening::openAction() {

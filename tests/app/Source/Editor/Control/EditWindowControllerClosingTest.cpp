@@ -243,13 +243,11 @@ TEST_F(EditWindowControllerClosingTest, FilesWithoutAudioAreRefusedInWords) {
         {QString::fromStdString(out_.file("notes.txt")),
          "notes.txt holds no audio Tessaro can read."},
         {QString::fromStdString(out_.file("empty.wav")), "empty.wav is empty."},
-        {QString::fromStdString(out_.file("Album.wav")),
-         "Album.wav is a folder, not an audio file."},
+        {QString::fromStdString(out_.file("Album.wav")), "Album.wav is a folder."},
         {oneSample, QFileInfo(oneSample).fileName() +
                         " is too short to edit: it holds less than 0.1 s of audio."},
-        {QString::fromStdString(fifo),
-         "pipe.wav is not a regular file (a device, pipe or socket)."},
-        {QString::fromStdString(out_.file("gone.mp3")), "gone.mp3 could not be found."},
+        {QString::fromStdString(fifo), "pipe.wav is not a regular file."},
+        {QString::fromStdString(out_.file("gone.mp3")), "gone.mp3 does not exist."},
     };
     for (const auto& [path, words] : cases) {
         SCOPED_TRACE(path.toStdString());
