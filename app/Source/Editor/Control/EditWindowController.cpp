@@ -245,7 +245,11 @@ bool EditWindowController::saveSessionAction() {
         path = PromptHook::chooseFile(window(), QStringLiteral("Save Session"), QString(),
                                       QStringLiteral("Tessaro sessions (*.tessaro)"), true);
         if (path.isEmpty()) return false;
-        if (!path.endsWith(EditSession::kFileSuffix)) path += EditSession::kFileSuffix;
+        // The chooser asked about the name as typed; the full name may be another file.
+        if (!path.endsWith(EditSession::kFileSuffix)) {
+            path += EditSession::kFileSuffix;
+            if (QFileInfo::exists(path) && !confirmReplacing(path)) return false;
+        }
     }
     QString error;
     if (session_->saveSession(path, &error)) {
@@ -255,6 +259,19 @@ bool EditWindowController::saveSessionAction() {
     PromptHook::ask(window(),
                     PromptHook::alert(QStringLiteral("The session was not saved."), error));
     return false;
+}
+
+bool EditWindowController::confirmReplacing(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return PromptHook::ask(
+               window(),
+               PromptHook::question(
+                   QStringLiteral("\u201c%1\u201d already exists. Do you want to replace it?")
+                       .arg(name),
+                   QStringLiteral("A file with the same name already exists in \u201c%1\u201d. "
+                                  "Replacing it will overwrite its contents.")
+                       .arg(QFileInfo(path).absolutePath()),
+                   {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1)) == 0;
 }
 
 void EditWindowController::openSessionAction() {

@@ -314,6 +314,8 @@ private:
     QWidget* makeRecordGroup(QWidget* parent);
     // The title with "[*]", which shows whether the document holds unsaved changes.
     void updateWindowTitle();
+    // Asks before a save replaces the existing file at `path`; true for Replace.
+    bool confirmReplacing(const QString& path);
 
     void setButtonImages(QPushButton* button, const QString& image, const QString& alternate);
     void makeCoordinators();
