@@ -125,6 +125,24 @@ void SplitMarkInforManager::insertSplitMarkInfor(std::unique_ptr<SplitMarkInform
     emit marksEdited();
 }
 
+void SplitMarkInforManager::replaceSplitMarks(
+    std::vector<std::unique_ptr<SplitMarkInformation>> marks) {
+    std::erase(marks, nullptr);
+    const bool hadMarks = !splitMarkInfors_.empty();
+    splitMarkInfors_ = std::move(marks);
+    sortSplitMarkInfors();
+    if (delegate_) {
+        delegate_->updateSplitMarksForTableView();
+        delegate_->updateAudioPreivewView();
+        // The chosen mark may be gone: the start segment is shown, as after removing each.
+        if (hadMarks) {
+            delegate_->didChooseToSplitMarkInformationByID(QString());
+            delegate_->didClickSplitMarkID(kStartSplitMark);
+        }
+    }
+    emit marksEdited();
+}
+
 void SplitMarkInforManager::removeSplitMarkByMarkID(const QString& markID) {
     const qsizetype index = indexOfMarkID(markID);
     if (index < 0) return;
@@ -322,10 +340,19 @@ void SplitMarkInforManager::sortSplitMarkInfors() {
 
 qsizetype SplitMarkInforManager::indexOfMarkID(const QString& markID) const {
     if (markID.isNull()) return -1;
-    for (size_t i = 0; i < splitMarkInfors_.size(); ++i) {
-        if (splitMarkInfors_[i]->markID() == markID) return qsizetype(i);
-    }
-    return -1;
+    // The views look each mark they draw up by id: a search of the list would make every paint
+    // quadratic in the number of marks.
+    const auto isAt = [&](qsizetype index) {
+        return index < countOfSplitMarks() && splitMarkInfors_[size_t(index)]->markID() == markID;
+    };
+    auto found = indexOfMarkIDCache_.constFind(markID);
+    if (found != indexOfMarkIDCache_.constEnd() && isAt(*found)) return *found;
+    indexOfMarkIDCache_.clear();
+    indexOfMarkIDCache_.reserve(countOfSplitMarks());
+    for (qsizetype i = 0; i < countOfSplitMarks(); ++i)
+        indexOfMarkIDCache_.insert(splitMarkInfors_[size_t(i)]->markID(), i);
+    found = indexOfMarkIDCache_.constFind(markID);
+    return found != indexOfMarkIDCache_.constEnd() ? *found : -1;
 }
 
 double SplitMarkInforManager::removeSplitMarkAtIndex(qsizetype index) {

@@ -4,6 +4,7 @@
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/View/SplitMarkDataSource.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -50,6 +51,9 @@ public:
 
     // Titles the mark "Mark%ld" from staticMarkIndex and takes it into the list.
     void insertSplitMarkInfor(std::unique_ptr<SplitMarkInformation> mark);
+    // Replaces all the user's marks at once, titles as they come: one sort and one refresh,
+    // where inserting one by one would sort and refresh per mark.
+    void replaceSplitMarks(std::vector<std::unique_ptr<SplitMarkInformation>> marks);
     void removeSplitMarkByMarkID(const QString& markID) override;
     // No clamping: a mark may lie beyond the document's length.
     void changeMarkTimeToByMarkID(double time, const QString& markID) override;
@@ -140,6 +144,9 @@ private:
 
     std::unique_ptr<SplitMarkInformation> startSplitMarkInformation_;
     std::vector<std::unique_ptr<SplitMarkInformation>> splitMarkInfors_;
+    // Where each id was last seen in splitMarkInfors_; checked on every use and rebuilt when it
+    // answers wrong, so no change of the list has to keep it.
+    mutable QHash<QString, qsizetype> indexOfMarkIDCache_;
     qint64 staticMarkIndex_ = 0;
     SplitMarkInforManagerDelegate* delegate_ = nullptr;
     QPointer<UndoManager> undoManager_;
