@@ -163,6 +163,57 @@ bool AudioDataItem::loadAudio(const QString& path) {
     return true;
 }
 
+bool AudioDataItem::adoptChannelFiles(const QString& path, const QString& channel0,
+                                      const QString& channel1, int64_t frames) {
+    const int rate = channelFileFormat().sample_rate;
+    if (workspacePath_.isEmpty() || frames <= 0 || rate <= 0) return false;
+    auto left = std::make_unique<CVMediaSource>(channel0.toStdString());
+    auto right = std::make_unique<CVMediaSource>(channel1.toStdString());
+    for (CVMediaSource* source : {left.get(), right.get()})
+        if (!source->open() || source->wavChannels() != 1 || source->wavFrameCount() != frames)
+            return false;
+
+    // The peaks as a decode makes them: whole chunks, the last one padded with silence.
+    std::vector<float> chunk(2 * kChunkFrames), stereo(2 * kChunkFrames);
+    std::vector<float> peaks0, peaks1;
+    peaks0.reserve(size_t(frames / rate + 2) * kPeaksPerSecond);
+    peaks1.reserve(peaks0.capacity());
+    PeakScan scan(rate);
+    auto store = [&](int64_t, float l, float r) {
+        peaks0.push_back(l);
+        peaks1.push_back(r);
+    };
+    for (int64_t start = 0; start < frames; start += kChunkFrames) {
+        std::fill(stereo.begin(), stereo.end(), 0.0f);
+        const auto wanted = int32_t(std::min<int64_t>(kChunkFrames, frames - start));
+        for (int side = 0; side < 2; ++side) {
+            const CVMediaSource& source = side == 0 ? *left : *right;
+            if (source.readWav(chunk.data(), start, wanted) != wanted) return false;
+            for (int i = 0; i < wanted; ++i)
+                stereo[2 * size_t(i) + size_t(side)] = chunk[2 * size_t(i)];
+        }
+        scan.addChunk(stereo.data(), kChunkFrames, store);
+    }
+
+    audioPath_ = path;
+    pathChannel_0_ = channel0;
+    pathChannel_1_ = channel1;
+    source_channel_0_ = std::move(left);
+    source_channel_1_ = std::move(right);
+    dataValue0_ = std::move(peaks0);
+    dataValue1_ = std::move(peaks1);
+    peakPairCount_ = scan.pairs();
+    audioLength_ = double(frames) / rate;
+    errorString_.clear();
+    loadProgress_ = 1.0f;
+    isFinishLoad_ = true;
+    return true;
+}
+
+int64_t AudioDataItem::channelFrameCount() const {
+    return source_channel_0_ ? source_channel_0_->wavFrameCount() : 0;
+}
+
 void AudioDataItem::makeChannelPaths() {
     const QString stem =
         workspacePath_ + QLatin1Char('/') + QString::number(ToolControl::monotonicTick());

@@ -30,6 +30,12 @@ public:
     // is left in the workspace). A set `cancel` stops the decoding at the next chunk, removes
     // what was written and answers false.
     bool loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel = nullptr);
+    // Takes `channel0` and `channel1`, mono float channel files of `frames` frames each that a
+    // run before decoded `path` into, as this item's, with the peaks read from them: no decoding.
+    // They must lie in this item's workspace already. False, leaving the files where they are,
+    // when either is missing, damaged or of another length.
+    bool adoptChannelFiles(const QString& path, const QString& channel0, const QString& channel1,
+                           int64_t frames);
     // Why the last load wrote no channel files ("Not enough space in FOLDER"); empty when it
     // did or when the file was refused as too short.
     const QString& errorString() const { return errorString_; }
@@ -46,6 +52,8 @@ public:
 
     // Seconds of the channel files once loaded, to the frame.
     double audioLength() const { return audioLength_; }
+    // Frames in each channel file; 0 before loading.
+    int64_t channelFrameCount() const;
     const QString& audioPath() const { return audioPath_; }
     const QString& pathChannel_0() const { return pathChannel_0_; }
     const QString& pathChannel_1() const { return pathChannel_1_; }

@@ -33,6 +33,15 @@ bool AudioDataManager::loadAudioDataFromPath(const QString& path, QString* error
     return true;
 }
 
+bool AudioDataManager::adoptChannelFiles(const QString& path, const QString& channel0,
+                                         const QString& channel1, int64_t frames) {
+    auto item = std::make_shared<AudioDataItem>(workspacePath_);
+    if (!item->adoptChannelFiles(path, channel0, channel1, frames)) return false;
+    std::lock_guard lock(mutex_);
+    aryAudioDatas_.push_back(std::move(item));
+    return true;
+}
+
 std::shared_ptr<const AudioDataItem>
 AudioDataManager::findAudioDataItem(const QString& idString) const {
     const QString path = pathOfIDString(idString);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     // empty for a file refused as undecodable or too short, or cancelled.
     bool loadAudioDataFromPath(const QString& path, QString* error = nullptr,
                                const std::atomic<bool>* cancel = nullptr);
+    // Appends `path` as decoded by an earlier run into the channel files given (see
+    // AudioDataItem::adoptChannelFiles); false, the store unchanged, when they cannot be used.
+    bool adoptChannelFiles(const QString& path, const QString& channel0, const QString& channel1,
+                           int64_t frames);
     // `idString` is a loaded path followed by "_0" or "_1"; null when no item has that path.
     std::shared_ptr<const AudioDataItem> findAudioDataItem(const QString& idString) const;
     // 0 when the ID string names no item.

@@ -89,6 +89,14 @@ QString copyIntoFolder(const EditSession::Source& source, const QString& folder,
     return QString::fromStdString(out.committedPath());
 }
 
+// Audio kept beside another session lives only as long as that session: a session saved
+// under a new name takes its own copy.
+bool isInAnotherAudioFolder(const QString& path, const QString& sessionPath) {
+    const QString folder = QFileInfo(path).absolutePath();
+    return folder.endsWith(EditSession::kFileSuffix + QStringLiteral(".audio")) &&
+           folder != EditSessionFile::audioFolderOf(sessionPath);
+}
+
 } // namespace
 
 QString EditSessionFile::audioFolderOf(const QString& sessionPath) {
@@ -116,9 +124,18 @@ bool EditSessionFile::isInsideFolder(const QString& path, const QString& folder)
     return !file.isEmpty() && !dir.isEmpty() && file.startsWith(dir + QLatin1Char('/'));
 }
 
+bool EditSessionFile::linkOrCopy(const QString& from, const QString& to) {
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return errno != EEXIST && QFile::copy(from, to);
+}
+
 bool EditSessionFile::write(EditSession session, const QString& path, const QString& workspacePath,
                             bool keepWorkspaceAudio, QString* error) {
     const QString target = QFileInfo(path).absoluteFilePath();
+    std::vector<EditSession::Source> fingerprinted;
+    fingerprinted.reserve(session.sources.size());
+    QHash<QString, QString> moves;
     for (size_t i = 0; i < session.sources.size(); ++i) {
         std::optional<EditSession::Source> now = SourceFingerprint::ofFile(session.sources[i].path);
         if (!now) {
@@ -126,7 +143,8 @@ bool EditSessionFile::write(EditSession session, const QString& path, const QStr
                          .arg(session.sources[i].path);
             return false;
         }
-        if (!keepWorkspaceAudio && isInsideFolder(now->path, workspacePath)) {
+        if (!keepWorkspaceAudio && (isInsideFolder(now->path, workspacePath) ||
+                                    isInAnotherAudioFolder(now->path, target))) {
             const QString copy = copyIntoFolder(*now, audioFolderOf(target), error);
             if (copy.isEmpty()) return false;
             now = SourceFingerprint::ofFile(copy);
@@ -135,9 +153,16 @@ bool EditSessionFile::write(EditSession session, const QString& path, const QStr
                 return false;
             }
         }
-        session.moveSource(qsizetype(i), now->path);
-        session.sources[i] = *now;
+        // Channel files are the workspace's: only an autosave, which lives there, names them.
+        if (keepWorkspaceAudio) {
+            now->channelFiles = session.sources[i].channelFiles;
+            now->channelFrames = session.sources[i].channelFrames;
+        }
+        if (now->path != session.sources[i].path) moves.insert(session.sources[i].path, now->path);
+        fingerprinted.push_back(std::move(*now));
     }
+    session.moveSources(moves);
+    session.sources = std::move(fingerprinted);
 
     const QByteArray bytes = session.archivedData();
     CVOutputFile output(target.toStdString(), CVOutputFile::Commit::Replace);

@@ -8,8 +8,9 @@
 #include <optional>
 
 // Session files on disk. Writing fills in each source's fingerprint, copies audio that exists
-// only in the workspace next to the session, and commits the file beside its target with one
-// rename, so a session (or an autosave) on disk is always whole: the old one or the new one.
+// only in the workspace or beside another session next to the session, and commits the file beside
+// its target with one rename, so a session (or an autosave) on disk is always whole: the old one or
+// the new one.
 class EditSessionFile {
 public:
     EditSessionFile() = delete;
@@ -21,10 +22,14 @@ public:
     // The autosaves a workspace holds, oldest name first.
     static QStringList autosavesIn(const QString& workspacePath);
     static bool isInsideFolder(const QString& path, const QString& folder);
+    // Makes `to` (which must not exist) a hard link to `from`, or a copy where the file system
+    // takes no link: `from` stays as it is either way. False when neither could be made.
+    static bool linkOrCopy(const QString& from, const QString& to);
 
     // Writes `session` (its sources' fingerprints taken now) to `path`. Sources inside
-    // `workspacePath` are first copied into audioFolderOf(path) unless `keepWorkspaceAudio` (an
-    // autosave, which lives in the workspace itself). False with `error` in words; nothing at
+    // `workspacePath` or in another session's audio folder are first copied into
+    // audioFolderOf(path) unless `keepWorkspaceAudio` (an autosave, which lives in the workspace
+    // itself). False with `error` in words; nothing at
     // `path` has changed then.
     static bool write(EditSession session, const QString& path, const QString& workspacePath,
                       bool keepWorkspaceAudio, QString* error);

@@ -24,7 +24,18 @@ public:
     // for each one that does not; a located file must match in size and beginning. False with
     // `reason` when a source is given up.
     static bool locateSources(EditSession& session, const Locate& locate, QString* reason);
-    // Decodes every source the store does not hold yet; sources already loaded are reused.
-    // Any thread. False with `reason` when one does not decode.
-    static bool loadSources(const EditSession& session, AudioDataManager& store, QString* reason);
+    // A decoder may come to a few frames fewer than the one the session was made with; a clip
+    // ending that little past its source's end reads silence there. Seconds.
+    static constexpr double kClipEndTolerance = 0.05;
+
+    // Decodes every source the store does not hold yet; sources already loaded are reused, and
+    // so are the channel files an autosave names inside `adoptFrom` (the workspace of the run
+    // that wrote it), which are linked into the store's workspace instead of decoding again.
+    // Any thread. False with `reason` when one does not decode or an edit reaches past the end
+    // of its source (a damaged session could otherwise claim years of audio).
+    static bool loadSources(const EditSession& session, AudioDataManager& store, QString* reason,
+                            const QString& adoptFrom = {});
+    // Every clip ends within its source, loaded in `store`; false with `reason` naming the file.
+    static bool clipsLieInTheirSources(const EditSession& session, const AudioDataManager& store,
+                                       QString* reason);
 };

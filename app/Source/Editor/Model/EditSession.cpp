@@ -23,6 +23,8 @@ const QString kPath = QStringLiteral("path");
 const QString kSize = QStringLiteral("size");
 const QString kModified = QStringLiteral("modified");
 const QString kHeadHash = QStringLiteral("headHash");
+const QString kChannelFiles = QStringLiteral("channelFiles");
+const QString kChannelFrames = QStringLiteral("channelFrames");
 const QString kChannels = QStringLiteral("channels");
 const QString kAudio = QStringLiteral("audio");
 const QString kFades = QStringLiteral("fades");
@@ -75,10 +77,20 @@ QCborMap encodeTags(const ID3Information& tags) {
     return map;
 }
 
+// "PATH_0" or "PATH_1" → "PATH"; a null string for anything else.
+QString pathOfNameID(const QString& nameID) {
+    if (nameID.size() < 2 || nameID.at(nameID.size() - 2) != QLatin1Char('_') ||
+        (nameID.back() != QLatin1Char('0') && nameID.back() != QLatin1Char('1')))
+        return {};
+    return nameID.chopped(2);
+}
+
 // Reads one session map; the first failure is kept as the reason and ends the reading.
 class Decoder {
 public:
     QString reason;
+    // Looked up once per edit: a list of every source would make decoding quadratic.
+    QSet<QString> sourcePaths;
 
     bool refuse(const QString& what) {
         if (reason.isEmpty()) reason = what;
@@ -159,7 +171,22 @@ public:
         if (!hash.isByteArray() || hash.toByteArray().size() != EditSession::kHeadHashBytes)
             return refuse(QStringLiteral("a source's hash is damaged"));
         source->headHash = hash.toByteArray();
-        return true;
+        return channelFiles(map, source);
+    }
+
+    // Optional: an autosave names the decoded copies of its sources.
+    bool channelFiles(const QCborMap& map, EditSession::Source* source) {
+        const QCborValue files = map.value(kChannelFiles);
+        if (files.isUndefined()) return true;
+        const QCborArray array = files.toArray();
+        if (!files.isArray() || array.size() != 2)
+            return refuse(QStringLiteral("a source's channel files are damaged"));
+        for (const QCborValue& file : array) {
+            if (!file.isString() || !QDir::isAbsolutePath(file.toString()))
+                return refuse(QStringLiteral("a source's channel files are damaged"));
+            source->channelFiles << file.toString();
+        }
+        return integerAt(map, kChannelFrames, 1, &source->channelFrames);
     }
 
     template <class ItemClass>
@@ -172,14 +199,14 @@ public:
         return true;
     }
 
-    bool channel(const QCborValue& v, const EditSession& session, EditSession::Channel* out) {
+    bool channel(const QCborValue& v, EditSession::Channel* out) {
         if (!v.isMap()) return refuse(QStringLiteral("a channel is not a map"));
         if (!items<AudioReferenceListItem>(v.toMap(), kAudio, &out->audioItems) ||
             !items<FadeRatioReferenceListItem>(v.toMap(), kFades, &out->fadeItems))
             return false;
         for (const auto& item : out->audioItems) {
             const auto& audio = static_cast<const AudioReferenceListItem&>(*item);
-            if (!audio.isSilence() && session.indexOfSourceOfNameID(audio.nameID()) < 0)
+            if (!audio.isSilence() && !sourcePaths.contains(pathOfNameID(audio.nameID())))
                 return refuse(QStringLiteral("an edit names audio the session does not list"));
         }
         const double audioLength = out->audioItems.totalRangeLength();
@@ -212,23 +239,23 @@ public:
 
         QCborArray array;
         if (!arrayAt(map, kSources, EditSession::kMaxSources, &array)) return false;
-        QSet<QString> paths;
         for (const QCborValue& v : array) {
             EditSession::Source decoded;
             if (!source(v, &decoded)) return false;
-            if (paths.contains(decoded.path))
+            if (sourcePaths.contains(decoded.path))
                 return refuse(QStringLiteral("a source is listed twice"));
-            paths.insert(decoded.path);
+            sourcePaths.insert(decoded.path);
             session->sources.push_back(std::move(decoded));
         }
         if (!arrayAt(map, kChannels, 2, &array)) return false;
         if (array.size() != 2) return refuse(QStringLiteral("it does not hold two channels"));
         for (qsizetype c = 0; c < 2; ++c)
-            if (!channel(array[c], *session, &session->channels[size_t(c)])) return false;
+            if (!channel(array[c], &session->channels[size_t(c)])) return false;
 
         QCborMap tagMap;
         if (!mapAt(map, kStartTags, &tagMap) || !tags(tagMap, &session->startTags)) return false;
         if (!arrayAt(map, kMarks, EditSession::kMaxMarks, &array)) return false;
+        session->marks.reserve(size_t(array.size()));
         for (const QCborValue& v : array) {
             EditSession::Mark decoded;
             if (!mark(v, &decoded)) return false;
@@ -249,11 +276,17 @@ QByteArray EditSession::archivedData() const {
     map.insert(kFormat, kFormatName);
     map.insert(kVersion, kFormatVersion);
     QCborArray sourceArray;
-    for (const Source& source : sources)
-        sourceArray.append(QCborMap{{kPath, source.path},
-                                    {kSize, source.size},
-                                    {kModified, source.modifiedMs},
-                                    {kHeadHash, source.headHash}});
+    for (const Source& source : sources) {
+        QCborMap sourceMap{{kPath, source.path},
+                           {kSize, source.size},
+                           {kModified, source.modifiedMs},
+                           {kHeadHash, source.headHash}};
+        if (source.channelFiles.size() == 2) {
+            sourceMap.insert(kChannelFiles, QCborArray::fromStringList(source.channelFiles));
+            sourceMap.insert(kChannelFrames, source.channelFrames);
+        }
+        sourceArray.append(sourceMap);
+    }
     map.insert(kSources, sourceArray);
     QCborArray channelArray;
     for (const Channel& channel : channels)
@@ -282,22 +315,26 @@ std::optional<EditSession> EditSession::fromArchivedData(const QByteArray& data,
 }
 
 qsizetype EditSession::indexOfSourceOfNameID(const QString& nameID) const {
-    if (nameID.size() < 2 || nameID.at(nameID.size() - 2) != QLatin1Char('_') ||
-        (nameID.back() != QLatin1Char('0') && nameID.back() != QLatin1Char('1')))
-        return -1;
-    const QString path = nameID.chopped(2);
+    const QString path = pathOfNameID(nameID);
+    if (path.isNull()) return -1;
     for (size_t i = 0; i < sources.size(); ++i)
         if (sources[i].path == path) return qsizetype(i);
     return -1;
 }
 
 void EditSession::moveSource(qsizetype index, const QString& path) {
-    const QString old = sources[size_t(index)].path;
-    sources[size_t(index)].path = path;
+    moveSources({{sources[size_t(index)].path, path}});
+}
+
+void EditSession::moveSources(const QHash<QString, QString>& moves) {
+    if (moves.isEmpty()) return;
+    for (Source& source : sources)
+        source.path = moves.value(source.path, source.path);
     for (Channel& channel : channels)
         for (const auto& item : channel.audioItems) {
             auto& audio = static_cast<AudioReferenceListItem&>(*item);
-            if (!audio.isSilence() && audio.nameID().chopped(2) == old)
-                audio.setNameID(path + audio.nameID().right(2));
+            if (audio.isSilence()) continue;
+            const auto moved = moves.constFind(audio.nameID().chopped(2));
+            if (moved != moves.constEnd()) audio.setNameID(*moved + audio.nameID().right(2));
         }
 }

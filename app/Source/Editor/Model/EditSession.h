@@ -4,7 +4,9 @@
 #include "Editor/Model/SerializedListItems.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -39,6 +41,11 @@ public:
         qint64 modifiedMs = 0;
         // Of the first MiB of the file.
         QByteArray headHash;
+        // An autosave's only: the channel files the run decoded the source into, absolute, and
+        // their length in frames, so that a recovery can take them instead of decoding again.
+        // Empty when unknown.
+        QStringList channelFiles = {};
+        qint64 channelFrames = 0;
     };
     struct Channel {
         // AudioReferenceListItems, then FadeRatioReferenceListItems, in list order.
@@ -70,4 +77,6 @@ public:
     qsizetype indexOfSourceOfNameID(const QString& nameID) const;
     // Points source `index` and every item naming it at `path`.
     void moveSource(qsizetype index, const QString& path);
+    // Each source whose path is a key, and every item naming it, at the value: one pass.
+    void moveSources(const QHash<QString, QString>& moves);
 };

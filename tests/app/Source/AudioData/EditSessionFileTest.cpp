@@ -1,5 +1,6 @@
 #include "AudioData/EditSessionFile.h"
 
+#include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/EditSessionSources.h"
 #include "AudioData/SourceFingerprint.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,6 +99,28 @@ TEST_F(EditSessionFileTest, WorkspaceAudioIsCopiedBesideTheSessionAndUserFilesSt
     EXPECT_NE(again->sources[0].path, copy);
     EXPECT_EQ(contentsOf(copy), QByteArray(2000, 'r'));
     EXPECT_EQ(QDir(EditSessionFile::audioFolderOf(sessionPath())).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(EditSessionFileTest, ASessionSavedUnderANewNameTakesItsOwnCopyOfSessionAudio) {
+    const std::optional<EditSession> first = saveAndRead(sessionOf({userFile, recording}));
+    ASSERT_TRUE(first);
+    const QString other = qs(dir.file("elsewhere/copy.tessaro"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).path()));
+    QString error;
+    ASSERT_TRUE(EditSessionFile::write(*first, other, workspace(), false, &error))
+        << qPrintable(error);
+    // The first session and its audio go: the second stands on its own.
+    ASSERT_TRUE(QFile::remove(sessionPath()));
+    ASSERT_TRUE(QDir(EditSessionFile::audioFolderOf(sessionPath())).removeRecursively());
+    QString reason;
+    const std::optional<EditSession> read = EditSessionFile::read(other, &reason);
+    ASSERT_TRUE(read) << qPrintable(reason);
+    EXPECT_EQ(read->sources[0].path, userFile);
+    EXPECT_EQ(read->sources[1].path,
+              EditSessionFile::audioFolderOf(other) + QStringLiteral("/123.wav"));
+    for (const EditSession::Source& source : read->sources)
+        EXPECT_EQ(SourceFingerprint::compare(source, source.path, true),
+                  SourceFingerprint::Match::Same);
 }
 
 TEST_F(EditSessionFileTest, AnAutosaveKeepsReferringToTheWorkspace) {
@@ -207,6 +233,97 @@ TEST_F(EditSessionSourcesTest, LoadingReusesTheStoreAndRefusesWhatDoesNotDecode)
     EXPECT_EQ(store.aryAudioDatas().size(), 1u);
     EXPECT_FALSE(EditSessionSources::loadSources(sessionOf({tone, userFile}), store, &reason));
     EXPECT_TRUE(reason.contains(userFile));
+}
+
+TEST_F(EditSessionSourcesTest, AClipPastItsSourcesEndIsRefused) {
+    const QString tone = qs(testsupport::fixture(
+        "tone-440-stereo-44100-1s.wav",
+        "-f lavfi -i sine=frequency=440:duration=1:sample_rate=44100 -ac 2 -c:a pcm_s16le"));
+    AudioDataManager store(workspace());
+    struct Case {
+        double start;
+        double length; // seconds
+        bool loads;
+    };
+    for (const Case& c : {Case{0.0, 1e9, false}, Case{0.5, 0.6, false}, Case{1e9, 0.5, false},
+                          Case{0.0, 1.0, true}, Case{0.25, 0.75, true}}) {
+        SCOPED_TRACE(testing::Message() << c.start << " + " << c.length);
+        EditSession session = sessionOf({tone});
+        for (EditSession::Channel& channel : session.channels) {
+            channel.audioItems.at(0)->setStartPoint(c.start);
+            channel.audioItems.at(0)->setRangeLength(c.length);
+        }
+        QString reason;
+        EXPECT_EQ(EditSessionSources::loadSources(session, store, &reason), c.loads);
+        if (!c.loads) {
+            EXPECT_TRUE(reason.contains(tone)) << qPrintable(reason);
+        }
+    }
+}
+
+// What a crashed run leaves: an autosave naming the channel files it decoded its source into.
+TEST_F(EditSessionSourcesTest, ARecoveryTakesTheChannelFilesOfTheCrashedRun) {
+    const QString tone = qs(testsupport::fixture(
+        "tone-440-stereo-44100-1s.wav",
+        "-f lavfi -i sine=frequency=440:duration=1:sample_rate=44100 -ac 2 -c:a pcm_s16le"));
+    const QString crashed = qs(dir.file("crashed"));
+    AudioDataManager before(crashed);
+    ASSERT_TRUE(before.loadAudioDataFromPath(tone));
+    const auto decoded = before.aryAudioDatas().front();
+    const auto inode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void(EditSession::Source&)> change;
+        bool adopted;
+    };
+    const Case cases[] = {
+        {"intact", [](EditSession::Source&) {}, true},
+        {"a channel file missing",
+         [&](EditSession::Source& source) {
+             source.channelFiles[1] = crashed + QStringLiteral("/gone.wav");
+         },
+         false},
+        {"of another length", [](EditSession::Source& source) { source.channelFrames += 1; },
+         false},
+        {"outside the crashed workspace",
+         [&](EditSession::Source& source) {
+             const QString outside = music() + QStringLiteral("/channel.wav");
+             QFile::remove(outside);
+             ASSERT_TRUE(QFile::copy(source.channelFiles[0], outside));
+             source.channelFiles[0] = outside;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditSession session = sessionOf({tone});
+        session.sources[0].channelFiles = {decoded->pathChannel_0(), decoded->pathChannel_1()};
+        session.sources[0].channelFrames = decoded->channelFrameCount();
+        c.change(session.sources[0]);
+        const QString recovering = qs(dir.file(std::string("recovering-") + c.what));
+        AudioDataManager store(recovering);
+        QString reason;
+        ASSERT_TRUE(EditSessionSources::loadSources(session, store, &reason, crashed))
+            << qPrintable(reason);
+        ASSERT_EQ(store.aryAudioDatas().size(), 1u);
+        const auto item = store.aryAudioDatas().front();
+        EXPECT_TRUE(EditSessionFile::isInsideFolder(item->pathChannel_0(), recovering));
+        EXPECT_EQ(inode(item->pathChannel_0()) == inode(decoded->pathChannel_0()), c.adopted);
+        EXPECT_EQ(item->channelFrameCount(), decoded->channelFrameCount());
+        EXPECT_EQ(item->audioLength(), decoded->audioLength());
+        // The overview as a decode draws it.
+        for (float t = 0.0f; t < 1.0f; t += 0.01f)
+            for (int channel : {0, 1})
+                ASSERT_FLOAT_EQ(item->getAudioValueInchannel(t, channel),
+                                decoded->getAudioValueInchannel(t, channel))
+                    << t;
+        // The crashed run's files stay for as long as its workspace is kept.
+        EXPECT_TRUE(QFile::exists(decoded->pathChannel_0()));
+    }
 }
 
 } // namespace
