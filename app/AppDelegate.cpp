@@ -90,7 +90,10 @@ bool AppDelegate::recoverLastRun() {
             autosaves.emplace_back(autosave, leftover);
     if (autosaves.empty()) return false;
     PromptHook::Question question;
-    question.text = QStringLiteral("Recover %1 documents from the last run?").arg(autosaves.size());
+    question.text =
+        (autosaves.size() == 1 ? QStringLiteral("Recover %1 document from the last run?")
+                               : QStringLiteral("Recover %1 documents from the last run?"))
+            .arg(autosaves.size());
     question.informativeText =
         QStringLiteral("Tessaro ended without closing them. Discarded documents are gone.");
     question.buttons = {QStringLiteral("Recover"), QStringLiteral("Discard")};
@@ -100,6 +103,8 @@ bool AppDelegate::recoverLastRun() {
         return false;
     }
     QStringList failures;
+    // The workspaces of documents that did not come back: their autosaves and audio stay.
+    QStringList kept;
     for (const auto& [autosave, from] : autosaves) {
         makeNewEditWindowController();
         QString reason;
@@ -109,14 +114,17 @@ bool AppDelegate::recoverLastRun() {
         } else {
             mtAryAudioEditWindowControllers_.pop_back();
             failures << reason;
+            if (!kept.contains(from)) kept << from;
         }
     }
-    workspace_->leftoversRecovered();
-    if (!failures.isEmpty())
-        PromptHook::ask(nullptr, PromptHook::alert(QStringLiteral("%1 of the documents could not "
-                                                                  "be recovered.")
-                                                       .arg(failures.size()),
-                                                   failures.join(QLatin1Char('\n'))));
+    workspace_->leftoversRecovered(kept);
+    if (!failures.isEmpty()) {
+        const QString text =
+            QStringLiteral("%1 of the documents could not be recovered.").arg(failures.size());
+        failures
+            << QStringLiteral("Kept for a later try in %1.").arg(kept.join(QStringLiteral(", ")));
+        PromptHook::ask(nullptr, PromptHook::alert(text, failures.join(QLatin1Char('\n'))));
+    }
     if (mtAryAudioEditWindowControllers_.empty()) return false;
     functionType_ = 0;
     return true;

@@ -31,9 +31,9 @@
 // With --timing every command also prints "CMD took M ms", its refresh included. An unknown
 // command or a malformed line stops the script with exit status 2.
 // --workspace DIR: DIR is the workspace, with its lock inside, emptied at a normal end as the
-// application's is; a run whose first command is not "recover" discards what an earlier run
-// left there. Without it the workspace is a temporary folder of the run. File choosers are
-// cancelled.
+// application's is (unless a recovery left documents in it to try again); a run whose first command
+// is not "recover" discards what an earlier run left there. Without it the workspace is a temporary
+// folder of the run. File choosers are cancelled.
 #include "BenchCommand.h"
 #include "EditorExport.h"
 #include "EditorSession.h"
@@ -559,7 +559,8 @@ int runScript(const std::vector<std::string>& args, bool show) {
     g_audioDataManage.reset();
     PromptHook::setAsk({});
     PromptHook::setChooseFile({});
-    if (workspace) workspace->empty();
+    // A recovery that did not fully succeed keeps the workspace for a later try.
+    if (workspace && workspace->leftovers().isEmpty()) workspace->empty();
     return status;
 }
 

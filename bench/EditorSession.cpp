@@ -6,7 +6,8 @@
 //   crash           waits for the pending autosave, then ends the process with SIGKILL
 //   recover         only as the first command: recovers what the last run with the same
 //                   --workspace left; prints "recovered N documents", the first one becoming
-//                   the window's document
+//                   the window's document. What did not come back is kept for a later try
+//                   (said on standard error), and the workspace is then not emptied at the end
 #include "EditorSession.h"
 
 #include "AudioData/EditSessionFile.h"
@@ -32,6 +33,7 @@ void recover(EditorSessionContext context) {
     const QStringList leftovers =
         context.workspace ? context.workspace->leftovers() : QStringList();
     int recovered = 0;
+    QStringList kept;
     for (const QString& from : leftovers)
         for (const QString& autosave : EditSessionFile::autosavesIn(from)) {
             EditWindowController* window = &context.window;
@@ -47,9 +49,13 @@ void recover(EditorSessionContext context) {
                 if (recovered > 0) context.windows->pop_back();
                 std::fprintf(stderr, "editor: could not recover %s: %s\n", qPrintable(autosave),
                              qPrintable(reason));
+                if (!kept.contains(from)) kept << from;
             }
         }
-    if (context.workspace) context.workspace->leftoversRecovered();
+    if (context.workspace) context.workspace->leftoversRecovered(kept);
+    if (!kept.isEmpty())
+        std::fprintf(stderr, "editor: kept for a later try in %s\n",
+                     qPrintable(kept.join(QStringLiteral(", "))));
     std::printf("recovered %d documents\n", recovered);
 }
 

@@ -2,9 +2,12 @@
 
 #include "AudioData/EditSessionFile.h"
 #include "Control/Workspace.h"
+#include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioEditScrollView.h"
+#include "Editor/View/AudioPreviewView.h"
 #include "Fixtures.h"
 #include "ScopedEnvironment.h"
 #include "View/GuideFunctionItemView.h"
@@ -219,7 +222,7 @@ TEST_F(AppDelegateTest, DocumentsACrashedRunAutosavedAreRecoveredOrDiscardedAsAs
         });
         AppDelegate& app = start();
         PromptHook::setAsk({});
-        EXPECT_EQ(asked, QStringList{QStringLiteral("Recover 1 documents from the last run?")});
+        EXPECT_EQ(asked, QStringList{QStringLiteral("Recover 1 document from the last run?")});
         EXPECT_FALSE(fs::exists(left / "autosave"));
         if (answer == QLatin1String("Recover")) {
             ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
@@ -233,6 +236,112 @@ TEST_F(AppDelegateTest, DocumentsACrashedRunAutosavedAreRecoveredOrDiscardedAsAs
             EXPECT_TRUE(launcher()->isVisible());
         }
         delegate_.reset();
+    }
+}
+
+// One of two documents cannot come back (its file is away): the crashed run's workspace stays
+// with its autosave, and the next start offers it again.
+TEST_F(AppDelegateTest, ARecoveryThatFailsKeepsTheCrashedWorkspaceForALaterTry) {
+    const QString tone = QString::fromStdString(testsupport::fixture(
+        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2"));
+    const QString away = QString::fromStdString(temp_.file("away.wav"));
+    const QString take = QString::fromStdString(temp_.file("take.wav"));
+    ASSERT_TRUE(QFile::copy(tone, take));
+    const fs::path left = userRoot_ / "ws-0";
+    fs::create_directories(left / "autosave");
+    for (const QString& path : {tone, take}) {
+        EditSession session;
+        session.sources.push_back({path, 0, 0, {}});
+        for (EditSession::Channel& channel : session.channels) {
+            channel.audioItems.append(
+                std::make_unique<AudioReferenceListItem>(path + QStringLiteral("_0"), 0, 1));
+            channel.fadeItems.append(std::make_unique<FadeRatioReferenceListItem>(0, 1, 1, 1));
+        }
+        QString error;
+        const QString name =
+            path == tone ? QStringLiteral("1.tessaro") : QStringLiteral("2.tessaro");
+        ASSERT_TRUE(EditSessionFile::write(
+            session, QString::fromStdString((left / "autosave").string()) + "/" + name,
+            QString::fromStdString(left.string()), true, &error))
+            << qPrintable(error);
+    }
+    ASSERT_TRUE(QFile::rename(take, away));
+
+    QStringList asked;
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        asked << question.text + QLatin1Char('\n') + question.informativeText;
+        const qsizetype recover = question.buttons.indexOf(QStringLiteral("Recover"));
+        return recover >= 0 ? int(recover) : question.cancelButton;
+    });
+    AppDelegate& app = start();
+    ASSERT_EQ(asked.size(), 3) << qPrintable(asked.join("\n---\n"));
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Recover 2 documents from the last run?")));
+    EXPECT_TRUE(asked[1].contains(QStringLiteral("take.wav")));
+    EXPECT_TRUE(asked[2].startsWith(QStringLiteral("1 of the documents could not be recovered.")));
+    EXPECT_TRUE(asked[2].contains(
+        QStringLiteral("Kept for a later try in %1.").arg(QString::fromStdString(left.string()))))
+        << qPrintable(asked[2]);
+    EXPECT_EQ(app.audioEditWindowControllers().size(), 1u);
+    EXPECT_TRUE(fs::exists(left / "autosave" / "2.tessaro"));
+    EXPECT_FALSE(fs::exists(left / "autosave" / "1.tessaro"));
+    delegate_.reset();
+
+    // Back in place, the file brings the document at the next start, and the leftover goes.
+    ASSERT_TRUE(QFile::rename(away, take));
+    asked.clear();
+    AppDelegate& again = start();
+    PromptHook::setAsk({});
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Recover 1 document from the last run?\n"
+                                                "Tessaro ended without closing them. Discarded "
+                                                "documents are gone.")});
+    ASSERT_EQ(again.audioEditWindowControllers().size(), 1u);
+    EXPECT_NEAR(again.audioEditWindowControllers()[0]->lengthOfDataSource(), 1.0, 1e-6);
+    EXPECT_FALSE(fs::exists(left / "autosave"));
+}
+
+// The recovered document is rebuilt before its window is shown: the overview's frame must still
+// cover what the shown window's view shows.
+TEST_F(AppDelegateTest, ARecoveredDocumentsOverviewFrameMatchesTheVisiblePart) {
+    const QString tone = QString::fromStdString(testsupport::fixture(
+        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2"));
+    const fs::path left = userRoot_ / "ws-0";
+    fs::create_directories(left / "autosave");
+    EditSession session;
+    session.sources.push_back({tone, 0, 0, {}});
+    constexpr int kSeconds = 40;
+    for (EditSession::Channel& channel : session.channels)
+        for (int i = 0; i < kSeconds; ++i) {
+            channel.audioItems.append(
+                std::make_unique<AudioReferenceListItem>(tone + QStringLiteral("_0"), 0, 1));
+            channel.fadeItems.append(std::make_unique<FadeRatioReferenceListItem>(0, 1, 1, 1));
+        }
+    session.resizeRatio = 10.0; // 100 points a second: a window shows some seconds of the 40
+    QString error;
+    ASSERT_TRUE(EditSessionFile::write(
+        session, QString::fromStdString((left / "autosave" / "1.tessaro").string()),
+        QString::fromStdString(left.string()), true, &error))
+        << qPrintable(error);
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        return int(question.buttons.indexOf(QStringLiteral("Recover")));
+    });
+    AppDelegate& app = start();
+    PromptHook::setAsk({});
+    ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
+    EditWindowController& editor = *app.audioEditWindowControllers()[0];
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.window()));
+    AudioEditViewController& pane = *editor.audioEditViewController();
+    const AudioPreviewView& overview = *pane.previewEditView();
+    const double shown = pane.backgroundScrollView()->viewport()->width() /
+                         pane.pixelsCountPerSecond() / double(kSeconds);
+    ASSERT_LT(shown, 0.9);
+    // A window manager sizes the window once it is up, and the editor view may hear of its size
+    // before the overview is resized.
+    for (const double scale : {1.0, 0.5, 3.0}) {
+        SCOPED_TRACE(scale);
+        pane.previewEditView()->resize(int(overview.width() * scale), overview.height());
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(overview.previewFrame().width() / overview.width(), shown, 0.01);
+        EXPECT_NEAR(overview.previewFrame().x(), 0.0, 1.0);
     }
 }
 

@@ -94,4 +94,35 @@ TEST(BenchEditorSessionTest, CrashAndRecoverRestoreTheDocument) {
     EXPECT_EQ(run.exitCode, 2);
 }
 
+// A source missing at recovery time: the crashed run's workspace stays, and a later recovery with
+// the file back brings the document.
+TEST(BenchEditorSessionTest, ARecoveryThatFailsKeepsTheWorkspaceForALaterTry) {
+    testsupport::TempDir dir;
+    const QString source = QString::fromStdString(dir.file("take.wav"));
+    const QString away = QString::fromStdString(dir.file("away.wav"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(tone()), source));
+    const QStringList workspace = {QStringLiteral("--workspace"),
+                                   QString::fromStdString(dir.file("ws"))};
+    EditorRun run = runEditor(edits(source.toStdString()) + "crash\n", workspace);
+    ASSERT_TRUE(run.crashed || run.exitCode != 0);
+
+    ASSERT_TRUE(QFile::rename(source, away));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        run = runEditor("recover\nlength\n", workspace);
+        EXPECT_EQ(run.lines, (QStringList{"recovered 0 documents", "length 0.000 0.000"}));
+        EXPECT_TRUE(
+            run.err.contains(QStringLiteral("kept for a later try in %1").arg(workspace[1])))
+            << run.err.toStdString();
+    }
+
+    ASSERT_TRUE(QFile::rename(away, source));
+    run = runEditor("recover\nlength\nmarks\n", workspace);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.lines,
+              (QStringList{"recovered 1 documents", "length 5.000 5.000", "marks 1.000"}));
+    run = runEditor("recover\n", workspace);
+    EXPECT_EQ(run.lines, QStringList{"recovered 0 documents"});
+    EXPECT_FALSE(run.err.contains(QStringLiteral("kept"))) << run.err.toStdString();
+}
+
 } // namespace

@@ -118,7 +118,8 @@ std::unique_ptr<Workspace> Workspace::claimAt(const QString& path, QString* erro
         return nullptr;
     }
     const fs::path lockPath = dir / kLockFileName.toStdString();
-    const bool ours = fs::exists(lockPath, ec);
+    // A workspace kept for a later recovery has no lock left, but its autosaves tell it.
+    const bool ours = fs::exists(lockPath, ec) || holdsAutosaves(toQString(dir));
     if (!ours && !fs::is_empty(dir, ec)) {
         *error = QStringLiteral("%1 is neither empty nor a workspace").arg(path);
         return nullptr;
@@ -150,16 +151,17 @@ QStringList Workspace::leftovers() const {
 void Workspace::discardLeftovers() {
     if (ownLeftover_) empty();
     ownLeftover_ = false;
-    leftoversRecovered();
+    leftoversRecovered({});
 }
 
-void Workspace::leftoversRecovered() {
-    ownLeftover_ = false;
-    for (Leftover& leftover : leftovers_) {
+void Workspace::leftoversRecovered(const QStringList& kept) {
+    ownLeftover_ = ownLeftover_ && kept.contains(path_);
+    std::erase_if(leftovers_, [&kept](Leftover& leftover) {
+        if (kept.contains(leftover.path)) return false;
         removeWorkspaceAtPath(leftover.path);
         leftover.lock.reset();
-    }
-    leftovers_.clear();
+        return true;
+    });
 }
 
 bool Workspace::empty() {

@@ -36,8 +36,9 @@ public:
     // directory is unusable.
     static std::unique_ptr<Workspace> claim(const QString& bundleIdentifier = kBundleIdentifier);
     // Claims `path` itself, with its lock inside it (a script names its workspace). Null with
-    // `error` when another running process holds it, or when it holds anything but a
-    // workspace's files (it is emptied later, so a user's folder must never be taken). Nothing
+    // `error` when another running process holds it, or when it is neither empty nor a
+    // workspace (one with its lock, or one that holds autosaves: a run kept it for a later
+    // recovery); it is emptied later, so a user's folder must never be taken. Nothing
     // is removed here: when it holds autosaves it is its own leftover, else discardLeftovers
     // empties it.
     static std::unique_ptr<Workspace> claimAt(const QString& path, QString* error);
@@ -49,9 +50,11 @@ public:
     QStringList leftovers() const;
     // Discard: every leftover is emptied (this workspace but its lock) and let go.
     void discardLeftovers();
-    // Their documents were recovered: the other leftovers are removed and let go; this
-    // workspace keeps its files, which the recovered documents now use.
-    void leftoversRecovered();
+    // Their documents were recovered, but for those of the leftovers in `kept`: the other
+    // leftovers are removed and let go; this workspace keeps its files, which the recovered
+    // documents now use. A kept leftover stays whole, locked while this run lasts, and is
+    // offered again by the next run.
+    void leftoversRecovered(const QStringList& kept = {});
     // Removes everything inside this workspace but its lock.
     bool empty();
 

@@ -1,5 +1,7 @@
 #include "Editor/Control/EditWindowSession.h"
 
+#include "AudioData/AudioDataItem.h"
+#include "AudioData/AudioDataManager.h"
 #include "AudioData/EditSessionFile.h"
 #include "AudioData/EditSessionSources.h"
 #include "Control/ToolControl.h"
@@ -159,7 +161,8 @@ bool EditWindowSession::saveSession(const QString& path, QString* error) {
     return true;
 }
 
-bool EditWindowSession::prepareSources(EditSession& session, QString* reason) {
+bool EditWindowSession::prepareSources(EditSession& session, QString* reason,
+                                       const QString& adoptFrom) {
     if (host_.operationStatus() != 2 || !store_) {
         *reason = QStringLiteral("the window is busy");
         return false;
@@ -175,7 +178,7 @@ bool EditWindowSession::prepareSources(EditSession& session, QString* reason) {
     bool loaded = false;
     QEventLoop loop;
     std::thread worker([&] {
-        loaded = EditSessionSources::loadSources(session, *store_, reason);
+        loaded = EditSessionSources::loadSources(session, *store_, reason, adoptFrom);
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -207,8 +210,8 @@ bool EditWindowSession::adoptWorkspaceAudio(EditSession& session, const QString&
         if (!from.startsWith(QDir(fromWorkspace).absolutePath() + QLatin1Char('/'))) continue;
         const QString to = QDir(workspacePath_).filePath(QFileInfo(from).fileName());
         // Another recovered document may have taken it already.
-        if (QFileInfo::exists(from) && !QFile::rename(from, to)) {
-            *reason = QStringLiteral("the recording '%1' could not be moved into '%2'")
+        if (!QFileInfo::exists(to) && !EditSessionFile::linkOrCopy(from, to)) {
+            *reason = QStringLiteral("the recording '%1' could not be taken into '%2'")
                           .arg(from, workspacePath_);
             return false;
         }
@@ -221,7 +224,7 @@ bool EditWindowSession::recoverSession(const QString& path, const QString& fromW
                                        QString* reason) {
     std::optional<EditSession> session = EditSessionFile::read(path, reason);
     if (!session || !adoptWorkspaceAudio(*session, fromWorkspace, reason) ||
-        !prepareSources(*session, reason))
+        !prepareSources(*session, reason, fromWorkspace))
         return false;
     restoreSession(*session, false);
     // The old autosave goes only once the new one holds the document.
@@ -240,18 +243,16 @@ void EditWindowSession::restoreSession(const EditSession& session, bool asSaved)
     right_.refreshPlaybackLists();
 
     SplitMarkInforManager& marks = *pane_.splitMarkInforManager();
-    while (marks.countOfSplitMarks() > 0)
-        marks.removeSplitMarkByMarkID(marks.splitMarkIDAtIndex(0));
     *marks.startSplitMarkInformation()->ID3Infor() = session.startTags;
+    std::vector<std::unique_ptr<SplitMarkInformation>> restored;
+    restored.reserve(session.marks.size());
     for (const EditSession::Mark& saved : session.marks) {
-        auto mark = std::make_unique<SplitMarkInformation>(saved.time);
-        *mark->ID3Infor() = saved.tags;
-        SplitMarkInformation* inserted = mark.get();
-        marks.insertSplitMarkInfor(std::move(mark));
-        inserted->setMarkCustomTitle(saved.customTitle);
+        restored.push_back(std::make_unique<SplitMarkInformation>(saved.time));
+        *restored.back()->ID3Infor() = saved.tags;
+        restored.back()->setMarkCustomTitle(saved.customTitle);
     }
+    marks.replaceSplitMarks(std::move(restored));
     marks.setStaticMarkIndex(session.staticMarkIndex);
-    pane_.updateSplitMarksForTableView();
 
     pane_.updateResizeRatio(session.resizeRatio);
     pane_.updateRecordLineValue(std::clamp(session.editLine, 0.0, host_.lengthOfDataSource()));
@@ -290,10 +291,19 @@ bool EditWindowSession::autosaveNow() {
         QFile::remove(autosavePath_);
         return true;
     }
+    EditSession session = sessionOfDocument();
+    // A recovery takes these instead of decoding every source again.
+    for (EditSession::Source& source : session.sources) {
+        const auto item =
+            store_ ? store_->findAudioDataItem(source.path + QStringLiteral("_0")) : nullptr;
+        if (!item || item->channelFrameCount() <= 0) continue;
+        source.channelFiles = {item->pathChannel_0(), item->pathChannel_1()};
+        source.channelFrames = item->channelFrameCount();
+    }
     QString error;
     const bool written =
         QDir().mkpath(QFileInfo(autosavePath_).path()) &&
-        EditSessionFile::write(sessionOfDocument(), autosavePath_, workspacePath_, true, &error);
+        EditSessionFile::write(session, autosavePath_, workspacePath_, true, &error);
     // Said once until it works again: it is retried after every change.
     if (!written && !autosaveFailing_)
         emit autosaveFailed(QStringLiteral("Autosave failed: %1")

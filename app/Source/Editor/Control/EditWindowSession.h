@@ -49,7 +49,8 @@ public:
     // a worker. False with `reason`, the document unchanged, when it cannot be opened.
     bool openSession(const QString& path, QString* reason);
     // Replaces the document by the autosave at `path`, which a run that is gone left in
-    // `fromWorkspace`: audio that lived only there moves into this window's workspace. The
+    // `fromWorkspace`: audio that lived only there, and the channel files that run decoded,
+    // are linked into this window's workspace (the leftover stays whole for a later try). The
     // document stays marked as changed and is autosaved anew at once; then the old autosave is
     // removed. False with `reason`, the autosave left where it was.
     bool recoverSession(const QString& path, const QString& fromWorkspace, QString* reason);
@@ -79,9 +80,11 @@ private:
     void setMarksEdited(bool edited);
     // modifiedChanged, when isModified changed since it was last told.
     void tellModified();
-    // Checks, locates and decodes the session's sources; false with `reason`.
-    bool prepareSources(EditSession& session, QString* reason);
-    // Moves audio that lives only in `fromWorkspace` into this window's workspace.
+    // Checks, locates and decodes the session's sources, taking the channel files an autosave
+    // names in `adoptFrom` instead of decoding them again; false with `reason`.
+    bool prepareSources(EditSession& session, QString* reason, const QString& adoptFrom = {});
+    // Links audio that lives only in `fromWorkspace` into this window's workspace; the
+    // leftover keeps its own names until it is let go.
     bool adoptWorkspaceAudio(EditSession& session, const QString& fromWorkspace, QString* reason);
 
     EditDocumentHost& host_;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -170,6 +171,14 @@ void AudioPreviewView::wheelEvent(QWheelEvent* event) {
     const QPoint delta = event->pixelDelta().isNull() ? event->angleDelta() : event->pixelDelta();
     scrollWheelBy(delta.x());
     event->accept();
+}
+
+void AudioPreviewView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const double before = event->oldSize().width();
+    if (!(before > 0)) return;
+    const double scale = width() / before;
+    previewFrame_ = QRectF(previewFrame_.x() * scale, 0, previewFrame_.width() * scale, height());
 }
 
 void AudioPreviewView::paintEvent(QPaintEvent*) {

@@ -81,6 +81,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The frame keeps its share of the width: the editor view may report its own new size
+    // before this one is resized (a window sized once it is shown, after a recovery).
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     double lengthOfDataSource() const;

@@ -339,6 +339,79 @@ TEST_F(EditWindowSessionTest, EditsOfSplitMarksAndTagsCountAsUnsavedChanges) {
     EXPECT_EQ(marks.ID3InformationByMarkID(markID), nullptr);
 }
 
+TEST_F(EditWindowSessionTest, SavingANameTypedWithoutTheSuffixAsksBeforeReplacingAFile) {
+    const QByteArray earlier = "an earlier session";
+    struct Case {
+        const char* what;
+        bool exists;
+        int answer;
+        bool saved;
+    };
+    for (const Case& c : {Case{"new name", false, -1, true}, Case{"declined", true, 1, false},
+                          Case{"replaced", true, 0, true}}) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(sessionPath());
+        if (c.exists) testsupport::writeFile(sessionPath().toStdString(), earlier.toStdString());
+        auto window = newWindow();
+        ASSERT_TRUE(open(*window, tone()));
+        questions.clear();
+        answer = c.answer;
+        chosenFile = music() + "/song";
+        EXPECT_EQ(window->saveSessionAction(), c.saved);
+        ASSERT_EQ(questions.size(), c.exists ? 1 : 0);
+        if (c.exists) {
+            EXPECT_TRUE(questions[0].contains("song.tessaro")) << qPrintable(questions[0]);
+        }
+        QFile file(sessionPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll() == earlier, c.exists && !c.saved);
+        EXPECT_FALSE(QFile::exists(music() + "/song"));
+    }
+}
+
+TEST_F(EditWindowSessionTest, ASessionWithTheMostSplitMarksOpensWithEachInPlace) {
+    auto original = newWindow();
+    ASSERT_TRUE(open(*original, tone()));
+    EditSession session = original->editWindowSession()->sessionOfDocument();
+    // Given last to first, some at the same time, as a damaged or hand-made file may have them.
+    const qsizetype count = EditSession::kMaxMarks;
+    for (qsizetype i = 0; i < count; ++i) {
+        EditSession::Mark mark;
+        mark.time = double((count - 1 - i) / 2) * 3.0 / double(count);
+        mark.customTitle = QString::number(i);
+        session.marks.push_back(std::move(mark));
+    }
+    session.marks[7].tags.setId3Title(QStringLiteral("Seventh"));
+    session.staticMarkIndex = count + 5;
+    QString error;
+    ASSERT_TRUE(EditSessionFile::write(session, sessionPath(), workspace(), false, &error))
+        << qPrintable(error);
+
+    // A window with marks of its own: they are replaced.
+    auto window = newWindow();
+    ASSERT_TRUE(open(*window, otherTone()));
+    select(*window, 1.0, 1.0, 2);
+    window->splitAction();
+    QString reason;
+    ASSERT_TRUE(window->editWindowSession()->openSession(sessionPath(), &reason))
+        << qPrintable(reason);
+    const SplitMarkInforManager& marks =
+        *window->audioEditViewController()->splitMarkInforManager();
+    ASSERT_EQ(marks.countOfSplitMarks(), count);
+    EXPECT_EQ(marks.staticMarkIndex(), count + 5);
+    for (qsizetype i = 0; i < count; ++i) {
+        const SplitMarkInformation& mark = *marks.SplitMarkInformationByIndex(i);
+        const qsizetype given = mark.markCustomTitle().toLongLong();
+        ASSERT_EQ(mark.markTime(), session.marks[size_t(given)].time) << i;
+        if (i > 0) {
+            ASSERT_LE(marks.SplitMarkInformationByIndex(i - 1)->markTime(), mark.markTime());
+        }
+        ASSERT_EQ(mark.ID3Infor()->id3Title(), given == 7 ? QStringLiteral("Seventh") : QString())
+            << i;
+    }
+    EXPECT_FALSE(window->editWindowSession()->isModified());
+}
+
 TEST_F(EditWindowSessionTest, ASessionFileOpenedOrDroppedOpensAsASession) {
     auto original = newWindow();
     ASSERT_TRUE(open(*original, tone()));
