@@ -63,10 +63,13 @@ const TagField kTagFields[] = {
     {"comments", &ID3Information::id3Comments, &ID3Information::setId3Comments},
 };
 
+// Empty tags are left out (reading takes a missing one as empty): a document with many marks,
+// most of them untagged, would otherwise be mostly empty strings to write and read.
 QCborMap encodeTags(const ID3Information& tags) {
     QCborMap map;
     for (const TagField& field : kTagFields)
-        map.insert(QLatin1String(field.key), (tags.*field.get)());
+        if (!(tags.*field.get)().isEmpty())
+            map.insert(QLatin1String(field.key), (tags.*field.get)());
     if (!tags.thumbnailImage().isNull()) {
         QByteArray png;
         QBuffer buffer(&png);
