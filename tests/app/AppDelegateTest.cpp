@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -300,48 +301,48 @@ TEST_F(AppDelegateTest, ARecoveryThatFailsKeepsTheCrashedWorkspaceForALaterTry) 
 }
 
 // The recovered document is rebuilt before its window is shown: the overview's frame must still
-// cover what the shown window's view shows.
+// cover what the shown window's view shows, all of a short document, part of a long one.
 TEST_F(AppDelegateTest, ARecoveredDocumentsOverviewFrameMatchesTheVisiblePart) {
     const QString tone = QString::fromStdString(testsupport::fixture(
         "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2"));
-    const fs::path left = userRoot_ / "ws-0";
-    fs::create_directories(left / "autosave");
-    EditSession session;
-    session.sources.push_back({tone, 0, 0, {}});
-    constexpr int kSeconds = 40;
-    for (EditSession::Channel& channel : session.channels)
-        for (int i = 0; i < kSeconds; ++i) {
-            channel.audioItems.append(
-                std::make_unique<AudioReferenceListItem>(tone + QStringLiteral("_0"), 0, 1));
-            channel.fadeItems.append(std::make_unique<FadeRatioReferenceListItem>(0, 1, 1, 1));
-        }
-    session.resizeRatio = 10.0; // 100 points a second: a window shows some seconds of the 40
-    QString error;
-    ASSERT_TRUE(EditSessionFile::write(
-        session, QString::fromStdString((left / "autosave" / "1.tessaro").string()),
-        QString::fromStdString(left.string()), true, &error))
-        << qPrintable(error);
-    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
-        return int(question.buttons.indexOf(QStringLiteral("Recover")));
-    });
-    AppDelegate& app = start();
-    PromptHook::setAsk({});
-    ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
-    EditWindowController& editor = *app.audioEditWindowControllers()[0];
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.window()));
-    AudioEditViewController& pane = *editor.audioEditViewController();
-    const AudioPreviewView& overview = *pane.previewEditView();
-    const double shown = pane.backgroundScrollView()->viewport()->width() /
-                         pane.pixelsCountPerSecond() / double(kSeconds);
-    ASSERT_LT(shown, 0.9);
-    // A window manager sizes the window once it is up, and the editor view may hear of its size
-    // before the overview is resized.
-    for (const double scale : {1.0, 0.5, 3.0}) {
-        SCOPED_TRACE(scale);
-        pane.previewEditView()->resize(int(overview.width() * scale), overview.height());
+    struct Case {
+        int seconds;
+        double resizeRatio; // milliseconds a point
+    };
+    for (const Case c : {Case{13, 25.0}, Case{40, 10.0}}) {
+        SCOPED_TRACE(c.seconds);
+        const fs::path left = userRoot_ / "ws-0";
+        fs::create_directories(left / "autosave");
+        EditSession session;
+        session.sources.push_back({tone, 0, 0, {}});
+        for (EditSession::Channel& channel : session.channels)
+            for (int i = 0; i < c.seconds; ++i) {
+                channel.audioItems.append(
+                    std::make_unique<AudioReferenceListItem>(tone + QStringLiteral("_0"), 0, 1));
+                channel.fadeItems.append(std::make_unique<FadeRatioReferenceListItem>(0, 1, 1, 1));
+            }
+        session.resizeRatio = c.resizeRatio;
+        QString error;
+        ASSERT_TRUE(EditSessionFile::write(
+            session, QString::fromStdString((left / "autosave" / "1.tessaro").string()),
+            QString::fromStdString(left.string()), true, &error))
+            << qPrintable(error);
+        PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+            return int(question.buttons.indexOf(QStringLiteral("Recover")));
+        });
+        AppDelegate& app = start();
+        PromptHook::setAsk({});
+        ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
+        EditWindowController& editor = *app.audioEditWindowControllers()[0];
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.window()));
         QCoreApplication::processEvents();
+        AudioEditViewController& pane = *editor.audioEditViewController();
+        const double shown = std::min(1.0, pane.backgroundScrollView()->viewport()->width() /
+                                               pane.pixelsCountPerSecond() / double(c.seconds));
+        const AudioPreviewView& overview = *pane.previewEditView();
         EXPECT_NEAR(overview.previewFrame().width() / overview.width(), shown, 0.01);
         EXPECT_NEAR(overview.previewFrame().x(), 0.0, 1.0);
+        delegate_.reset();
     }
 }
 

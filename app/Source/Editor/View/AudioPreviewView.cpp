@@ -45,6 +45,7 @@ void AudioPreviewView::setIsDraggingSplit(bool dragging) {
 
 void AudioPreviewView::setPreviewFrame(const QRectF& frame) {
     previewFrame_ = frame;
+    frameBasisWidth_ = width();
     update();
 }
 
@@ -96,6 +97,7 @@ void AudioPreviewView::updatePreviewFrameOriginXRatioWidthRatio(double xRatio, d
     xRatio = std::clamp(xRatio, 0.0, 1.0);
     widthRatio = std::clamp(widthRatio, 0.0, 1.0);
     previewFrame_ = QRectF(width() * xRatio, 0, width() * widthRatio, height());
+    frameBasisWidth_ = width();
     update();
 }
 
@@ -175,10 +177,12 @@ void AudioPreviewView::wheelEvent(QWheelEvent* event) {
 
 void AudioPreviewView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const double before = event->oldSize().width();
-    if (!(before > 0)) return;
-    const double scale = width() / before;
-    previewFrame_ = QRectF(previewFrame_.x() * scale, 0, previewFrame_.width() * scale, height());
+    if (frameBasisWidth_ > 0 && width() != frameBasisWidth_) {
+        const double scale = double(width()) / frameBasisWidth_;
+        previewFrame_ =
+            QRectF(previewFrame_.x() * scale, 0, previewFrame_.width() * scale, height());
+    }
+    frameBasisWidth_ = width();
 }
 
 void AudioPreviewView::paintEvent(QPaintEvent*) {

@@ -81,8 +81,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    // The frame keeps its share of the width: the editor view may report its own new size
-    // before this one is resized (a window sized once it is shown, after a recovery).
+    // The frame keeps its share of the width: it may have been set before the view had its
+    // size (a recovered document is rebuilt in a window not yet shown).
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -95,6 +95,9 @@ private:
     QString draggingMarkLineID_;
     bool isDraggingSplit_ = false;
     QRectF previewFrame_;
+    // The width the frame was set for: a hidden view is resized without an event until it is
+    // shown, and the event then carries no old size.
+    int frameBasisWidth_ = 0;
     QRectF tempPreviewFrame_;
     QPointF tempPreviewPoint_;
     QImage leftContentImage_;
