@@ -94,6 +94,8 @@ void ExportSettingsView::setPopButtonWithDic(QComboBox* popUp, const FormatInfo:
     popUp->setCurrentIndex(int(choices.array.indexOf(choices.defaultSelect)));
     // A choice the format does not have (FLAC's bit rate) is shown as off, not as empty.
     popUp->setEnabled(!choices.array.isEmpty());
+    for (QLabel* label : popUp->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == popUp) label->setEnabled(popUp->isEnabled());
 }
 
 QString ExportSettingsView::getCodecWithFormat(const QString& format) const {

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -266,6 +267,8 @@ TEST_F(AudioExportControllerTest, SettingsOfferTheEditorFormatsWithTheirDefaults
     EXPECT_EQ(view->exportFormatNum(), 8);
     EXPECT_EQ(view->bitRatePopButton()->count(), 0);
     EXPECT_FALSE(view->bitRatePopButton()->isEnabled()) << "off, not an empty choice";
+    for (QLabel* label : view->findChildren<QLabel*>())
+        if (label->buddy() == view->bitRatePopButton()) EXPECT_FALSE(label->isEnabled());
     EXPECT_EQ(view->movieFormat().audio_bitrate, 0);
     format->setCurrentIndex(0);
     EXPECT_TRUE(view->bitRatePopButton()->isEnabled());
