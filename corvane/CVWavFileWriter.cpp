@@ -121,7 +121,8 @@ bool CVWavFileWriter::open(const std::string& path, Encoding encoding, int chann
         output_->discard();
         return false;
     }
-    std::setvbuf(file_.get(), nullptr, _IOFBF, kFileBufferBytes);
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kFileBufferBytes);
+    std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kFileBufferBytes);
     options_ = options;
     tag_ = encoding == Encoding::Float ? 3 : 1;
     channels_ = channels;

@@ -87,6 +87,9 @@ private:
     void fail(int err);
 
     std::unique_ptr<CVOutputFile> output_;
+    // The stream's buffer: glibc ignores a size given without one and writes 4 KiB at a time.
+    // Declared before file_ so that it outlives the stream.
+    std::unique_ptr<char[]> buffer_;
     std::unique_ptr<std::FILE, FileCloser> file_;
     Options options_;
     uint16_t tag_ = 1;
