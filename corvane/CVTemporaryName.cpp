@@ -34,6 +34,11 @@ bool allOf(const std::string& text, const char* chars) {
 
 } // namespace
 
+const std::string& CVTemporaryName::ownStart() {
+    static const std::string start = startOf(::getpid());
+    return start;
+}
+
 std::string CVTemporaryName::startOf(long pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
@@ -60,10 +65,9 @@ std::string CVTemporaryName::shortened(const std::string& name, size_t bytes) {
 
 std::string CVTemporaryName::make(const std::string& folder, const std::string& targetName,
                                   const std::string& tag) {
-    const long pid = ::getpid();
-    const std::string start = startOf(pid);
+    const std::string& start = ownStart();
     const std::string suffix =
-        "." + tag + "~" + std::to_string(pid) + "-" + (start.empty() ? "0" : start);
+        "." + tag + "~" + std::to_string(::getpid()) + "-" + (start.empty() ? "0" : start);
     long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     if (nameMax <= 0) nameMax = kDefaultNameMax;
     const size_t room = size_t(std::max<long>(0, nameMax - 1 - long(suffix.size())));
@@ -92,7 +96,7 @@ bool CVTemporaryName::parse(const std::string& name, long* pid, std::string* sta
 
 void CVTemporaryName::removeLeftovers(const std::string& folder) {
     // Without /proc no run can be told gone: nothing is removed.
-    if (startOf(::getpid()).empty()) return;
+    if (ownStart().empty()) return;
     std::error_code error;
     const std::string key = fs::absolute(folder, error).lexically_normal().string();
     if (error) return;

@@ -29,4 +29,6 @@ private:
     // The start time of process `pid` as written in names; empty when it is gone (or
     // /proc cannot tell).
     static std::string startOf(long pid);
+    // This process's, read from /proc once.
+    static const std::string& ownStart();
 };

@@ -22,7 +22,8 @@ std::shared_ptr<CVFileAudioMedia> CVFileAudioMedia::open(const std::string& path
     media->cut_ = cut.cut;
     // FFmpeg caps a cut WAV's stated length at what is there; the statement is taken instead,
     // so that the file ends before its length, as a cut file of any other format does.
-    media->duration_ = std::llround(double(media->duration_) * cut.statedScale);
+    if (cut.statedScale != 1.0)
+        media->duration_ = std::llround(double(media->duration_) * cut.statedScale);
     return media;
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kShortestAudio = 0.1; // seconds
 // Consecutive chunks without a decoded frame after which a load stops writing silence:
 // a damaged header can claim hours the file does not hold.
 constexpr int kMaxSilentChunks = 44;

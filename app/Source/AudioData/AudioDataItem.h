@@ -15,6 +15,9 @@ class CVMediaSource;
 // answered true, so a loaded item can be read from any thread.
 class AudioDataItem {
 public:
+    // Seconds: shorter audio is refused, as too short to edit.
+    static constexpr double kShortestAudio = 0.1;
+
     static constexpr int kPeaksPerSecond = 200;
     static constexpr int kChunkFrames = 1024;
 

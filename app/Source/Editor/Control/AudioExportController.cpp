@@ -136,13 +136,13 @@ bool AudioExportController::exportToFolder(const QString& folder) {
 bool AudioExportController::workspaceHoldsTheRender() {
     const QStorageInfo disk(workspace_);
     const quint64 needed = AudioConvertManager::renderBytesForLength(length_);
-    if (!disk.isValid() || quint64(std::max<qint64>(disk.bytesAvailable(), 0)) >= needed)
-        return true;
+    const auto available = quint64(std::max<qint64>(disk.bytesAvailable(), 0));
+    if (!disk.isValid() || available >= needed) return true;
     // Found out now rather than after filling the disk for minutes.
     PromptHook::Question alert = PromptHook::alert(
         QStringLiteral("The export needs %1 in %2; %3 free.")
             .arg(ToolControl::displaySize(needed), ToolControl::displayPath(workspace_),
-                 ToolControl::displaySize(quint64(std::max<qint64>(disk.bytesAvailable(), 0)))),
+                 ToolControl::displaySize(available)),
         QStringLiteral("Nothing was exported. The whole document is rendered there first; free "
                        "some space and export again."));
     alert.title = QStringLiteral("Export");

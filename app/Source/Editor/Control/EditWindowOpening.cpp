@@ -1,5 +1,6 @@
 #include "Editor/Control/EditWindowOpening.h"
 
+#include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioDataManager.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "Control/FileChooser.h"
@@ -38,9 +39,6 @@ bool loadIntoStore(AudioDataManager* store, const QString& path,
     return store->loadAudioDataFromPath(path, error, cancel);
 }
 
-// The store refuses audio shorter than this (seconds).
-constexpr double kShortestOpenedAudio = 0.1;
-
 } // namespace
 
 EditWindowOpening::EditWindowOpening(EditDocumentHost& host, AudioEditViewController& pane,
@@ -69,8 +67,9 @@ QString EditWindowOpening::refusalOf(const QString& path, const QString& storeEr
         why = QStringLiteral("could not be opened: %1").arg(storeError);
     if (why.isEmpty()) {
         const double length = cv_ff_time_to_double(probe.duration());
-        why = length >= 0 && length < kShortestOpenedAudio
-                  ? QStringLiteral("is too short to edit: it holds less than 0.1 s of audio")
+        why = length >= 0 && length < AudioDataItem::kShortestAudio
+                  ? QStringLiteral("is too short to edit: it holds less than %1 s of audio")
+                        .arg(AudioDataItem::kShortestAudio)
                   : QStringLiteral("holds no audio Tessaro can read");
     }
     return QStringLiteral("%1 %2.").arg(name, why);

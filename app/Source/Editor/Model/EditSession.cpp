@@ -317,14 +317,6 @@ std::optional<EditSession> EditSession::fromArchivedData(const QByteArray& data,
     return std::nullopt;
 }
 
-qsizetype EditSession::indexOfSourceOfNameID(const QString& nameID) const {
-    const QString path = pathOfNameID(nameID);
-    if (path.isNull()) return -1;
-    for (size_t i = 0; i < sources.size(); ++i)
-        if (sources[i].path == path) return qsizetype(i);
-    return -1;
-}
-
 void EditSession::moveSource(qsizetype index, const QString& path) {
     moveSources({{sources[size_t(index)].path, path}});
 }

@@ -73,8 +73,6 @@ public:
     // nullopt with `reason` (may be null) set to words for the user.
     static std::optional<EditSession> fromArchivedData(const QByteArray& data, QString* reason);
 
-    // The index of the source a channel item's name refers to, or -1.
-    qsizetype indexOfSourceOfNameID(const QString& nameID) const;
     // Points source `index` and every item naming it at `path`.
     void moveSource(qsizetype index, const QString& path);
     // Each source whose path is a key, and every item naming it, at the value: one pass.
