@@ -456,7 +456,8 @@ TEST_F(SplitMarkInforManagerTest, MarksFollowDeletionsAndInsertionsAndUndoPutsTh
         }
         SplitMarkInformation* typed = marks.SplitMarkInformationByMarkID(ids[0]);
         const double typedTime = typed->markTime();
-        ASSERT_TRUE(typed->updateRepresentation(QString(typed->markRepresentation()).replace('.', ',')));
+        ASSERT_TRUE(
+            typed->updateRepresentation(QString(typed->markRepresentation()).replace('.', ',')));
         typed->restoreMarkValue(typedTime, typed->markRepresentation());
         const QStringList before = placesOf(marks, ids, 17);
 
