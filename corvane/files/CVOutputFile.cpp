@@ -22,6 +22,7 @@ namespace {
 // Far more than any folder holds of one name; a bound so a broken file system cannot loop.
 constexpr int kMaxCandidates = 100000;
 constexpr int kMaxTemporaryTries = 100;
+constexpr size_t kCopyChunk = 1 << 20; // bytes
 
 std::string randomTag() {
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -43,7 +44,24 @@ bool moveUnsupported(int error) {
 }
 
 bool copyAll(int in, int out) {
-    std::vector<char> buffer(1 << 20);
+    // In the kernel, sharing blocks where the file system can, up to the size the file has now:
+    // asked for more, the kernel would refuse to write at the end of a disk with no more room
+    // before it saw there was nothing left. By reads and writes, from where it stopped, when it
+    // cannot copy between these two files (or answers 0 early, as some file systems do).
+    struct stat info {};
+    off_t left = ::fstat(in, &info) == 0 ? info.st_size : 0;
+    while (left > 0) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr,
+                                            size_t(std::min<off_t>(left, kCopyChunk)), 0);
+        if (n > 0) {
+            left -= n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && !moveUnsupported(errno) && errno != EXDEV && errno != EBADF) return false;
+        break;
+    }
+    std::vector<char> buffer(kCopyChunk);
     for (;;) {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
@@ -68,7 +86,8 @@ CVOutputFile::Moves CVOutputFile::systemMoves() {
             [](const char* from, const char* to) {
                 return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
             },
-            [](const char* from, const char* to) { return ::link(from, to); }};
+            [](const char* from, const char* to) { return ::link(from, to); },
+            [](int fd) { return ::fsync(fd); }};
 }
 
 CVOutputFile::CVOutputFile(std::string target, Commit commit, Suffix suffix)
@@ -99,7 +118,7 @@ bool CVOutputFile::create() {
         const std::string path =
             CVTemporaryName::make(folder.string(), target.filename().string(), tag);
         // 0666 so the finished file gets the permissions any new file of the user would.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode_);
         if (fd >= 0) {
             fd_ = fd;
             temporaryPath_ = path;
@@ -128,7 +147,9 @@ bool CVOutputFile::writeAll(const char* bytes, size_t size) {
         const ssize_t n = ::write(fd_, bytes, size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            error_ = errnoText("Cannot write", target_, n < 0 ? errno : EIO);
+            const int error = n < 0 ? errno : EIO;
+            error_ = errnoText("Cannot write", target_, error);
+            errno = error;
             return false;
         }
         bytes += n;
@@ -163,10 +184,13 @@ bool CVOutputFile::commit() {
     }
     if (beforeCommit_) beforeCommitError_ = beforeCommit_(temporaryPath_);
     // Replacing a file: the data must be on disk before the name points at it, or a crash
-    // could leave an empty file where the old one was.
+    // could leave an empty file where the old one was. The lock's descriptor is the same open
+    // file, there also for a writer that closed fd().
     struct stat info {};
     const bool replacing = commit_ == Commit::Replace && ::stat(target_.c_str(), &info) == 0;
-    if (replacing && fd_ >= 0 && ::fsync(fd_) != 0) {
+    const bool durable = replacing || durable_;
+    const int data = fd_ >= 0 ? fd_ : lockFd_;
+    if (durable && data >= 0 && sync(data) != 0) {
         error_ = errnoText("Cannot write", target_, errno);
         discard();
         return false;
@@ -194,7 +218,24 @@ bool CVOutputFile::commit() {
     }
     temporaryPath_.clear();
     releaseLock();
+    if (durable) syncFolder();
     return true;
+}
+
+int CVOutputFile::sync(int fd) const {
+    return moves_.sync ? moves_.sync(fd) : ::fsync(fd);
+}
+
+void CVOutputFile::syncFolder() const {
+    const fs::path target(committedPath_);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Not a failure of the commit: the file is in place and whole, and a crash before the
+    // folder reaches the disk brings back the old entry or the new one, each whole. Some file
+    // systems cannot sync a folder at all.
+    sync(fd);
+    ::close(fd);
 }
 
 bool CVOutputFile::moveWithoutReplacing() {
@@ -303,4 +344,58 @@ bool CVOutputFile::isSameFile(const std::string& a, const std::string& b) {
     std::error_code ea, eb;
     const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
     return !ea && !eb && ca == cb;
+}
+
+bool CVOutputFile::rewrite(const std::string& path,
+                           const std::function<bool(const std::string& copyPath)>& change,
+                           std::string* error) {
+    error->clear();
+    // Through a link, the file it points at changes and the link stays a link.
+    std::error_code resolveError;
+    const fs::path resolved = fs::canonical(path, resolveError);
+    const std::string real = resolveError ? path : resolved.string();
+    // Without blocking on a FIFO; a regular file ignores the flag.
+    const int in = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        *error = errnoText("Cannot read", path, errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        *error =
+            "\"" + path + "\" " + (S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file");
+        ::close(in);
+        return false;
+    }
+    CVOutputFile copy(real, Commit::Replace);
+    copy.setKeepUncommitted(false);
+    copy.setDurable(true);
+    // Only the owner may read the copy until it has the file's own permissions.
+    copy.createMode_ = 0600;
+    if (!copy.create()) {
+        *error = copy.errorString();
+        ::close(in);
+        return false;
+    }
+    const bool copied = copyAll(in, copy.fd());
+    const int copyError = errno;
+    ::close(in);
+    if (!copied) {
+        *error = errnoText("Cannot write", path, copyError);
+        return false;
+    }
+    if (!change(copy.temporaryPath())) return false;
+    // The owner first: a change of owner clears the set-user-ID and set-group-ID bits. Only
+    // root may give the file to another user; the group may still be kept.
+    if (::fchown(copy.fd(), info.st_uid, info.st_gid) != 0)
+        (void)::fchown(copy.fd(), uid_t(-1), info.st_gid);
+    if (::fchmod(copy.fd(), info.st_mode & 07777) != 0) {
+        *error = errnoText("Cannot set the permissions of", path, errno);
+        return false;
+    }
+    if (!copy.commit()) {
+        *error = copy.errorString();
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <sys/types.h>
 
 // A file written beside its target under a hidden temporary name (CVTemporaryName, in the
 // target's folder, so the final rename never crosses file systems) and moved into place only
@@ -26,12 +27,13 @@ public:
         Underscore, // "song.mp3", "song_1.mp3", "song_2.mp3"
     };
 
-    // The moves commit() makes, each answering 0 or -1 with errno set; replaceable so that
-    // tests can play a file system that refuses them.
+    // The moves commit() makes and the syncs that make them durable, each answering 0 or -1
+    // with errno set; replaceable so that tests can play a file system that refuses them.
     struct Moves {
         std::function<int(const char* from, const char* to)> rename;          // may replace
         std::function<int(const char* from, const char* to)> renameNoReplace; // never replaces
         std::function<int(const char* from, const char* to)> link;
+        std::function<int(int fd)> sync; // of the file, then of its folder; unset: fsync
     };
     static Moves systemMoves();
 
@@ -51,8 +53,8 @@ public:
     bool create();
     // The open descriptor of the temporary file, or -1; the object keeps owning it.
     int fd() const { return fd_; }
-    // Appends every byte to the temporary file through fd(). False when any write failed;
-    // errorString() says why.
+    // Appends every byte to the temporary file through fd(). False when any write failed, with
+    // errno set; errorString() says why.
     bool writeAll(const char* bytes, size_t size);
     // Closes the descriptor for a writer that opens the temporary path itself.
     void closeFd();
@@ -63,6 +65,11 @@ public:
     // What commit() could not put in place is kept by default, as it may be the only complete
     // file. Off for a rewrite of a file that stays whole at the target, where it is removed.
     void setKeepUncommitted(bool keep) { keepUncommitted_ = keep; }
+    // On, commit() puts the file's data on disk before the move and the folder's entry after
+    // it, so that once it answers, a crash brings back the new file whole. Always so when a
+    // Replace commit replaces a file; off by default for a new file, where a crash can cost at
+    // most that file (an export can simply be made again, and syncing each one is slow).
+    void setDurable(bool durable) { durable_ = durable; }
     // What the before-commit hook answered in the last commit(); empty when it succeeded.
     const std::string& beforeCommitError() const { return beforeCommitError_; }
 
@@ -88,6 +95,18 @@ public:
     // resolved (what does not exist yet is taken as written). False when neither exists.
     static bool isSameFile(const std::string& a, const std::string& b);
 
+    // Edits a copy of `path`, a regular file already in place (through a symbolic link, the file
+    // it points at), and puts the copy in its place only when the edit and every write went
+    // through: never the whole file in memory, never a half-changed file at `path`. The copy is
+    // made beside it under a temporary name, which `change` gets and may write however it likes
+    // (it answers whether it succeeded); the copy then takes the file's permissions (and owner and
+    // group where this process may set them) and replaces it durably. False when anything failed:
+    // the file is then byte-identical, the copy gone, and `error` says why when it was the file
+    // system (empty when `change` answered false). Any thread; blocks on the disk.
+    static bool rewrite(const std::string& path,
+                        const std::function<bool(const std::string& copyPath)>& change,
+                        std::string* error);
+
 private:
     bool moveWithoutReplacing();
     // For file systems that refuse both renames and links: a copy under `name` made with
@@ -96,6 +115,9 @@ private:
     bool copyToFreeName();
     void keepVisible();
     void releaseLock();
+    int sync(int fd) const;
+    // After a durable move: the folder's entry on disk too.
+    void syncFolder() const;
 
     std::string target_;
     Commit commit_;
@@ -108,6 +130,8 @@ private:
     BeforeCommit beforeCommit_;
     std::string beforeCommitError_;
     bool keepUncommitted_ = true;
+    bool durable_ = false;
+    mode_t createMode_ = 0666;
     std::string tag_; // the random part of the temporary name
     int fd_ = -1;
     int lockFd_ = -1; // shares the temporary file's lock with fd_, outlives it

@@ -15,8 +15,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using testsupport::FileSizeLimit;
@@ -179,7 +181,7 @@ CVOutputFile::Moves refusingMoves(int error, std::function<bool(const char* to)>
         };
     };
     const CVOutputFile::Moves real = CVOutputFile::systemMoves();
-    return {refuse(real.rename), refuse(real.renameNoReplace), refuse(real.link)};
+    return {refuse(real.rename), refuse(real.renameNoReplace), refuse(real.link), real.sync};
 }
 
 } // namespace
@@ -365,5 +367,190 @@ TEST(CVOutputFile, ANameAsLongAsTheFolderTakesIsWritten) {
         EXPECT_EQ(file.committedPath(), target);
         EXPECT_EQ(contents(target), "whole");
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{name});
+    }
+}
+
+// When a commit syncs: a file that replaces another, or one asked to be durable, reaches the
+// disk before its move, and the folder's entry after it; a new export is not slowed by either.
+// Also when the writer closed the descriptor and wrote through the path itself.
+TEST(CVOutputFile, ADurableCommitSyncsTheFileThenTheFolder) {
+    struct Case {
+        const char* what;
+        bool replacing, durable, closedByWriter;
+        std::vector<std::string> events;
+    };
+    const std::vector<std::string> synced = {"sync file", "move", "sync folder"};
+    const Case cases[] = {
+        {"new file", false, false, false, {"move"}},
+        {"new file, durable", false, true, false, synced},
+        {"replacing", true, false, false, synced},
+        {"replacing, descriptor closed", true, false, true, synced},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string target = dir.file("song.wav");
+        if (c.replacing) writeFile(target, "old");
+        CVOutputFile file(target);
+        std::vector<std::string> events;
+        CVOutputFile::Moves moves = CVOutputFile::systemMoves();
+        moves.rename = [&events, real = moves.rename](const char* from, const char* to) {
+            events.push_back("move");
+            return real(from, to);
+        };
+        moves.sync = [&events](int fd) {
+            struct stat info {};
+            ::fstat(fd, &info);
+            events.push_back(S_ISDIR(info.st_mode) ? "sync folder" : "sync file");
+            return ::fsync(fd);
+        };
+        file.setMoves(moves);
+        file.setDurable(c.durable);
+        ASSERT_TRUE(file.create());
+        ASSERT_TRUE(writeThrough(file, "new"));
+        if (c.closedByWriter) file.closeFd();
+        ASSERT_TRUE(file.commit()) << file.errorString();
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(contents(target), "new");
+    }
+}
+
+// A file whose data cannot be put on disk does not take the old one's place.
+TEST(CVOutputFile, AFailedSyncLeavesTheTarget) {
+    TempDir dir;
+    const std::string target = dir.file("session.tessaro");
+    writeFile(target, "old");
+    CVOutputFile file(target);
+    CVOutputFile::Moves moves = CVOutputFile::systemMoves();
+    moves.sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    file.setMoves(moves);
+    ASSERT_TRUE(file.create());
+    ASSERT_TRUE(writeThrough(file, "new"));
+    EXPECT_FALSE(file.commit());
+    EXPECT_NE(file.errorString().find("Input/output error"), std::string::npos)
+        << file.errorString();
+    EXPECT_EQ(contents(target), "old");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"session.tessaro"});
+}
+
+namespace {
+
+ino_t inodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Appends to the file at `path`, as a tag writer edits the copy it is handed.
+bool appendTo(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out << bytes;
+    out.flush();
+    return bool(out);
+}
+
+} // namespace
+
+// A file in place is changed through a copy that takes its place whole, with its permissions, or
+// not at all: whatever fails, the file keeps its bytes and inode and no copy stays beside it.
+TEST(CVOutputFile, ARewriteReplacesTheFileWholeOrNotAtAll) {
+    // More than one chunk of the copy, and not a multiple of it.
+    std::string original(3 * (1 << 20) + 123, '\0');
+    for (size_t i = 0; i < original.size(); ++i)
+        original[i] = char(i * 7 % 251);
+    struct Case {
+        const char* what;
+        fs::perms mode;
+        std::optional<rlim_t> diskRoom; // bytes any file may reach during the rewrite
+        bool changeSucceeds;
+        bool rewritten;
+        const char* error; // a part of the error; none when null
+    };
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read;
+    const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write;
+    const Case cases[] = {
+        {"changed", shared, std::nullopt, true, true, nullptr},
+        {"read-only file", readOnly, std::nullopt, true, true, nullptr},
+        {"the change fails", shared, std::nullopt, false, false, nullptr},
+        {"the disk fills while copying", shared, original.size() / 2, true, false,
+         "File too large"},
+        {"the disk fills while changing", shared, original.size(), true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.file("song.flac");
+        writeFile(path, original);
+        fs::permissions(path, c.mode);
+        const ino_t inode = inodeOf(path);
+        std::string seen, error;
+        bool rewritten = false;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.diskRoom) limit.emplace(*c.diskRoom);
+            rewritten = CVOutputFile::rewrite(
+                path,
+                [&](const std::string& copy) {
+                    seen = copy;
+                    return appendTo(copy, "tagged") && c.changeSucceeds;
+                },
+                &error);
+        }
+        EXPECT_EQ(rewritten, c.rewritten) << error;
+        if (c.error)
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        else
+            EXPECT_EQ(error, "");
+        EXPECT_EQ(fs::status(path).permissions(), c.mode);
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"song.flac"});
+        if (c.rewritten) {
+            EXPECT_EQ(contents(path), original + "tagged");
+            EXPECT_NE(inodeOf(path), inode);
+            // The copy was made under a name a later run's sweep recognises.
+            long pid = 0;
+            std::string start;
+            EXPECT_TRUE(CVTemporaryName::parse(fs::path(seen).filename().string(), &pid, &start))
+                << seen;
+            EXPECT_EQ(fs::path(seen).parent_path(), dir.path());
+        } else {
+            EXPECT_TRUE(contents(path) == original) << "the file changed";
+            EXPECT_EQ(inodeOf(path), inode);
+        }
+    }
+}
+
+// Through a link, the file it points at is rewritten and the link stays; what is not a regular
+// file is refused with its name, unchanged.
+TEST(CVOutputFile, ARewriteFollowsLinksAndRefusesWhatIsNoFile) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "music");
+    const std::string real = dir.file("music/song.mp3");
+    writeFile(real, "audio");
+    const std::string link = dir.file("link.mp3");
+    fs::create_symlink(real, link);
+    std::string error;
+    ASSERT_TRUE(CVOutputFile::rewrite(
+        link, [](const std::string& copy) { return appendTo(copy, "+tag"); }, &error))
+        << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(real), "audio+tag");
+    EXPECT_EQ(namesIn(dir.path() / "music"), std::vector<std::string>{"song.mp3"});
+
+    ASSERT_EQ(::mkfifo(dir.file("fifo.mp3").c_str(), 0600), 0);
+    const std::pair<std::string, const char*> refused[] = {
+        {dir.file("music"), "is a folder"},
+        {dir.file("fifo.mp3"), "is not a regular file"},
+        {dir.file("missing.mp3"), "No such file"},
+    };
+    for (const auto& [path, words] : refused) {
+        bool called = false;
+        EXPECT_FALSE(CVOutputFile::rewrite(
+            path, [&](const std::string&) { return called = true; }, &error));
+        EXPECT_FALSE(called) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find(words), std::string::npos) << error;
     }
 }
