@@ -16,6 +16,7 @@ constexpr long kMoveChunk = 1 << 20;
 CheckedFileStream::CheckedFileStream(const std::string& path) : path_(path) {
     fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0) {
+        openError_ = errno;
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         readOnly_ = true;
     }
@@ -47,13 +48,20 @@ TagLib::ByteVector CheckedFileStream::readBlock(unsigned long length) {
     return buffer;
 }
 
+bool CheckedFileStream::fail(int error) {
+    if (!failed_) error_ = error;
+    failed_ = true;
+    return false;
+}
+
 bool CheckedFileStream::writeAt(const char* data, size_t size, long offset) {
-    if (fd_ < 0 || readOnly_) return !(failed_ = true);
+    if (fd_ < 0 || readOnly_) return fail(openError_ ? openError_ : EBADF);
     size_t done = 0;
     while (done < size) {
         const ssize_t n = ::pwrite(fd_, data + done, size - done, offset + long(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return !(failed_ = true);
+        if (n <= 0) return fail(n < 0 ? errno : EIO);
+        changed_ = true;
         done += size_t(n);
     }
     return true;
@@ -74,7 +82,7 @@ bool CheckedFileStream::move(long from, long to, long size) {
             const ssize_t n =
                 ::pread(fd_, buffer.data() + got, size_t(chunk - got), from + offset + got);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return !(failed_ = true);
+            if (n <= 0) return fail(n < 0 ? errno : EIO);
             got += n;
         }
         if (!writeAt(buffer.data(), size_t(chunk), to + offset)) return false;
@@ -139,5 +147,13 @@ long CheckedFileStream::length() {
 }
 
 void CheckedFileStream::truncate(long length) {
-    if (fd_ < 0 || readOnly_ || ::ftruncate(fd_, length) != 0) failed_ = true;
+    if (fd_ < 0 || readOnly_) {
+        fail(openError_ ? openError_ : EBADF);
+        return;
+    }
+    if (::ftruncate(fd_, length) != 0) {
+        fail(errno);
+        return;
+    }
+    changed_ = true;
 }

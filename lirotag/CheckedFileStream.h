@@ -17,6 +17,11 @@ public:
 
     // True once a write, a move of the file's bytes or a truncation failed.
     bool failed() const { return failed_; }
+    // Why the first of them failed (an errno value); 0 while none did.
+    int error() const { return error_; }
+    // True once any byte of the file was written or its length set: false, the file holds
+    // what it held when it was opened.
+    bool changed() const { return changed_; }
 
     TagLib::FileName name() const override;
     TagLib::ByteVector readBlock(unsigned long length) override;
@@ -33,12 +38,17 @@ public:
 
 private:
     bool writeAt(const char* data, size_t size, long offset);
+    // Remembers a failure; answers false.
+    bool fail(int error);
     // Copies `size` bytes at `from` to `to`, in the direction that never reads a byte it wrote.
     bool move(long from, long to, long size);
 
     std::string path_;
     int fd_ = -1;
     bool readOnly_ = false;
+    int openError_ = 0; // why it could not be opened for writing
     bool failed_ = false;
+    int error_ = 0;
+    bool changed_ = false;
     long position_ = 0;
 };

@@ -2,18 +2,17 @@
 
 #include "TagAPI.h"
 
+#include "CVOutputFile.h"
+
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstring>
 #include <functional>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,27 +47,70 @@ QByteArray jpegOf(const QImage& image) {
     return writer.write(flat) ? bytes : QByteArray();
 }
 
+// One pass of TagLib over a freshly examined file; false when it did not go through.
+using Step = std::function<bool(TagAPI& api)>;
+
+// What the steps did to one file, all of them on the same path.
+struct Steps {
+    bool done = true;
+    bool changed = false; // some byte of the file was written
+    int writeError = 0;   // errno of the first write that failed
+};
+
+// Each step gets the file examined anew (a step that saved changed what the next one reads);
+// the first that fails ends the run.
+Steps runSteps(const std::string& path, Lirotag::FileType type, const std::vector<Step>& steps) {
+    Steps run;
+    for (const Step& step : steps) {
+        TagAPI api;
+        const bool done = api.examineFile(path, type) && step(api);
+        run.changed = run.changed || api.changedFile();
+        if (run.writeError == 0) run.writeError = api.writeError();
+        if (!done) {
+            run.done = false;
+            break;
+        }
+    }
+    return run;
+}
+
+QString cannotWrite(const QString& path, int error) {
+    return QStringLiteral("Cannot write \"%1\": %2")
+        .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
 // TagLib edits a file in place and moves its audio when a tag grows, so a write that fails part
-// way would leave neither the old file nor the new one. The change is made to a copy beside the
-// file, which takes the file's place only once every write went through.
-bool changeThroughCopy(const QString& path, const std::function<bool(const std::string&)>& change) {
-    const QFileInfo info(path);
-    if (!info.isFile()) return false;
-    QFile original(path);
-    if (!original.open(QIODevice::ReadOnly)) return false;
-    QTemporaryFile copy(info.dir().filePath(QStringLiteral(".lirotag-XXXXXX")));
-    if (!copy.open()) return false;
-    constexpr qint64 kChunk = 1 << 20;
-    for (QByteArray chunk; !(chunk = original.read(kChunk)).isEmpty();)
-        if (copy.write(chunk) != chunk.size()) return false;
-    if (original.error() != QFileDevice::NoError || !copy.flush()) return false;
-    if (!change(nativePath(copy.fileName()))) return false;
-    if (::fsync(copy.handle()) != 0 || !copy.setPermissions(original.permissions())) return false;
-    if (std::rename(QFile::encodeName(copy.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0)
-        return false;
-    copy.setAutoRemove(false);
-    return true;
+// way would leave neither the old file nor the new one. Through a copy, the change is made to a
+// copy beside the file, which takes the file's place only once every write went through.
+Lirotag::Outcome changeFile(const QString& path, Lirotag::FileType type, Lirotag::Write write,
+                            const std::vector<Step>& steps, QString* error) {
+    using Outcome = Lirotag::Outcome;
+    if (error) error->clear();
+    const std::string native = nativePath(path);
+    // Not worth a copy when the file cannot take the tags at all.
+    if (path.isEmpty() || !TagAPI().examineFile(native, type)) return Outcome::Untouched;
+    if (write == Lirotag::Write::InPlace) {
+        const Steps run = runSteps(native, type, steps);
+        if (run.done) return Outcome::Written;
+        if (error && run.writeError != 0) *error = cannotWrite(path, run.writeError);
+        return run.changed ? Outcome::Damaged : Outcome::Untouched;
+    }
+    int writeError = 0;
+    std::string failure;
+    const bool rewritten = CVOutputFile::rewrite(
+        native,
+        [&](const std::string& copy) {
+            const Steps run = runSteps(copy, type, steps);
+            writeError = run.writeError;
+            return run.done;
+        },
+        &failure);
+    if (rewritten) return Outcome::Written;
+    if (error && !failure.empty())
+        *error = QString::fromLocal8Bit(failure);
+    else if (error && writeError != 0)
+        *error = cannotWrite(path, writeError);
+    return Outcome::Untouched;
 }
 
 } // namespace
@@ -149,31 +191,29 @@ bool Lirotag::loadAlldataFromMusicPath(const QString& path, FileType type) {
 }
 
 bool Lirotag::updateMp3Tag() {
-    if (strMp3MusicPath_.isEmpty()) return false;
-    // Not worth a copy when the file cannot take the tags at all.
-    if (!TagAPI().examineFile(nativePath(strMp3MusicPath_), fileType_)) return false;
-    return changeThroughCopy(strMp3MusicPath_,
-                             [this](const std::string& copy) { return writeFieldsInto(copy); });
+    return updateMp3Tag(Write::ThroughCopy) == Outcome::Written;
+}
+
+Lirotag::Outcome Lirotag::updateMp3Tag(Write write, QString* error) {
+    return changeFile(strMp3MusicPath_, fileType_, write, {[this](TagAPI& api) {
+                          setFieldsOn(api);
+                          return api.updateFile();
+                      }},
+                      error);
 }
 
 bool Lirotag::replaceMp3Tag() {
-    if (strMp3MusicPath_.isEmpty()) return false;
-    if (!TagAPI().examineFile(nativePath(strMp3MusicPath_), fileType_)) return false;
-    return changeThroughCopy(strMp3MusicPath_, [this](const std::string& copy) {
-        return dropTagsOf(copy, fileType_) && writeFieldsInto(copy);
-    });
+    return replaceMp3Tag(Write::ThroughCopy) == Outcome::Written;
 }
 
-bool Lirotag::writeFieldsInto(const std::string& path) {
-    TagAPI api;
-    if (!api.examineFile(path, fileType_)) return false;
-    setFieldsOn(api);
-    return api.updateFile();
-}
-
-bool Lirotag::dropTagsOf(const std::string& path, FileType type) {
-    TagAPI api;
-    return api.examineFile(path, type) && api.dropTag();
+Lirotag::Outcome Lirotag::replaceMp3Tag(Write write, QString* error) {
+    return changeFile(strMp3MusicPath_, fileType_, write,
+                      {[](TagAPI& api) { return api.dropTag(); },
+                       [this](TagAPI& api) {
+                           setFieldsOn(api);
+                           return api.updateFile();
+                       }},
+                      error);
 }
 
 bool Lirotag::updateMp3TagInBytes(QByteArray& bytes) {
@@ -211,9 +251,12 @@ void Lirotag::setFieldsOn(TagAPI& api) {
 }
 
 bool Lirotag::clearMp3MusicTagFromPath(const QString& path, FileType type) {
-    if (!TagAPI().examineFile(nativePath(path), type)) return false;
-    return changeThroughCopy(path,
-                             [type](const std::string& copy) { return dropTagsOf(copy, type); });
+    return clearMp3MusicTagFromPath(path, type, Write::ThroughCopy) == Outcome::Written;
+}
+
+Lirotag::Outcome Lirotag::clearMp3MusicTagFromPath(const QString& path, FileType type, Write write,
+                                                   QString* error) {
+    return changeFile(path, type, write, {[](TagAPI& api) { return api.dropTag(); }}, error);
 }
 
 int32_t Lirotag::tagNumberOfText(const QString& text) {

@@ -18,12 +18,30 @@ class TagAPI;
 // name. An empty text and a 0 number mean none; a null image means no cover. What is written
 // follows the export's rules: no year of 0, a track or disk pair only when both numbers are set,
 // one genre, and the cover always as a JPEG front cover. Failures are quiet: a file that cannot be
-// read gives empty fields and takes no writes. Tags are rewritten in place (TagLib's way), so give
-// it files nobody else reads meanwhile, such as freshly exported ones. Any thread, one object per
-// thread (no GUI is touched, the cover is only encoded).
+// read gives empty fields and takes no writes. A write goes through a copy that replaces the file
+// only once complete, unless the caller says the file is its own (Write::InPlace). Any thread, one
+// object per thread (no GUI is touched, the cover is only encoded).
 class LIROTAG_EXPORT Lirotag {
 public:
     enum class FileType { None, Mpeg, Aiff, Flac, OggVorbis, Mp4, Asf };
+    // How a write reaches the file.
+    enum class Write {
+        // A copy beside the file takes the tags and then its place, with its permissions: the
+        // file changes whole or not at all. For any file others may see or read.
+        ThroughCopy,
+        // The file itself, once, without a copy; TagLib moves the audio when a tag grows. Only
+        // for a file no one else can see yet, such as an export's temporary file before its
+        // commit: a write that fails part way leaves it damaged.
+        InPlace,
+    };
+    // What a write did to the file.
+    enum class Outcome {
+        Written,   // every tag went in
+        Untouched, // nothing was written: the file is byte for byte as it was (it cannot take the
+                   // tags, or the write failed before any byte changed)
+        Damaged,   // InPlace only: a write failed part way and the file is no longer whole; the
+                   // caller must not keep it as the finished file
+    };
     // "mpeg", "aiff", "flac", "ogg", "mp4", "asf" (any case); None for anything else.
     static FileType fileTypeNamed(const QString& name);
 
@@ -42,11 +60,17 @@ public:
     bool loadAlldataFromMusicPath(const QString& path, FileType type = FileType::Mpeg);
     // False when nothing was written: no path, or the file could not be opened as its type or
     // saved. The file changes whole or not at all: a failed write (a full disk) leaves it as it
-    // was.
+    // was. The same as updateMp3Tag(Write::ThroughCopy) == Outcome::Written.
     bool updateMp3Tag();
+    // Writes the fields as `write` says. Untouched when there is no path or the file cannot be
+    // opened as its type; ThroughCopy never answers Damaged. Unless Written, `error` (when
+    // given) says why in the file system's words ("Cannot write "PATH": No space left on
+    // device"), or is empty when the file did not take the tags.
+    Outcome updateMp3Tag(Write write, QString* error = nullptr);
     // Removes every tag and picture, then writes the fields: what clearMp3MusicTagFromPath and
     // updateMp3Tag do one after the other, in one change of the file.
     bool replaceMp3Tag();
+    Outcome replaceMp3Tag(Write write, QString* error = nullptr);
     // Writes the fields into `bytes`, a whole file of fileType() held in memory, instead of
     // into the file at the path: for a file that must change whole or not at all, which the
     // caller then writes out itself. False, with `bytes` as they were, when they cannot be read
@@ -54,6 +78,8 @@ public:
     bool updateMp3TagInBytes(QByteArray& bytes);
     // Removes every tag and picture from the file, whole or not at all; false when it could not.
     static bool clearMp3MusicTagFromPath(const QString& path, FileType type = FileType::Mpeg);
+    static Outcome clearMp3MusicTagFromPath(const QString& path, FileType type, Write write,
+                                            QString* error = nullptr);
     // The number a typed field starts with, after any spaces ("1999abc" is 1999); 0 for a text
     // without one. How the export turns its typed year, track and disk texts into numbers.
     static int32_t tagNumberOfText(const QString& text);
@@ -99,10 +125,6 @@ private:
     std::array<QString*, 4> replayGainFields();
     // Sets every non-empty field on a file `api` has examined.
     void setFieldsOn(TagAPI& api);
-    // The file at `path` (in the file system's encoding), edited in place; the callers hand
-    // them a copy.
-    bool writeFieldsInto(const std::string& path);
-    static bool dropTagsOf(const std::string& path, FileType type);
 
     QString strMp3MusicPath_;
     FileType fileType_ = FileType::Mpeg;

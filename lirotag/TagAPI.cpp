@@ -419,6 +419,14 @@ bool TagAPI::dropTag() {
     return stripTags() && writesWentThrough();
 }
 
+int TagAPI::writeError() const {
+    return d_->fileStream ? d_->fileStream->error() : 0;
+}
+
+bool TagAPI::changedFile() const {
+    return d_->fileStream && d_->fileStream->changed();
+}
+
 bool TagAPI::writesWentThrough() const {
     return !(d_->fileStream && d_->fileStream->failed());
 }

@@ -74,6 +74,10 @@ public:
     void setReplayGain(const std::string& key, const std::string& value);
     // False when the file took the tags only in part: a write to it failed.
     bool updateFile();
+    // For an examined file on disk: why a write to it failed (an errno value, 0 while none
+    // did), and whether any of its bytes changed.
+    int writeError() const;
+    bool changedFile() const;
 
     // Removes every tag and picture at once (FLAC and Ogg keep an empty comment block, which
     // their formats always carry).

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -106,30 +107,54 @@ TEST(CheckedFileStream, RemembersAWriteThatFailed) {
     const struct {
         const char* name;
         void (*edit)(CheckedFileStream&);
+        int error;
     } cases[] = {
         {"write past the limit",
          [](CheckedFileStream& s) {
              s.seek(0, TagLib::IOStream::End);
              s.writeBlock(TagLib::ByteVector(10, 'y'));
-         }},
+         },
+         EFBIG},
         {"insert that grows the file",
-         [](CheckedFileStream& s) { s.insert(TagLib::ByteVector(4096, 'y'), 10, 0); }},
-        {"truncate to a negative length", [](CheckedFileStream& s) { s.truncate(-1); }},
+         [](CheckedFileStream& s) { s.insert(TagLib::ByteVector(4096, 'y'), 10, 0); }, EFBIG},
+        {"truncate to a negative length", [](CheckedFileStream& s) { s.truncate(-1); }, EINVAL},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::writeFile(path, content);
         CheckedFileStream stream(path);
         ASSERT_TRUE(stream.isOpen());
+        EXPECT_FALSE(stream.changed());
         {
             testsupport::FileSizeLimit limit(content.size());
             stream.insert(TagLib::ByteVector(5, 'z'), 0, 5); // in place: needs no room
             EXPECT_FALSE(stream.failed());
+            EXPECT_TRUE(stream.changed());
             c.edit(stream);
         }
         EXPECT_TRUE(stream.failed());
+        EXPECT_EQ(stream.error(), c.error);
     }
     EXPECT_FALSE(CheckedFileStream(dir.file("missing.bin")).isOpen());
+}
+
+// A file is known to hold what it held as long as no byte of it was written: a failure before
+// the first byte leaves it unchanged; the first failure is the one told.
+TEST(CheckedFileStream, AFailureBeforeAnyWriteChangesNothing) {
+    TempDir dir;
+    const std::string path = dir.file("file.bin");
+    const std::string content(100000, 'x');
+    testsupport::writeFile(path, content);
+    CheckedFileStream stream(path);
+    {
+        testsupport::FileSizeLimit limit(0);
+        stream.insert(TagLib::ByteVector(4096, 'y'), 10, 0);
+        stream.truncate(-1);
+    }
+    EXPECT_TRUE(stream.failed());
+    EXPECT_EQ(stream.error(), EFBIG);
+    EXPECT_FALSE(stream.changed());
+    EXPECT_TRUE(bytesOf(path) == content);
 }
 
 } // namespace

@@ -25,7 +25,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace {
@@ -395,6 +397,94 @@ TEST_P(LirotagFormatTest, AFullDiskFailsTheWriteAndLeavesTheFile) {
         << "a copy left behind";
 }
 
+// Noise, so that its JPEG is far larger than any room a file keeps for its tags.
+QImage noiseCover() {
+    QImage image(512, 512, QImage::Format_RGB32);
+    uint32_t state = 12345;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, state >> 8);
+        }
+    return image;
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A write in place tells a file that is as it was from one a failed write left damaged; a write
+// through a copy never damages the file. The disk has room for everything, for nothing, or for
+// all of the tagged file but its last byte.
+TEST_P(LirotagFormatTest, AWriteTellsWhatBecameOfTheFile) {
+    using W = Lirotag::Write;
+    using O = Lirotag::Outcome;
+    enum class Room { Enough, None, AllButTheLastByte };
+    struct Case {
+        const char* what;
+        W write;
+        Room room;
+        O outcome;
+    };
+    const Case cases[] = {
+        {"in place", W::InPlace, Room::Enough, O::Written},
+        {"in place, no room", W::InPlace, Room::None, O::Untouched},
+        {"in place, a byte short", W::InPlace, Room::AllButTheLastByte, O::Damaged},
+        {"through a copy", W::ThroughCopy, Room::Enough, O::Written},
+        {"through a copy, no room", W::ThroughCopy, Room::None, O::Untouched},
+        {"through a copy, a byte short", W::ThroughCopy, Room::AllButTheLastByte, O::Untouched},
+    };
+    const std::string ext = GetParam();
+    const auto tagged = [&](const std::string& path, W write, QString* error) {
+        Lirotag tag;
+        tag.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
+        setEveryField(tag);
+        tag.setImageCover(noiseCover());
+        return tag.updateMp3Tag(write, error);
+    };
+    TempDir sizing;
+    const std::string whole = toneIn(sizing, ext);
+    ASSERT_EQ(tagged(whole, W::InPlace, nullptr), O::Written);
+    const auto taggedSize = std::filesystem::file_size(whole);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = toneIn(dir, ext);
+        const std::string original = bytesOf(path);
+        ASSERT_GT(taggedSize, original.size());
+        const ino_t inode = inodeOf(path);
+        QString error;
+        O outcome = O::Written;
+        {
+            std::optional<testsupport::FileSizeLimit> limit;
+            if (c.room == Room::None) limit.emplace(0);
+            if (c.room == Room::AllButTheLastByte) limit.emplace(taggedSize - 1);
+            outcome = tagged(path, c.write, &error);
+        }
+        EXPECT_EQ(outcome, c.outcome) << error.toStdString();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+            << "a copy left behind";
+        if (outcome == O::Written) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            Lirotag read;
+            read.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
+            EXPECT_EQ(read.tagTitle(), QStringLiteral("Grüße – 東京"));
+            EXPECT_EQ(read.imageCover().size(), QSize(512, 512));
+            // In place, the file itself took the tags; through a copy, the copy took its place.
+            EXPECT_EQ(inodeOf(path) == inode, c.write == W::InPlace);
+        } else {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write"))) << error.toStdString();
+            EXPECT_TRUE(error.contains(QStringLiteral("File too large"))) << error.toStdString();
+            EXPECT_EQ(inodeOf(path), inode);
+        }
+        if (outcome == O::Untouched) {
+            EXPECT_TRUE(bytesOf(path) == original) << "the file changed";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, LirotagFormatTest,
                          testing::Values("mp3", "flac", "ogg", "m4a", "wma", "aiff"));
 
@@ -542,6 +632,35 @@ TEST(LirotagTest, FilesThatAreNotTaggableAreLeftAlone) {
     expectEmptyFields(missing);
     EXPECT_FALSE(missing.updateMp3Tag());
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing.mp3")));
+}
+
+// A file that cannot take the tags is left as it was, in place as through a copy, and that is no
+// write error: the caller tells it in its own words.
+TEST(LirotagTest, AFileThatCannotTakeTheTagsIsUntouchedEitherWay) {
+    TempDir dir;
+    using T = Lirotag::FileType;
+    const std::pair<std::string, T> files[] = {
+        {toneIn(dir, "m4a"), T::Flac},
+        {toneIn(dir, "flac"), T::Mp4},
+        {dir.file("missing.ogg"), T::OggVorbis},
+    };
+    for (const auto& [path, type] : files) {
+        const std::string original = bytesOf(path);
+        for (const Lirotag::Write write : {Lirotag::Write::InPlace, Lirotag::Write::ThroughCopy}) {
+            SCOPED_TRACE(path + (write == Lirotag::Write::InPlace ? " in place" : " copied"));
+            Lirotag tag;
+            tag.setMp3MusicPath_(QString::fromStdString(path), type);
+            setEveryField(tag);
+            QString error = QStringLiteral("not cleared");
+            EXPECT_EQ(tag.updateMp3Tag(write, &error), Lirotag::Outcome::Untouched);
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(tag.replaceMp3Tag(write), Lirotag::Outcome::Untouched);
+            EXPECT_EQ(Lirotag::clearMp3MusicTagFromPath(QString::fromStdString(path), type, write),
+                      Lirotag::Outcome::Untouched);
+            EXPECT_TRUE(bytesOf(path) == original);
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 // The type is the caller's word, not the name's: a file under a temporary name is tagged as
