@@ -16,37 +16,22 @@ namespace {
 
 constexpr qint64 kCopyChunkBytes = qint64(1) << 20;
 
-bool writeAll(int fd, const char* bytes, qint64 size, QString* error) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size_t(size));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            *error = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
-            return false;
-        }
-        bytes += n;
-        size -= n;
-    }
-    return true;
-}
-
-// Fills `output` (created) from `read` until it answers an empty chunk, then makes it durable
-// and moves it into place.
+// Fills `output` (created) from `read` until it answers an empty chunk, then moves it into place
+// durably: a session or its audio is never left half on disk under its name.
 template <class Read> bool commitOutput(CVOutputFile& output, Read read, QString* error) {
+    output.setDurable(true);
     for (;;) {
         QByteArray chunk;
         if (!read(&chunk, error)) break;
         if (chunk.isEmpty()) {
-            if (::fsync(output.fd()) != 0) {
-                *error = QString::fromLocal8Bit(std::strerror(errno));
-                break;
-            }
-            output.closeFd();
             if (output.commit()) return true;
             *error = QString::fromStdString(output.errorString());
             return false;
         }
-        if (!writeAll(output.fd(), chunk.constData(), chunk.size(), error)) break;
+        if (!output.writeAll(chunk.constData(), size_t(chunk.size()))) {
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        }
     }
     output.discard();
     return false;

@@ -2,6 +2,8 @@
 
 #include "KextInstallControl.h"
 
+#include "CVOutputFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -61,10 +62,12 @@ QByteArray captureRequestXml() {
     return bytes;
 }
 
+// The helper may read the request at any moment: it sees the old one or the new one, whole.
 bool writeAtomically(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty() || bytes.isEmpty()) return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    CVOutputFile file(QFile::encodeName(path).toStdString(), CVOutputFile::Commit::Replace);
+    file.setDurable(true);
+    return file.create() && file.writeAll(bytes.constData(), size_t(bytes.size())) && file.commit();
 }
 
 QString appHelperPath() {
