@@ -117,7 +117,8 @@ bool CVOutputFile::create() {
         const std::string tag = randomTag();
         const std::string path =
             CVTemporaryName::make(folder.string(), target.filename().string(), tag);
-        // 0666 so the finished file gets the permissions any new file of the user would.
+        // 0666 unless told otherwise, so the finished file gets the permissions any new file
+        // of the user would.
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode_);
         if (fd >= 0) {
             fd_ = fd;

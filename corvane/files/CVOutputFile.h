@@ -131,8 +131,8 @@ private:
     std::string beforeCommitError_;
     bool keepUncommitted_ = true;
     bool durable_ = false;
-    mode_t createMode_ = 0666;
-    std::string tag_; // the random part of the temporary name
+    mode_t createMode_ = 0666; // less the umask; a rewrite's copy stays private until it is done
+    std::string tag_;          // the random part of the temporary name
     int fd_ = -1;
     int lockFd_ = -1; // shares the temporary file's lock with fd_, outlives it
 };

@@ -415,8 +415,8 @@ ino_t inodeOf(const std::string& path) {
 }
 
 // A write in place tells a file that is as it was from one a failed write left damaged; a write
-// through a copy never damages the file. The disk has room for everything, for nothing, or for
-// all of the tagged file but its last byte.
+// through a copy never damages the file, and the copy that replaces it has its permissions. The
+// disk has room for everything, for nothing, or for all of the tagged file but its last byte.
 TEST_P(LirotagFormatTest, AWriteTellsWhatBecameOfTheFile) {
     using W = Lirotag::Write;
     using O = Lirotag::Outcome;
@@ -435,6 +435,8 @@ TEST_P(LirotagFormatTest, AWriteTellsWhatBecameOfTheFile) {
         {"through a copy, no room", W::ThroughCopy, Room::None, O::Untouched},
         {"through a copy, a byte short", W::ThroughCopy, Room::AllButTheLastByte, O::Untouched},
     };
+    using P = std::filesystem::perms;
+    const auto kMode = P::owner_read | P::owner_write | P::group_read;
     const std::string ext = GetParam();
     const auto tagged = [&](const std::string& path, W write, QString* error) {
         Lirotag tag;
@@ -454,6 +456,7 @@ TEST_P(LirotagFormatTest, AWriteTellsWhatBecameOfTheFile) {
         const std::string path = toneIn(dir, ext);
         const std::string original = bytesOf(path);
         ASSERT_GT(taggedSize, original.size());
+        std::filesystem::permissions(path, kMode);
         const ino_t inode = inodeOf(path);
         QString error;
         O outcome = O::Written;
@@ -466,6 +469,7 @@ TEST_P(LirotagFormatTest, AWriteTellsWhatBecameOfTheFile) {
         EXPECT_EQ(outcome, c.outcome) << error.toStdString();
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
             << "a copy left behind";
+        EXPECT_EQ(std::filesystem::status(path).permissions(), kMode);
         if (outcome == O::Written) {
             EXPECT_TRUE(error.isEmpty()) << error.toStdString();
             Lirotag read;
