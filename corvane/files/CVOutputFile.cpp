@@ -183,7 +183,15 @@ bool CVOutputFile::commit() {
         if (error_.empty()) error_ = "Nothing was written for \"" + target_ + "\"";
         return false;
     }
-    if (beforeCommit_) beforeCommitError_ = beforeCommit_(temporaryPath_);
+    if (beforeCommit_) {
+        const BeforeCommitAnswer answer = beforeCommit_(temporaryPath_);
+        beforeCommitError_ = answer.error;
+        if (!answer.whole) {
+            error_ = "Cannot write \"" + target_ + "\": " + answer.error;
+            discard();
+            return false;
+        }
+    }
     // Replacing a file: the data must be on disk before the name points at it, or a crash
     // could leave an empty file where the old one was. The lock's descriptor is the same open
     // file, there also for a writer that closed fd().

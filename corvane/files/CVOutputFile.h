@@ -37,10 +37,18 @@ public:
     };
     static Moves systemMoves();
 
+    // What the before-commit hook answers: an error text, empty when it succeeded, and whether
+    // the file is still whole. One that is not (a change in place failed part way) is discarded
+    // instead of committed, and commit() fails with the error.
+    struct BeforeCommitAnswer {
+        std::string error;
+        bool whole = true;
+        BeforeCommitAnswer(std::string error = {}, bool whole = true)
+            : error(std::move(error)), whole(whole) {}
+    };
     // Runs on the complete temporary file just before it is moved into place, so what it
-    // changes there (tags) never touches a committed file. It answers an error text, or an
-    // empty one; the file is committed either way.
-    using BeforeCommit = std::function<std::string(const std::string& temporaryPath)>;
+    // changes there (tags) never touches a committed file.
+    using BeforeCommit = std::function<BeforeCommitAnswer(const std::string& temporaryPath)>;
 
     explicit CVOutputFile(std::string target, Commit commit = Commit::Replace,
                           Suffix suffix = Suffix::Numbered);

@@ -292,6 +292,27 @@ TEST(CVOutputFile, BeforeCommitWorksOnTheTemporaryFile) {
     EXPECT_EQ(contents(target), "audio");
 }
 
+// A hook that leaves the file no longer whole (a change in place failed part way) stops the
+// commit: nothing reaches the target, a file already there included, and no temporary stays.
+TEST(CVOutputFile, AFileTheHookLeftDamagedIsNeverCommitted) {
+    for (const auto commit : {CVOutputFile::Commit::NoReplace, CVOutputFile::Commit::Replace}) {
+        TempDir dir;
+        const std::string target = dir.file("out.m4a");
+        writeFile(target, "earlier");
+        CVOutputFile file(target, commit);
+        file.setBeforeCommit([](const std::string&) {
+            return CVOutputFile::BeforeCommitAnswer("No space left on device", false);
+        });
+        ASSERT_TRUE(file.create());
+        ASSERT_TRUE(writeThrough(file, "audio"));
+        EXPECT_FALSE(file.commit());
+        EXPECT_EQ(file.errorString(), "Cannot write \"" + target + "\": No space left on device");
+        EXPECT_EQ(file.committedPath(), "");
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"out.m4a"});
+        EXPECT_EQ(contents(target), "earlier");
+    }
+}
+
 // A run killed while writing leaves its hidden temporary file. The next run writing into the
 // folder removes those of runs that are gone (the writer's pid no longer runs, or runs a
 // process started at another time) and leaves every other file alone.

@@ -77,7 +77,8 @@ void MusicConverter::exportPathBlock(const QString& path,
     output.setMetadata(tags_);
     if (beforeCommit_)
         output.setBeforeCommit([this](const std::string& temporaryPath) {
-            return beforeCommit_(QString::fromStdString(temporaryPath)).toStdString();
+            const BeforeCommitAnswer answer = beforeCommit_(QString::fromStdString(temporaryPath));
+            return CVOutputFile::BeforeCommitAnswer(answer.error.toStdString(), answer.whole);
         });
     output.openAudio();
     if (output.isAudioOpen() && !cancel_) {

@@ -74,9 +74,16 @@ public:
     // Text tags for the files written from now on (the source's, carried over); none by default.
     void setMetadata(const CVTextTags& tags) { tags_ = tags; }
     // Run on each complete file under its temporary name, just before it is moved into place
-    // (the tag library writes tags there); it answers an error text or an empty one, and the
-    // file is kept either way. Runs on the export's thread.
-    void setBeforeCommit(std::function<QString(const QString& temporaryPath)> hook) {
+    // (the tag library writes tags there); it answers an error text or an empty one, and
+    // whether the file is still whole: one that is not is dropped and the export fails.
+    // Runs on the export's thread.
+    struct BeforeCommitAnswer {
+        BeforeCommitAnswer(QString error = {}, bool whole = true)
+            : error(std::move(error)), whole(whole) {}
+        QString error;
+        bool whole = true;
+    };
+    void setBeforeCommit(std::function<BeforeCommitAnswer(const QString& temporaryPath)> hook) {
         beforeCommit_ = std::move(hook);
     }
     // What the hook answered in the last export; empty when it succeeded or did not run.
@@ -137,7 +144,7 @@ private:
     CVOutputFile::Commit commit_ = CVOutputFile::Commit::Replace;
     CVOutputFile::Suffix suffix_ = CVOutputFile::Suffix::Numbered;
     CVTextTags tags_;
-    std::function<QString(const QString&)> beforeCommit_;
+    std::function<BeforeCommitAnswer(const QString&)> beforeCommit_;
     QString beforeCommitError_;
     QString exportedPath_;
     QString errorString_;
