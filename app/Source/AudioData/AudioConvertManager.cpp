@@ -1,8 +1,6 @@
 #include "AudioData/AudioConvertManager.h"
 
-#include "BatchConverter/BCControl/LoudnessGain.h"
-#include "BatchConverter/BCControl/LoudnessMeter.h"
-#include "BatchConverter/BCControl/LoudnessPass.h"
+#include "BatchConverter/BCControl/EncodeQueue.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 #include "Control/ToolControl.h"
 #include "Control/UserDefaultControl.h"
@@ -18,7 +16,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <thread>
 
@@ -28,37 +25,12 @@ constexpr int kProgressIntervalMs = 100;
 
 } // namespace
 
-struct AudioConvertManager::SegmentJob {
-    enum State : int { Pending = 0, Running = 1, Done = 2 };
-
-    int32_t index = 0;
-    double left = 0.0, right = 0.0; // seconds of the intermediate file
-    const ID3Information* tags = nullptr;
-    // A converter of its own, so its progress starts at 0 whoever reads it.
-    std::unique_ptr<MusicConverter> converter = std::make_unique<MusicConverter>();
-    std::atomic<int> state{Pending};
-    // Passes finished before the running one (the measuring pass, when normalising).
-    std::atomic<int> passesDone{0};
-    LoudnessPass pass;
-    std::atomic<double> measuringSeconds{0.0}; // the length the pass measures
-    QString writtenPath;                       // empty when nothing was written
-    QString error; // why it was not, or is incomplete, or came without its tags
-    QString note;  // from the loudness target
-};
-
 AudioConvertManager::AudioConvertManager()
-    : converter_(std::make_unique<MusicConverter>()), movieFormat_(MusicConverter::defaultFormat()),
-      formatInfo_(FormatInfo::fromResource()),
+    : movieFormat_(MusicConverter::defaultFormat()), formatInfo_(FormatInfo::fromResource()),
       encodesInParallel_(
           UserDefaultControl::preferenceValueForKeyDefault(kEncodeSegmentsInParallelKey, true)
               .toBool()),
-      maxParallelEncodes_(std::max(1, int(std::thread::hardware_concurrency()))) {
-    // The render keeps the document's full resolution, so 24-bit and float outputs are cut
-    // from float samples rather than from 16-bit ones.
-    CVFFMovieFileOutputFormat render = MusicConverter::defaultFormat();
-    render.audio_codec = cv_get_codec_id_by_name("float");
-    converter_->setMovieFormat(render);
-}
+      maxParallelEncodes_(std::max(1, int(std::thread::hardware_concurrency()))) {}
 
 AudioConvertManager::~AudioConvertManager() = default;
 
@@ -67,11 +39,12 @@ void AudioConvertManager::startGetConverterProgress() {
     currentNum_ = 0;
     splitCounts_ = 0;
     {
-        std::lock_guard lock(jobsMutex_);
+        std::lock_guard lock(passMutex_);
         reportedProgress_ = 0.0f;
         errors_.clear();
+        notes_.clear();
         cancelled_ = false;
-        converter_->resetCancel();
+        pass_.reset();
     }
     if (!timerProgress_) {
         timerProgress_ = std::make_unique<QTimer>();
@@ -81,27 +54,49 @@ void AudioConvertManager::startGetConverterProgress() {
     timerProgress_->start();
 }
 
-void AudioConvertManager::startExportAudioMovie(const QString& path, CVFFMovie* movie) {
-    const double length = getAudioLength();
+void AudioConvertManager::runPass(std::unique_ptr<EncodeQueue> queue, int32_t phase) {
+    EncodeQueue* running = queue.get();
     {
-        std::lock_guard lock(jobsMutex_);
+        // The phase and its queue change together, or the report would read one with the
+        // other.
+        std::lock_guard lock(passMutex_);
+        converterType_ = phase;
+        pass_ = std::move(queue);
+        if (cancelled_) pass_->cancel();
+    }
+    running->run();
+}
+
+void AudioConvertManager::startExportAudioMovie(const QString& path, CVFFMovie* movie) {
+    {
+        std::lock_guard lock(passMutex_);
         errors_.clear();
     }
-    // A stale fraction of the last export must not show while this one opens its file.
-    converter_->setConvertingTime(0.0);
-    converter_->setTotalTime(0.0);
-    converterType_ = Rendering;
-    // The movie belongs to the playback manager; the converter only borrows it.
-    const std::shared_ptr<CVFFMovie> borrowed(movie, [](CVFFMovie*) {});
-    converter_->startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movie ? borrowed : nullptr, 0.0, length, 0.0, 0.0, path);
-    const QString error = converter_->errorString();
-    if (!error.isEmpty() && !cancelled_) {
-        std::lock_guard lock(jobsMutex_);
-        errors_.append(converter_->exportedPath().isEmpty()
-                           ? ToolControl::couldNotWriteMessage(path, error)
-                           : error);
-    }
+    EncodeJob render;
+    // The movie belongs to the playback manager; the render only borrows it.
+    render.openSource = [movie](QString*) {
+        return movie ? std::shared_ptr<CVFFMovie>(movie, [](CVFFMovie*) {}) : nullptr;
+    };
+    MusicConverterItem whole;
+    whole.duration = std::max(0.0, getAudioLength());
+    render.stretches = {whole};
+    render.seconds = whole.duration;
+    // The render keeps the document's full resolution, so 24-bit and float outputs are cut
+    // from float samples rather than from 16-bit ones.
+    render.format = MusicConverter::defaultFormat();
+    render.format.audio_codec = cv_get_codec_id_by_name("float");
+    render.target = path;
+    render.commit = CVOutputFile::Commit::Replace;
+    auto queue = std::make_unique<EncodeQueue>();
+    queue->setWorkers(1);
+    queue->setJobs({render});
+    runPass(std::move(queue), Rendering);
+
+    std::lock_guard lock(passMutex_);
+    const EncodeResult result = pass_->results().front();
+    if (!result.error.isEmpty() && !cancelled_)
+        errors_.append(result.written() ? result.error
+                                        : ToolControl::couldNotWriteMessage(path, result.error));
 }
 
 QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
@@ -110,42 +105,83 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
     const Lirotag::FileType tagType =
         formatInfo_.tagFileTypeWithFormat(formatInfo_.editorFormatForNumber(exportFormatNum_));
     const std::vector<AudioExportMark> marks = getExportSplitMarkInfors();
-    const auto movie = std::make_shared<CVFFMovie>();
+    CVFFMovie movie;
     // An unknown format writes nothing rather than guess one.
-    const bool opened = !extension.isEmpty() && movie->open(path.toStdString());
-    const double duration = opened ? cv_ff_time_to_double(movie->duration()) : 0.0;
-    movie->close();
+    const bool opened = !extension.isEmpty() && movie.open(path.toStdString());
+    const double duration = opened ? cv_ff_time_to_double(movie.duration()) : 0.0;
+    movie.close();
 
-    {
-        std::lock_guard lock(jobsMutex_);
-        jobs_.clear();
-        if (extension.isEmpty())
-            errors_.append(QStringLiteral("Unknown export format %1").arg(exportFormatNum_));
-        for (size_t i = 0; opened && i < marks.size(); ++i) {
-            auto job = std::make_unique<SegmentJob>();
-            job->index = int32_t(i);
-            job->left = marks[i].markTime;
-            // Past the rendered end there is nothing to cut but silence.
-            job->right =
-                std::min(duration, i + 1 < marks.size() ? marks[i + 1].markTime : duration);
-            job->tags = &marks[i].ID3Infor;
-            jobs_.push_back(std::move(job));
-        }
+    if (extension.isEmpty()) {
+        std::lock_guard lock(passMutex_);
+        errors_.append(QStringLiteral("Unknown export format %1").arg(exportFormatNum_));
     }
-    currentNum_ = 0;
+    std::vector<EncodeJob> jobs;
+    int32_t empty = 0;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (size_t i = 0; opened && i < marks.size(); ++i) {
+        const double left = marks[i].markTime;
+        // Past the rendered end there is nothing to cut but silence.
+        const double right =
+            std::min(duration, i + 1 < marks.size() ? marks[i + 1].markTime : duration);
+        // Reversed or empty times would only make a file without audio.
+        if (!(right > left)) {
+            ++empty;
+            continue;
+        }
+        EncodeJob job;
+        job.sourcePath = path;
+        MusicConverterItem stretch;
+        stretch.start = left;
+        stretch.duration = right - left;
+        job.stretches = {stretch};
+        job.seconds = stretch.duration;
+        job.format = movieFormat_;
+        if (loudness_.normalises()) job.loudness = loudness_;
+        job.target = QDir(folder).filePath(exportFileName(now, int32_t(i), extension));
+        job.commit = CVOutputFile::Commit::NoReplace;
+        job.suffix = CVOutputFile::Suffix::Numbered;
+        job.tagType = tagType;
+        // What the encoder wrote goes, the segment's tags come in its place.
+        job.replacesTags = true;
+        const ID3Information tags = marks[i].ID3Infor;
+        job.fillTags = [tags](Lirotag& tag) {
+            setTagFieldsFromInfo(tag, tags);
+            return true;
+        };
+        jobs.push_back(std::move(job));
+    }
+    currentNum_ = empty;
     splitCounts_ = opened ? marks.size() : 0;
-    converterType_ = Splitting;
 
-    encodeSegments(path, folder, extension, tagType);
+    auto queue = std::make_unique<EncodeQueue>();
+    queue->setWorkers(encodesInParallel_ ? maxParallelEncodes_ : 1);
+    queue->onJobFinished = [this](int, const EncodeResult&) { ++currentNum_; };
+    queue->setJobs(std::move(jobs));
+    EncodeQueue* pass = queue.get();
+    runPass(std::move(queue), Splitting);
 
     QList<QUrl> results;
+    const std::vector<EncodeResult> encoded = pass->results();
     {
-        std::lock_guard lock(jobsMutex_);
-        for (const auto& job : jobs_) {
-            if (!job->writtenPath.isEmpty()) results.append(QUrl::fromLocalFile(job->writtenPath));
-            if (!job->error.isEmpty() && !cancelled_) errors_.append(job->error);
-            // The tags point into `marks`, which goes with this call.
-            job->tags = nullptr;
+        std::lock_guard lock(passMutex_);
+        for (size_t i = 0; i < encoded.size(); ++i) {
+            const EncodeResult& result = encoded[i];
+            if (result.written()) results.append(QUrl::fromLocalFile(result.path));
+            if (!result.note.isEmpty() && result.written())
+                notes_ << QStringLiteral("%1: %2").arg(QFileInfo(result.path).fileName(),
+                                                       result.note);
+            if (cancelled_) continue;
+            QString error = result.error;
+            if (!result.written() && !error.isEmpty())
+                error = ToolControl::couldNotWriteMessage(pass->jobs()[i].target, error);
+            if (result.written() && result.tagsFailed) {
+                const QString tags =
+                    QStringLiteral("%1 was written without its tags: the tags could not be "
+                                   "written")
+                        .arg(result.path);
+                error = error.isEmpty() ? tags : error + QStringLiteral("; ") + tags;
+            }
+            if (!error.isEmpty()) errors_.append(error);
         }
     }
     stopProgressTimer();
@@ -153,124 +189,25 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
     return results;
 }
 
-void AudioConvertManager::encodeSegments(const QString& path, const QString& folder,
-                                         const QString& extension, Lirotag::FileType tagType) {
-    size_t count = 0;
-    {
-        std::lock_guard lock(jobsMutex_);
-        count = jobs_.size();
-    }
-    const size_t workers =
-        std::min(count, encodesInParallel_ ? size_t(maxParallelEncodes_) : size_t(1));
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        // A movie of its own per worker: a movie has one read position.
-        const auto movie = std::make_shared<CVFFMovie>();
-        if (!movie->open(path.toStdString())) return;
-        for (size_t i = next++; i < count && !cancelled_; i = next++) {
-            SegmentJob* job = nullptr;
-            {
-                std::lock_guard lock(jobsMutex_);
-                job = jobs_[i].get();
-            }
-            encodeSegment(*job, movie, folder, extension, tagType);
-        }
-        movie->close();
-    };
-    std::vector<std::thread> threads;
-    for (size_t i = 1; i < workers; ++i)
-        threads.emplace_back(work);
-    if (workers > 0) work();
-    for (auto& thread : threads)
-        thread.join();
-}
-
-void AudioConvertManager::encodeSegment(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
-                                        const QString& folder, const QString& extension,
-                                        Lirotag::FileType tagType) {
-    job.state = SegmentJob::Running;
-    // Reversed or empty times would only make a file without audio.
-    if (job.right > job.left && !cancelled_) {
-        const QString target = QDir(folder).filePath(
-            exportFileName(QDateTime::currentDateTime(), job.index, extension));
-        MusicConverter& converter = *job.converter;
-        converter.setMovieFormat(movieFormat_);
-        converter.setCommit(CVOutputFile::Commit::NoReplace, CVOutputFile::Suffix::Numbered);
-        if (tagType != Lirotag::FileType::None) {
-            const ID3Information* tags = job.tags;
-            converter.setBeforeCommit([tags, tagType](const QString& temporaryPath) {
-                return changeMusicID3ID3Info(temporaryPath, tags, tagType);
-            });
-        }
-        converter.setGain(loudness_.normalises() ? measureGain(job, movie, target) : 1.0f);
-        // The export would clear a cancel that came during the measuring pass.
-        if (!job.pass.wasCancelled())
-            converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-                movie, job.left, job.right, 0.0, 0.0, target);
-        job.writtenPath = converter.exportedPath();
-        job.error = converter.errorString();
-        if (job.writtenPath.isEmpty() && !job.error.isEmpty())
-            job.error = ToolControl::couldNotWriteMessage(target, job.error);
-        if (!job.writtenPath.isEmpty() && !converter.beforeCommitError().isEmpty()) {
-            const QString tags = QStringLiteral("%1 was written without its tags: %2")
-                                     .arg(job.writtenPath, converter.beforeCommitError());
-            job.error = job.error.isEmpty() ? tags : job.error + QStringLiteral("; ") + tags;
-        }
-    }
-    job.state = SegmentJob::Done;
-    ++currentNum_;
-}
-
-float AudioConvertManager::measureGain(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
-                                       const QString& target) {
-    MusicConverterItem item; // as the segment's file will be written
-    item.movie = movie;
-    item.start = job.left;
-    item.duration = std::max(0.0, double(job.right) - job.left);
-    job.measuringSeconds = item.duration;
-    const LoudnessMeter::Measurement m = job.pass.run(target, movieFormat_, item);
-    // The writing pass's share starts where the measuring one ended.
-    job.passesDone = 1;
-    if (job.pass.wasCancelled() || m.seconds <= 0.0) return 1.0f;
-    const LoudnessGain::Decision decision = LoudnessGain::forTarget(m, loudness_.targetLufs);
-    job.note = decision.note;
-    return decision.apply ? LoudnessGain::linear(decision.gainDb) : 1.0f;
-}
-
 QStringList AudioConvertManager::loudnessNotes() const {
-    QStringList notes;
-    std::lock_guard lock(jobsMutex_);
-    for (const auto& job : jobs_)
-        if (!job->note.isEmpty() && !job->writtenPath.isEmpty())
-            notes << QStringLiteral("%1: %2").arg(QFileInfo(job->writtenPath).fileName(),
-                                                  job->note);
-    return notes;
+    std::lock_guard lock(passMutex_);
+    return notes_;
 }
 
-QString AudioConvertManager::changeMusicID3ID3Info(const QString& path, const ID3Information* info,
-                                                   Lirotag::FileType type) {
-    if (!info)
-        return Lirotag::clearMp3MusicTagFromPath(path, type)
-                   ? QString()
-                   : QStringLiteral("the tags could not be cleared");
-    // What the encoder wrote goes, the segment's tags come in its place: one rewrite of the file.
-    Lirotag tag;
-    tag.setMp3MusicPath_(path, type);
-    tag.initAllData();
+void AudioConvertManager::setTagFieldsFromInfo(Lirotag& tag, const ID3Information& info) {
     // Empty texts are none; numbers are the leading digits of what was typed, 0 for none.
-    tag.setTagTitle(info->id3Title());
-    tag.setTagArtist(info->id3Artist());
-    tag.setTagAlbum(info->id3Album());
-    tag.setTagComposer(info->id3Composer());
-    tag.setTagGenreName(info->id3Genre());
-    tag.setTagComments(info->id3Comments());
-    tag.setTagYear(Lirotag::tagNumberOfText(info->id3Year()));
-    tag.setTagTrack(Lirotag::tagNumberOfText(info->id3TrackOf()));
-    tag.setTagTotalTracks(Lirotag::tagNumberOfText(info->id3Track()));
-    tag.setTagDisk(Lirotag::tagNumberOfText(info->id3DiskOf()));
-    tag.setTagTotalDisks(Lirotag::tagNumberOfText(info->id3Disk()));
-    tag.setImageCover(info->thumbnailImage());
-    return tag.replaceMp3Tag() ? QString() : QStringLiteral("the tags could not be written");
+    tag.setTagTitle(info.id3Title());
+    tag.setTagArtist(info.id3Artist());
+    tag.setTagAlbum(info.id3Album());
+    tag.setTagComposer(info.id3Composer());
+    tag.setTagGenreName(info.id3Genre());
+    tag.setTagComments(info.id3Comments());
+    tag.setTagYear(Lirotag::tagNumberOfText(info.id3Year()));
+    tag.setTagTrack(Lirotag::tagNumberOfText(info.id3TrackOf()));
+    tag.setTagTotalTracks(Lirotag::tagNumberOfText(info.id3Track()));
+    tag.setTagDisk(Lirotag::tagNumberOfText(info.id3DiskOf()));
+    tag.setTagTotalDisks(Lirotag::tagNumberOfText(info.id3Disk()));
+    tag.setImageCover(info.thumbnailImage());
 }
 
 void AudioConvertManager::fillEmptyID3InfoFromFile(const QString& path, Lirotag::FileType type,
@@ -351,29 +288,18 @@ double AudioConvertManager::overallProgress(int32_t phase, double renderProgress
     }
 }
 
-double AudioConvertManager::segmentsDone() const {
-    double done = 0.0;
-    for (const auto& job : jobs_) {
-        const int state = job->state;
-        if (state == SegmentJob::Done)
-            done += 1.0;
-        else if (state == SegmentJob::Running) {
-            const bool measuring = loudness_.normalises() && job->passesDone == 0;
-            const double running = measuring ? job->pass.measuredSeconds() /
-                                                   std::max(job->measuringSeconds.load(), 1.0)
-                                             : job->converter->progress();
-            done += (job->passesDone + std::clamp(running, 0.0, 1.0)) /
-                    (loudness_.normalises() ? 2.0 : 1.0);
-        }
-    }
-    return done;
-}
-
 float AudioConvertManager::currentProgress() {
-    std::lock_guard lock(jobsMutex_);
+    std::lock_guard lock(passMutex_);
     const int32_t phase = converterType_;
-    const double render = phase == Rendering ? std::clamp(converter_->progress(), 0.0, 1.0) : 0.0;
-    const double done = phase == Splitting ? segmentsDone() : 0.0;
+    const std::vector<double> jobs = pass_ ? pass_->jobProgress() : std::vector<double>{};
+    const double render = phase == Rendering && !jobs.empty() ? jobs.front() : 0.0;
+    double done = 0.0;
+    if (phase == Splitting) {
+        // The segments with nothing to write are done; the queue holds the others.
+        done = double(splitCounts_) - double(jobs.size());
+        for (double fraction : jobs)
+            done += fraction;
+    }
     const auto progress = float(overallProgress(phase, render, done, splitCounts_));
     // Segments encoded at once finish out of order and a converter's fraction may step back
     // as it starts its file; the bar must not.
@@ -398,16 +324,14 @@ double AudioConvertManager::getAudioLength() {
 }
 
 QStringList AudioConvertManager::errors() const {
-    std::lock_guard lock(jobsMutex_);
+    std::lock_guard lock(passMutex_);
     return errors_;
 }
 
 void AudioConvertManager::cancelExport() {
-    std::lock_guard lock(jobsMutex_);
+    std::lock_guard lock(passMutex_);
     cancelled_ = true;
-    converter_->cancel();
-    for (const auto& job : jobs_)
-        job->converter->cancel();
+    if (pass_) pass_->cancel();
 }
 
 void AudioConvertManager::willStartExporting() {

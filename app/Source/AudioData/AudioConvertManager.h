@@ -19,17 +19,18 @@
 #include <vector>
 
 class CVFFMovie;
+class EncodeQueue;
 class ID3Information;
-class MusicConverter;
+class Lirotag;
 class QTimer;
 
-// Writes an edited document to files in two passes: the whole document rendered through the
-// playback movie into one intermediate WAV file, then that file cut at the export marks into one
-// file per segment in the chosen format, each tagged with its mark's tags where the format
-// carries tags. The tags are written before a file is moved into place, so a tag failure never
-// touches a finished file; it is reported and the audio kept. Files are never overwritten: a
-// taken name gets " (2)", " (3)", ... before the extension. Segments are encoded one per core
-// unless encoding in parallel is off. Format facts come from the format table.
+// Writes an edited document to files in two passes, each a run of an encode queue: the whole
+// document rendered through the playback movie into one intermediate WAV file, then that file
+// cut at the export marks into one file per segment in the chosen format, each tagged with its
+// mark's tags where the format carries tags. The tags are written before a file is moved into
+// place, so a tag failure never touches a finished file; it is reported and the audio kept. Files
+// are never overwritten: a taken name gets " (2)", " (3)", ... before the extension. Segments are
+// encoded one per core unless encoding in parallel is off. Format facts come from the format table.
 // With a loudness target each segment is measured and normalised on its own (a measuring pass,
 // then its file with one gain).
 //
@@ -49,7 +50,6 @@ public:
     AudioConvertManager(const AudioConvertManager&) = delete;
     AudioConvertManager& operator=(const AudioConvertManager&) = delete;
 
-    MusicConverter* converter() const { return converter_.get(); }
     CVFFMovieFileOutputFormat movieFormat() const { return movieFormat_; }
     void setMovieFormat(const CVFFMovieFileOutputFormat& format) { movieFormat_ = format; }
     // The editor's format number (FormatInfo::editorFormatForNumber); one no format has is
@@ -83,10 +83,8 @@ public:
     // Export thread: one file per export mark in `folder`; the files written, in segment order
     // (a segment that wrote nothing is left out). What went wrong is in errors().
     QList<QUrl> startSplitAudioExportPath(const QString& path, const QString& folder);
-    // Replaces every tag of the file at `path`, opened as `type`, with `info`'s fields. The
-    // error, or an empty text. Any thread.
-    static QString changeMusicID3ID3Info(const QString& path, const ID3Information* info,
-                                         Lirotag::FileType type);
+    // Sets `info`'s fields on `tag` as the export writes them into each segment's file.
+    static void setTagFieldsFromInfo(Lirotag& tag, const ID3Information& info);
     // The file extension of a format number; empty for a number no format has.
     QString getExportType(int32_t number) const;
     // Whether files of a format number get their segment's tags.
@@ -138,20 +136,10 @@ public:
     int32_t currentNum() const { return currentNum_; }
 
 private:
-    struct SegmentJob;
-
-    // Every job, by as many workers as allowed; each takes the next segment not yet begun.
-    void encodeSegments(const QString& path, const QString& folder, const QString& extension,
-                        Lirotag::FileType tagType);
-    void encodeSegment(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
-                       const QString& folder, const QString& extension, Lirotag::FileType tagType);
-    // The segment's gain after its measuring pass; 1 when it is left as it is.
-    float measureGain(SegmentJob& job, const std::shared_ptr<CVFFMovie>& movie,
-                      const QString& target);
-    double segmentsDone() const;
+    // Runs `queue` as the current pass, which cancelExport and the progress reach.
+    void runPass(std::unique_ptr<EncodeQueue> queue, int32_t phase);
     void stopProgressTimer();
 
-    std::unique_ptr<MusicConverter> converter_;
     CVFFMovieFileOutputFormat movieFormat_;
     int32_t exportFormatNum_ = 0;
     FormatInfo formatInfo_;
@@ -164,10 +152,12 @@ private:
     std::atomic<int32_t> converterType_{Idle};
     std::atomic<uint64_t> splitCounts_{0};
     std::atomic<int32_t> currentNum_{0};
-    // Read by the progress report; the worker only adds and clears jobs under the lock.
-    mutable std::mutex jobsMutex_;
-    std::vector<std::unique_ptr<SegmentJob>> jobs_;
-    float reportedProgress_ = 0.0f; // guarded by jobsMutex_
-    QStringList errors_;            // guarded by jobsMutex_
+    // The pass that runs or ran last; replaced only under the lock, which the progress report
+    // and a cancel take to reach it.
+    mutable std::mutex passMutex_;
+    std::unique_ptr<EncodeQueue> pass_;
+    float reportedProgress_ = 0.0f; // guarded by passMutex_
+    QStringList errors_;            // guarded by passMutex_
+    QStringList notes_;             // guarded by passMutex_
     std::atomic<bool> cancelled_{false};
 };

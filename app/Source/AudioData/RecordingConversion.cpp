@@ -1,6 +1,6 @@
 #include "AudioData/RecordingConversion.h"
 
-#include "BatchConverter/BCControl/MusicConverter.h"
+#include "BatchConverter/BCControl/EncodeQueue.h"
 
 #include "CVFFMovie.h"
 #include "CVOutputFile.h"
@@ -44,25 +44,29 @@ int32_t numberBeforeUnit(const QString& title, int unitLength) {
     return ok && value > 0 ? value : 0;
 }
 
-// Writes one output without replacing anything; its path, or empty with `error` set.
-QString writeOutput(const std::shared_ptr<CVFFMovie>& movie,
-                    const CVFFMovieFileOutputFormat& format, const QString& target,
-                    QString* error) {
-    if (!movie) {
-        *error = QStringLiteral("The recording could not be read");
-        return {};
-    }
-    MusicConverter converter;
-    converter.setMovieFormat(format);
-    converter.setCommit(CVOutputFile::Commit::NoReplace, CVOutputFile::Suffix::Numbered);
-    converter.startConverterMusicLeftTrimTimeRightTrimTimeFadeInTimeFadeOutTimeExportPath(
-        movie, 0.0, cv_ff_time_to_double(movie->duration()), 0.0, 0.0, target);
-    if (converter.exportedPath().isEmpty()) {
-        *error = converter.errorString().isEmpty()
-                     ? QStringLiteral("Nothing was written for \"%1\"").arg(target)
-                     : converter.errorString();
-    }
-    return converter.exportedPath();
+// One output, never replacing anything, from what `open` gives.
+EncodeJob outputJob(std::function<std::shared_ptr<CVFFMovie>()> open,
+                    const CVFFMovieFileOutputFormat& format, const QString& target) {
+    EncodeJob job;
+    job.openSource = [open = std::move(open)](QString* error) {
+        std::shared_ptr<CVFFMovie> movie = open();
+        if (!movie) *error = QStringLiteral("The recording could not be read");
+        return movie;
+    };
+    job.format = format;
+    job.target = target;
+    job.commit = CVOutputFile::Commit::NoReplace;
+    job.suffix = CVOutputFile::Suffix::Numbered;
+    return job;
+}
+
+// Its path, or empty with `error` set.
+QString outputOf(const EncodeResult& result, const QString& target, QString* error) {
+    if (!result.written())
+        *error = !result.error.isEmpty()
+                     ? result.error
+                     : QStringLiteral("Nothing was written for \"%1\"").arg(target);
+    return result.path;
 }
 
 // Makes a recording the saved result when its conversion failed.
@@ -111,34 +115,43 @@ QString RecordingConversion::moveToFreeName(const QString& from, const QString& 
 RecordConvertResult RecordingConversion::convert(const RecordConvertJob& job) {
     RecordConvertResult result;
     const CVFFMovieFileOutputFormat format = movieFormatForJob(job);
+    const bool both = !job.inputPath1.isEmpty() && !job.inputPath2.isEmpty();
+    const bool each = both && job.keepEachSource;
+    // Written by the worker that opens it; read once the queue has run.
+    auto unreadable = std::make_shared<QString>();
+    std::vector<EncodeJob> jobs;
+    jobs.push_back(outputJob([job, unreadable] { return openMix(job, unreadable.get()); }, format,
+                             job.exportPath));
+    const QString companions[] = {companionPath(job.exportPath, "microphone", job.extension),
+                                  companionPath(job.exportPath, "computer", job.extension)};
+    if (each) {
+        jobs.push_back(
+            outputJob([path = job.inputPath1] { return openMovie(path); }, format, companions[0]));
+        jobs.push_back(
+            outputJob([path = job.inputPath2] { return openMovie(path); }, format, companions[1]));
+    }
+    EncodeQueue queue;
+    queue.setJobs(std::move(jobs));
+    queue.run();
+    const std::vector<EncodeResult> encoded = queue.results();
+
     QString error;
-    QString unreadable;
-    const QString mix = writeOutput(openMix(job, &unreadable), format, job.exportPath, &error);
+    const QString mix = outputOf(encoded[0], job.exportPath, &error);
     if (!mix.isEmpty())
         result.savedPaths << mix;
     else
         result.errorString = error;
-    if (result.errorString.isEmpty() && !unreadable.isEmpty())
+    if (result.errorString.isEmpty() && !unreadable->isEmpty())
         result.errorString =
             QStringLiteral("The recording \"%1\" could not be read; the file holds only the other "
                            "source")
-                .arg(unreadable);
-
-    const bool both = !job.inputPath1.isEmpty() && !job.inputPath2.isEmpty();
-    if (both && job.keepEachSource) {
-        const struct {
-            const QString& input;
-            const char* suffix;
-        } sources[] = {{job.inputPath1, "microphone"}, {job.inputPath2, "computer"}};
-        for (const auto& source : sources) {
-            const QString target =
-                companionPath(job.exportPath, QLatin1String(source.suffix), job.extension);
-            const QString saved = writeOutput(openMovie(source.input), format, target, &error);
-            if (!saved.isEmpty())
-                result.savedPaths << saved;
-            else if (result.errorString.isEmpty())
-                result.errorString = error;
-        }
+                .arg(*unreadable);
+    for (size_t i = 1; i < encoded.size(); ++i) {
+        const QString saved = outputOf(encoded[i], companions[i - 1], &error);
+        if (!saved.isEmpty())
+            result.savedPaths << saved;
+        else if (result.errorString.isEmpty())
+            result.errorString = error;
     }
 
     if (result.succeeded()) {

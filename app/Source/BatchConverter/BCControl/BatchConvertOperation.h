@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BatchConverter/BCControl/EncodeQueue.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
 
@@ -14,12 +15,9 @@
 #include <mutex>
 #include <vector>
 
-class CVFFMovie;
-class LoudnessMeter;
-class MusicConverter;
-
-// One batch of the converter: every source written to one format into one folder, by one or
-// several conversion engines at once. Output names are fixed before the first file is written
+// One batch of the converter: every source written to one format into one folder, as jobs of
+// an encode queue that writes one or several at once. Output names are fixed before the first file
+// is written
 // ("name.ext", then "name_1.ext", "name_2.ext", ...) and the files are moved into place without
 // ever replacing one, so nothing that exists is overwritten, even a file that appears
 // meanwhile. Each output keeps its source's text tags and, in the formats the tag library
@@ -82,14 +80,14 @@ public:
     // error; the others go on. Returns when all are done or the batch was cancelled.
     void run();
     // Stops every running file (its partial output removed) and skips the rest.
-    void cancel();
-    bool isCancelled() const { return cancelled_; }
+    void cancel() { queue_.cancel(); }
+    bool isCancelled() const { return queue_.isCancelled(); }
 
     // 0..1 over the total length; never falls back while a batch runs.
-    double progress() const;
-    int finishedCount() const { return finishedCount_; }
+    double progress() const { return queue_.progress(); }
+    int finishedCount() const { return queue_.finishedCount(); }
     double totalTime() const { return totalTime_; }
-    int jobs() const { return static_cast<int>(workers_.size()); }
+    int jobs() const { return jobs_; }
 
     // Valid after run() (the planned paths are there once run() has started).
     std::vector<Result> results() const;
@@ -99,20 +97,7 @@ public:
     std::function<void(int index, const Result& result)> onFileFinished;
 
 private:
-    struct Worker;
-
-    void workerLoop(Worker& worker);
-    void convertOne(Worker& worker, int index);
-    // The gain for the source, after a measuring pass; 1 when it is left as it is.
-    float measureGain(Worker& worker, const std::shared_ptr<CVFFMovie>& movie, double seconds,
-                      Result& result);
-    // Measures the output under its temporary name and writes its track values there.
-    void tagTrack(Worker& worker, int index, const QString& temporaryPath, Lirotag::FileType type,
-                  Result& result);
-    // Once every file is written: the album values into each committed file.
-    void tagAlbum();
-    // Normalising measures the source before writing; ReplayGain measures the output after.
-    int passes() const { return loudness_.mode == LoudnessSettings::Mode::Off ? 1 : 2; }
+    QString errorOf(const Source& source, const EncodeResult& encoded) const;
 
     std::vector<Source> sources_;
     CVFFMovieFileOutputFormat format_;
@@ -121,18 +106,11 @@ private:
     FormatInfo formats_; // how the tag library opens sources and outputs
     QStringList usedPaths_;
     LoudnessSettings loudness_;
-    std::vector<std::unique_ptr<Worker>> workers_;
-    // Per source, what its written output measured (ReplayGain only); each slot is written by
-    // the one worker converting that source.
-    std::vector<std::vector<std::unique_ptr<LoudnessMeter>>> meters_;
+    int jobs_ = 1;
+    EncodeQueue queue_;
 
     mutable std::mutex resultsMutex_;
     std::vector<Result> results_;
 
-    std::atomic<bool> cancelled_{false};
-    std::atomic<int> next_{0};
-    std::atomic<int> finishedCount_{0};
     std::atomic<double> totalTime_{0.0};
-    std::atomic<double> doneTime_{0.0};
-    mutable std::atomic<double> shownProgress_{0.0};
 };

@@ -520,7 +520,11 @@ TEST(AudioConvertManagerTags, AFileFillsTheEmptyFieldsWithWhatTheExportWouldWrit
         QImage cover(20, 10, QImage::Format_RGB32);
         cover.fill(Qt::red);
         written.setThumbnailImage(cover);
-        ASSERT_EQ(AudioConvertManager::changeMusicID3ID3Info(path, &written, type), QString());
+        Lirotag tag;
+        tag.setMp3MusicPath_(path, type);
+        tag.initAllData();
+        AudioConvertManager::setTagFieldsFromInfo(tag, written);
+        ASSERT_TRUE(tag.replaceMp3Tag());
 
         ID3Information typed;
         typed.setId3Title("My own title");
