@@ -216,16 +216,6 @@ Lirotag::Outcome Lirotag::replaceMp3Tag(Write write, QString* error) {
                       error);
 }
 
-bool Lirotag::updateMp3TagInBytes(QByteArray& bytes) {
-    TagAPI api;
-    if (!api.examineBytes({bytes.constData(), size_t(bytes.size())}, fileType_)) return false;
-    setFieldsOn(api);
-    if (!api.updateFile()) return false;
-    const std::string_view tagged = api.bytes();
-    bytes = QByteArray(tagged.data(), qsizetype(tagged.size()));
-    return true;
-}
-
 void Lirotag::setFieldsOn(TagAPI& api) {
     const std::pair<const QString&, void (TagAPI::*)(const std::string&)> texts[] = {
         {tagTitle_, &TagAPI::setTitle},       {tagArtist_, &TagAPI::setArtist},

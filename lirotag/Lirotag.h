@@ -71,11 +71,6 @@ public:
     // updateMp3Tag do one after the other, in one change of the file.
     bool replaceMp3Tag();
     Outcome replaceMp3Tag(Write write, QString* error = nullptr);
-    // Writes the fields into `bytes`, a whole file of fileType() held in memory, instead of
-    // into the file at the path: for a file that must change whole or not at all, which the
-    // caller then writes out itself. False, with `bytes` as they were, when they cannot be read
-    // as that type or take no tags.
-    bool updateMp3TagInBytes(QByteArray& bytes);
     // Removes every tag and picture from the file, whole or not at all; false when it could not.
     static bool clearMp3MusicTagFromPath(const QString& path, FileType type = FileType::Mpeg);
     static Outcome clearMp3MusicTagFromPath(const QString& path, FileType type, Write write,

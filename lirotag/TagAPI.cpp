@@ -12,7 +12,6 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/mp4file.h>
 #include <taglib/mpegfile.h>
-#include <taglib/tbytevectorstream.h>
 #include <taglib/tpropertymap.h>
 #include <taglib/vorbisfile.h>
 #include <taglib/xiphcomment.h>
@@ -116,9 +115,7 @@ TagLib::MP4::CoverArt::Format formatOf(const std::string& mime) {
 
 struct TagAPI::Impl {
     Kind kind = Kind::None;
-    // The file's bytes when it is examined in memory, or the file on disk; declared first so
-    // they outlive `file`.
-    std::unique_ptr<TagLib::ByteVectorStream> stream;
+    // The file on disk; declared first so that it outlives `file`.
     std::unique_ptr<CheckedFileStream> fileStream;
     std::unique_ptr<TagLib::File> file;
     TagLib::PropertyMap properties; // as read, then with the sets applied
@@ -218,21 +215,6 @@ bool TagAPI::examineFile(const std::string& path, Lirotag::FileType kind) {
         return false;
     }
     return open(d_->fileStream.get(), kind);
-}
-
-bool TagAPI::examineBytes(std::string_view bytes, Lirotag::FileType kind) {
-    d_ = std::make_unique<Impl>();
-    // TagLib counts a byte vector's size in an unsigned int.
-    if (bytes.size() > std::numeric_limits<unsigned>::max()) return false;
-    d_->stream = std::make_unique<TagLib::ByteVectorStream>(
-        TagLib::ByteVector(bytes.data(), unsigned(bytes.size())));
-    return open(d_->stream.get(), kind);
-}
-
-std::string_view TagAPI::bytes() const {
-    if (!d_->stream) return {};
-    const TagLib::ByteVector& data = *d_->stream->data();
-    return {data.data(), data.size()};
 }
 
 bool TagAPI::open(TagLib::IOStream* where, Lirotag::FileType kind) {

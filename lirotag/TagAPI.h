@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace TagLib {
@@ -37,10 +36,6 @@ public:
     // `path` in the file system's encoding. False for Lirotag::FileType::None, or when the file
     // cannot be read as `type`.
     bool examineFile(const std::string& path, Lirotag::FileType type);
-    // The same on a copy of a whole file held in memory: updateFile() then rewrites the copy,
-    // which bytes() shows while this object lives, and no file on disk is touched.
-    bool examineBytes(std::string_view bytes, Lirotag::FileType type);
-    std::string_view bytes() const;
 
     std::optional<std::string> getTitle() const;
     std::optional<std::string> getArtist() const;

@@ -349,28 +349,6 @@ TEST_P(LirotagFormatTest, ReplayGainIsWrittenBesideTheOtherTags) {
     }
 }
 
-// Tagging a file held in memory gives what tagging it on disk gives, and touches no file.
-TEST_P(LirotagFormatTest, TagsWrittenInMemoryLeaveTheFileAlone) {
-    const std::string ext = GetParam();
-    TempDir dir;
-    const std::string path = toneIn(dir, ext);
-    const std::string original = bytesOf(path);
-    QByteArray bytes = QByteArray::fromStdString(original);
-    {
-        Lirotag tag;
-        tag.setMp3MusicPath_(QString::fromStdString(path), typeOf(ext));
-        setEveryField(tag);
-        ASSERT_TRUE(tag.updateMp3TagInBytes(bytes));
-    }
-    EXPECT_EQ(bytesOf(path), original);
-    const std::string tagged = dir.file("tagged." + ext);
-    testsupport::writeFile(tagged, bytes.toStdString());
-    Lirotag read;
-    read.setMp3MusicPath_(QString::fromStdString(tagged), typeOf(ext));
-    expectEveryField(read);
-    expectStoredForm(tagged, ext);
-}
-
 // Tags that do not fit (the disk fills as they grow the file) are a failure the caller sees, and
 // the file stays as it was; tags that fit in the room the file keeps for them are written.
 TEST_P(LirotagFormatTest, AFullDiskFailsTheWriteAndLeavesTheFile) {
@@ -621,15 +599,6 @@ TEST(LirotagTest, FilesThatAreNotTaggableAreLeftAlone) {
         if (name != "truncated.mp3") {
             EXPECT_EQ(bytesOf(path), bytes);
         }
-    }
-    for (const auto& [name, bytes, type] : files) {
-        if (type == T::Mpeg) continue;
-        Lirotag tag;
-        tag.setMp3MusicPath_(QString(), type);
-        setEveryField(tag);
-        QByteArray inMemory = QByteArray::fromStdString(bytes);
-        EXPECT_FALSE(tag.updateMp3TagInBytes(inMemory)) << name;
-        EXPECT_EQ(inMemory.toStdString(), bytes) << name;
     }
     Lirotag missing;
     missing.setMp3MusicPath_(QString::fromStdString(dir.file("missing.mp3")));
