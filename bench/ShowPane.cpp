@@ -10,7 +10,6 @@
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/SplitMarkInforManager.h"
-#include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/View/AudioEditView.h"
@@ -63,11 +62,8 @@ public:
                 pane_.sliderRatioToResizeRatio(1.0 - value / double(kSliderSteps)));
             pane_.updatePreivewFrame();
         });
-        connect(&UpdateResizeRatioNotifier::instance(),
-                &UpdateResizeRatioNotifier::UpdateResizeRatioNotification, this,
-                [this](QObject* object) {
-                    if (object == &pane_) updateResizeRatio();
-                });
+        connect(&pane_, &AudioEditViewController::resizeRatioChanged, this,
+                &DevWindow::updateResizeRatio);
     }
 
     void updateResizeRatio() {

@@ -177,6 +177,11 @@ public:
     void updateTableViewChoosenIndex(qsizetype index) override;
     void updateAudioPreivewView() override;
 
+signals:
+    // The pane changed its zoom by itself (a vertical scroll); the window holding it moves its
+    // zoom slider to match. Not emitted for updateResizeRatio(), whose caller knows already.
+    void resizeRatioChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -5,7 +5,6 @@
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
-#include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/View/AudioEditScrollView.h"
 #include "Editor/View/AudioEditView.h"
 #include "Editor/View/AudioPreviewView.h"
@@ -82,7 +81,7 @@ void AudioEditViewController::audioEditScrollViewDidScrollVertically(double amou
     updateResizeRatio(sliderRatioToResizeRatio(slider));
     makeRecordLineVisible();
     updatePreivewFrame();
-    UpdateResizeRatioNotifier::instance().post(this);
+    emit resizeRatioChanged();
 }
 
 void AudioEditViewController::audioEditScrollViewDidScroll() {

@@ -14,7 +14,6 @@
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
 #include "Editor/Control/SplitMarkInforManager.h"
-#include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioWaveformView.h"
@@ -86,11 +85,8 @@ EditWindowController::EditWindowController(const QString& windowNibName,
     opening_->setSessionOpener([this](const QString& path) { return openSessionFile(path); });
     connect(session_.get(), &EditWindowSession::autosaveFailed, this,
             [this](const QString& message) { mainWindow()->statusBar()->showMessage(message); });
-    connect(&UpdateResizeRatioNotifier::instance(),
-            &UpdateResizeRatioNotifier::UpdateResizeRatioNotification, this,
-            [this](QObject* object) {
-                if (object == audioEditViewController_.get()) updateResizeRatio();
-            });
+    connect(audioEditViewController_.get(), &AudioEditViewController::resizeRatioChanged, this,
+            &EditWindowController::updateResizeRatio);
 
     // The shared menus ask again whenever an answer of validateMenuCommand may have changed.
     QUndoStack* stack = undoManager_->undoStack();

@@ -1,7 +1,6 @@
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/SplitMarkInforManager.h"
-#include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditScrollView.h"
@@ -12,6 +11,7 @@
 #include "Editor/View/AudioWaveformViewDataSource.h"
 
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -125,15 +125,12 @@ TEST_F(AudioEditViewControllerTest, SliderRatioIsTheEighthRootOfTheZoomSpan) {
 
 TEST_F(AudioEditViewControllerTest, VerticalScrollZoomsBySliderSteps_AndAnnouncesIt) {
     setLength(10);
-    QObject* announced = nullptr;
-    QObject::connect(&UpdateResizeRatioNotifier::instance(),
-                     &UpdateResizeRatioNotifier::UpdateResizeRatioNotification, &pane,
-                     [&](QObject* object) { announced = object; });
+    QSignalSpy announced(&pane, &AudioEditViewController::resizeRatioChanged);
     pane.updateResizeRatio(pane.sliderRatioToResizeRatio(0.7));
     pane.audioEditScrollViewDidScrollVertically(0.5);
     EXPECT_DOUBLE_EQ(pane.resizeRatioToSliderRatio(), 1);
     EXPECT_DOUBLE_EQ(pane.resizeRatio(), pane.maxResizeRatio());
-    EXPECT_EQ(announced, &pane);
+    EXPECT_EQ(announced.count(), 1);
     EXPECT_TRUE(pane.whetherToTrack());
 
     pane.audioEditScrollViewDidScrollVertically(-2);

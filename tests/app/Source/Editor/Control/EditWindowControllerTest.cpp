@@ -601,6 +601,24 @@ TEST_F(EditWindowControllerTest, ZoomButtonsStepTheSliderWithinItsRange) {
     }
 }
 
+// Zooming by a vertical scroll moves the slider of the window holding the pane, not another's.
+TEST_F(EditWindowControllerTest, ScrollZoomMovesOnlyItsOwnWindowsSlider) {
+    setStereo(100);
+    EditWindowController other(QStringLiteral("EditWindowController"), &store);
+    setChannelsOf(other, {{QStringLiteral("L"), 100}}, {{QStringLiteral("R"), 100}});
+    for (EditWindowController* w : {&window, &other}) {
+        w->setSliderValue(0.5);
+        w->adjustResizeRatio();
+    }
+    pane().audioEditScrollViewDidScrollVertically(0.25);
+    EXPECT_NEAR(window.sliderValue(), 0.25, 1e-4);
+    EXPECT_NEAR(other.sliderValue(), 0.5, 1e-4);
+
+    other.audioEditViewController()->audioEditScrollViewDidScrollVertically(-0.25);
+    EXPECT_NEAR(other.sliderValue(), 0.75, 1e-4);
+    EXPECT_NEAR(window.sliderValue(), 0.25, 1e-4);
+}
+
 } // namespace
 
 TEST_F(EditWindowControllerTest, TheWindowNarrowsTo900PointsWithoutOverlaps) {

@@ -1,6 +1,0 @@
-#include "Editor/Control/UpdateResizeRatioNotifier.h"
-
-UpdateResizeRatioNotifier& UpdateResizeRatioNotifier::instance() {
-    static UpdateResizeRatioNotifier notifier;
-    return notifier;
-}
