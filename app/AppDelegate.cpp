@@ -3,9 +3,9 @@
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/EditSessionFile.h"
 #include "Control/FileManagerReveal.h"
-#include "Control/ToolControl.h"
 #include "Control/Workspace.h"
 #include "Editor/Control/EditWindowSession.h"
+#include "Window/ToolControlWindow.h"
 #include "WndController/PromptHook.h"
 
 #include <QAction>
@@ -77,7 +77,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     if (!recoverLastRun()) {
         centreOnScreen(guideWndController_->window());
-        ToolControl::showWindowNib(guideWndController_.get());
+        ToolControlWindow::showWindowNib(guideWndController_.get());
     }
     validateMenuItems();
 }
@@ -201,7 +201,7 @@ void AppDelegate::showFunctionController(FunctionWndController* controller) {
     QWidget* w = controller->window();
     w->setWindowOpacity(0.0);
     centreOnScreen(w); // before it appears, so it does not jump
-    ToolControl::showWindowNib(controller);
+    ToolControlWindow::showWindowNib(controller);
     controller->windowAnimationAlpha(1.0f);
 }
 

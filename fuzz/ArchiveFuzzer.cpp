@@ -2,7 +2,7 @@
 // Whatever decodes is also pasted and edited, as the editor would do with it.
 #include "FuzzTarget.h"
 
-#include "Editor/Control/AudioEditChannelCopy.h"
+#include "Editor/Model/AudioEditChannelCopy.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/FadeRatioReferenceList.h"
 #include "Editor/Model/ReferenceListArchive.h"

@@ -1,7 +1,7 @@
 // fuzz_seeds archive DIR | fuzz_seeds session DIR | fuzz_seeds plist DIR TABLE: writes small valid
 // inputs for a fuzz target, made by our own encoders (the media seeds come from ffmpeg in
 // scripts/fuzz).
-#include "Editor/Control/AudioEditChannelCopy.h"
+#include "Editor/Model/AudioEditChannelCopy.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/EditSession.h"
 #include "Editor/Model/FadeRatioReferenceList.h"

@@ -6,25 +6,10 @@
 
 #include <cstdint>
 
-class QPropertyAnimation;
-class QWidget;
-class WindowControlling;
-
 // Class operations shared by several windows.
 class ToolControl {
 public:
     ToolControl() = delete;
-
-    // The two window operations are defined in ToolControlWindow.cpp, part of the window layer
-    // (tessaro_window): only code that links widgets may call them.
-
-    // Shows the controller's window and brings it to the front.
-    static void showWindowNib(WindowControlling* controller);
-    // Makes a fade of `duration` seconds for the window property named by `key` ("alphaValue"
-    // is the window opacity); the window owns it, and its end is reported to `controller`.
-    static QPropertyAnimation*
-    setDurationForWindowAnimationDurationKey(QWidget* window, double duration, const QString& key,
-                                             WindowControlling* controller);
 
     // The kernel's release numbers ("6.1.0-18-amd64" gives 6, 1, 0).
     static bool getSystemVersionMajorMinorBugFix(uint32_t* major, uint32_t* minor,

@@ -4,10 +4,10 @@
 
 #include "AudioData/AudioRecordControl.h"
 #include "AudioRecorder.h"
-#include "Control/FileChooser.h"
 #include "Control/UserDefaultControl.h"
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
+#include "Window/FileChooser.h"
 
 #include <QCheckBox>
 #include <QComboBox>

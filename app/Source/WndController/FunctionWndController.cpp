@@ -1,8 +1,8 @@
 #include "WndController/FunctionWndController.h"
 
-#include "Control/ToolControl.h"
 #include "View/MainTopBackView.h"
 #include "View/WndTitleBackView.h"
+#include "Window/ToolControlWindow.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -26,7 +26,7 @@ FunctionWndController::FunctionWndController(const QString& title, QWidget* body
     if (body) layout->addWidget(body, 1);
     window_->setCentralWidget(content);
     window_->installEventFilter(this);
-    windowAnimation_ = ToolControl::setDurationForWindowAnimationDurationKey(
+    windowAnimation_ = ToolControlWindow::setDurationForWindowAnimationDurationKey(
         window_.get(), 0.5, QStringLiteral("alphaValue"), this);
 }
 

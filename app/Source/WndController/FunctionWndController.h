@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control/WindowControlling.h"
+#include "Window/WindowControlling.h"
 #include "WndController/MenuCommand.h"
 
 #include <QObject>

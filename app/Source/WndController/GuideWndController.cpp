@@ -1,9 +1,9 @@
 #include "WndController/GuideWndController.h"
 
-#include "Control/ToolControl.h"
 #include "Control/Workspace.h"
 #include "View/GuideFunctionItemView.h"
 #include "View/ViewFont.h"
+#include "Window/ToolControlWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -96,7 +96,7 @@ void GuideWndController::windowDidLoad() {
     window_->setCentralWidget(content);
     // The window fits the content and whatever menu bar it is given.
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    windowAnimation_ = ToolControl::setDurationForWindowAnimationDurationKey(
+    windowAnimation_ = ToolControlWindow::setDurationForWindowAnimationDurationKey(
         window_.get(), 0.5, QStringLiteral("alphaValue"), this);
 
     // Hover needs moves without a button held, over the tiles and the space between them.
@@ -107,7 +107,7 @@ void GuideWndController::windowDidLoad() {
 }
 
 void GuideWndController::windowAnimationAlpha(float alpha) {
-    if (alpha > 0.5f) ToolControl::showWindowNib(this);
+    if (alpha > 0.5f) ToolControlWindow::showWindowNib(this);
     fadeWindow(windowAnimation_, alpha);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control/WindowControlling.h"
 #include "View/GuideFunctionItemViewDelegate.h"
+#include "Window/WindowControlling.h"
 
 #include <QObject>
 #include <QString>

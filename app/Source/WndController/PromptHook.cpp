@@ -1,6 +1,6 @@
 #include "WndController/PromptHook.h"
 
-#include "Control/FileChooser.h"
+#include "Window/FileChooser.h"
 
 #include <QEventLoop>
 #include <QMessageBox>

@@ -13,11 +13,11 @@
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCFormatViewController.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
-#include "Control/FileChooser.h"
 #include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
+#include "Window/FileChooser.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 #include "BatchConverter/BCView/SuggestionView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCConvertViewController.h"
-#include "Control/FileChooser.h"
 #include "View/NamedImage.h"
+#include "Window/FileChooser.h"
 #include "WndController/PromptHook.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AudioData/AudioSourceItem.h"
-#include "Editor/Control/AudioEditChannelCopy.h"
+#include "Editor/Model/AudioEditChannelCopy.h"
 #include "Editor/View/AudioWaveformViewDataSource.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Editor/Control/AudioEditChannelCopy.h"
+#include "Editor/Model/AudioEditChannelCopy.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "Editor/Control/AudioExportController.h"
 
 #include "AudioData/AudioConvertManager.h"
-#include "Control/FileChooser.h"
 #include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
 #include "Editor/View/ExportSettingsView.h"
+#include "Window/FileChooser.h"
 #include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 

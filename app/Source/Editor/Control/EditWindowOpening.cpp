@@ -3,7 +3,6 @@
 #include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioDataManager.h"
 #include "BatchConverter/BCControl/MediaData.h"
-#include "Control/FileChooser.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditDocumentHost.h"
@@ -12,6 +11,7 @@
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/EditSession.h"
 #include "Editor/Model/UndoManager.h"
+#include "Window/FileChooser.h"
 #include "WndController/PromptHook.h"
 
 #include "CVFFMovie.h"

@@ -1,12 +1,12 @@
 #include "Editor/Control/SplitAndID3ViewController.h"
 
-#include "Control/FileChooser.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitTableModel.h"
 #include "Editor/Model/ID3Information.h"
 #include "Editor/View/ImagePreviewView.h"
 #include "Editor/View/SplitAndID3BackgroundView.h"
 #include "View/ViewFont.h"
+#include "Window/FileChooser.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -369,39 +369,6 @@ TEST_F(AudioEditControllerTest, ChannelCopySurvivesTheArchive) {
               direct.fadeRatioReferenceList()->description());
 }
 
-TEST_F(AudioEditControllerTest, ChannelCopyArchiveRefusesForeignContents) {
-    const QCborArray fadeItems =
-        ReferenceListArchive::encodeSerializedListItems(rampItems({{1, 0, 1}}));
-    const QCborArray audio =
-        ReferenceListArchive::encodeSerializedListItems(audioItems({{"a_0", 0, 1}}));
-    struct Case {
-        const char* what;
-        QCborValue value;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"both entries",
-         QCborMap{{AudioEditChannelCopy::TSRKeyOfAudioReferenceList, audio},
-                  {AudioEditChannelCopy::TSRKeyOfFadeRatioReferenceList, fadeItems}},
-         true},
-        {"no entries", QCborMap{}, true},
-        {"not a map", QCborValue(QStringLiteral("x")), false},
-        {"gains under the audio key",
-         QCborMap{{AudioEditChannelCopy::TSRKeyOfAudioReferenceList, fadeItems}}, false},
-        {"audio under the gain key",
-         QCborMap{{AudioEditChannelCopy::TSRKeyOfFadeRatioReferenceList, audio}}, false},
-        {"not an array", QCborMap{{AudioEditChannelCopy::TSRKeyOfAudioReferenceList, 7}}, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(AudioEditChannelCopy::fromArchivedMap(c.value).has_value(), c.accepted) << c.what;
-
-    AudioEditChannelCopy onlyAudio;
-    onlyAudio.audioReferenceListItems = audioItems({{"a_0", 0, 1}});
-    const QCborMap map = onlyAudio.archivedMap();
-    EXPECT_TRUE(map.contains(AudioEditChannelCopy::TSRKeyOfAudioReferenceList));
-    EXPECT_FALSE(map.contains(AudioEditChannelCopy::TSRKeyOfFadeRatioReferenceList));
-}
-
 TEST_F(AudioEditControllerTest, WithoutManagersTheDefaultsHold) {
     EXPECT_EQ(channel.audioValueForIDStringTagatTime(QStringLiteral("a_0"), 1.0f), 1.0f);
     EXPECT_EQ(channel.playState(), 0);

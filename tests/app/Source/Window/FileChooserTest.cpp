@@ -1,6 +1,6 @@
 // The one file and folder chooser: what each kind of request lets the user pick, and what the
 // caller hears back on accept and on cancel.
-#include "Control/FileChooser.h"
+#include "Window/FileChooser.h"
 
 #include "Fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "Editor/Control/AudioEditChannelCopy.h"
+#include "Editor/Model/AudioEditChannelCopy.h"
 
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/FadeRatioReferenceListItem.h"

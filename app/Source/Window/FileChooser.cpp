@@ -1,4 +1,4 @@
-#include "Control/FileChooser.h"
+#include "Window/FileChooser.h"
 
 #include <QFileDialog>
 

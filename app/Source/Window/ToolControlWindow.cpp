@@ -1,17 +1,11 @@
-#include "Control/ToolControl.h"
-#include "Control/WindowControlling.h"
+#include "Window/ToolControlWindow.h"
+
+#include "Window/WindowControlling.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>
 
-void WindowControlling::showWindow() {
-    QWidget* w = window();
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
-void ToolControl::showWindowNib(WindowControlling* controller) {
+void ToolControlWindow::showWindowNib(WindowControlling* controller) {
     if (!controller || !controller->window()) return;
     QWidget* window = controller->window();
     if (window->isVisible()) {
@@ -23,7 +17,7 @@ void ToolControl::showWindowNib(WindowControlling* controller) {
     window->activateWindow();
 }
 
-QPropertyAnimation* ToolControl::setDurationForWindowAnimationDurationKey(
+QPropertyAnimation* ToolControlWindow::setDurationForWindowAnimationDurationKey(
     QWidget* window, double duration, const QString& key, WindowControlling* controller) {
     if (!window || key.isEmpty()) return nullptr;
     // Callers speak of the window's "alphaValue"; in Qt that is the window opacity.
@@ -38,16 +32,4 @@ QPropertyAnimation* ToolControl::setDurationForWindowAnimationDurationKey(
         });
     }
     return animation;
-}
-
-void WindowControlling::fadeWindow(QPropertyAnimation* animation, float alpha) {
-    QWidget* w = window();
-    if (!animation || !w) return;
-    if (animation->state() != QAbstractAnimation::Stopped) {
-        animation->stop();
-        animationDidStopFinished(animation, false);
-    }
-    animation->setStartValue(w->windowOpacity());
-    animation->setEndValue(qBound(0.0, double(alpha), 1.0));
-    animation->start();
 }

@@ -18,7 +18,7 @@ public:
     // Animates the window's opacity from its current value to `alpha` (0..1).
     virtual void windowAnimationAlpha(float alpha) { (void)alpha; }
 
-    // Called when a fade installed by ToolControl::setDurationForWindowAnimationDurationKey
+    // Called when a fade installed by ToolControlWindow::setDurationForWindowAnimationDurationKey
     // ends; `finished` is false when a newer fade cut it short.
     virtual void animationDidStopFinished(QPropertyAnimation* animation, bool finished) {
         (void)animation;
