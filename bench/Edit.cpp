@@ -16,7 +16,6 @@
 #include "RenderChannels.h"
 
 #include "AudioData/AudioDataManager.h"
-#include "Control/Workspace.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/ReferenceListArchive.h"
@@ -43,10 +42,10 @@ const QString kRightKey = QStringLiteral("TSRKeyOfDoubleRightTypeValue");
 
 class EditScript {
 public:
-    EditScript() {
+    explicit EditScript(AudioDataManager* store) : store_(store) {
         undoManager_.setGroupsByEvent(false);
         for (auto& channel : channels_) {
-            channel->setDataManager(g_audioDataManage.get());
+            channel->setDataManager(store_);
             channel->setUndoManager(&undoManager_);
         }
     }
@@ -202,14 +201,14 @@ private:
         if (!number(words.back(), "T", &t)) return false;
         const QString path =
             line.mid(words[0].size()).trimmed().chopped(words.back().size()).trimmed();
-        if (!g_audioDataManage->findAudioDataItem(path + QStringLiteral("_0")) &&
-            !g_audioDataManage->loadAudioDataFromPath(path))
+        if (!store_->findAudioDataItem(path + QStringLiteral("_0")) &&
+            !store_->loadAudioDataFromPath(path))
             return fail(QStringLiteral("insert: the data store refused \"%1\"").arg(path));
         *edit = [=, this] {
             for (int index = 0; index < 2; ++index) {
                 const QString nameID =
                     path + (index == 0 ? QStringLiteral("_0") : QStringLiteral("_1"));
-                const double length = g_audioDataManage->audioLengthForIDStringTag(nameID);
+                const double length = store_->audioLengthForIDStringTag(nameID);
                 const AudioReferenceListItem whole(nameID, 0.0, length);
                 const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&whole);
                 channels_[size_t(index)]->insertExistedAudioListRangeLengthAtTime(list.get(),
@@ -247,6 +246,7 @@ private:
         return true;
     }
 
+    AudioDataManager* store_;
     UndoManager undoManager_;
     std::array<std::unique_ptr<AudioEditController>, 2> channels_{
         AudioEditController::audioEditControllerWithID(QStringLiteral("_0")),
@@ -272,12 +272,11 @@ int run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "edit: no temporary directory\n");
         return 1;
     }
-    g_strTmpPath = workspace.path();
-    g_audioDataManage = std::make_unique<AudioDataManager>(workspace.path());
+    AudioDataManager store(workspace.path());
 
     int status = 0;
     {
-        EditScript editor;
+        EditScript editor(&store);
         QTextStream in(&script);
         for (int lineNumber = 1; !in.atEnd(); ++lineNumber) {
             QString error;
@@ -289,7 +288,6 @@ int run(const std::vector<std::string>& args) {
             }
         }
     }
-    g_audioDataManage.reset();
     return status;
 }
 

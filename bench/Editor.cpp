@@ -78,9 +78,9 @@ constexpr int kPaneWidth = 1200;
 
 class EditorScript {
 public:
-    EditorScript(bool timing, Workspace* workspace)
+    EditorScript(bool timing, Workspace* workspace, AudioDataManager* store)
         : timing_(timing), workspace_(workspace),
-          window_(QStringLiteral("EditWindowController"), g_audioDataManage.get()) {
+          window_(QStringLiteral("EditWindowController"), store) {
         QMainWindow* main = window_.mainWindow();
         main->setWindowOpacity(1.0);
         main->show();
@@ -518,8 +518,7 @@ int runScript(const std::vector<std::string>& args, bool show) {
         return 1;
     }
     const QString workspacePath = workspace ? workspace->path() : temporary.path();
-    g_strTmpPath = workspacePath;
-    g_audioDataManage = std::make_unique<AudioDataManager>(workspacePath);
+    AudioDataManager store(workspacePath);
     PromptHook::setChooseFile(
         [](QWidget*, const QString&, const QString&, const QString&, bool) { return QString(); });
 
@@ -527,7 +526,7 @@ int runScript(const std::vector<std::string>& args, bool show) {
     if (show) AppDelegate::applyDarkLook();
     int status = 0;
     {
-        EditorScript editor(timing, workspace.get());
+        EditorScript editor(timing, workspace.get(), &store);
         // Shown, the window's prompts are the real dialogs to be looked at.
         if (show) {
             PromptHook::setAsk({});
@@ -556,7 +555,6 @@ int runScript(const std::vector<std::string>& args, bool show) {
         if (show && status != 2) QApplication::exec();
         PromptHook::setAsk({});
     }
-    g_audioDataManage.reset();
     PromptHook::setAsk({});
     PromptHook::setChooseFile({});
     // A recovery that did not fully succeed keeps the workspace for a later try.

@@ -15,8 +15,8 @@
 #include "EditorExport.h"
 
 #include "AudioData/AudioConvertManager.h"
+#include "AudioData/AudioDataManager.h"
 #include "Control/UserDefaultControl.h"
-#include "Control/Workspace.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/EditWindowController.h"
@@ -190,7 +190,8 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
         return void(std::printf("refused %s\n", qPrintable(request.folder)));
     AudioExportController* exporter = window.audioExportController();
     // The parallel choice is a user default: kept in the run's workspace, not the user's.
-    UserDefaultControl::setStoreFile(QDir(g_strTmpPath).filePath(QStringLiteral("bench.ini")));
+    UserDefaultControl::setStoreFile(
+        QDir(window.audioDataManager()->workspacePath()).filePath(QStringLiteral("bench.ini")));
     if (!chooseSettings(*exporter->accessoryView(), request)) {
         *failed = true;
         return;

@@ -10,7 +10,6 @@
 
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioPlayManager.h"
-#include "Control/Workspace.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditWindowController.h"
 #include "Editor/View/AudioEditView.h"
@@ -47,12 +46,10 @@ int run(const std::vector<std::string>& args) {
     }
     QTemporaryDir workspace;
     if (!workspace.isValid()) return 1;
-    g_strTmpPath = workspace.path();
-    g_audioDataManage = std::make_unique<AudioDataManager>(workspace.path());
+    AudioDataManager store(workspace.path());
     int status = 0;
     {
-        EditWindowController window(QStringLiteral("EditWindowController"),
-                                    g_audioDataManage.get());
+        EditWindowController window(QStringLiteral("EditWindowController"), &store);
         window.mainWindow()->setWindowOpacity(1.0);
         window.mainWindow()->show();
         QEventLoop loop;
@@ -65,7 +62,6 @@ int run(const std::vector<std::string>& args) {
         const double length = window.lengthOfDataSource();
         if (!opened || length <= 0) {
             std::fprintf(stderr, "editor-play-start: cannot open %s\n", qPrintable(path));
-            g_audioDataManage.reset();
             return 1;
         }
         AudioEditView* overlay = window.audioEditViewController()->audioEditView();
@@ -121,7 +117,6 @@ int run(const std::vector<std::string>& args) {
             std::printf("play start median %.1f ms, max %.1f ms\n", median, sorted.back());
         }
     }
-    g_audioDataManage.reset();
     return status;
 }
 

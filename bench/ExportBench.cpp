@@ -10,7 +10,6 @@
 #include "AudioData/AudioWaveDataSource.h"
 #include "AudioData/AudioWaveDataSourceDelegate.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
-#include "Control/Workspace.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/View/ExportSettingsView.h"
@@ -45,10 +44,10 @@ public:
     std::vector<AudioExportMark> marks;
 };
 
-bool insertWhole(AudioEditController& channel, const QString& path) {
-    channel.setDataManager(g_audioDataManage.get());
+bool insertWhole(AudioEditController& channel, AudioDataManager& store, const QString& path) {
+    channel.setDataManager(&store);
     const QString nameID = path + channel.ID();
-    const double length = g_audioDataManage->audioLengthForIDStringTag(nameID);
+    const double length = store.audioLengthForIDStringTag(nameID);
     if (!(length > 0)) return false;
     const AudioReferenceListItem whole(nameID, 0.0, length);
     const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&whole);
@@ -82,15 +81,17 @@ int run(const std::vector<std::string>& args) {
         if (args[i] == "--format" && i + 1 < args.size()) format = std::stoi(args[++i]);
     }
     QTemporaryDir work;
-    g_audioDataManage = std::make_unique<AudioDataManager>(work.filePath(QStringLiteral("ws")));
-    if (!g_audioDataManage->loadAudioDataFromPath(source)) {
+    AudioDataManager store(work.filePath(QStringLiteral("ws")));
+    if (!store.loadAudioDataFromPath(source)) {
         std::fprintf(stderr, "export-bench: cannot load %s\n", qPrintable(source));
         return 1;
     }
     int code = 0;
     {
         Document document;
-        if (!insertWhole(document.left, source) || !insertWhole(document.right, source)) return 1;
+        if (!insertWhole(document.left, store, source) ||
+            !insertWhole(document.right, store, source))
+            return 1;
         const double length = document.left.lengthOfDataSource();
         for (int i = 0; i < segments; ++i)
             document.marks.push_back({length * i / segments, {}});
@@ -137,7 +138,6 @@ int run(const std::vector<std::string>& args) {
             std::printf("goal %.2f %s\n", kParallelGoal, ratio <= kParallelGoal ? "met" : "missed");
         code = files.size() == segments ? 0 : 1;
     }
-    g_audioDataManage.reset();
     return code;
 }
 

@@ -93,19 +93,16 @@ protected:
     }
 
     void SetUp() override {
-        savedStore_ = std::move(g_audioDataManage);
-        g_audioDataManage =
-            std::make_unique<AudioDataManager>(QString::fromStdString(workspace_.file("ws")));
         // 5 s: 0.4 on the left, 0.2 on the right.
         const QString path = QString::fromStdString(testsupport::fixture(
             "tone-440-left-0.4-right-0.2-5s-f32-44100.wav",
             "-f lavfi -i 'aevalsrc=0.4*sin(2*PI*440*t)|0.2*sin(2*PI*440*t):s=44100:d=5' "
             "-c:a pcm_f32le"));
-        ASSERT_TRUE(g_audioDataManage->loadAudioDataFromPath(path));
+        ASSERT_TRUE(store_.loadAudioDataFromPath(path));
         for (auto* channel : {&document_.left, &document_.right}) {
-            channel->setDataManager(g_audioDataManage.get());
+            channel->setDataManager(&store_);
             const QString nameID = path + channel->ID();
-            const double length = g_audioDataManage->audioLengthForIDStringTag(nameID);
+            const double length = store_.audioLengthForIDStringTag(nameID);
             const AudioReferenceListItem whole(nameID, 0.0, length);
             const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&whole);
             channel->insertExistedAudioListRangeLengthAtTime(list.get(), length, 0.0);
@@ -116,7 +113,6 @@ protected:
         controller_.setDelegate(&document_);
         controller_.setRevealer([this](const QList<QUrl>& files) { revealed_ = files; });
     }
-    void TearDown() override { g_audioDataManage = std::move(savedStore_); }
 
     QString outFolder() const { return QString::fromStdString(out_.path().string()); }
     int filesInOutFolder() const {
@@ -131,7 +127,7 @@ protected:
     }
 
     testsupport::TempDir workspace_, out_;
-    std::unique_ptr<AudioDataManager> savedStore_;
+    AudioDataManager store_{QString::fromStdString(workspace_.file("ws"))};
     Document document_;
     AudioExportController controller_{FormatInfo::fromResource(),
                                       QString::fromStdString(workspace_.path().string())};

@@ -64,11 +64,8 @@ protected:
     }
 
     EditWindowControllerExportTest() {
-        savedStore_ = std::move(g_audioDataManage);
-        g_audioDataManage =
-            std::make_unique<AudioDataManager>(QString::fromStdString(workspace_.file("ws")));
-        window_ = std::make_unique<EditWindowController>(QStringLiteral("EditWindowController"),
-                                                         g_audioDataManage.get());
+        window_ =
+            std::make_unique<EditWindowController>(QStringLiteral("EditWindowController"), &store_);
         window_->mainWindow()->setWindowOpacity(1.0);
         window_->mainWindow()->resize(1000, 500);
         window_->mainWindow()->show();
@@ -78,11 +75,6 @@ protected:
         exporter->setFolderChooser(
             [this](QWidget*, auto done) { done(QString::fromStdString(out_.path().string())); });
     }
-    ~EditWindowControllerExportTest() override {
-        window_.reset();
-        g_audioDataManage = std::move(savedStore_);
-    }
-
     bool open(const QString& path) { return openAndWait(*window_, path); }
 
     SplitMarkInforManager& marks() {
@@ -90,7 +82,7 @@ protected:
     }
 
     testsupport::TempDir workspace_, out_;
-    std::unique_ptr<AudioDataManager> savedStore_;
+    AudioDataManager store_{QString::fromStdString(workspace_.file("ws"))};
     std::unique_ptr<EditWindowController> window_;
     QList<QUrl> revealed_;
 };
