@@ -27,9 +27,9 @@ constexpr int kProgressIntervalMs = 100;
 
 AudioConvertManager::AudioConvertManager()
     : movieFormat_(MusicConverter::defaultFormat()), formatInfo_(FormatInfo::fromResource()),
-      encodesInParallel_(
-          UserDefaultControl::preferenceValueForKeyDefault(kEncodeSegmentsInParallelKey, true)
-              .toBool()),
+      encodesInParallel_(UserDefaultControl::preferenceValueForKeyDefault(
+                             UserDefaultControl::kEncodeSegmentsInParallelKey, true)
+                             .toBool()),
       maxParallelEncodes_(std::max(1, int(std::thread::hardware_concurrency()))) {}
 
 AudioConvertManager::~AudioConvertManager() = default;

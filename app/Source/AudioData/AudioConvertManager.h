@@ -41,10 +41,6 @@ class AudioConvertManager {
 public:
     enum ConverterType : int32_t { Idle = -1, Rendering = 0, Splitting = 1, Finished = 2 };
 
-    // The user default that chooses parallel encoding (true unless set otherwise).
-    static inline const QString kEncodeSegmentsInParallelKey =
-        QStringLiteral("EncodeSegmentsInParallel");
-
     AudioConvertManager();
     ~AudioConvertManager();
     AudioConvertManager(const AudioConvertManager&) = delete;

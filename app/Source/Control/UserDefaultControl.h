@@ -9,6 +9,12 @@ class UserDefaultControl {
 public:
     UserDefaultControl() = delete;
 
+    // Whether the editor's export encodes its segments in parallel (true unless set otherwise).
+    static inline const QString kEncodeSegmentsInParallelKey =
+        QStringLiteral("EncodeSegmentsInParallel");
+    // The loudness the editor's export normalises each segment to, in LUFS; 0 for off.
+    static inline const QString kNormaliseLoudnessKey = QStringLiteral("ExportNormaliseLoudnessTo");
+
     // The stored value, or defaultValue itself when nothing is stored under the key.
     static QVariant preferenceValueForKeyDefault(const QString& key, const QVariant& defaultValue);
     // An invalid value removes the key; an empty key is ignored.

@@ -4,12 +4,12 @@
 #include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
+#include "Editor/Control/ExportSettingsController.h"
 #include "Editor/View/ExportSettingsView.h"
 #include "Window/FileChooser.h"
 #include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 
-#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -61,7 +61,10 @@ void AudioExportController::buildSettingsDialog() {
     layout->setSpacing(12);
     auto* title = new QLabel(QStringLiteral("Export the document, one file per segment:"), dialog);
     layout->addWidget(title);
-    accessoryView_ = new ExportSettingsView(formatInfoDic_, dialog);
+    accessoryView_ = new ExportSettingsView(QList<int>(LoudnessSettings::kPresetTargets.begin(),
+                                                       LoudnessSettings::kPresetTargets.end()),
+                                            dialog);
+    exportSettings_ = new ExportSettingsController(formatInfoDic_, accessoryView_);
     layout->addWidget(accessoryView_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
     QPushButton* choose =
@@ -71,6 +74,10 @@ void AudioExportController::buildSettingsDialog() {
     connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     connect(dialog, &QDialog::finished, this, &AudioExportController::settingsDidEnd);
+}
+
+ExportSettingsController* AudioExportController::exportSettings() const {
+    return exportSettings_;
 }
 
 void AudioExportController::exportAudio() {
@@ -114,11 +121,11 @@ void AudioExportController::chooseFolderWithDialog(QWidget* parent,
 }
 
 bool AudioExportController::exportToFolder(const QString& folder) {
-    if (folder.isEmpty() || workspace_.isEmpty() || isExporting() || !accessoryView_) return false;
-    convertManager_->setMovieFormat(accessoryView_->movieFormat());
-    convertManager_->setExportFormatNum(accessoryView_->exportFormatNum());
-    convertManager_->setEncodesInParallel(accessoryView_->parallelCheckBox()->isChecked());
-    convertManager_->setLoudness(accessoryView_->loudness());
+    if (folder.isEmpty() || workspace_.isEmpty() || isExporting() || !exportSettings_) return false;
+    convertManager_->setMovieFormat(exportSettings_->movieFormat());
+    convertManager_->setExportFormatNum(exportSettings_->exportFormatNum());
+    convertManager_->setEncodesInParallel(exportSettings_->encodesInParallel());
+    convertManager_->setLoudness(exportSettings_->loudness());
     // The worker reads copies: the marks belong to the UI thread.
     marks_ = delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
     length_ = delegate_ ? delegate_->getAudioLength() : 0.0;

@@ -19,6 +19,7 @@
 class AudioConvertManager;
 class AudioExportControllerDelegate;
 class CVFFMovie;
+class ExportSettingsController;
 class ExportSettingsView;
 
 class QWidget;
@@ -54,6 +55,7 @@ public:
     // Null once an owner window has taken the dialog down with it.
     QDialog* settingsDialog() const { return settingsDialog_; }
     ExportSettingsView* accessoryView() const { return accessoryView_; }
+    ExportSettingsController* exportSettings() const;
     WaittingAudioConvertWndController* progressWindow() const { return progressWindow_.get(); }
     void setFolderChooser(FolderChooser chooser) { folderChooser_ = std::move(chooser); }
     void setRevealer(Revealer revealer) { revealer_ = std::move(revealer); }
@@ -111,6 +113,8 @@ private:
     // Owned; while shown as a sheet the window is its Qt parent and may take it along.
     QPointer<QDialog> settingsDialog_;
     ExportSettingsView* accessoryView_ = nullptr;
+    // A child of the view.
+    QPointer<ExportSettingsController> exportSettings_;
     FolderChooser folderChooser_;
     Revealer revealer_;
     NoteShower noteShower_;

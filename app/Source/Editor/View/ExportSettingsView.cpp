@@ -1,17 +1,17 @@
 #include "Editor/View/ExportSettingsView.h"
 
-#include "AudioData/AudioConvertManager.h"
-#include "Control/UserDefaultControl.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-ExportSettingsView::ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent)
-    : QWidget(parent), formatInfoDic_(std::move(formatInfoDic)) {
+#include <algorithm>
+
+ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("accessoryView"));
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
@@ -29,18 +29,14 @@ ExportSettingsView::ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent
     bitRatePopButton_ = popUp(QStringLiteral("bitRatePopButton"), QStringLiteral("Bit Rate:"));
     parallelCheckBox_ = new QCheckBox(QStringLiteral("Encode segments in parallel"), this);
     parallelCheckBox_->setObjectName(QStringLiteral("parallelCheckBox"));
-    parallelCheckBox_->setChecked(UserDefaultControl::preferenceValueForKeyDefault(
-                                      AudioConvertManager::kEncodeSegmentsInParallelKey, true)
-                                      .toBool());
+    parallelCheckBox_->setChecked(true);
     form->addRow(QString(), parallelCheckBox_);
     loudnessPopButton_ = new QComboBox(this);
     loudnessPopButton_->setObjectName(QStringLiteral("loudnessPopButton"));
     loudnessPopButton_->addItem(QStringLiteral("Off"), 0);
-    for (int target : LoudnessSettings::kPresetTargets)
+    for (int target : loudnessTargets)
         loudnessPopButton_->addItem(QStringLiteral("%1 LUFS").arg(target), target);
-    const int target =
-        UserDefaultControl::preferenceValueForKeyDefault(kNormaliseLoudnessKey, 0).toInt();
-    loudnessPopButton_->setCurrentIndex(std::max(0, loudnessPopButton_->findData(target)));
+    loudnessPopButton_->setCurrentIndex(0);
     auto* loudnessRow = new QHBoxLayout;
     loudnessRow->addWidget(loudnessPopButton_);
     loudnessRow->addWidget(new QLabel(QStringLiteral("each segment on its own"), this));
@@ -50,63 +46,46 @@ ExportSettingsView::ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
 
-    // Each item carries its engine number, so a format missing from the table shifts no other.
-    for (int i = 0; i < FormatInfo::editorShortNames().size(); ++i)
-        if (const QString name = formatInfoDic_.editorFormatForNumber(i); !name.isEmpty())
-            formatSettingButton_->addItem(name, i);
     connect(formatSettingButton_, &QComboBox::currentIndexChanged, this,
-            [this] { changeExportFormatAction(); });
-    connect(parallelCheckBox_, &QCheckBox::toggled, this, [](bool on) {
-        UserDefaultControl::setPreferenceValueForKey(
-            on, AudioConvertManager::kEncodeSegmentsInParallelKey);
-    });
-    connect(loudnessPopButton_, &QComboBox::currentIndexChanged, this, [this] {
-        UserDefaultControl::setPreferenceValueForKey(loudnessPopButton_->currentData().toInt(),
-                                                     kNormaliseLoudnessKey);
-    });
-    formatSettingButton_->setCurrentIndex(0);
-    changeExportFormatAction();
+            [this] { emit formatChanged(formatSettingButton_->currentText()); });
+    connect(parallelCheckBox_, &QCheckBox::toggled, this,
+            &ExportSettingsView::encodesInParallelChanged);
+    connect(loudnessPopButton_, &QComboBox::currentIndexChanged, this,
+            [this] { emit loudnessTargetChanged(loudnessTarget()); });
 }
 
-LoudnessSettings ExportSettingsView::loudness() const {
-    LoudnessSettings loudness;
-    const int target = loudnessPopButton_->currentData().toInt();
-    if (target != 0) {
-        loudness.mode = LoudnessSettings::Mode::Normalise;
-        loudness.targetLufs = target;
+void ExportSettingsView::setFormats(const QList<std::pair<QString, int>>& formats) {
+    {
+        const QSignalBlocker blocker(formatSettingButton_);
+        formatSettingButton_->clear();
+        for (const auto& [name, number] : formats)
+            formatSettingButton_->addItem(name, number);
+        formatSettingButton_->setCurrentIndex(formats.isEmpty() ? -1 : 0);
     }
-    return loudness;
+    emit formatChanged(formatSettingButton_->currentText());
 }
 
-void ExportSettingsView::changeExportFormatAction() {
-    updateAllComboBoxesWithFormat(formatSettingButton_->currentText());
-}
-
-void ExportSettingsView::updateAllComboBoxesWithFormat(const QString& format) {
-    for (const char* key : {"SampleRate", "Channel", "BitRate"})
-        setPopButtonWithDic(popUpForKey(QLatin1String(key)),
-                            formatInfoDic_.getResultsDicFor(QLatin1String(key), format));
-}
-
-void ExportSettingsView::setPopButtonWithDic(QComboBox* popUp, const FormatInfo::Choices& choices) {
+void ExportSettingsView::setChoices(const QString& key, const QStringList& titles,
+                                    const QString& chosen) {
+    QComboBox* popUp = popUpForKey(key);
+    if (!popUp) return;
     popUp->clear();
-    popUp->addItems(choices.array);
-    popUp->setCurrentIndex(int(choices.array.indexOf(choices.defaultSelect)));
+    popUp->addItems(titles);
+    popUp->setCurrentIndex(int(titles.indexOf(chosen)));
     // A choice the format does not have (FLAC's bit rate) is shown as off, not as empty.
-    popUp->setEnabled(!choices.array.isEmpty());
-    for (QLabel* label : popUp->parentWidget()->findChildren<QLabel*>())
+    popUp->setEnabled(!titles.isEmpty());
+    for (QLabel* label : findChildren<QLabel*>())
         if (label->buddy() == popUp) label->setEnabled(popUp->isEnabled());
 }
 
-QString ExportSettingsView::getCodecWithFormat(const QString& format) const {
-    return formatInfoDic_.getCodecWithFormat(format);
+void ExportSettingsView::setEncodesInParallel(bool on) {
+    const QSignalBlocker blocker(parallelCheckBox_);
+    parallelCheckBox_->setChecked(on);
 }
 
-QVariant ExportSettingsView::getValueWithTypeFormat(const QString& key,
-                                                    const QString& format) const {
-    const QComboBox* popUp = popUpForKey(key);
-    if (!popUp || popUp->currentIndex() < 0) return {};
-    return formatInfoDic_.getValueWithTypeFormat(key, format, popUp->currentText());
+void ExportSettingsView::setLoudnessTarget(int lufs) {
+    const QSignalBlocker blocker(loudnessPopButton_);
+    loudnessPopButton_->setCurrentIndex(std::max(0, loudnessPopButton_->findData(lufs)));
 }
 
 QString ExportSettingsView::chosenFormat() const {
@@ -118,13 +97,13 @@ int32_t ExportSettingsView::exportFormatNum() const {
                                                     : formatSettingButton_->currentData().toInt();
 }
 
-CVFFMovieFileOutputFormat ExportSettingsView::movieFormat() const {
-    const QString format = chosenFormat();
-    auto titleOf = [](const QComboBox* popUp) {
-        return popUp->currentIndex() < 0 ? QString() : popUp->currentText();
-    };
-    return formatInfoDic_.movieFormatFor(format, titleOf(sampleRatePopButton_),
-                                         titleOf(channelsPopButton_), titleOf(bitRatePopButton_));
+QString ExportSettingsView::chosenTitle(const QString& key) const {
+    const QComboBox* popUp = popUpForKey(key);
+    return !popUp || popUp->currentIndex() < 0 ? QString() : popUp->currentText();
+}
+
+int ExportSettingsView::loudnessTarget() const {
+    return loudnessPopButton_->currentData().toInt();
 }
 
 QComboBox* ExportSettingsView::popUpForKey(const QString& key) const {

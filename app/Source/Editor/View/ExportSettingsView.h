@@ -1,31 +1,25 @@
 #pragma once
 
-#include "BatchConverter/BCControl/FormatInfo.h"
-#include "BatchConverter/BCControl/LoudnessSettings.h"
-
-#include "CVTypes.h"
-
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <QWidget>
 
 #include <cstdint>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
 
-// The export settings: the editor's output formats with the sample rate, channels and bit rate
-// each offers in the format table, whether segments are encoded in parallel, and the loudness
-// each segment is normalised to (kept in the user defaults). Changing the format resets the
-// three lists to that format's defaults. UI thread only.
+// The export settings: an output format, the sample rate, channels and bit rate it offers,
+// whether segments are encoded in parallel, and the loudness each segment is normalised to.
+// What the lists hold and what the choices mean is the controller's; the view tells each
+// change. UI thread only.
 class ExportSettingsView : public QWidget {
     Q_OBJECT
 public:
-    // The user default: the target in LUFS, 0 for off.
-    static inline const QString kNormaliseLoudnessKey = QStringLiteral("ExportNormaliseLoudnessTo");
-
-    explicit ExportSettingsView(FormatInfo formatInfoDic, QWidget* parent = nullptr);
+    // The loudness targets offered besides off, in LUFS.
+    explicit ExportSettingsView(const QList<int>& loudnessTargets, QWidget* parent = nullptr);
 
     QComboBox* formatSettingButton() const { return formatSettingButton_; }
     QComboBox* sampleRatePopButton() const { return sampleRatePopButton_; }
@@ -34,26 +28,32 @@ public:
     QCheckBox* parallelCheckBox() const { return parallelCheckBox_; }
     QComboBox* loudnessPopButton() const { return loudnessPopButton_; }
 
-    void changeExportFormatAction();
-    void updateAllComboBoxesWithFormat(const QString& format);
-    static void setPopButtonWithDic(QComboBox* popUp, const FormatInfo::Choices& choices);
-    QString getCodecWithFormat(const QString& format) const;
-    // The value behind the title chosen in the list of `key` ("SampleRate", "Channel",
-    // "BitRate"); invalid for another key or when there is none.
-    QVariant getValueWithTypeFormat(const QString& key, const QString& format) const;
+    // The formats by name, each with its engine number; the first is chosen.
+    void setFormats(const QList<std::pair<QString, int>>& formats);
+    // Fills the list of `key` ("SampleRate", "Channel", "BitRate") with `titles`, `chosen`
+    // selected; a list without titles is shown as off, with its label.
+    void setChoices(const QString& key, const QStringList& titles, const QString& chosen);
+    // Set without telling: these are the stored choices. A target the list does not offer
+    // shows as off.
+    void setEncodesInParallel(bool on);
+    void setLoudnessTarget(int lufs);
 
-    // The chosen format's name and its engine number (FormatInfo::editorFormatForNumber); -1
-    // when the table offers none.
+    // The chosen format's name and engine number; -1 when there is none.
     QString chosenFormat() const;
     int32_t exportFormatNum() const;
-    // The output record for the choices: 0 or no name for what is missing.
-    CVFFMovieFileOutputFormat movieFormat() const;
-    LoudnessSettings loudness() const;
+    // The title chosen in the list of `key`; empty when it has none or for another key.
+    QString chosenTitle(const QString& key) const;
+    // In LUFS, 0 for off.
+    int loudnessTarget() const;
+
+signals:
+    void formatChanged(const QString& format);
+    void encodesInParallelChanged(bool on);
+    void loudnessTargetChanged(int lufs);
 
 private:
     QComboBox* popUpForKey(const QString& key) const;
 
-    FormatInfo formatInfoDic_;
     QComboBox* formatSettingButton_ = nullptr;
     QComboBox* sampleRatePopButton_ = nullptr;
     QComboBox* channelsPopButton_ = nullptr;

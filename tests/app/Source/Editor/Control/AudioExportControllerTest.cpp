@@ -10,6 +10,7 @@
 #include "Control/UserDefaultControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
+#include "Editor/Control/ExportSettingsController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
 #include "Editor/Model/AudioReferenceList.h"
@@ -206,7 +207,7 @@ TEST_F(AudioExportControllerTest, ExportsEachSegmentOfBothEditedChannels) {
     for (const auto& entry : std::filesystem::directory_iterator(workspace_.path()))
         EXPECT_FALSE(entry.path().filename().string().starts_with("audiotemp_"));
     EXPECT_FALSE(UserDefaultControl::preferenceValueForKeyDefault(
-                     AudioConvertManager::kEncodeSegmentsInParallelKey, true)
+                     UserDefaultControl::kEncodeSegmentsInParallelKey, true)
                      .toBool())
         << "the choice is kept in the user defaults";
 }
@@ -234,7 +235,7 @@ TEST_F(AudioExportControllerTest, NormalisesEachSegmentAndTellsWhatItCouldNot) {
     EXPECT_TRUE(notes[0].startsWith(files[1].fileName() + ": left as it is: shorter than 0.4 s"))
         << notes[0].toStdString();
     EXPECT_EQ(UserDefaultControl::preferenceValueForKeyDefault(
-                  ExportSettingsView::kNormaliseLoudnessKey, 0)
+                  UserDefaultControl::kNormaliseLoudnessKey, 0)
                   .toInt(),
               -16);
     settings->loudnessPopButton()->setCurrentText("Off");
@@ -254,23 +255,24 @@ TEST_F(AudioExportControllerTest, SettingsOfferTheEditorFormatsWithTheirDefaults
     EXPECT_EQ(view->bitRatePopButton()->currentText(), "192 kbps");
     view->bitRatePopButton()->setCurrentText("128 kbps");
     view->sampleRatePopButton()->setCurrentText("22050 Hz");
-    CVFFMovieFileOutputFormat record = view->movieFormat();
+    ExportSettingsController* settings = controller_.exportSettings();
+    CVFFMovieFileOutputFormat record = settings->movieFormat();
     EXPECT_EQ(record.audio_bitrate, 128000);
     EXPECT_EQ(record.sample_rate, 22050);
     EXPECT_EQ(cv_get_channel_layout_nb_channels(record.channel_layout), 2);
 
     format->setCurrentIndex(8); // FLAC: no bit rates
-    EXPECT_EQ(view->exportFormatNum(), 8);
+    EXPECT_EQ(settings->exportFormatNum(), 8);
     EXPECT_EQ(view->bitRatePopButton()->count(), 0);
     EXPECT_FALSE(view->bitRatePopButton()->isEnabled()) << "off, not an empty choice";
     for (QLabel* label : view->findChildren<QLabel*>())
         if (label->buddy() == view->bitRatePopButton()) EXPECT_FALSE(label->isEnabled());
-    EXPECT_EQ(view->movieFormat().audio_bitrate, 0);
+    EXPECT_EQ(settings->movieFormat().audio_bitrate, 0);
     format->setCurrentIndex(0);
     EXPECT_TRUE(view->bitRatePopButton()->isEnabled());
     EXPECT_EQ(view->bitRatePopButton()->currentText(), "192 kbps");
     EXPECT_EQ(view->sampleRatePopButton()->currentText(), "44100 Hz");
-    EXPECT_EQ(view->getValueWithTypeFormat("Nothing", format->currentText()), QVariant());
+    EXPECT_EQ(settings->getValueWithTypeFormat("Nothing", format->currentText()), QVariant());
 }
 
 TEST_F(AudioExportControllerTest, TheSheetStopsAt98PercentUntilItCloses) {
