@@ -8,7 +8,6 @@
 #include <memory>
 
 class CVFFMovie;
-class MediaDataView;
 
 // One source file of the batch converter. Plain data; the source list owns it.
 struct MediaData {
@@ -18,8 +17,6 @@ struct MediaData {
     QString name; // the file name with its extension
     CVTime duration = 0;
     QImage previewImage;
-    // Open only while the record is previewed; null otherwise.
-    std::shared_ptr<CVFFMovie> movie;
     bool isSelected = false;
     QImage draggedImage;
     QString outputPath;
@@ -28,7 +25,6 @@ struct MediaData {
     QString note;
     // Why the last batch did not convert it; empty when it did or was not asked to.
     QString failedReason;
-    MediaDataView* mediaDataView = nullptr; // the row showing it; the list view owns it
 
     double seconds() const { return cv_ff_time_to_double(duration); }
 

@@ -1,11 +1,10 @@
 #include "BatchConverter/BCView/BCSourceTableView.h"
 
 #include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCView/BCSourceTableViewDelegate.h"
 #include "BatchConverter/BCView/InsertLineView.h"
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/BCView/SuggestionView.h"
-#include "BatchConverter/Controller/AudioConvertWindowController.h"
-#include "BatchConverter/Controller/BCSourceViewController.h"
 
 #include <QCursor>
 #include <QDrag>
@@ -33,8 +32,8 @@ QByteArray archiveIndexes(const QList<int>& indexes) {
 
 } // namespace
 
-BCSourceTableView::BCSourceTableView(BCSourceViewController* controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+BCSourceTableView::BCSourceTableView(BCSourceTableViewDelegate* delegate, QWidget* parent)
+    : QWidget(parent), delegate_(delegate) {
     lineView_ = new InsertLineView(this);
     lineView_->setGeometry(lineViewFrame().toRect());
     setAcceptDrops(true);
@@ -42,16 +41,17 @@ BCSourceTableView::BCSourceTableView(BCSourceViewController* controller, QWidget
 }
 
 const std::vector<std::shared_ptr<MediaData>>& BCSourceTableView::sourceArray() const {
-    return controller_->sourceArray();
+    return delegate_->sourceArray();
 }
 
-AudioConvertWindowController* BCSourceTableView::convertWindow() const {
-    return controller_ ? controller_->delegate() : nullptr;
+MediaDataView* BCSourceTableView::addRow(MediaData* media) {
+    auto* row = new MediaDataView(media, this);
+    rows_.insert(media, row);
+    return row;
 }
 
 bool BCSourceTableView::isLargeMode() const {
-    AudioConvertWindowController* window = convertWindow();
-    return !window || window->isLargeMode();
+    return delegate_->isLargeMode();
 }
 
 QRect BCSourceTableView::rowFrame(int index) const {
@@ -77,20 +77,20 @@ void BCSourceTableView::layoutMeidaViews() {
     adjustSelfFrame();
     const auto& records = sourceArray();
     for (size_t i = 0; i < records.size(); ++i) {
-        MediaDataView* row = records[i]->mediaDataView;
+        MediaDataView* row = rowOf(records[i].get());
         if (!row) continue;
         if (records[i]->isSelected) row->raise();
         row->animateToFrame(rowFrame(static_cast<int>(i)));
     }
     moveLineAway();
-    controller_->endImportSheet();
-    controller_->flushSourceCountAndSelection();
+    delegate_->endImportSheet();
+    delegate_->flushSourceCountAndSelection();
 }
 
 void BCSourceTableView::resizeEvent(QResizeEvent*) {
     const auto& records = sourceArray();
     for (size_t i = 0; i < records.size(); ++i)
-        if (MediaDataView* row = records[i]->mediaDataView) {
+        if (MediaDataView* row = rowOf(records[i].get())) {
             const QRect frame = rowFrame(static_cast<int>(i));
             if (row->moveAnimation()->state() == QAbstractAnimation::Running)
                 row->animateToFrame(frame);
@@ -138,15 +138,13 @@ void BCSourceTableView::deleteIndexes(const QList<int>& indexes) {
     for (int i : indexes) {
         if (i < 0 || i >= static_cast<int>(records.size())) continue;
         MediaData* media = records[i].get();
-        if (MediaDataView* row = media->mediaDataView) {
-            row->stopMedia(media);
+        if (MediaDataView* row = rows_.take(media)) {
             row->hide();
             row->deleteLater();
-            media->mediaDataView = nullptr;
         }
         noted.push_back(media);
     }
-    controller_->removeRecords(noted);
+    delegate_->removeRecords(noted);
     moveLineAway();
     layoutMeidaViews();
 }
@@ -155,7 +153,7 @@ void BCSourceTableView::moveIndexesToInsertIndex(const QList<int>& indexes, qint
     const auto n = static_cast<qint64>(sourceArray().size());
     const qint64 k =
         std::count_if(indexes.begin(), indexes.end(), [&](int i) { return i < insertIndex; });
-    controller_->moveRecords(indexes, std::clamp<qint64>(insertIndex, 0, n) - k);
+    delegate_->moveRecords(indexes, std::clamp<qint64>(insertIndex, 0, n) - k);
     layoutMeidaViews();
 }
 
@@ -207,12 +205,12 @@ void BCSourceTableView::drawNumAtRectWithIntFontSize(QPainter& p, const QRectF& 
 void BCSourceTableView::deselectAll() {
     for (const auto& media : sourceArray()) {
         media->isSelected = false;
-        if (media->mediaDataView) media->mediaDataView->update();
+        if (MediaDataView* row = rowOf(media.get())) row->update();
     }
 }
 
 void BCSourceTableView::flushSourceCountAndSelection() {
-    controller_->flushSourceCountAndSelection();
+    delegate_->flushSourceCountAndSelection();
 }
 
 void BCSourceTableView::mousePressEvent(QMouseEvent* event) {
@@ -255,7 +253,7 @@ void BCSourceTableView::startMove(MediaDataView* row, const QPointF& point) {
 }
 
 void BCSourceTableView::addFilesToSource(const QStringList& paths) {
-    controller_->importPaths(paths, true);
+    delegate_->importPaths(paths, true);
 }
 
 void BCSourceTableView::dragEnterEvent(QDragEnterEvent* event) {

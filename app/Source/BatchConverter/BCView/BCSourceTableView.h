@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QWidget>
@@ -8,8 +9,7 @@
 #include <vector>
 
 struct MediaData;
-class AudioConvertWindowController;
-class BCSourceViewController;
+class BCSourceTableViewDelegate;
 class InsertLineView;
 class MediaDataView;
 class QScrollArea;
@@ -18,18 +18,20 @@ class SuggestionView;
 // The batch list: one tall view in a scroll area with a row view per record, laid out top down
 // (row i at gapH + i × (gapH + mediaH)). It selects with its rows, moves selected rows by
 // dragging, deletes rows dragged out of the scroll area, and takes files dropped from the
-// desktop (text/uri-list), showing where they will go. UI thread only.
+// desktop (text/uri-list), showing where they will go. The rows are its children; the records
+// they show are the delegate's. UI thread only.
 class BCSourceTableView : public QWidget {
     Q_OBJECT
 public:
     static const char* const kMediaDataIndexType;
 
-    BCSourceTableView(BCSourceViewController* controller, QWidget* parent = nullptr);
+    BCSourceTableView(BCSourceTableViewDelegate* delegate, QWidget* parent = nullptr);
 
-    BCSourceViewController* controller() const { return controller_; }
-    // The window the list belongs to; null without one.
-    AudioConvertWindowController* convertWindow() const;
     const std::vector<std::shared_ptr<MediaData>>& sourceArray() const;
+    // A new row for `media`, not laid out yet; its record must outlive it.
+    MediaDataView* addRow(MediaData* media);
+    // The row showing `media`; null when none does.
+    MediaDataView* rowOf(const MediaData* media) const { return rows_.value(media); }
     bool isLargeMode() const;
     void setScrollView(QScrollArea* scrollView) { scrollView_ = scrollView; }
     void setSuggestionView(SuggestionView* view) { suggestionView_ = view; }
@@ -50,7 +52,7 @@ public:
     qint64 getIndexOfMouseUpPoint(const QPointF& point) const;
     QList<int> getSeletedIndexset() const;
     void deleteSelectedItems();
-    // Removes the records at the ascending `indexes`, stopping their previews.
+    // Removes the records at the ascending `indexes` with their rows.
     void deleteIndexes(const QList<int>& indexes);
     // Moves the records at the ascending `indexes` to stand, in order, where `insertIndex`
     // pointed before they were taken out.
@@ -83,7 +85,8 @@ private:
     void moveLineAway();
     float period() const { return gapH_ + mediaH_; }
 
-    BCSourceViewController* controller_;
+    BCSourceTableViewDelegate* delegate_;
+    QHash<const MediaData*, MediaDataView*> rows_;
     QScrollArea* scrollView_ = nullptr;
     SuggestionView* suggestionView_ = nullptr;
     InsertLineView* lineView_ = nullptr;

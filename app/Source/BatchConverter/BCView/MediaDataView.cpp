@@ -1,10 +1,9 @@
 #include "BatchConverter/BCView/MediaDataView.h"
 
 #include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCView/BCHelperFunc.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
-#include "BatchConverter/BCView/PlayPauseView.h"
 #include "BatchConverter/BCView/ThumbnailView.h"
-#include "BatchConverter/Controller/BCHelperFunc.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -17,7 +16,7 @@ MediaDataView::MediaDataView(MediaData* media, BCSourceTableView* table)
     moveAnimation_ = new QPropertyAnimation(this, "geometry", this);
     moveAnimation_->setDuration(200);
     moveAnimation_->setEasingCurve(QEasingCurve::OutCubic);
-    thumbnailView_ = new ThumbnailView(media, table ? table->convertWindow() : nullptr, this);
+    thumbnailView_ = new ThumbnailView(media, this);
     lastTimeMode_ = isLargeMode();
     thumbnailAnimation_ = new QPropertyAnimation(thumbnailView_, "geometry", this);
     thumbnailAnimation_->setDuration(200);
@@ -194,12 +193,4 @@ void MediaDataView::mouseReleaseEvent(QMouseEvent* event) {
 
 void MediaDataView::setDraggedImage() {
     if (media_) media_->draggedImage = grab().toImage();
-}
-
-void MediaDataView::playMedia(MediaData* media) {
-    thumbnailView_->playPauseView()->playAudio(media);
-}
-
-void MediaDataView::stopMedia(MediaData* media) {
-    thumbnailView_->playPauseView()->stopAudio(media);
 }

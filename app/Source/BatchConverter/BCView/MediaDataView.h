@@ -35,8 +35,6 @@ public:
     void updateMode();
 
     void setDraggedImage();
-    void playMedia(MediaData* media);
-    void stopMedia(MediaData* media);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,17 +1,9 @@
 #include "BatchConverter/BCView/PlayPauseView.h"
 
-#include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCView/MediaDataView.h"
-#include "BatchConverter/BCView/ThumbnailView.h"
-#include "BatchConverter/Controller/AudioConvertWindowController.h"
-#include "BatchConverter/Controller/BCConvertViewController.h"
-#include "BatchConverter/Controller/BCSourceViewController.h"
-
-#include "CVFFMovie.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -26,23 +18,20 @@ QColor black(float alpha) {
 
 } // namespace
 
-PlayPauseView::PlayPauseView(MediaData* media, AudioConvertWindowController* window,
-                             QWidget* parent)
-    : QWidget(parent), media_(media), window_(window) {
+PlayPauseView::PlayPauseView(const MediaDataView* row, QWidget* parent)
+    : QWidget(parent), row_(row) {
     setAttribute(Qt::WA_Hover);
     setGeometry(0, 0, 45, 45);
 }
 
 bool PlayPauseView::isLargeMode() const {
-    return !window_ || window_->isLargeMode();
+    return !row_ || row_->isLargeMode();
 }
 
-bool PlayPauseView::isTimerRunning() const {
-    return playTimer_ && playTimer_->isActive();
-}
-
-double PlayPauseView::timeLength() const {
-    return media_ ? media_->seconds() : 0.0;
+void PlayPauseView::showPlaying(bool playing, float endingAngle) {
+    isPlay_ = playing;
+    currentEndingAngle_ = endingAngle;
+    update();
 }
 
 QRectF PlayPauseView::playPauseRect() const {
@@ -164,75 +153,5 @@ void PlayPauseView::mousePressEvent(QMouseEvent* event) {
         event->ignore(); // the tile and its row take it: selection and moves
         return;
     }
-    isPlay_ = !isPlay_;
-    if (isPlay_)
-        playAudio(media_);
-    else
-        stopAudio(media_);
-}
-
-PlayPauseView* PlayPauseView::controlOf(MediaData* media) {
-    if (!media || !media->mediaDataView) return nullptr;
-    return media->mediaDataView->thumbnailView()->playPauseView();
-}
-
-void PlayPauseView::playAudio(MediaData* m) {
-    if (!m) return;
-    PlayPauseView* control = controlOf(m);
-    if (control) control->isPlay_ = true;
-    if (BCSourceViewController* source = window_ ? window_->sourceViewController() : nullptr)
-        for (const auto& other : source->sourceArray())
-            if (other.get() != m && other->movie) stopAudio(other.get());
-    BCConvertViewController* convert = window_ ? window_->convertViewController() : nullptr;
-    if (convert) convert->setCurrentPlayMedia(m);
-    if (!m->movie) m->movie = std::make_shared<CVFFMovie>();
-    m->movie->open(m->path.toStdString());
-    m->movie->setCurrentTime(0);
-    m->movie->play();
-    if (!control) return;
-    control->currentEndingAngle_ = 89.99f;
-    control->currentPlayTime_ = static_cast<float>(control->timeLength());
-    control->stopTimer();
-    control->playTimer_ = new QTimer(control);
-    control->playTimer_->setInterval(kTickMs);
-    connect(control->playTimer_, &QTimer::timeout, control, &PlayPauseView::showPlayAnimation);
-    control->playTimer_->start();
-    control->update();
-}
-
-void PlayPauseView::stopAudio(MediaData* m) {
-    if (!m) return;
-    BCConvertViewController* convert = window_ ? window_->convertViewController() : nullptr;
-    if (convert && convert->currentPlayMedia() == m) convert->setCurrentPlayMedia(nullptr);
-    if (PlayPauseView* control = controlOf(m)) {
-        control->isPlay_ = false;
-        control->stopTimer();
-        control->update();
-    }
-    if (m->movie) {
-        m->movie->stop();
-        m->movie->setCurrentTime(0);
-        m->movie.reset();
-    }
-}
-
-void PlayPauseView::stopTimer() {
-    if (!playTimer_) return;
-    playTimer_->stop();
-    playTimer_->deleteLater();
-    playTimer_ = nullptr;
-}
-
-void PlayPauseView::showPlayAnimation() {
-    currentPlayTime_ -= 0.1f;
-    const double length = timeLength();
-    const float step = length > 0 ? static_cast<float>(360.0 / length * 0.1) : 360.0f;
-    currentEndingAngle_ -= step;
-    if (currentEndingAngle_ <= 0) currentEndingAngle_ += 360;
-    if (currentPlayTime_ <= 0.1f) {
-        stopTimer();
-        isPlay_ = false;
-        stopAudio(media_);
-    }
-    update();
+    emit playPauseClicked();
 }

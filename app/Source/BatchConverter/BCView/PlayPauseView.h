@@ -3,37 +3,33 @@
 #include <QPainterPath>
 #include <QWidget>
 
-class AudioConvertWindowController;
-struct MediaData;
-class QTimer;
+class MediaDataView;
 
-// The round play/pause control over a row's thumbnail. Hovering shows it; clicking its disc
-// plays the record from the start through the sound server, with a countdown wedge in large
-// rows. One record plays at a time: starting one stops the others. UI thread only.
+// The round play/pause control over a row's thumbnail. Hovering shows it; a click on its disc
+// asks for the record to be played or stopped. Whether it shows playing, and the countdown
+// wedge of large rows, is set by the preview player. UI thread only.
 class PlayPauseView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kTickMs = 100;
+    // Where the wedge starts and a stopped control rests: straight up, in degrees.
+    static constexpr float kStartAngle = 89.99f;
 
-    // `window` (not owned, may be null) holds the list mode and the other records.
-    PlayPauseView(MediaData* media, AudioConvertWindowController* window, QWidget* parent);
+    // `row` (not owned, may be null) tells whether rows are drawn large.
+    PlayPauseView(const MediaDataView* row, QWidget* parent);
 
-    MediaData* media() const { return media_; }
     bool isPlay() const { return isPlay_; }
     bool isMouseEntered() const { return isMouseEntered_; }
     float currentEndingAngle() const { return currentEndingAngle_; }
-    float currentPlayTime() const { return currentPlayTime_; }
     const QPainterPath& mouseClickBezierPath() const { return mouseClickBezierPath_; }
-    bool isTimerRunning() const;
 
-    void playAudio(MediaData* media);
-    void stopAudio(MediaData* media);
-    // One countdown tick.
-    void showPlayAnimation();
-    double timeLength() const;
+    // Shows the control playing, its wedge ending at `endingAngle` (degrees), or stopped.
+    void showPlaying(bool playing, float endingAngle = kStartAngle);
     // The 45-point square the drawing is laid out on, centred on the control.
     QRectF playPauseRect() const;
     bool isLargeMode() const;
+
+signals:
+    void playPauseClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,15 +42,10 @@ private:
     void drawSmall(QPainter& p, float alpha);
     void drawPlayOrPause(QPainter& p, const QRectF& rd, float alpha, qreal pauseInsetX,
                          qreal pauseInsetY, qreal playShift, qreal playInset);
-    static PlayPauseView* controlOf(MediaData* media);
-    void stopTimer();
 
-    MediaData* media_;
-    AudioConvertWindowController* window_;
+    const MediaDataView* row_;
     bool isMouseEntered_ = false;
     bool isPlay_ = false;
     QPainterPath mouseClickBezierPath_;
-    QTimer* playTimer_ = nullptr;
-    float currentEndingAngle_ = 89.99f; // degrees
-    float currentPlayTime_ = 0.0f;      // seconds left
+    float currentEndingAngle_ = kStartAngle; // degrees
 };

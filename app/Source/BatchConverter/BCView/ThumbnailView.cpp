@@ -1,14 +1,13 @@
 #include "BatchConverter/BCView/ThumbnailView.h"
 
 #include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/BCView/PlayPauseView.h"
 
 #include <QPainter>
 
-ThumbnailView::ThumbnailView(MediaData* media, AudioConvertWindowController* window,
-                             QWidget* parent)
-    : QWidget(parent), media_(media) {
-    playPauseView_ = new PlayPauseView(media, window, this);
+ThumbnailView::ThumbnailView(MediaData* media, MediaDataView* row) : QWidget(row), media_(media) {
+    playPauseView_ = new PlayPauseView(row, this);
 }
 
 void ThumbnailView::paintEvent(QPaintEvent*) {

@@ -2,16 +2,16 @@
 
 #include <QWidget>
 
-class AudioConvertWindowController;
 struct MediaData;
+class MediaDataView;
 class PlayPauseView;
 
 // The record's preview picture in its row, with the preview control over it.
 class ThumbnailView : public QWidget {
     Q_OBJECT
 public:
-    // `window` (may be null) is handed to the preview control.
-    ThumbnailView(MediaData* media, AudioConvertWindowController* window, QWidget* parent);
+    // `row` (may be null) tells the preview control its size.
+    ThumbnailView(MediaData* media, MediaDataView* row);
 
     MediaData* media() const { return media_; }
     PlayPauseView* playPauseView() const { return playPauseView_; }

@@ -4,8 +4,10 @@
 #include "BatchConverter/BCView/BCSourceTableView.h"
 #include "BatchConverter/BCView/FullWindowConvertView.h"
 #include "BatchConverter/BCView/MediaDataView.h"
+#include "BatchConverter/BCView/ThumbnailView.h"
 #include "BatchConverter/Controller/BCConvertViewController.h"
 #include "BatchConverter/Controller/BCFormatViewController.h"
+#include "BatchConverter/Controller/BCPreviewPlayer.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
 #include "Control/FileManagerReveal.h"
 #include "View/NamedImage.h"
@@ -37,6 +39,12 @@ AudioConvertWindowController::AudioConvertWindowController(const QString& worksp
     mainWindow()->resize(820, 560);
     auto* body = mainWindow()->findChild<QWidget*>(QStringLiteral("BatchConverterBody"));
 
+    previewPlayer_ = std::make_unique<BCPreviewPlayer>([this](const MediaData* media) {
+        MediaDataView* row = sourceViewController_
+                                 ? sourceViewController_->sourceTableView()->rowOf(media)
+                                 : nullptr;
+        return row ? row->thumbnailView()->playPauseView() : nullptr;
+    });
     convertViewController_ = std::make_unique<BCConvertViewController>(this, workspace);
     resultLine_ = new ResultLineView(mainWindow());
     mainWindow()->statusBar()->addPermanentWidget(resultLine_, 1);
@@ -153,9 +161,9 @@ void AudioConvertWindowController::smallMediaViewAction() {
 
 void AudioConvertWindowController::flushMediaView() {
     for (const auto& media : sourceViewController_->sourceArray())
-        if (media->mediaDataView) {
-            media->mediaDataView->updateMode();
-            media->mediaDataView->update();
+        if (MediaDataView* row = sourceViewController_->sourceTableView()->rowOf(media.get())) {
+            row->updateMode();
+            row->update();
         }
 }
 
@@ -196,7 +204,7 @@ void AudioConvertWindowController::performMenuCommand(MenuCommand command) {
 }
 
 bool AudioConvertWindowController::windowShouldClose() {
-    convertViewController_->stopCurrentPlayMedia();
+    previewPlayer_->stop();
     if (convertViewController_->isConverting()) {
         PromptHook::Question warning;
         warning.text =

@@ -6,6 +6,7 @@
 
 class BCConvertViewController;
 class BCFormatViewController;
+class BCPreviewPlayer;
 class BCSourceViewController;
 class QPushButton;
 class ResultLineView;
@@ -39,6 +40,7 @@ public:
     BCSourceViewController* sourceViewController() const { return sourceViewController_.get(); }
     BCFormatViewController* formatViewController() const { return formatViewController_.get(); }
     BCConvertViewController* convertViewController() const { return convertViewController_.get(); }
+    BCPreviewPlayer* previewPlayer() const { return previewPlayer_.get(); }
     // What the last batch converted and where.
     ResultLineView* resultLine() const { return resultLine_; }
     QPushButton* bigMediaViewButton() const { return bigMediaViewButton_; }
@@ -64,6 +66,8 @@ private:
     void updateModeButtons();
 
     AudioConvertWindowControllerDelegate* delegate_ = nullptr;
+    // Before the panes, which reach it from their first refresh on.
+    std::unique_ptr<BCPreviewPlayer> previewPlayer_;
     // The convert pane comes first: the source pane's first refresh reaches it.
     std::unique_ptr<BCConvertViewController> convertViewController_;
     ResultLineView* resultLine_ = nullptr;

@@ -4,6 +4,7 @@
 #include "BatchConverter/BCControl/Float2PercentTransformer.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCView/BCPaneBgView.h"
+#include "BatchConverter/BCView/BCSourceTableView.h"
 #include "BatchConverter/BCView/ConvertProgressBgView.h"
 #include "BatchConverter/BCView/ConvertProgressView.h"
 #include "BatchConverter/BCView/CustomButton.h"
@@ -12,6 +13,7 @@
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCFormatViewController.h"
+#include "BatchConverter/Controller/BCPreviewPlayer.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
 #include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
@@ -19,10 +21,10 @@
 #include "Control/Workspace.h"
 #include "Window/FileChooser.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -186,6 +188,11 @@ BCFormatViewController* BCConvertViewController::formatViewController() const {
     return delegate_ ? delegate_->formatViewController() : nullptr;
 }
 
+MediaDataView* BCConvertViewController::rowOf(const MediaData* media) const {
+    BCSourceViewController* source = sourceViewController();
+    return source ? source->sourceTableView()->rowOf(media) : nullptr;
+}
+
 bool BCConvertViewController::convertButtonEnable() const {
     BCSourceViewController* source = sourceViewController();
     return source && !source->sourceArray().empty();
@@ -237,7 +244,7 @@ void BCConvertViewController::convertAction() {
     BCFormatViewController* format = formatViewController();
     if (!source || !format || source->sourceArray().empty() || isBatchRunning()) return;
     joinWorker();
-    stopCurrentPlayMedia();
+    if (delegate_) delegate_->previewPlayer()->stop();
     openFullConvertingView();
 
     medias_.clear();
@@ -245,9 +252,9 @@ void BCConvertViewController::convertAction() {
     for (const auto& media : source->sourceArray()) {
         media->note.clear();
         media->failedReason.clear();
-        if (media->mediaDataView) {
-            media->mediaDataView->setToolTip(QString());
-            media->mediaDataView->update();
+        if (MediaDataView* row = rowOf(media.get())) {
+            row->setToolTip(QString());
+            row->update();
         }
         medias_.push_back(media);
         sources.push_back({media->path, media->name, media->seconds()});
@@ -308,9 +315,9 @@ void BCConvertViewController::batchFinished() {
         media->outputPath = result.outputPath;
         media->note = result.note;
         media->failedReason = fails ? result.error : QString();
-        if (media->mediaDataView) {
-            media->mediaDataView->setToolTip(fails ? media->failedReason : media->note);
-            media->mediaDataView->update();
+        if (MediaDataView* row = rowOf(media.get())) {
+            row->setToolTip(fails ? media->failedReason : media->note);
+            row->update();
         }
     }
     QString summary = QStringLiteral("%1 converted, %2 failed").arg(converted).arg(failed);
@@ -361,26 +368,6 @@ void BCConvertViewController::showConvertedFilesInFinder() {
             if (!media->outputPath.isEmpty() && QFileInfo::exists(media->outputPath))
                 paths << media->outputPath;
     if (revealFiles) revealFiles(paths);
-}
-
-void BCConvertViewController::stopCurrentPlayMedia() {
-    if (currentPlayMedia_ && currentPlayMedia_->mediaDataView)
-        currentPlayMedia_->mediaDataView->stopMedia(currentPlayMedia_);
-    currentPlayMedia_ = nullptr;
-}
-
-void BCConvertViewController::playpauseCurrentSelectionAudio() {
-    if (currentPlayMedia_) {
-        stopCurrentPlayMedia();
-        return;
-    }
-    if (BCSourceViewController* source = sourceViewController())
-        for (const auto& media : source->sourceArray())
-            if (media->isSelected && media->mediaDataView) {
-                media->mediaDataView->playMedia(media.get());
-                return;
-            }
-    QApplication::beep();
 }
 
 void BCConvertViewController::openOutputPathAction() {

@@ -19,6 +19,7 @@ class BCFormatViewController;
 class BCSourceViewController;
 class ConvertProgressView;
 class CustomButton;
+class MediaDataView;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -29,9 +30,8 @@ class QWidget;
 
 // The converter's convert pane: the output folder, the Convert button, and the batch itself,
 // run on a worker thread (one engine per core when "Convert files in parallel" is on) behind
-// an overlay that covers the whole window with a label, a progress bar and Cancel. It also
-// knows the one record whose preview plays. UI thread only; the batch's worker hands back with
-// queued calls.
+// an overlay that covers the whole window with a label, a progress bar and Cancel. UI thread
+// only; the batch's worker hands back with queued calls.
 class BCConvertViewController : public QObject {
     Q_OBJECT
 public:
@@ -66,15 +66,11 @@ public:
     int finishedCount() const { return finishedCount_; }
     int totalConvertCount() const { return totalConvertCount_; }
     float convertPercent() const { return convertPercent_; }
-    MediaData* currentPlayMedia() const { return currentPlayMedia_; }
-    void setCurrentPlayMedia(MediaData* media) { currentPlayMedia_ = media; }
 
     void convertAction();
     void changeProgress();
     void setConvertingLabelString();
     void canvelConvertAction();
-    void stopCurrentPlayMedia();
-    void playpauseCurrentSelectionAudio();
     void openOutputPathAction();
     void changeOutputPathAction();
     void showConvertedFilesInFinder();
@@ -105,6 +101,8 @@ private:
 
     BCSourceViewController* sourceViewController() const;
     BCFormatViewController* formatViewController() const;
+    // The row showing `media`; null when none does.
+    MediaDataView* rowOf(const MediaData* media) const;
 
     AudioConvertWindowController* delegate_;
     QString workspace_;
@@ -129,7 +127,6 @@ private:
     int finishedCount_ = 0;
     int totalConvertCount_ = 0;
     float convertPercent_ = 0.0f;
-    MediaData* currentPlayMedia_ = nullptr;
     QString lastSummary_;
     QStringList lastWritten_;
 };

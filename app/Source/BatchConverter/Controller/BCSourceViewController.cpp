@@ -4,13 +4,17 @@
 #include "BatchConverter/BCView/BCPaneBgView.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
 #include "BatchConverter/BCView/MediaDataView.h"
+#include "BatchConverter/BCView/PlayPauseView.h"
 #include "BatchConverter/BCView/SuggestionView.h"
+#include "BatchConverter/BCView/ThumbnailView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCConvertViewController.h"
+#include "BatchConverter/Controller/BCPreviewPlayer.h"
 #include "View/NamedImage.h"
 #include "Window/FileChooser.h"
 #include "WndController/PromptHook.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -36,8 +40,6 @@ BCSourceViewController::~BCSourceViewController() {
     stopping_ = true;
     for (std::thread& t : importThreads_)
         if (t.joinable()) t.join();
-    for (const auto& media : sourceArray_)
-        media->mediaDataView = nullptr;
 }
 
 QWidget* BCSourceViewController::buildView() {
@@ -84,10 +86,7 @@ QWidget* BCSourceViewController::buildView() {
     // Space previews the first selected record, or stops the preview that plays.
     auto* playPause = new QShortcut(QKeySequence(Qt::Key_Space), sourceTableView_);
     playPause->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(playPause, &QShortcut::activated, this, [this] {
-        if (BCConvertViewController* convert = convertViewController())
-            convert->playpauseCurrentSelectionAudio();
-    });
+    connect(playPause, &QShortcut::activated, this, &BCSourceViewController::playPauseSelection);
     connect(addButton_, &QPushButton::clicked, this, &BCSourceViewController::addFilesButtonAction);
     connect(deleteButton_, &QPushButton::clicked, this, &BCSourceViewController::deleteFilesAction);
     return view;
@@ -95,6 +94,15 @@ QWidget* BCSourceViewController::buildView() {
 
 BCConvertViewController* BCSourceViewController::convertViewController() const {
     return delegate_ ? delegate_->convertViewController() : nullptr;
+}
+
+bool BCSourceViewController::isLargeMode() const {
+    return !delegate_ || delegate_->isLargeMode();
+}
+
+void BCSourceViewController::playPauseSelection() {
+    BCPreviewPlayer* player = delegate_ ? delegate_->previewPlayer() : nullptr;
+    if (!player || !player->playPauseSelection(sourceArray_)) QApplication::beep();
 }
 
 bool BCSourceViewController::deleteButtonEnable() const {
@@ -212,8 +220,10 @@ void BCSourceViewController::addRecord(std::shared_ptr<MediaData> media, bool in
         media->previewImage =
             NamedImage::image(QStringLiteral("DefaultImage"),
                               QSizeF(MediaData::kPreviewSize, MediaData::kPreviewSize), 1.0);
-    auto* row = new MediaDataView(media.get(), sourceTableView_);
-    media->mediaDataView = row;
+    MediaDataView* row = sourceTableView_->addRow(media.get());
+    if (BCPreviewPlayer* player = delegate_ ? delegate_->previewPlayer() : nullptr)
+        connect(row->thumbnailView()->playPauseView(), &PlayPauseView::playPauseClicked, player,
+                [player, media = media.get()] { player->playOrStop(media); });
     // Starts just above the visible part of the list and slides into place.
     const int visibleTop = -sourceTableView_->y();
     row->setGeometry(0, visibleTop - static_cast<int>(sourceTableView_->mediaH()),
@@ -241,12 +251,19 @@ void BCSourceViewController::reloadTableView() {
 void BCSourceViewController::selectAll() {
     for (const auto& media : sourceArray_) {
         media->isSelected = true;
-        if (media->mediaDataView) media->mediaDataView->update();
+        if (MediaDataView* row = sourceTableView_->rowOf(media.get())) row->update();
     }
     flushSourceCountAndSelection();
 }
 
 void BCSourceViewController::removeRecords(const std::vector<MediaData*>& records) {
+    if (BCPreviewPlayer* player = delegate_ ? delegate_->previewPlayer() : nullptr)
+        for (const MediaData* media : records)
+            player->stop(media);
+    eraseRecords(records);
+}
+
+void BCSourceViewController::eraseRecords(const std::vector<MediaData*>& records) {
     std::erase_if(sourceArray_, [&](const auto& m) {
         return std::find(records.begin(), records.end(), m.get()) != records.end();
     });
@@ -256,7 +273,7 @@ void BCSourceViewController::moveRecords(const QList<int>& indexes, qint64 targe
     std::vector<std::shared_ptr<MediaData>> moved;
     for (int i : indexes)
         if (i >= 0 && i < static_cast<int>(sourceArray_.size())) moved.push_back(sourceArray_[i]);
-    removeRecords([&] {
+    eraseRecords([&] {
         std::vector<MediaData*> raw;
         for (const auto& m : moved)
             raw.push_back(m.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BatchConverter/BCView/BCSourceTableViewDelegate.h"
+
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
@@ -25,7 +27,7 @@ class SuggestionView;
 // thread behind a small progress sheet, the item count and the pane's buttons, and deletion.
 // UI thread only, except the import worker, which only opens files and hands each record to
 // the UI thread in order.
-class BCSourceViewController : public QObject {
+class BCSourceViewController : public QObject, public BCSourceTableViewDelegate {
     Q_OBJECT
 public:
     explicit BCSourceViewController(AudioConvertWindowController* delegate);
@@ -36,7 +38,10 @@ public:
     // The window's convert pane; null while the window is being built or without one.
     BCConvertViewController* convertViewController() const;
     // Owned by the list; shared only so a record in flight to the UI thread cannot leak.
-    const std::vector<std::shared_ptr<MediaData>>& sourceArray() const { return sourceArray_; }
+    const std::vector<std::shared_ptr<MediaData>>& sourceArray() const override {
+        return sourceArray_;
+    }
+    bool isLargeMode() const override;
     BCSourceTableView* sourceTableView() const { return sourceTableView_; }
     SuggestionView* suggestionView() const { return suggestionView_; }
     QLabel* itemCountField() const { return itemCountField_; }
@@ -49,21 +54,21 @@ public:
 
     bool deleteButtonEnable() const;
     bool bigSmallButtonEnable() const { return !sourceArray_.empty(); }
-    void flushSourceCountAndSelection();
+    void flushSourceCountAndSelection() override;
 
     void addFilesButtonAction();
     // Appends (or, for a drop, inserts at the list's insert index) every usable path.
     void addFilesToSource(const QStringList& paths) { importPaths(paths, false); }
-    void importPaths(const QStringList& paths, bool insert);
+    void importPaths(const QStringList& paths, bool insert) override;
     void openImportWindow();
-    void endImportSheet();
+    void endImportSheet() override;
     void deleteFilesAction();
     void reloadTableView();
     void selectAll();
 
-    // List changes made by the list view.
-    void removeRecords(const std::vector<MediaData*>& records);
-    void moveRecords(const QList<int>& indexes, qint64 target);
+    // List changes made by the list view; removed records stop their previews.
+    void removeRecords(const std::vector<MediaData*>& records) override;
+    void moveRecords(const QList<int>& indexes, qint64 target) override;
 
 signals:
     void sourceCountAndSelectionChanged();
@@ -75,6 +80,9 @@ signals:
 private:
     QWidget* buildView();
     void addRecord(std::shared_ptr<MediaData> media, bool insert);
+    void eraseRecords(const std::vector<MediaData*>& records);
+    // Space: the preview stops, or the first selected record plays.
+    void playPauseSelection();
     void showImportProgress(int done, int total);
     // Names each path an import did not add, and why, in one alert.
     void tellRefused(const QStringList& refused);

@@ -39,7 +39,7 @@ TEST_F(BCSourceTableViewTest, RowsAndThumbnailsFollowTheRowMode) {
         finishAnimations();
         EXPECT_EQ(window_->isLargeMode(), c.large);
         for (int i = 0; i < 3; ++i) {
-            MediaDataView* row = records()[i]->mediaDataView;
+            MediaDataView* row = table().rowOf(records()[i].get());
             EXPECT_EQ(row->geometry(),
                       QRect(0, c.gap + i * (c.gap + c.height), table().width(), c.height))
                 << c.large << " row " << i;
@@ -97,7 +97,7 @@ TEST_F(BCSourceTableViewTest, MovingSelectedRowsKeepsTheirOrder) {
         }
     }
     finishAnimations();
-    EXPECT_EQ(records()[1]->mediaDataView->geometry().top(), 6 + 61);
+    EXPECT_EQ(table().rowOf(records()[1].get())->geometry().top(), 6 + 61);
 }
 
 TEST_F(BCSourceTableViewTest, RowsDraggedOutOfTheListAreDeleted) {
@@ -114,7 +114,7 @@ TEST_F(BCSourceTableViewTest, RowsDraggedOutOfTheListAreDeleted) {
 
 TEST_F(BCSourceTableViewTest, ClicksSelectToggleAndClear) {
     import({file("a.wav"), file("b.wav"), file("c.wav")});
-    auto row = [&](int i) { return records()[i]->mediaDataView; };
+    auto row = [&](int i) { return table().rowOf(records()[i].get()); };
     const QPoint inside(200, 20);
     QTest::mouseClick(row(0), Qt::LeftButton, {}, inside);
     EXPECT_EQ(selectedOf(records()), QList<int>{0});
@@ -140,7 +140,7 @@ TEST_F(BCSourceTableViewTest, ClicksSelectToggleAndClear) {
 TEST_F(BCSourceTableViewTest, DragImageCarriesACountBadgeForSeveralRows) {
     import({file("a.wav"), file("b.wav"), file("c.wav")});
     window_->selectAll();
-    MediaDataView* row = records()[0]->mediaDataView;
+    MediaDataView* row = table().rowOf(records()[0].get());
     row->setDraggedImage();
     const QImage snapshot = records()[0]->draggedImage;
     ASSERT_FALSE(snapshot.isNull());

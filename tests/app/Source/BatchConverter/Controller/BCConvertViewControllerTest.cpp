@@ -67,8 +67,8 @@ TEST_F(BCConvertViewControllerTest, ABatchWritesEveryFileAndShowsThemWhenDone) {
         << summary.toStdString();
     EXPECT_TRUE(records()[0]->failedReason.isEmpty());
     EXPECT_FALSE(records()[1]->failedReason.isEmpty());
-    ASSERT_TRUE(records()[1]->mediaDataView);
-    EXPECT_EQ(records()[1]->mediaDataView->toolTip(), records()[1]->failedReason);
+    ASSERT_TRUE(table().rowOf(records()[1].get()));
+    EXPECT_EQ(table().rowOf(records()[1].get())->toolTip(), records()[1]->failedReason);
 }
 
 // A source cut off part way is written as far as it decodes, and its row says where it ended,

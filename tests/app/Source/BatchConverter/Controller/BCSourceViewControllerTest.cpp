@@ -2,7 +2,6 @@
 
 #include "BatchConverter/BCView/SuggestionView.h"
 #include "BatchConverter/BCView/ThumbnailView.h"
-#include "BatchConverter/Controller/BCHelperFunc.h"
 #include "View/NamedImage.h"
 #include "WndController/PromptHook.h"
 
@@ -108,7 +107,7 @@ TEST_F(BCSourceViewControllerTest, AFileWithoutPictureGetsTheDefaultImage) {
     const QImage expected = NamedImage::image(QStringLiteral("DefaultImage"), QSizeF(70, 70), 1.0);
     EXPECT_EQ(records()[0]->previewImage.convertToFormat(QImage::Format_ARGB32_Premultiplied),
               expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    EXPECT_FALSE(records()[0]->movie); // released after import
+    EXPECT_FALSE(window_->previewPlayer()->movie()); // nothing stays open after the import
 }
 
 TEST(MediaDataThumbnail, TakenAtThreeSecondsOrHalfAShorterFile) {
@@ -139,19 +138,4 @@ TEST_F(BCSourceViewControllerTest, DeleteWithNothingSelectedAndWithAllSelected) 
     EXPECT_FALSE(window_->bigMediaViewButton()->isEnabled());
     EXPECT_FALSE(convert().convertButton()->isEnabled());
     EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::SelectAll));
-}
-
-TEST(BCHelperFunc, TimeTextOfWholeSeconds) {
-    struct Case {
-        float seconds;
-        const char* text;
-    };
-    const Case cases[] = {{0.5f, "00:00:00"},
-                          {59.99f, "00:00:59"},
-                          {3725.9f, "01:02:05"},
-                          {86400, "24:00:00"},
-                          {360000, "100:00:00"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(BCHelperFunc::timeStrFromSecond(c.seconds), QString::fromLatin1(c.text))
-            << c.seconds;
 }

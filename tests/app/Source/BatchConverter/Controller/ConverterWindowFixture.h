@@ -6,6 +6,7 @@
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/Controller/AudioConvertWindowController.h"
 #include "BatchConverter/Controller/BCConvertViewController.h"
+#include "BatchConverter/Controller/BCPreviewPlayer.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
 #include "Fixtures.h"
 
@@ -73,9 +74,9 @@ protected:
     }
     void finishAnimations() {
         for (const auto& r : records())
-            if (r->mediaDataView &&
-                r->mediaDataView->moveAnimation()->state() == QAbstractAnimation::Running)
-                r->mediaDataView->moveAnimation()->setCurrentTime(200);
+            if (MediaDataView* row = table().rowOf(r.get());
+                row && row->moveAnimation()->state() == QAbstractAnimation::Running)
+                row->moveAnimation()->setCurrentTime(200);
     }
 
     testsupport::TempDir dir_;

@@ -1,4 +1,4 @@
-#include "BatchConverter/Controller/BCHelperFunc.h"
+#include "BatchConverter/BCView/BCHelperFunc.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+struct MediaData;
+
+// What the batch list asks of the pane that keeps its records. UI thread only.
+class BCSourceTableViewDelegate {
+public:
+    virtual ~BCSourceTableViewDelegate() = default;
+
+    // The records in list order; the list shows one row for each.
+    virtual const std::vector<std::shared_ptr<MediaData>>& sourceArray() const = 0;
+    // Rows drawn large (thumbnail and two lines) or small (one line).
+    virtual bool isLargeMode() const = 0;
+    // The list's rows for these records are gone; the records go too.
+    virtual void removeRecords(const std::vector<MediaData*>& records) = 0;
+    // The records at the ascending `indexes` move, in order, to stand at `target`.
+    virtual void moveRecords(const QList<int>& indexes, qint64 target) = 0;
+    // Files dropped on the list, to be inserted at its insert index.
+    virtual void importPaths(const QStringList& paths, bool insert) = 0;
+    // The list was laid out again, or its selection changed.
+    virtual void endImportSheet() = 0;
+    virtual void flushSourceCountAndSelection() = 0;
+};
