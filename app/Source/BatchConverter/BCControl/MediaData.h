@@ -18,7 +18,6 @@ struct MediaData {
     CVTime duration = 0;
     QImage previewImage;
     bool isSelected = false;
-    QImage draggedImage;
     QString outputPath;
     // What the last batch's loudness option could not do for this record; empty when all went
     // as asked.

@@ -1,6 +1,5 @@
 #include "BatchConverter/BCView/BCSourceTableView.h"
 
-#include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCView/BCSourceTableViewDelegate.h"
 #include "BatchConverter/BCView/InsertLineView.h"
 #include "BatchConverter/BCView/MediaDataView.h"
@@ -79,7 +78,7 @@ void BCSourceTableView::layoutMeidaViews() {
     for (size_t i = 0; i < records.size(); ++i) {
         MediaDataView* row = rowOf(records[i].get());
         if (!row) continue;
-        if (records[i]->isSelected) row->raise();
+        if (delegate_->isSelected(records[i].get())) row->raise();
         row->animateToFrame(rowFrame(static_cast<int>(i)));
     }
     moveLineAway();
@@ -124,7 +123,7 @@ QList<int> BCSourceTableView::getSeletedIndexset() const {
     QList<int> indexes;
     const auto& records = sourceArray();
     for (size_t i = 0; i < records.size(); ++i)
-        if (records[i]->isSelected) indexes << static_cast<int>(i);
+        if (delegate_->isSelected(records[i].get())) indexes << static_cast<int>(i);
     return indexes;
 }
 
@@ -204,7 +203,7 @@ void BCSourceTableView::drawNumAtRectWithIntFontSize(QPainter& p, const QRectF& 
 
 void BCSourceTableView::deselectAll() {
     for (const auto& media : sourceArray()) {
-        media->isSelected = false;
+        delegate_->setSelected(media.get(), false);
         if (MediaDataView* row = rowOf(media.get())) row->update();
     }
 }
@@ -232,20 +231,20 @@ void BCSourceTableView::rowReleased(const QPointF& point) {
     const qint64 i = getIndexOfMouseUpPoint(point);
     if (i != -1) {
         deselectAll();
-        sourceArray()[i]->isSelected = true;
+        delegate_->setSelected(sourceArray()[i].get(), true);
         flushSourceCountAndSelection();
     }
     moveLineAway();
 }
 
 void BCSourceTableView::startMove(MediaDataView* row, const QPointF& point) {
-    if (!row->media() || row->media()->draggedImage.isNull()) return;
+    if (row->draggedImage().isNull()) return;
     const QList<int> indexes = getSeletedIndexset();
     auto* mime = new QMimeData;
     mime->setData(QString::fromLatin1(kMediaDataIndexType), archiveIndexes(indexes));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    const QImage image = getDraggedImage(row->media()->draggedImage, point - row->pos());
+    const QImage image = getDraggedImage(row->draggedImage(), point - row->pos());
     drag->setPixmap(QPixmap::fromImage(image));
     drag->setHotSpot((point - row->pos()).toPoint());
     drag->exec(Qt::MoveAction, Qt::MoveAction);

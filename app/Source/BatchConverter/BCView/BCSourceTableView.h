@@ -27,6 +27,7 @@ public:
 
     BCSourceTableView(BCSourceTableViewDelegate* delegate, QWidget* parent = nullptr);
 
+    BCSourceTableViewDelegate* delegate() const { return delegate_; }
     const std::vector<std::shared_ptr<MediaData>>& sourceArray() const;
     // A new row for `media`, not laid out yet; its record must outlive it.
     MediaDataView* addRow(MediaData* media);

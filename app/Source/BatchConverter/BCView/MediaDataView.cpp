@@ -1,8 +1,8 @@
 #include "BatchConverter/BCView/MediaDataView.h"
 
-#include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCView/BCHelperFunc.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
+#include "BatchConverter/BCView/BCSourceTableViewDelegate.h"
 #include "BatchConverter/BCView/ThumbnailView.h"
 
 #include <QLinearGradient>
@@ -24,6 +24,10 @@ MediaDataView::MediaDataView(MediaData* media, BCSourceTableView* table)
 
 bool MediaDataView::isLargeMode() const {
     return table_->isLargeMode();
+}
+
+QImage MediaDataView::previewImage() const {
+    return media_ ? table_->delegate()->previewOf(media_) : QImage();
 }
 
 QRectF MediaDataView::fromBottomLeft(qreal x, qreal y, qreal w, qreal h) const {
@@ -79,9 +83,10 @@ void MediaDataView::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     drawBackgroundAndEdge(p);
     updateMode();
-    if (media_ && media_->isSelected) drawSelect(p);
+    const BCSourceTableViewDelegate* source = table_->delegate();
+    if (media_ && source->isSelected(media_)) drawSelect(p);
     drawTitleAndTime(p);
-    if (media_ && !media_->failedReason.isEmpty()) drawFailed(p);
+    if (media_ && !source->failureOf(media_).isEmpty()) drawFailed(p);
 }
 
 void MediaDataView::drawFailed(QPainter& p) {
@@ -142,21 +147,23 @@ void MediaDataView::drawSelect(QPainter& p) {
 
 void MediaDataView::drawTitleAndTime(QPainter& p) {
     if (!media_) return;
-    const float s = static_cast<float>(media_->seconds());
-    const QString note =
-        media_->note.isEmpty() ? QString() : QStringLiteral("  -  ") + media_->note;
+    const BCSourceTableViewDelegate* source = table_->delegate();
+    const QString name = source->nameOf(media_);
+    const float s = static_cast<float>(source->secondsOf(media_));
+    const QString noted = source->noteOf(media_);
+    const QString note = noted.isEmpty() ? QString() : QStringLiteral("  -  ") + noted;
     if (isLargeMode()) {
-        if (!media_->name.isEmpty())
-            BCHelperFunc::drawTitleAtRectWithStringFontSize(p, nameRect(), media_->name, 18);
+        if (!name.isEmpty())
+            BCHelperFunc::drawTitleAtRectWithStringFontSize(p, nameRect(), name, 18);
         if (s >= 1 || !note.isEmpty())
             BCHelperFunc::drawTitleAtRectWithStringFontSize(
                 p, timeRect(), BCHelperFunc::timeStrFromSecond(s) + note, 12);
         return;
     }
-    if (media_->name.isEmpty()) return;
+    if (name.isEmpty()) return;
     const QString time = s >= 1 ? BCHelperFunc::timeStrFromSecond(s) : QStringLiteral("00:00:00");
     BCHelperFunc::drawTitleAtRectWithStringFontSize(
-        p, nameRect(), QStringLiteral("%1  -  %2").arg(media_->name, time) + note, 12);
+        p, nameRect(), QStringLiteral("%1  -  %2").arg(name, time) + note, 12);
 }
 
 void MediaDataView::mousePressEvent(QMouseEvent* event) {
@@ -165,13 +172,13 @@ void MediaDataView::mousePressEvent(QMouseEvent* event) {
     moveStarted_ = false;
     if (event->button() != Qt::LeftButton || !contentRect().contains(event->position())) return;
     if (event->modifiers() & Qt::ControlModifier) {
-        media_->isSelected = !media_->isSelected;
+        table_->delegate()->setSelected(media_, !table_->delegate()->isSelected(media_));
         update();
         table_->flushSourceCountAndSelection();
         return;
     }
-    if (!media_->isSelected) table_->deselectAll();
-    media_->isSelected = true;
+    if (!table_->delegate()->isSelected(media_)) table_->deselectAll();
+    table_->delegate()->setSelected(media_, true);
     table_->flushSourceCountAndSelection();
     update();
     setDraggedImage();
@@ -192,5 +199,5 @@ void MediaDataView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MediaDataView::setDraggedImage() {
-    if (media_) media_->draggedImage = grab().toImage();
+    draggedImage_ = grab().toImage();
 }

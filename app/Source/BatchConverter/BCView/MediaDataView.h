@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,6 +19,8 @@ public:
 
     MediaData* media() const { return media_; }
     ThumbnailView* thumbnailView() const { return thumbnailView_; }
+    // The record's picture, for the tile.
+    QImage previewImage() const;
     BCSourceTableView* tableView() const { return table_; }
     bool isLargeMode() const;
 
@@ -34,7 +37,9 @@ public:
     // Slides the thumbnail tile to the current mode's place when the mode changed.
     void updateMode();
 
+    // The row as it looked at the last press, for a move.
     void setDraggedImage();
+    const QImage& draggedImage() const { return draggedImage_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,4 +66,5 @@ private:
     bool pressHandedOn_ = false; // the current press may start a move
     bool moveStarted_ = false;
     QPointF pressPoint_; // in list coordinates
+    QImage draggedImage_;
 };

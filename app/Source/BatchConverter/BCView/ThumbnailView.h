@@ -10,7 +10,7 @@ class PlayPauseView;
 class ThumbnailView : public QWidget {
     Q_OBJECT
 public:
-    // `row` (may be null) tells the preview control its size.
+    // `row` (may be null) holds the picture and tells the preview control its size.
     ThumbnailView(MediaData* media, MediaDataView* row);
 
     MediaData* media() const { return media_; }
@@ -21,5 +21,6 @@ protected:
 
 private:
     MediaData* media_;
+    MediaDataView* row_;
     PlayPauseView* playPauseView_ = nullptr;
 };

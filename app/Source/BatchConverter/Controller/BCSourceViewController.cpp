@@ -100,6 +100,34 @@ bool BCSourceViewController::isLargeMode() const {
     return !delegate_ || delegate_->isLargeMode();
 }
 
+QString BCSourceViewController::nameOf(const MediaData* media) const {
+    return media->name;
+}
+
+double BCSourceViewController::secondsOf(const MediaData* media) const {
+    return media->seconds();
+}
+
+QImage BCSourceViewController::previewOf(const MediaData* media) const {
+    return media->previewImage;
+}
+
+QString BCSourceViewController::noteOf(const MediaData* media) const {
+    return media->note;
+}
+
+QString BCSourceViewController::failureOf(const MediaData* media) const {
+    return media->failedReason;
+}
+
+bool BCSourceViewController::isSelected(const MediaData* media) const {
+    return media->isSelected;
+}
+
+void BCSourceViewController::setSelected(MediaData* media, bool selected) {
+    media->isSelected = selected;
+}
+
 void BCSourceViewController::playPauseSelection() {
     BCPreviewPlayer* player = delegate_ ? delegate_->previewPlayer() : nullptr;
     if (!player || !player->playPauseSelection(sourceArray_)) QApplication::beep();

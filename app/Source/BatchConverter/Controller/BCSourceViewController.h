@@ -42,6 +42,13 @@ public:
         return sourceArray_;
     }
     bool isLargeMode() const override;
+    QString nameOf(const MediaData* media) const override;
+    double secondsOf(const MediaData* media) const override;
+    QImage previewOf(const MediaData* media) const override;
+    QString noteOf(const MediaData* media) const override;
+    QString failureOf(const MediaData* media) const override;
+    bool isSelected(const MediaData* media) const override;
+    void setSelected(MediaData* media, bool selected) override;
     BCSourceTableView* sourceTableView() const { return sourceTableView_; }
     SuggestionView* suggestionView() const { return suggestionView_; }
     QLabel* itemCountField() const { return itemCountField_; }

@@ -142,7 +142,7 @@ TEST_F(BCSourceTableViewTest, DragImageCarriesACountBadgeForSeveralRows) {
     window_->selectAll();
     MediaDataView* row = table().rowOf(records()[0].get());
     row->setDraggedImage();
-    const QImage snapshot = records()[0]->draggedImage;
+    const QImage snapshot = row->draggedImage();
     ASSERT_FALSE(snapshot.isNull());
     const QImage badged = table().getDraggedImage(snapshot, QPointF(100, 20));
     // Badge at x 130..150, 25..45 from the bottom of a 55-point row.
