@@ -6,6 +6,7 @@
 #include "Control/Workspace.h"
 #include "Editor/Control/EditWindowSession.h"
 #include "Window/ToolControlWindow.h"
+#include "WndController/ClosingQuestions.h"
 #include "WndController/PromptHook.h"
 
 #include <QAction>
@@ -132,7 +133,7 @@ bool AppDelegate::recoverLastRun() {
 
 void AppDelegate::openSessionInNewWindow(const QString& path) {
     newDocumentEditAudio();
-    mtAryAudioEditWindowControllers_.back()->openSessionAtPath(path);
+    mtAryAudioEditWindowControllers_.back()->editWindowSession()->openSessionAtPath(path);
 }
 
 void AppDelegate::applyDarkLook() {
@@ -300,42 +301,29 @@ void AppDelegate::editWindowControllerDidEndExport() {
 bool AppDelegate::applicationShouldTerminate() {
     QStringList exporting, changed;
     for (const auto& c : mtAryAudioEditWindowControllers_) {
-        if (c->operationStatus() == EditWindowController::Recording) return true;
+        if (c->operationStatus() == DocumentStatus::Recording) return true;
         if (c->isExporting()) exporting << c->windowTitleText();
         if (c->hasUnsavedChanges()) changed << c->windowTitleText();
     }
-    auto listed = [](QStringList names) {
-        const QString last = names.takeLast();
-        return names.isEmpty() ? last
-                               : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    };
     QWidget* parent = QApplication::activeWindow();
     if (!exporting.isEmpty()) {
         if (quitAfterExports_) return false;
-        const int answer = PromptHook::ask(
-            parent, PromptHook::question(
-                        QStringLiteral("Stop exporting?"),
-                        QStringLiteral("%1 %2 exporting; the files written so far are deleted.")
-                            .arg(listed(exporting), exporting.size() == 1 ? QStringLiteral("is")
-                                                                          : QStringLiteral("are")),
-                        {QStringLiteral("Stop Exporting"), QStringLiteral("Keep Exporting")}, 1));
-        if (answer != 0) return false;
+        if (PromptHook::ask(parent, ClosingQuestions::stopExporting(exporting)) !=
+            ClosingQuestions::StopExporting)
+            return false;
         quitAfterExports_ = true;
         for (const auto& c : mtAryAudioEditWindowControllers_)
             c->stopExporting(false);
         return false;
     }
     if (!changed.isEmpty()) {
-        const int answer = PromptHook::ask(
-            parent,
-            PromptHook::question(
-                QStringLiteral("Discard the changes in %1?").arg(listed(changed)),
-                QStringLiteral("Save them as sessions to go on with them later."),
-                {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}, 2));
-        if (answer != 0 && answer != 1) return false;
+        const int answer = PromptHook::ask(parent, ClosingQuestions::discardChanges(changed));
+        if (answer != ClosingQuestions::Save && answer != ClosingQuestions::Discard) return false;
         for (const auto& c : mtAryAudioEditWindowControllers_) {
             // A save the user cancels keeps every window open.
-            if (answer == 0 && c->hasUnsavedChanges() && !c->saveSessionAction()) return false;
+            if (answer == ClosingQuestions::Save && c->hasUnsavedChanges() &&
+                !c->editWindowSession()->saveSessionAction())
+                return false;
             c->setDiscardConfirmed(true);
         }
     }

@@ -12,6 +12,7 @@
 #include "BatchConverter/Controller/BCConvertViewController.h"
 #include "BatchConverter/Controller/BCFormatViewController.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
+#include "Control/FileManagerReveal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,7 +46,7 @@ int runConverterWindow(const std::vector<std::string>& args) {
     window.mainWindow()->show();
     window.windowAnimationAlpha(1.0f);
     if (!convertTo.isEmpty()) window.convertViewController()->outputPathField()->setText(convertTo);
-    window.convertViewController()->revealFiles = [](const QStringList&) {};
+    FileManagerReveal::setShower([](const QList<QUrl>&) {});
     if (!loudness.isEmpty()) {
         BCFormatViewController* format = window.formatViewController();
         const bool tags = loudness == "track" || loudness == "album";

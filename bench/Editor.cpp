@@ -243,7 +243,7 @@ private:
             return fail(QStringLiteral("usage: drop PATH T"));
         const QString path = restOfLine(true);
         *action = [this, path, t] {
-            if (window_.operationStatus() != EditWindowController::Idle) return unavailable("drop");
+            if (window_.operationStatus() != DocumentStatus::Idle) return unavailable("drop");
             const double before = pane()->lengthOfDataSource();
             dropFileAt(path, std::clamp(t, 0.0, before));
             // The drop decodes on the window's worker.
@@ -276,8 +276,7 @@ private:
             return false;
         if (ch != 0 && ch != 1 && ch != 2) return fail(QStringLiteral("select: CH is 0, 1 or 2"));
         *action = [this, a, b, ch] {
-            if (window_.operationStatus() != EditWindowController::Idle)
-                return unavailable("select");
+            if (window_.operationStatus() != DocumentStatus::Idle) return unavailable("select");
             const double length = pane()->lengthOfDataSource();
             overlay()->setDraggingMarkLineID(QString());
             overlay()->setEnumEditType(int(ch));
@@ -292,7 +291,7 @@ private:
         double t = 0;
         if (!arity(2, "line T") || !number(words_[1], &t)) return false;
         *action = [this, t] {
-            if (window_.operationStatus() != EditWindowController::Idle) return unavailable("line");
+            if (window_.operationStatus() != DocumentStatus::Idle) return unavailable("line");
             const double at = std::clamp(t, 0.0, pane()->lengthOfDataSource());
             overlay()->setDraggingMarkLineID(QString());
             overlay()->setEditLineValue(at);
@@ -307,7 +306,7 @@ private:
         if (!arity(2, "silence L") || !number(words_[1], &length)) return false;
         *action = [this, length] {
             if (!window_.validateMenuCommand(MenuCommand::InsertSilence) ||
-                window_.operationStatus() != EditWindowController::Idle)
+                window_.operationStatus() != DocumentStatus::Idle)
                 return unavailable("silence");
             window_.insertMuteOfLength(length);
         };
@@ -341,13 +340,13 @@ private:
         if (!arity(2, "play SECONDS") || !number(words_[1], &seconds)) return false;
         if (seconds < 0) return fail(QStringLiteral("play: SECONDS must not be negative"));
         *action = [this, seconds] {
-            if (window_.operationStatus() != EditWindowController::Idle) return unavailable("play");
+            if (window_.operationStatus() != DocumentStatus::Idle) return unavailable("play");
             const QString said = window_.soundServerMessage();
             window_.startPlaying();
             QElapsedTimer played;
             played.start();
             // Playback may pause by itself at the document's end.
-            while (window_.operationStatus() == EditWindowController::Playing &&
+            while (window_.operationStatus() == DocumentStatus::Playing &&
                    played.elapsed() < qint64(seconds * 1000)) {
                 QCoreApplication::processEvents();
                 QThread::msleep(5);
@@ -372,7 +371,7 @@ private:
             window_.startRecording();
             QElapsedTimer recorded;
             recorded.start();
-            while (window_.operationStatus() == EditWindowController::Recording &&
+            while (window_.operationStatus() == DocumentStatus::Recording &&
                    recorded.elapsed() < qint64(seconds * 1000)) {
                 QCoreApplication::processEvents();
                 QThread::msleep(5);
@@ -406,7 +405,7 @@ private:
     bool prepareSplitSeek(bool next, std::function<void()>* action) {
         if (!arity(1, next ? "next" : "previous")) return false;
         *action = [this, next] {
-            if (window_.operationStatus() == EditWindowController::Recording ||
+            if (window_.operationStatus() == DocumentStatus::Recording ||
                 window_.lengthOfDataSource() == 0)
                 return unavailable(next ? "next" : "previous");
             if (next)

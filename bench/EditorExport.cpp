@@ -16,6 +16,7 @@
 
 #include "AudioData/AudioConvertManager.h"
 #include "AudioData/AudioDataManager.h"
+#include "Control/FileManagerReveal.h"
 #include "Control/UserDefaultControl.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioExportController.h"
@@ -65,7 +66,7 @@ void unavailable(const char* name) {
 
 // The tags of the segment the edit line is in; null while the window is busy.
 ID3Information* segmentTagsAtEditLine(EditWindowController& window) {
-    if (window.operationStatus() != EditWindowController::Idle) return nullptr;
+    if (window.operationStatus() != DocumentStatus::Idle) return nullptr;
     AudioEditViewController* pane = window.audioEditViewController();
     const SplitMarkInforManager* marks = pane->splitMarkInforManager();
     const QString markID = marks->validSplitIDOfTime(pane->audioEditView()->editLineValue());
@@ -199,7 +200,7 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
     const QString folder = request.folder;
     exporter->setFolderChooser([folder](QWidget*, auto done) { done(folder); });
     // Printed from the outcome instead, which also names the files a failed export kept.
-    exporter->setRevealer([](const QList<QUrl>&) {});
+    FileManagerReveal::setShower([](const QList<QUrl>&) {});
     QEventLoop loop;
     QList<QUrl> written;
     QStringList errors;

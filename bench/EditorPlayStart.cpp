@@ -77,7 +77,7 @@ int run(const std::vector<std::string>& args) {
             QElapsedTimer timer;
             timer.start();
             window.startPlaying();
-            if (window.operationStatus() != EditWindowController::Playing) {
+            if (window.operationStatus() != DocumentStatus::Playing) {
                 std::fprintf(stderr, "editor-play-start: nothing plays (%s)\n",
                              qPrintable(window.soundServerMessage()));
                 status = 1;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Control/FileManagerReveal.h"
 #include "Control/UserDefaultControl.h"
 #include "WndController/AudioRecordWndController.h"
+#include "WndController/PromptHook.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -22,7 +24,11 @@ public:
         UserDefaultControl::setStoreFile(settings->filePath(QStringLiteral("settings.ini")));
         return std::unique_ptr<RecorderWindowDriver>(new RecorderWindowDriver(std::move(settings)));
     }
-    ~RecorderWindowDriver() override { UserDefaultControl::setStoreFile(QString()); }
+    ~RecorderWindowDriver() override {
+        UserDefaultControl::setStoreFile(QString());
+        PromptHook::setAsk({});
+        FileManagerReveal::setShower({});
+    }
 
     // A click on a check box that is not already in the wanted state.
     static void setChecked(QAbstractButton* box, bool checked) {
@@ -43,16 +49,16 @@ public:
         loop.exec();
     }
 
-protected:
-    int runAlert(const QString& title, const QString& message, const QStringList&) override {
-        std::fprintf(stderr, "alert: %s %s\n", qPrintable(title), qPrintable(message));
-        return 1;
-    }
-    void revealInFileViewer(const QString&) override {}
-
 private:
     explicit RecorderWindowDriver(std::unique_ptr<QTemporaryDir> settings)
-        : settings_(std::move(settings)) {}
+        : settings_(std::move(settings)) {
+        PromptHook::setAsk([](QWidget*, const PromptHook::Question& question) {
+            std::fprintf(stderr, "alert: %s %s\n", qPrintable(question.text),
+                         qPrintable(question.informativeText));
+            return 1;
+        });
+        FileManagerReveal::setShower([](const QList<QUrl>&) {});
+    }
 
     std::unique_ptr<QTemporaryDir> settings_;
 };

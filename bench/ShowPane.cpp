@@ -118,7 +118,7 @@ int runShowPane(const std::vector<std::string>& args) {
     window.show();
     // About two and a half widths of the window for the whole file.
     pane.updateResizeRatio(1000.0 * std::max(length, 0.1) / (2.5 * 1180));
-    pane.updateOperationStatus(AudioEditViewController::Editing);
+    pane.updateOperationStatus(DocumentStatus::Idle);
     pane.updatePreview();
     pane.updatePreivewFrame();
     window.updateResizeRatio();

@@ -350,7 +350,7 @@ TEST_F(AppDelegateTest, AnEditorThatRefusesToCloseKeepsItsWindowAndItsPlace) {
     AppDelegate& app = start();
     choose(guide().guideItemAudioEdit(), nullptr);
     EditWindowController* editor = app.audioEditWindowControllers()[0].get();
-    editor->setOperationStatus(EditWindowController::Recording);
+    editor->setOperationStatus(DocumentStatus::Recording);
     EXPECT_FALSE(editor->window()->close());
     EXPECT_TRUE(editor->window()->isVisible());
     auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -411,7 +411,7 @@ TEST_F(AppDelegateTest, QuitRemovesTheWorkspaceAndEndsEvenWhenItIsAlreadyGone) {
 TEST_F(AppDelegateTest, QuitIsCancelledWhileAnEditorRefusesToClose) {
     AppDelegate& app = start();
     choose(guide().guideItemAudioEdit(), nullptr);
-    app.audioEditWindowControllers()[0]->setOperationStatus(EditWindowController::Recording);
+    app.audioEditWindowControllers()[0]->setOperationStatus(DocumentStatus::Recording);
     guide().quitTheApp();
     EXPECT_TRUE(fs::is_directory(g_strTmpPath.toStdString()));
     EXPECT_TRUE(app.audioEditWindowControllers()[0]->window()->isVisible());
@@ -486,6 +486,28 @@ TEST_F(AppDelegateTest, QuitAsksOnceForEveryWindowWithChanges) {
     PromptHook::setAsk({});
 }
 
+TEST_F(AppDelegateTest, ClosingAWindowAndQuittingAskAboutItsChangesInTheSameWords) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    EditWindowController* editor = app.audioEditWindowControllers().front().get();
+    editor->undoManager()->registerUndoWithTarget(editor, [] {});
+    editor->undoManager()->undoStack()->resetClean();
+    std::vector<PromptHook::Question> asked;
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        asked.push_back(question);
+        return question.cancelButton;
+    });
+    EXPECT_FALSE(editor->window()->close());
+    guide().quitTheApp();
+    PromptHook::setAsk({});
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text.toStdString(), asked[1].text.toStdString());
+    EXPECT_EQ(asked[0].informativeText.toStdString(), asked[1].informativeText.toStdString());
+    EXPECT_EQ(asked[0].buttons, asked[1].buttons);
+    EXPECT_EQ(asked[0].cancelButton, asked[1].cancelButton);
+    EXPECT_EQ(app.audioEditWindowControllers().size(), 1u);
+}
+
 TEST_F(AppDelegateTest, UndoProtectionKeepsUndoAndRedoDisabled) {
     AppDelegate& app = start();
     choose(guide().guideItemAudioEdit(), nullptr);
@@ -525,7 +547,7 @@ TEST_F(AppDelegateTest, TheKeyEditorDecidesUndoProtection) {
     EditWindowController* idle = app.audioEditWindowControllers()[1].get();
     for (EditWindowController* editor : {recording, idle})
         editor->undoManager()->undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
-    recording->setOperationStatus(EditWindowController::Recording);
+    recording->setOperationStatus(DocumentStatus::Recording);
     // The new window takes the focus when it appears; switch only after that.
     ASSERT_TRUE(QTest::qWaitForWindowActive(idle->window()));
 

@@ -21,6 +21,11 @@ FileManagerReveal::FolderOpener& folderOpener() {
     return opener;
 }
 
+FileManagerReveal::Shower& shower() {
+    static FileManagerReveal::Shower replaced;
+    return replaced;
+}
+
 std::function<void(const QString&)>& unansweredHandler() {
     static std::function<void(const QString&)> handler;
     return handler;
@@ -64,6 +69,10 @@ void FileManagerReveal::setFolderOpener(FolderOpener opener) {
     folderOpener() = std::move(opener);
 }
 
+void FileManagerReveal::setShower(Shower replaced) {
+    shower() = std::move(replaced);
+}
+
 void FileManagerReveal::setUnansweredHandler(std::function<void(const QString& folder)> handler) {
     unansweredHandler() = std::move(handler);
 }
@@ -89,11 +98,19 @@ FileManagerReveal::Way FileManagerReveal::revealPaths(const QStringList& paths) 
 }
 
 void FileManagerReveal::openFolder(const QString& folder) {
+    if (shower()) {
+        shower()({QUrl::fromLocalFile(folder)});
+        return;
+    }
     openFolderTelling(folder);
 }
 
 FileManagerReveal::Way FileManagerReveal::revealFiles(const QList<QUrl>& files) {
     if (files.isEmpty()) return Way::Nothing;
+    if (shower()) {
+        shower()(files);
+        return Way::ShowItems;
+    }
     if (!fileManagerOffersShowItems()) {
         openFolderOf(files.front());
         return Way::OpenFolder;

@@ -18,8 +18,8 @@ public:
 
     FileManagerReveal() = delete;
 
-    // Nothing for an empty list. Does not wait for the file manager: a ShowItems call that
-    // fails later still opens the folder.
+    // Nothing for an empty list; ShowItems when a replaced shower was told. Does not wait for the
+    // file manager: a ShowItems call that fails later still opens the folder.
     static Way revealFiles(const QList<QUrl>& files);
     // The same for local paths.
     static Way revealPaths(const QStringList& paths);
@@ -33,6 +33,10 @@ public:
         std::function<void(const QString& folder, std::function<void(bool answered)> answered)>;
     // An empty function brings back xdg-open.
     static void setFolderOpener(FolderOpener opener);
+    // Replaces the showing itself: told the files (for openFolder, the folder) instead. Tests and
+    // the bench, which must open nothing on the desktop. An empty function brings it back.
+    using Shower = std::function<void(const QList<QUrl>& files)>;
+    static void setShower(Shower shower);
     // Told the folder of files that no file manager showed; the application tells the user.
     static void setUnansweredHandler(std::function<void(const QString& folder)> handler);
     // What the user is told then.

@@ -3,7 +3,6 @@
 #include "AudioData/AudioRecordControl.h"
 
 #include "AudioRecorder.h"
-#include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
 #include "Control/Workspace.h"
 #include "View/AudioRecordBackView.h"
@@ -346,31 +345,15 @@ void AudioRecordWndController::animationDidStopFinished(QPropertyAnimation*, boo
 
 bool AudioRecordWndController::windowShouldClose() {
     if (stateType_ == kWaitingForAudio || stateType_ == kRecording) {
-        runAlert(QStringLiteral("Warning:"),
-                 QStringLiteral("The program is recording, please stop the audio recording!"),
-                 {QStringLiteral("OK")});
+        PromptHook::ask(window(), PromptHook::alert(QStringLiteral("Warning:"),
+                                                    QStringLiteral("The program is recording, "
+                                                                   "please stop the audio "
+                                                                   "recording!")));
         return false;
     }
     saveInterfaceToUserDefaultData();
     showGuideWnd();
     return true;
-}
-
-int AudioRecordWndController::runAlert(const QString& title, const QString& message,
-                                       const QStringList& buttons) {
-    PromptHook::Question question;
-    question.text = title;
-    question.informativeText = message;
-    question.buttons = buttons;
-    question.cancelButton = int(buttons.size()) - 1;
-    return PromptHook::ask(window(), question);
-}
-
-void AudioRecordWndController::revealInFileViewer(const QString& path) {
-    if (QFileInfo(path).isDir())
-        FileManagerReveal::openFolder(path);
-    else
-        FileManagerReveal::revealPaths({path});
 }
 
 uint64_t AudioRecordWndController::nowNanoseconds() const {

@@ -158,9 +158,6 @@ signals:
 
 protected:
     bool windowShouldClose() override;
-    // A modal alert; answers the index of the button chosen.
-    virtual int runAlert(const QString& title, const QString& message, const QStringList& buttons);
-    virtual void revealInFileViewer(const QString& path);
     // What the last recording saved and where; made on first use.
     ResultLineView* resultLine();
 

@@ -8,6 +8,7 @@
 #include "View/RecordingBackView.h"
 #include "View/ResultLineView.h"
 #include "View/ShowRecordTimerView.h"
+#include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 
 #include <QCheckBox>
@@ -74,7 +75,8 @@ void AudioRecordWndController::startAndStopRecord() {
     showRecordTimerView_->setFocus(Qt::OtherFocusReason);
     if (!recordButtonStops_) {
         if (const QString problem = fileNameProblem(lblName_->text()); !problem.isEmpty()) {
-            runAlert(QStringLiteral("Invalid file name"), problem, {QStringLiteral("OK")});
+            PromptHook::ask(window(),
+                            PromptHook::alert(QStringLiteral("Invalid file name"), problem));
             return;
         }
         showCover(true);
@@ -324,7 +326,7 @@ void AudioRecordWndController::finishExport(const RecordConvertResult& result, u
     if (btnShowInFinder_->isChecked()) {
         const QStringList shown =
             result.savedPaths.isEmpty() ? result.keptRecordings : result.savedPaths;
-        if (!shown.isEmpty()) revealInFileViewer(shown.first());
+        if (!shown.isEmpty()) FileManagerReveal::revealPaths({shown.first()});
     }
     emit conversionFinished(result);
 }

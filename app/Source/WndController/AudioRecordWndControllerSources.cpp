@@ -4,10 +4,12 @@
 
 #include "AudioData/AudioRecordControl.h"
 #include "AudioRecorder.h"
+#include "Control/FileManagerReveal.h"
 #include "Control/UserDefaultControl.h"
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
 #include "Window/FileChooser.h"
+#include "WndController/PromptHook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,14 +63,17 @@ void AudioRecordWndController::chooseRecordComputerAudio() {
             audioComputerRecorder_->configComputerAudioDevice();
             levelComputerAudio_->updateIndicationActionEnableness(true);
         } else {
-            const int chosen = runAlert(
-                QStringLiteral("Add-on required to record the system audio."),
-                QStringLiteral(
-                    "VonkelAudioDevice is easy to use, it simply accept system audio data, "
-                    "allowing any audio application to send and receive audio with no other "
-                    "support needed. VonkelAudioDevice is free, and runs on Mac Intel computers. "
-                    "This driver will only be used by the app."),
-                {QStringLiteral("Install"), QStringLiteral("Cancel")});
+            const int chosen = PromptHook::ask(
+                window(),
+                PromptHook::question(
+                    QStringLiteral("Add-on required to record the system audio."),
+                    QStringLiteral(
+                        "VonkelAudioDevice is easy to use, it simply accept system audio data, "
+                        "allowing any audio application to send and receive audio with no other "
+                        "support needed. VonkelAudioDevice is free, and runs on Mac Intel "
+                        "computers. "
+                        "This driver will only be used by the app."),
+                    {QStringLiteral("Install"), QStringLiteral("Cancel")}, 1));
             if (chosen == 0) QDesktopServices::openUrl(QUrl(kAddOnPage));
             btnChooseRecordComputerAudio_->setChecked(false);
             levelComputerAudio_->updateIndicationActionEnableness(false);
@@ -117,7 +122,7 @@ void AudioRecordWndController::flushRecordSourceBoxFrame() {
 }
 
 void AudioRecordWndController::openSavePath() {
-    revealInFileViewer(audioSavePath_);
+    FileManagerReveal::openFolder(audioSavePath_);
 }
 
 void AudioRecordWndController::chooseSavePath() {

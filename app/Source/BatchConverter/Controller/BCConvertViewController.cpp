@@ -62,7 +62,6 @@ private:
 BCConvertViewController::BCConvertViewController(AudioConvertWindowController* delegate,
                                                  QString workspace)
     : delegate_(delegate), workspace_(std::move(workspace)) {
-    revealFiles = [](const QStringList& paths) { FileManagerReveal::revealPaths(paths); };
     view_ = buildView();
     buildOverlay();
     outputPathField_->setText(defaultOutputPath());
@@ -367,7 +366,7 @@ void BCConvertViewController::showConvertedFilesInFinder() {
         for (const auto& media : source->sourceArray())
             if (!media->outputPath.isEmpty() && QFileInfo::exists(media->outputPath))
                 paths << media->outputPath;
-    if (revealFiles) revealFiles(paths);
+    FileManagerReveal::revealPaths(paths);
 }
 
 void BCConvertViewController::openOutputPathAction() {

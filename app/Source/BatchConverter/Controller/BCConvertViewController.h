@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -74,10 +73,6 @@ public:
     void openOutputPathAction();
     void changeOutputPathAction();
     void showConvertedFilesInFinder();
-
-    // How the outputs are shown when a batch ends with the check box on; by default the file
-    // manager shows them selected. Tests replace it.
-    std::function<void(const QStringList& paths)> revealFiles;
 
     // What the last batch said when it ended; empty before the first.
     QString lastSummary() const { return lastSummary_; }

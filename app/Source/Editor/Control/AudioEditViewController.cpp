@@ -45,7 +45,7 @@ AudioEditViewController::AudioEditViewController(QObject* parent)
     updateResizeRatio(100.0);
     audioEditView_->setEditLineValue(0.0);
     audioEditView_->setAssistLineValue(0.0);
-    updateOperationStatus(Editing);
+    updateOperationStatus(DocumentStatus::Idle);
 }
 
 AudioEditViewController::~AudioEditViewController() {
@@ -162,11 +162,11 @@ void AudioEditViewController::fitBackgroundToViewport() {
 
 // --- state -------------------------------------------------------------------------------------
 
-void AudioEditViewController::updateOperationStatus(int status) {
+void AudioEditViewController::updateOperationStatus(DocumentStatus status) {
     operationStatus_ = status;
     audioEditView_->setOperationStatus(status);
     previewEditView_->setOperationStatus(status);
-    whetherToTrack_ = status != Editing;
+    whetherToTrack_ = status != DocumentStatus::Idle;
     audioEditView_->setDraggingMarkLineID(QString());
     previewEditView_->setDraggingMarkLineID(QString());
     previewEditView_->setIsDraggingSplit(false);
@@ -257,11 +257,11 @@ void AudioEditViewController::clearAction() {
 }
 
 void AudioEditViewController::selectAllContents() {
-    if (operationStatus_ == Editing) audioEditView_->selectAllContents();
+    if (operationStatus_ == DocumentStatus::Idle) audioEditView_->selectAllContents();
 }
 
 void AudioEditViewController::returnToOrigin() {
-    if (operationStatus_ != Editing) return;
+    if (operationStatus_ != DocumentStatus::Idle) return;
     audioEditView_->setEditLineValue(0.0);
     audioEditView_->setAssistLineValue(0.0);
     previewEditView_->setEditLineValue(0.0);
@@ -298,13 +298,13 @@ void AudioEditViewController::addSplitMarkLine() {
 }
 
 void AudioEditViewController::seekToLastSplit() {
-    if (operationStatus_ == Recording) return;
+    if (operationStatus_ == DocumentStatus::Recording) return;
     seekToSplitValue(
         splitMarkInforManager_->lastValidLineValueOfTime(audioEditView_->editLineValue()));
 }
 
 void AudioEditViewController::seekToNextSplit() {
-    if (operationStatus_ == Recording) return;
+    if (operationStatus_ == DocumentStatus::Recording) return;
     seekToSplitValue(
         splitMarkInforManager_->nextValidLineValueOfTime(audioEditView_->editLineValue()));
 }
@@ -372,7 +372,7 @@ void AudioEditViewController::correctBackgroundViewSize() {
     audioBackgroundView_->resize(width, audioBackgroundView_->height());
     correctingSize_ = false;
     updateBackgroundView();
-    if (operationStatus_ != Recording) updatePreviewRulerLength();
+    if (operationStatus_ != DocumentStatus::Recording) updatePreviewRulerLength();
     audioEditView_->update();
     audioPreviewView_->update();
 }

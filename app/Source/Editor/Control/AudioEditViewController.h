@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Editor/Control/EditDocumentHost.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
 #include "Editor/View/AudioEditScrollViewDelegate.h"
 #include "Editor/View/AudioEditViewDataSource.h"
@@ -49,7 +50,6 @@ class AudioEditViewController : public QObject,
                                 public SplitMarkInforManagerDelegate {
     Q_OBJECT
 public:
-    enum OperationStatus : int { Recording = 0, Playing = 1, Editing = 2, Exporting = 3 };
     static constexpr double kMinResizeRatio = 5.0;
     // Points of content beyond the document's end, so the end line stays in reach.
     static constexpr double kContentTail = 20.0;
@@ -82,8 +82,8 @@ public:
     void setUndoManager(UndoManager* undoManager);
 
     // --- state ---
-    int operationStatus() const { return operationStatus_; }
-    void updateOperationStatus(int status);
+    DocumentStatus operationStatus() const { return operationStatus_; }
+    void updateOperationStatus(DocumentStatus status);
     double resizeRatio() const { return resizeRatio_; }
     double pixelsCountPerSecond() const { return pixelsCountPerSecond_; }
     // Clamped to [minResizeRatio, maxResizeRatio]; the closest zoom wins when the range is empty.
@@ -224,7 +224,7 @@ private:
     bool panelOpen_ = false;
     // The mark whose segment the panel shows, for its header.
     QString shownMarkID_;
-    int operationStatus_ = Editing;
+    DocumentStatus operationStatus_ = DocumentStatus::Idle;
     bool whetherToTrack_ = false;
     bool isKeyEventTrack_ = false;
     double recordLength_ = 0.0;

@@ -38,7 +38,7 @@ void AudioEditViewController::scrollToX(double x) {
 }
 
 double AudioEditViewController::trackedLineValue() const {
-    if (operationStatus_ == Editing && audioEditView_->isAssistLineValid())
+    if (operationStatus_ == DocumentStatus::Idle && audioEditView_->isAssistLineValid())
         return audioEditView_->assistLineValue();
     return audioEditView_->editLineValue();
 }
@@ -62,7 +62,7 @@ void AudioEditViewController::makeRecordLineVisibleMiddle() {
 }
 
 void AudioEditViewController::updateWhetherToTrack() {
-    if (operationStatus_ == Editing) return;
+    if (operationStatus_ == DocumentStatus::Idle) return;
     const double x = audioEditView_->editLineValue() * pixelsCountPerSecond_;
     const double x0 = visibleOriginX();
     if (x >= x0 && x <= x0 + visibleWidth()) whetherToTrack_ = true;
@@ -76,7 +76,8 @@ void AudioEditViewController::audioEditScrollViewDidScrollHorizontally() {
 }
 
 void AudioEditViewController::audioEditScrollViewDidScrollVertically(double amount) {
-    whetherToTrack_ = operationStatus_ == Editing || operationStatus_ == Playing;
+    whetherToTrack_ =
+        operationStatus_ == DocumentStatus::Idle || operationStatus_ == DocumentStatus::Playing;
     const double slider = std::clamp(resizeRatioToSliderRatio() + amount, 0.0, 1.0);
     updateResizeRatio(sliderRatioToResizeRatio(slider));
     makeRecordLineVisible();
@@ -117,10 +118,10 @@ void AudioEditViewController::updateSegmentHeader() {
 
 void AudioEditViewController::didClickOnce() {
     previewEditView_->setEditLineValue(audioEditView_->editLineValue());
-    if (operationStatus_ == Playing) {
+    if (operationStatus_ == DocumentStatus::Playing) {
         whetherToTrack_ = true;
         if (delegate_) delegate_->seekOnceWhenPlaying();
-    } else if (operationStatus_ == Editing) {
+    } else if (operationStatus_ == DocumentStatus::Idle) {
         if (delegate_) delegate_->updateFadeValidation(canCutCopyDeleteFade());
         previewEditView_->chooseEditLineToMarkLineByMarkID(audioEditView_->draggingMarkLineID());
         whetherToTrack_ = true;

@@ -6,6 +6,7 @@
 #include "Editor/Control/AudioExportControllerDelegate.h"
 #include "Editor/Control/ExportSettingsController.h"
 #include "Editor/View/ExportSettingsView.h"
+#include "View/ResultLineView.h"
 #include "Window/FileChooser.h"
 #include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
@@ -14,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -32,7 +34,6 @@ AudioExportController::AudioExportController(FormatInfo formatInfoDic, QString w
       progressWindow_(
           std::make_unique<WaittingAudioConvertWndController>(QStringLiteral("WaitWndEdit"))),
       folderChooser_(&AudioExportController::chooseFolderWithDialog),
-      revealer_([](const QList<QUrl>& files) { FileManagerReveal::revealFiles(files); }),
       noteShower_(&AudioExportController::showNotes), workspace_(std::move(workspace)) {
     convertManager_->setDelegate(this);
     convertManager_->setFormatInfo(formatInfoDic_);
@@ -195,12 +196,43 @@ void AudioExportController::endConvertAudio(const Outcome& outcome) {
     marks_.clear();
     if (delegate_) delegate_->willEndExporting();
     progressWindow_->endProgress();
-    if (revealer_ && !outcome.files.isEmpty() && outcome.errors.isEmpty()) revealer_(outcome.files);
-    const QStringList notes = outcome.cancelled ? QStringList() : convertManager_->loudnessNotes();
-    if (noteShower_ && !notes.isEmpty())
-        noteShower_(delegate_ ? delegate_->exportWindow() : nullptr, notes);
-    emit exportFinished(outcome.files);
+    tellOutcome(outcome);
     emit exportEnded(outcome);
+}
+
+void AudioExportController::tellOutcome(const Outcome& outcome) {
+    QWidget* window = delegate_ ? delegate_->exportWindow() : nullptr;
+    if (outcome.errors.isEmpty()) FileManagerReveal::revealFiles(outcome.files);
+    const QStringList notes = outcome.cancelled ? QStringList() : convertManager_->loudnessNotes();
+    if (noteShower_ && !notes.isEmpty()) noteShower_(window, notes);
+
+    const auto count = outcome.files.size();
+    const QString folder = ToolControl::displayPath(outcome.folder);
+    if (ResultLineView* line = delegate_ ? delegate_->exportResultLine() : nullptr) {
+        if (count > 0) {
+            const QList<QUrl> files = outcome.files;
+            line->showResult(QStringLiteral("Exported %1 %2 to %3")
+                                 .arg(count)
+                                 .arg(count == 1 ? QStringLiteral("file") : QStringLiteral("files"))
+                                 .arg(folder),
+                             [files] { FileManagerReveal::revealFiles(files); });
+        } else {
+            line->showResult(outcome.cancelled ? QStringLiteral("Export stopped: no file was kept")
+                                               : QStringLiteral("Nothing was exported"));
+        }
+    }
+    if (!outcome.errors.isEmpty()) {
+        QStringList kept;
+        for (const QUrl& file : outcome.files)
+            kept << QFileInfo(file.toLocalFile()).fileName();
+        QString details = kept.isEmpty()
+                              ? QStringLiteral("No file was written.")
+                              : QStringLiteral("These files were written and stay in %1:\n%2")
+                                    .arg(folder, kept.join(QLatin1Char('\n')));
+        if (outcome.errors.size() > 1)
+            details += QStringLiteral("\n\n") + outcome.errors.mid(1).join(QLatin1Char('\n'));
+        PromptHook::tell(window, PromptHook::alert(outcome.errors.front(), details));
+    }
 }
 
 void AudioExportController::showNotes(QWidget* window, const QStringList& notes) {

@@ -26,8 +26,9 @@ class QWidget;
 class WaittingAudioConvertWndController;
 
 // The editor window's export: the settings dialog, then the folder chooser, then the export
-// engine on a worker thread behind the progress sheet, and finally the written files shown in
-// the file manager. Cancelling either dialog changes nothing. Owned by the editor window.
+// engine on a worker thread behind the progress sheet, and finally its outcome told, here only:
+// the written files shown in the file manager, the result line, the files that failed and the
+// loudness notes in alerts. Cancelling either dialog changes nothing. Owned by the editor window.
 //
 // Threads: everything here runs on the UI thread except the worker, which only runs the engine's
 // two passes; the marks and the length are copied before it starts, and it hands the end back
@@ -38,8 +39,6 @@ public:
     // Asks for a folder; `done` gets its path, or an empty text when the user cancelled.
     using FolderChooser =
         std::function<void(QWidget* parent, std::function<void(const QString&)> done)>;
-    // Shows the written files; the file manager by default.
-    using Revealer = std::function<void(const QList<QUrl>& files)>;
     // Tells what the loudness target did not do as asked, one line a file; a message box on
     // the window by default.
     using NoteShower = std::function<void(QWidget* window, const QStringList& notes)>;
@@ -58,7 +57,6 @@ public:
     ExportSettingsController* exportSettings() const;
     WaittingAudioConvertWndController* progressWindow() const { return progressWindow_.get(); }
     void setFolderChooser(FolderChooser chooser) { folderChooser_ = std::move(chooser); }
-    void setRevealer(Revealer revealer) { revealer_ = std::move(revealer); }
     void setNoteShower(NoteShower shower) { noteShower_ = std::move(shower); }
     void setWorkspace(const QString& folder) { workspace_ = folder; }
 
@@ -89,9 +87,7 @@ public:
     void convertProgress(float progress) override;
 
 signals:
-    // After the sheet has closed, with the files written in segment order.
-    void exportFinished(const QList<QUrl>& files);
-    // Right after exportFinished, with the whole story.
+    // After the sheet has closed and the outcome has been told.
     void exportEnded(const AudioExportController::Outcome& outcome);
 
 private:
@@ -103,6 +99,7 @@ private:
     void startConvert();
     void startConverting(const QString& folder, const QString& temp, CVFFMovie* movie);
     void endConvertAudio(const Outcome& outcome);
+    void tellOutcome(const Outcome& outcome);
     static void chooseFolderWithDialog(QWidget* parent, std::function<void(const QString&)> done);
     static void showNotes(QWidget* window, const QStringList& notes);
 
@@ -116,7 +113,6 @@ private:
     // A child of the view.
     QPointer<ExportSettingsController> exportSettings_;
     FolderChooser folderChooser_;
-    Revealer revealer_;
     NoteShower noteShower_;
     QString workspace_;
     bool choosing_ = false;

@@ -6,6 +6,7 @@
 
 class CVFFMovie;
 class QWidget;
+class ResultLineView;
 
 // What the export asks of the editor window. UI thread; the export thread never calls it.
 class AudioExportControllerDelegate {
@@ -14,6 +15,8 @@ public:
 
     // The window the dialogs and the progress sheet belong to; none for free-standing ones.
     virtual QWidget* exportWindow() { return nullptr; }
+    // Where what the last export wrote is said; none to say it only when it failed.
+    virtual ResultLineView* exportResultLine() { return nullptr; }
     // The playback manager's movie, which the export reads through while the window answers
     // the playback source with both channels.
     virtual CVFFMovie* exportMovie() { return nullptr; }

@@ -3,6 +3,10 @@
 class QString;
 class QWidget;
 
+// What an editor document is doing. The window's commands, its coordinators, the pane and the
+// views all read this one status; only recording, playback and export change it.
+enum class DocumentStatus { Recording, Playing, Idle, Exporting };
+
 // What the editor window's coordinators (playback, recording, opening) may ask of the window
 // that owns them: the document's status, the refreshes around an edit, and telling the user.
 // Selection and lines they read from the pane they are handed. UI thread only.
@@ -10,9 +14,8 @@ class EditDocumentHost {
 public:
     virtual ~EditDocumentHost() = default;
 
-    // 0 recording, 1 playing, 2 idle, 3 exporting.
-    virtual int operationStatus() const = 0;
-    virtual void setOperationStatus(int status) = 0;
+    virtual DocumentStatus operationStatus() const = 0;
+    virtual void setOperationStatus(DocumentStatus status) = 0;
     // Seconds: the left channel's length.
     virtual double lengthOfDataSource() const = 0;
 

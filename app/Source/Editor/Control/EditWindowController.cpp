@@ -20,6 +20,7 @@
 #include "View/IndicatorView.h"
 #include "View/ResultLineView.h"
 #include "View/WndTitleBackView.h"
+#include "WndController/ClosingQuestions.h"
 #include "WndController/PromptHook.h"
 #include "WndController/WindowDelegate.h"
 
@@ -82,7 +83,11 @@ EditWindowController::EditWindowController(const QString& windowNibName,
             &EditWindowController::updateWindowTitle);
     connect(audioEditViewController_->splitMarkInforManager(), &SplitMarkInforManager::marksEdited,
             session_.get(), &EditWindowSession::noteMarksEdited);
-    opening_->setSessionOpener([this](const QString& path) { return openSessionFile(path); });
+    opening_->setSessionOpener(
+        [this](const QString& path) { return session_->openSessionFile(path); });
+    connect(session_.get(), &EditWindowSession::openInNewWindow, this, [this](const QString& path) {
+        if (delegate_) delegate_->openSessionInNewWindow(path);
+    });
     connect(session_.get(), &EditWindowSession::autosaveFailed, this,
             [this](const QString& message) { mainWindow()->statusBar()->showMessage(message); });
     connect(audioEditViewController_.get(), &AudioEditViewController::resizeRatioChanged, this,
@@ -179,7 +184,7 @@ void EditWindowController::windowDidLoad() {
     pane->leftAudioWaveformView()->setRecordSource(leftRecordDataProvider_.get());
     pane->rightAudioWaveformView()->setDataSource(rightAudioEditController_.get());
     pane->rightAudioWaveformView()->setRecordSource(rightRecordDataProvider_.get());
-    pane->updateOperationStatus(Idle);
+    pane->updateOperationStatus(DocumentStatus::Idle);
     pane->updatePreview();
     updateResizeRatio();
     updateCurremtTime();
@@ -190,7 +195,7 @@ void EditWindowController::windowDidLoad() {
 }
 
 bool EditWindowController::canCloseWindow() {
-    if (operationStatus() == Recording) {
+    if (operationStatus() == DocumentStatus::Recording) {
         // Not blocking: the recording goes on behind it.
         PromptHook::tell(window(),
                          PromptHook::alert(QStringLiteral(
@@ -200,23 +205,16 @@ bool EditWindowController::canCloseWindow() {
     if (isExporting()) {
         // Already stopping: the window closes when the export has ended.
         if (closeAfterExport_) return false;
-        const int answer = PromptHook::ask(
-            window(), PromptHook::question(
-                          QStringLiteral("Stop exporting?"),
-                          QStringLiteral("The files this export has written so far are deleted."),
-                          {QStringLiteral("Stop Exporting"), QStringLiteral("Keep Exporting")}, 1));
-        if (answer == 0) stopExporting(true);
+        if (PromptHook::ask(window(), ClosingQuestions::stopExporting({windowTitle_})) ==
+            ClosingQuestions::StopExporting)
+            stopExporting(true);
         return false;
     }
     if (hasUnsavedChanges() && !discardConfirmed_) {
-        const int answer = PromptHook::ask(
-            window(),
-            PromptHook::question(
-                QStringLiteral("Discard the changes in %1?").arg(windowTitle_),
-                QStringLiteral("Save them as a session to go on with them later."),
-                {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}, 2));
-        if (answer == 0 && !saveSessionAction()) return false;
-        if (answer != 0 && answer != 1) return false;
+        const int answer =
+            PromptHook::ask(window(), ClosingQuestions::discardChanges({windowTitle_}));
+        if (answer == ClosingQuestions::Save && !session_->saveSessionAction()) return false;
+        if (answer != ClosingQuestions::Save && answer != ClosingQuestions::Discard) return false;
     }
     // A long file being decoded stops at once instead of holding the window.
     opening_->cancelOpening();
@@ -233,69 +231,6 @@ void EditWindowController::updateWindowTitle() {
     const bool modified = session_ && session_->isModified();
     window->setWindowModified(modified);
     titleView()->setWndTitle(modified ? windowTitle_ + QLatin1Char('*') : windowTitle_);
-}
-
-bool EditWindowController::saveSessionAction() {
-    QString path = session_->sessionPath();
-    if (path.isEmpty()) {
-        path = PromptHook::chooseFile(window(), QStringLiteral("Save Session"), QString(),
-                                      QStringLiteral("Tessaro sessions (*.tessaro)"), true);
-        if (path.isEmpty()) return false;
-        // The chooser asked about the name as typed; the full name may be another file.
-        if (!path.endsWith(EditSession::kFileSuffix)) {
-            path += EditSession::kFileSuffix;
-            if (QFileInfo::exists(path) && !confirmReplacing(path)) return false;
-        }
-    }
-    QString error;
-    if (session_->saveSession(path, &error)) {
-        mainWindow()->statusBar()->showMessage(QStringLiteral("Saved %1").arg(path));
-        return true;
-    }
-    PromptHook::ask(window(),
-                    PromptHook::alert(QStringLiteral("The session was not saved."), error));
-    return false;
-}
-
-bool EditWindowController::confirmReplacing(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    return PromptHook::ask(
-               window(),
-               PromptHook::question(
-                   QStringLiteral("\u201c%1\u201d already exists. Do you want to replace it?")
-                       .arg(name),
-                   QStringLiteral("A file with the same name already exists in \u201c%1\u201d. "
-                                  "Replacing it will overwrite its contents.")
-                       .arg(QFileInfo(path).absolutePath()),
-                   {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1)) == 0;
-}
-
-void EditWindowController::openSessionAction() {
-    if (!canOpen()) return;
-    const QString path =
-        PromptHook::chooseFile(window(), QStringLiteral("Open Session"), QString(),
-                               QStringLiteral("Tessaro sessions (*.tessaro)"), false);
-    if (!path.isEmpty()) openSessionFile(path);
-}
-
-bool EditWindowController::openSessionFile(const QString& path) {
-    // A document with work in it stays as it is.
-    if (lengthOfDataSource() != 0 || session_->isModified()) {
-        if (delegate_) delegate_->openSessionInNewWindow(path);
-        return false;
-    }
-    return openSessionAtPath(path);
-}
-
-bool EditWindowController::openSessionAtPath(const QString& path) {
-    QString reason;
-    if (session_->openSession(path, &reason)) return true;
-    PromptHook::ask(
-        window(),
-        PromptHook::alert(
-            QStringLiteral("The session '%1' could not be opened.").arg(QFileInfo(path).fileName()),
-            reason.isEmpty() ? QString() : reason.at(0).toUpper() + reason.mid(1)));
-    return false;
 }
 
 bool EditWindowController::isExporting() const {
@@ -330,11 +265,11 @@ void EditWindowController::keyDown(int key) {
 
 // --- state ---------------------------------------------------------------------------------
 
-int EditWindowController::operationStatus() const {
+DocumentStatus EditWindowController::operationStatus() const {
     return audioEditViewController_->operationStatus();
 }
 
-void EditWindowController::setOperationStatus(int status) {
+void EditWindowController::setOperationStatus(DocumentStatus status) {
     audioEditViewController_->updateOperationStatus(status);
     emit menuValidationChanged();
 }
@@ -345,8 +280,8 @@ double EditWindowController::lengthOfDataSource() const {
 
 void EditWindowController::updateRecordStatusToDelegate() {
     if (!delegate_) return;
-    const int status = operationStatus();
-    if (status == Recording || status == Exporting)
+    const DocumentStatus status = operationStatus();
+    if (status == DocumentStatus::Recording || status == DocumentStatus::Exporting)
         delegate_->editWindowControllerStartUndoProtection();
     else
         delegate_->editWindowControllerEndUndoProtection();
@@ -388,33 +323,35 @@ QWidget* EditWindowController::documentWindow() const {
 // --- availability --------------------------------------------------------------------------
 
 bool EditWindowController::canStartRecord() const {
-    return operationStatus() == Idle && !isOpeningFile() && recording_ &&
+    return operationStatus() == DocumentStatus::Idle && !isOpeningFile() && recording_ &&
            recording_->hasInputDevice();
 }
 
 bool EditWindowController::canStopRecord() const {
-    return operationStatus() == Recording && !recording_->isFinishing();
+    return operationStatus() == DocumentStatus::Recording && !recording_->isFinishing();
 }
 
 bool EditWindowController::canCutCopyDeleteFade() const {
-    return operationStatus() == Idle && audioEditViewController_->canCutCopyDeleteFade();
+    return operationStatus() == DocumentStatus::Idle &&
+           audioEditViewController_->canCutCopyDeleteFade();
 }
 
 bool EditWindowController::canPaste() const {
-    return operationStatus() == Idle && AudioEditPasteboard::hasAudioEditData();
+    return operationStatus() == DocumentStatus::Idle && AudioEditPasteboard::hasAudioEditData();
 }
 
 bool EditWindowController::canSelectAllReturnToOrigin() const {
-    return operationStatus() == Idle && lengthOfDataSource() != 0;
+    return operationStatus() == DocumentStatus::Idle && lengthOfDataSource() != 0;
 }
 
 bool EditWindowController::canOpen() const {
-    return operationStatus() == Idle && !isOpeningFile();
+    return operationStatus() == DocumentStatus::Idle && !isOpeningFile();
 }
 
 bool EditWindowController::canExport() const {
-    const int status = operationStatus();
-    return (status == Playing || status == Idle) && lengthOfDataSource() != 0 && !isOpeningFile();
+    const DocumentStatus status = operationStatus();
+    return (status == DocumentStatus::Playing || status == DocumentStatus::Idle) &&
+           lengthOfDataSource() != 0 && !isOpeningFile();
 }
 
 bool EditWindowController::canSplit() const {
@@ -422,12 +359,13 @@ bool EditWindowController::canSplit() const {
 }
 
 bool EditWindowController::canPlay() const {
-    const int status = operationStatus();
-    return (status == Idle || status == Playing) && lengthOfDataSource() != 0;
+    const DocumentStatus status = operationStatus();
+    return (status == DocumentStatus::Idle || status == DocumentStatus::Playing) &&
+           lengthOfDataSource() != 0;
 }
 
 bool EditWindowController::isControlAvailable(Control control) const {
-    const int status = operationStatus();
+    const DocumentStatus status = operationStatus();
     switch (control) {
     case Control::RecordOrStop:
         return canStartRecord() || canStopRecord();
@@ -443,9 +381,9 @@ bool EditWindowController::isControlAvailable(Control control) const {
     case Control::AddSplit:
         return validateMenuCommand(MenuCommand::Split);
     case Control::ShowID3AndSplit:
-        return status == Idle;
+        return status == DocumentStatus::Idle;
     case Control::Zoom:
-        return status != Exporting;
+        return status != DocumentStatus::Exporting;
     case Control::Export:
         return validateMenuCommand(MenuCommand::Export);
     }
@@ -481,17 +419,19 @@ void EditWindowController::updateControlAvailability() {
 bool EditWindowController::validateMenuCommand(MenuCommand command) const {
     // Asked by the shared menus while the window is being torn down (its focus moves).
     if (!audioEditViewController_) return false;
-    const int status = operationStatus();
+    const DocumentStatus status = operationStatus();
     switch (command) {
     case MenuCommand::Open:
     case MenuCommand::OpenSession:
         return canOpen();
     case MenuCommand::SaveSession:
-        return status != Recording;
+        return status != DocumentStatus::Recording;
     case MenuCommand::Undo:
-        return status != Recording && status != Exporting && undoManager_->canUndo();
+        return status != DocumentStatus::Recording && status != DocumentStatus::Exporting &&
+               undoManager_->canUndo();
     case MenuCommand::Redo:
-        return status != Recording && status != Exporting && undoManager_->canRedo();
+        return status != DocumentStatus::Recording && status != DocumentStatus::Exporting &&
+               undoManager_->canRedo();
     case MenuCommand::Cut:
     case MenuCommand::Copy:
     case MenuCommand::Delete:
@@ -525,10 +465,10 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
         openAction();
         break;
     case MenuCommand::SaveSession:
-        saveSessionAction();
+        session_->saveSessionAction();
         break;
     case MenuCommand::OpenSession:
-        openSessionAction();
+        if (canOpen()) session_->openSessionAction();
         break;
     case MenuCommand::Undo:
         undoManager_->undo();
@@ -655,7 +595,7 @@ void EditWindowController::zoomOutResize() {
 }
 
 void EditWindowController::showSplitID3OrNot() {
-    if (operationStatus() != Idle) return;
+    if (operationStatus() != DocumentStatus::Idle) return;
     isShowingSplitAndID3_ = !isShowingSplitAndID3_;
     if (isShowingSplitAndID3_)
         audioEditViewController_->openSplitAndID3Management();
@@ -684,12 +624,13 @@ void EditWindowController::setRecordingButtons(bool recording) {
 }
 
 double EditWindowController::recordStart() const {
-    return operationStatus() == Recording ? recording_->recordStart() : playback_->recordStart();
+    return operationStatus() == DocumentStatus::Recording ? recording_->recordStart()
+                                                          : playback_->recordStart();
 }
 
 double EditWindowController::tempRecordLineTime() const {
-    return operationStatus() == Recording ? recording_->tempRecordLineTime()
-                                          : playback_->tempRecordLineTime();
+    return operationStatus() == DocumentStatus::Recording ? recording_->tempRecordLineTime()
+                                                          : playback_->tempRecordLineTime();
 }
 
 void EditWindowController::selectAudioDevice() {
@@ -720,7 +661,7 @@ void EditWindowController::makeExportController() {
     connect(btnExport_, &QPushButton::clicked, this, &EditWindowController::exportAudioAction);
     updateControlAvailability();
     connect(audioExportController_.get(), &AudioExportController::exportEnded, this,
-            &EditWindowController::exportEnded);
+            &EditWindowController::exportDidEnd);
 }
 
 void EditWindowController::exportAudioAction() {
@@ -748,43 +689,20 @@ double EditWindowController::getAudioLength() {
 }
 
 void EditWindowController::willStartExporting() {
-    setOperationStatus(Exporting);
+    setOperationStatus(DocumentStatus::Exporting);
     if (delegate_) delegate_->editWindowControllerStartUndoProtection();
 }
 
 void EditWindowController::willEndExporting() {
-    setOperationStatus(Idle);
+    setOperationStatus(DocumentStatus::Idle);
     if (delegate_) delegate_->editWindowControllerEndUndoProtection();
 }
 
-void EditWindowController::exportEnded(const AudioExportController::Outcome& outcome) {
-    const auto count = outcome.files.size();
-    const QString folder = ToolControl::displayPath(outcome.folder);
-    if (count > 0) {
-        const QList<QUrl> files = outcome.files;
-        resultLine_->showResult(
-            QStringLiteral("Exported %1 %2 to %3")
-                .arg(count)
-                .arg(count == 1 ? QStringLiteral("file") : QStringLiteral("files"))
-                .arg(folder),
-            [files] { FileManagerReveal::revealFiles(files); });
-    } else {
-        resultLine_->showResult(outcome.cancelled
-                                    ? QStringLiteral("Export stopped: no file was kept")
-                                    : QStringLiteral("Nothing was exported"));
-    }
-    if (!outcome.errors.isEmpty()) {
-        QStringList kept;
-        for (const QUrl& file : outcome.files)
-            kept << QFileInfo(file.toLocalFile()).fileName();
-        QString details = kept.isEmpty()
-                              ? QStringLiteral("No file was written.")
-                              : QStringLiteral("These files were written and stay in %1:\n%2")
-                                    .arg(folder, kept.join(QLatin1Char('\n')));
-        if (outcome.errors.size() > 1)
-            details += QStringLiteral("\n\n") + outcome.errors.mid(1).join(QLatin1Char('\n'));
-        PromptHook::tell(window(), PromptHook::alert(outcome.errors.front(), details));
-    }
+ResultLineView* EditWindowController::exportResultLine() {
+    return resultLine_;
+}
+
+void EditWindowController::exportDidEnd() {
     if (delegate_) delegate_->editWindowControllerDidEndExport();
     if (closeAfterExport_) {
         closeAfterExport_ = false;

@@ -67,9 +67,6 @@ class EditWindowController : public FunctionWndController,
                              public IndicatorViewDataSource {
     Q_OBJECT
 public:
-    // The document's operation status; the pane holds it.
-    enum OperationStatus { Recording = 0, Playing = 1, Idle = 2, Exporting = 3 };
-
     EditWindowController(const QString& windowNibName, AudioDataManager* dataManager);
     ~EditWindowController() override;
 
@@ -127,9 +124,10 @@ public:
     static constexpr int kSliderSteps = 10000;
 
     // --- state (EditDocumentHost) ---
-    int operationStatus() const override;
+    // The pane holds it.
+    DocumentStatus operationStatus() const override;
     // What the recording, playback and export commands do to the status.
-    void setOperationStatus(int status) override;
+    void setOperationStatus(DocumentStatus status) override;
     // Document length: the left channel's.
     double lengthOfDataSource() const override;
     bool canAcceptFile() const { return opening_->canAcceptFile(); }
@@ -145,15 +143,7 @@ public:
 
     // --- sessions: save, open, autosave ---
     EditWindowSession* editWindowSession() const { return session_.get(); }
-    // Saves to the session the document came from, or asks where; false when it was not saved.
-    bool saveSessionAction();
-    // Asks for a session file; an empty document is replaced by it, else a new window opens it.
-    void openSessionAction();
-    // An empty document is replaced by the session at `path`, else a new window opens it; true
-    // when this window now shows it.
-    bool openSessionFile(const QString& path);
-    // Replaces the document by the session at `path`; a failure is told in an alert.
-    bool openSessionAtPath(const QString& path);
+    // Save Session and Open Session with their dialogs are the session's.
 
     // --- life of the window ---
     void windowDidLoad();
@@ -259,6 +249,7 @@ public:
     void exportAudioAction();
     QPushButton* exportButton() const { return btnExport_; }
     QWidget* exportWindow() override;
+    ResultLineView* exportResultLine() override;
     CVFFMovie* exportMovie() override;
     std::vector<AudioExportMark> getExportSplitMarkInfors() override;
     double getAudioLength() override;
@@ -314,8 +305,6 @@ private:
     QWidget* makeRecordGroup(QWidget* parent);
     // The title with "[*]", which shows whether the document holds unsaved changes.
     void updateWindowTitle();
-    // Asks before a save replaces the existing file at `path`; true for Replace.
-    bool confirmReplacing(const QString& path);
 
     void setButtonImages(QPushButton* button, const QString& image, const QString& alternate);
     void makeCoordinators();
@@ -340,7 +329,8 @@ private:
     bool storeHoldsAudioOf(const AudioEditPasteboard::Record& record) const;
     void showOpeningProgress(bool show);
     void makeExportController();
-    void exportEnded(const AudioExportController::Outcome& outcome);
+    // The export has told its outcome: a close or quit waiting for it goes on.
+    void exportDidEnd();
 
     EditWindowControllerDelegate* delegate_ = nullptr;
     WindowDelegate* windowDelegate_ = nullptr;

@@ -64,7 +64,7 @@ void EditWindowController::refreshAfterEdit(bool clear) {
 }
 
 void EditWindowController::copyAction() {
-    if (operationStatus() != Idle) return;
+    if (operationStatus() != DocumentStatus::Idle) return;
     double from = 0, to = 0;
     audioEditViewController_->getEditLineOfTimeFromTimeTo(&from, &to);
     if (!(from < to)) return;
@@ -78,13 +78,13 @@ void EditWindowController::copyAction() {
 }
 
 void EditWindowController::cutAction() {
-    if (operationStatus() != Idle) return;
+    if (operationStatus() != DocumentStatus::Idle) return;
     copyAction();
     deleteAction();
 }
 
 void EditWindowController::deleteAction() {
-    if (operationStatus() != Idle) return;
+    if (operationStatus() != DocumentStatus::Idle) return;
     double from = 0, to = 0;
     audioEditViewController_->getEditLineOfTimeFromTimeTo(&from, &to);
     if (!(from < to)) return;
@@ -112,7 +112,7 @@ bool EditWindowController::storeHoldsAudioOf(const AudioEditPasteboard::Record& 
 }
 
 void EditWindowController::insertAction() {
-    if (operationStatus() != Idle) return;
+    if (operationStatus() != DocumentStatus::Idle) return;
     AudioEditViewController* pane = audioEditViewController_.get();
     const double t = pane->getEditInsertingLineOfTime();
     if (!AudioEditPasteboard::hasAudioEditData()) return;
@@ -181,7 +181,7 @@ void EditWindowController::becomeMuteAction() {
 
 void EditWindowController::editSelectedSpan(
     const std::function<void(AudioEditController&, double, double)>& edit, bool clearSelection) {
-    if (operationStatus() != Idle) return;
+    if (operationStatus() != DocumentStatus::Idle) return;
     double from = 0, to = 0;
     audioEditViewController_->getEditLineOfTimeFromTimeTo(&from, &to);
     if (!(from < to)) return;
@@ -197,14 +197,14 @@ void EditWindowController::editSelectedSpan(
 }
 
 void EditWindowController::insertMuteAction() {
-    if (operationStatus() != Idle) return;
+    if (operationStatus() != DocumentStatus::Idle) return;
     insertMuteWndController_->showInsertMuteDialog(window());
     insertMuteOfLength(insertMuteWndController_->timeLength());
 }
 
 void EditWindowController::insertMuteOfLength(double length) {
     // The dialog ran an event loop: the document may have started playing meanwhile.
-    if (operationStatus() != Idle || !(length > 0)) return;
+    if (operationStatus() != DocumentStatus::Idle || !(length > 0)) return;
     AudioEditViewController* pane = audioEditViewController_.get();
     const double t = pane->getRecordLineOfTime();
     const UndoManager::Group group(*undoManager_);
@@ -227,12 +227,12 @@ void EditWindowController::splitAction() {
 }
 
 void EditWindowController::selectAllAction() {
-    if (operationStatus() != Idle) return;
+    if (operationStatus() != DocumentStatus::Idle) return;
     audioEditViewController_->selectAllContents();
 }
 
 void EditWindowController::returnToOriginAction() {
-    if (operationStatus() != Idle) return;
+    if (operationStatus() != DocumentStatus::Idle) return;
     audioEditViewController_->returnToOrigin();
 }
 

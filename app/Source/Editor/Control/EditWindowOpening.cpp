@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kIdle = 2;
-
 // Called on a worker. A file already in the store is not decoded again: its channels carry the
 // same names, and the store answers them from the first load.
 bool loadIntoStore(AudioDataManager* store, const QString& path,
@@ -82,7 +80,8 @@ void EditWindowOpening::tellRefusal(const QString& text) {
 
 void EditWindowOpening::tellRefusedDrop(const QStringList& paths) {
     // A busy window refuses every drop; that is not the files' fault.
-    if (paths.isEmpty() || host_.operationStatus() != kIdle || isOpeningFile()) return;
+    if (paths.isEmpty() || host_.operationStatus() != DocumentStatus::Idle || isOpeningFile())
+        return;
     QStringList reasons;
     for (const QString& path : paths)
         reasons << refusalOf(path);
@@ -95,14 +94,13 @@ bool EditWindowOpening::isOpenableFile(const QString& path) {
 }
 
 void EditWindowOpening::openAction() {
-    if (host_.operationStatus() != kIdle || isOpeningFile()) return;
-    // No type filter: decoding decides what is usable.
-    FileChooser::Request request;
-    request.mode = FileChooser::Mode::OneFile;
+    if (host_.operationStatus() != DocumentStatus::Idle || isOpeningFile()) return;
     QPointer<EditWindowOpening> self(this);
-    FileChooser::chooseOne(host_.documentWindow(), request, [self](const QString& path) {
-        if (self && !path.isEmpty()) self->openActionThread(path);
-    });
+    // No type filter: decoding decides what is usable.
+    const QString path =
+        PromptHook::chooseFile(host_.documentWindow(), QString(), QString(), QString(), false);
+    // The window may have closed while the chooser was open.
+    if (self && !path.isEmpty()) openActionThread(path);
 }
 
 bool EditWindowOpening::isSessionFile(const QString& path) {
@@ -115,7 +113,8 @@ void EditWindowOpening::openActionThread(const QString& path, std::function<void
 
 bool EditWindowOpening::canAcceptFileWithName(const QString& path) {
     canAcceptFile_ = false;
-    if (host_.operationStatus() != kIdle || isOpeningFile() || !isOpenableFile(path)) return false;
+    if (host_.operationStatus() != DocumentStatus::Idle || isOpeningFile() || !isOpenableFile(path))
+        return false;
     if (isSessionFile(path)) return canAcceptFile_ = true;
     // Only the container's header is read here, so that of several dropped files the first
     // with audio is taken; decoding it waits for the worker.
@@ -132,10 +131,12 @@ void EditWindowOpening::didAcceptFileWithNameAtTime(const QString& path, double 
 
 void EditWindowOpening::startDecoding(const QString& path, double time,
                                       std::function<void(bool)> done) {
-    if (host_.operationStatus() != kIdle || isOpeningFile() || !isOpenableFile(path)) {
+    if (host_.operationStatus() != DocumentStatus::Idle || isOpeningFile() ||
+        !isOpenableFile(path)) {
         canAcceptFile_ = false;
         // Busy is shown by the window; a file that cannot be opened at all is told.
-        if (host_.operationStatus() == kIdle && !isOpeningFile()) tellRefusal(refusalOf(path));
+        if (host_.operationStatus() == DocumentStatus::Idle && !isOpeningFile())
+            tellRefusal(refusalOf(path));
         if (done) done(false);
         return;
     }
@@ -170,7 +171,7 @@ void EditWindowOpening::finishOpening(const QString& path, double time, bool dec
     openWorker_.reset();
     emit decodingChanged(false);
     // The document may have started playing or recording while the file was decoded.
-    canAcceptFile_ = decoded && host_.operationStatus() == kIdle;
+    canAcceptFile_ = decoded && host_.operationStatus() == DocumentStatus::Idle;
     if (canAcceptFile_) {
         if (std::isnan(time)) {
             pane_.preprocessWhenOpen();
@@ -184,7 +185,7 @@ void EditWindowOpening::finishOpening(const QString& path, double time, bool dec
 }
 
 void EditWindowOpening::insertFileAtTime(const QString& path, double time) {
-    if (host_.operationStatus() != kIdle || !store_) return;
+    if (host_.operationStatus() != DocumentStatus::Idle || !store_) return;
     const QString names[2] = {path + QStringLiteral("_0"), path + QStringLiteral("_1")};
     const double lengths[2] = {store_->audioLengthForIDStringTag(names[0]),
                                store_->audioLengthForIDStringTag(names[1])};

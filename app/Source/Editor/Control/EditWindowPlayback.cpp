@@ -13,9 +13,6 @@
 namespace {
 
 constexpr int kPlayTimerInterval = 1000 / 30;
-constexpr int kRecording = 0;
-constexpr int kPlaying = 1;
-constexpr int kIdle = 2;
 
 } // namespace
 
@@ -35,7 +32,7 @@ EditWindowPlayback::~EditWindowPlayback() {
 }
 
 void EditWindowPlayback::playOrStopAction() {
-    if (host_.operationStatus() == kPlaying)
+    if (host_.operationStatus() == DocumentStatus::Playing)
         pausePlayingAction();
     else
         startPlayingAction();
@@ -43,20 +40,21 @@ void EditWindowPlayback::playOrStopAction() {
 
 void EditWindowPlayback::setPlayLoop(bool loop) {
     loop_ = loop;
-    const int status = host_.operationStatus();
-    if (status == kPlaying || status == kIdle) updateRunLoopLineEndValue();
+    const DocumentStatus status = host_.operationStatus();
+    if (status == DocumentStatus::Playing || status == DocumentStatus::Idle)
+        updateRunLoopLineEndValue();
 }
 
 void EditWindowPlayback::seekToLastSplitAction() {
-    if (host_.operationStatus() == kRecording) return;
+    if (host_.operationStatus() == DocumentStatus::Recording) return;
     pane_.seekToLastSplit();
-    if (host_.operationStatus() == kPlaying) seekOnceWhenPlaying();
+    if (host_.operationStatus() == DocumentStatus::Playing) seekOnceWhenPlaying();
 }
 
 void EditWindowPlayback::seekToNextSplitAction() {
-    if (host_.operationStatus() == kRecording) return;
+    if (host_.operationStatus() == DocumentStatus::Recording) return;
     pane_.seekToNextSplit();
-    if (host_.operationStatus() == kPlaying) seekOnceWhenPlaying();
+    if (host_.operationStatus() == DocumentStatus::Playing) seekOnceWhenPlaying();
 }
 
 bool EditWindowPlayback::isPlayTimerRunning() const {
@@ -72,7 +70,7 @@ void EditWindowPlayback::forPlayedChannels(
 
 void EditWindowPlayback::startPlayingAction() {
     // Not while recording or exporting either.
-    if (host_.operationStatus() != kIdle) return;
+    if (host_.operationStatus() != DocumentStatus::Idle) return;
     const double length = host_.lengthOfDataSource();
     if (length == 0) return;
     // At the end there is nothing to play unless the last segment loops.
@@ -81,7 +79,7 @@ void EditWindowPlayback::startPlayingAction() {
 
     emit playingChanged(true);
     updateRunLoopLineEndValue();
-    host_.setOperationStatus(kPlaying);
+    host_.setOperationStatus(DocumentStatus::Playing);
     left_.clearPlayConfiguration();
     right_.clearPlayConfiguration();
     recordStart_ = pane_.getRecordLineOfTime();
@@ -100,14 +98,14 @@ void EditWindowPlayback::startPlayingAction() {
 }
 
 void EditWindowPlayback::pausePlayingAction() {
-    if (host_.operationStatus() != kPlaying) return;
+    if (host_.operationStatus() != DocumentStatus::Playing) return;
     emit playingChanged(false);
     playTimer_->stop();
     left_.pausePlaying();
     right_.pausePlaying();
     pane_.updateRecordLineValue(tempRecordLineTime_);
     pane_.updatePreivewFrame();
-    host_.setOperationStatus(kIdle);
+    host_.setOperationStatus(DocumentStatus::Idle);
 }
 
 void EditWindowPlayback::updateRunLoopLineEndValue() {
@@ -115,7 +113,7 @@ void EditWindowPlayback::updateRunLoopLineEndValue() {
 }
 
 void EditWindowPlayback::updatePlayInformation() {
-    if (host_.operationStatus() != kPlaying) return;
+    if (host_.operationStatus() != DocumentStatus::Playing) return;
     const double t = playManager_.currentTime();
     bool wrap = false;
     bool finish = false;
@@ -141,7 +139,7 @@ void EditWindowPlayback::updatePlayInformation() {
 }
 
 void EditWindowPlayback::seekOnceWhenPlaying() {
-    if (host_.operationStatus() != kPlaying) return;
+    if (host_.operationStatus() != DocumentStatus::Playing) return;
     recordStart_ = pane_.getRecordLineOfTime();
     tempRecordLineTime_ = recordStart_;
     updateRunLoopLineEndValue();

@@ -23,8 +23,6 @@ namespace {
 constexpr int kRecordTimerInterval = 1000 / 12;
 constexpr int kPreviewTimerInterval = 1000;
 constexpr int kLevelTimerInterval = 20;
-constexpr int kRecording = 0;
-constexpr int kIdle = 2;
 
 } // namespace
 
@@ -48,7 +46,7 @@ EditWindowRecording::~EditWindowRecording() {
 }
 
 void EditWindowRecording::recordOrStopAction() {
-    if (host_.operationStatus() == kRecording)
+    if (host_.operationStatus() == DocumentStatus::Recording)
         stopRecordingAction();
     else
         startRecordingAction();
@@ -62,7 +60,7 @@ void EditWindowRecording::makeRecordPath() {
 
 void EditWindowRecording::startRecordingAction() {
     // Not while playing or exporting either.
-    if (host_.operationStatus() != kIdle || !parts_.store || isFinishing()) return;
+    if (host_.operationStatus() != DocumentStatus::Idle || !parts_.store || isFinishing()) return;
     // Never another source than the one shown: an input unplugged since is not replaced.
     if (!hasInputDevice()) return;
     if (!chosenDeviceIsPresent()) {
@@ -84,7 +82,7 @@ void EditWindowRecording::startRecordingAction() {
     AudioEditViewController& pane = parts_.pane;
     UndoManager::Group group(parts_.undoManager);
     host_.registerRefreshForUndo();
-    host_.setOperationStatus(kRecording);
+    host_.setOperationStatus(DocumentStatus::Recording);
     for (auto [provider, suffix] :
          {std::pair{&parts_.leftProvider, "_0"}, std::pair{&parts_.rightProvider, "_1"}}) {
         const QString listID = recordPath_ + QLatin1String(suffix);
@@ -105,7 +103,7 @@ void EditWindowRecording::startRecordingAction() {
 }
 
 void EditWindowRecording::updateRecordInformation() {
-    if (host_.operationStatus() != kRecording || isFinishing()) return;
+    if (host_.operationStatus() != DocumentStatus::Recording || isFinishing()) return;
     if (parts_.recordControl.hasWriteError()) {
         stopRecordingAction();
         const QString why = parts_.recordControl.writeError();
@@ -128,11 +126,11 @@ void EditWindowRecording::updateRecordInformation() {
 }
 
 void EditWindowRecording::updatePreviewInformation() {
-    if (host_.operationStatus() == kRecording) parts_.pane.updatePreview();
+    if (host_.operationStatus() == DocumentStatus::Recording) parts_.pane.updatePreview();
 }
 
 void EditWindowRecording::stopRecordingAction(std::function<void()> inserted) {
-    if (host_.operationStatus() != kRecording || isFinishing()) return;
+    if (host_.operationStatus() != DocumentStatus::Recording || isFinishing()) return;
     // Read first: stopping resets it.
     const double clockLength = parts_.recordControl.recordAudioLength();
     parts_.recordControl.stopRecord();
@@ -182,7 +180,7 @@ void EditWindowRecording::insertRecording(double length, const std::function<voi
         pane.updatePreview();
         pane.updatePreivewFrame();
         pane.updateBackgroundView();
-        host_.setOperationStatus(kIdle);
+        host_.setOperationStatus(DocumentStatus::Idle);
         host_.registerRefreshForUndo();
     }
     pane.updateRecordLineValue(recordStart_ + length);

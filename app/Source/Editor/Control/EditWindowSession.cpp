@@ -148,8 +148,70 @@ EditSession EditWindowSession::sessionOfDocument() const {
     return session;
 }
 
+bool EditWindowSession::saveSessionAction() {
+    QWidget* window = host_.documentWindow();
+    QString path = sessionPath_;
+    if (path.isEmpty()) {
+        path = PromptHook::chooseFile(window, QStringLiteral("Save Session"), QString(),
+                                      QStringLiteral("Tessaro sessions (*.tessaro)"), true);
+        if (path.isEmpty()) return false;
+        // The chooser asked about the name as typed; the full name may be another file.
+        if (!path.endsWith(EditSession::kFileSuffix)) {
+            path += EditSession::kFileSuffix;
+            if (QFileInfo::exists(path) && !confirmReplacing(path)) return false;
+        }
+    }
+    QString error;
+    if (saveSession(path, &error)) {
+        host_.showStateMessage(QStringLiteral("Saved %1").arg(path));
+        return true;
+    }
+    PromptHook::ask(window, PromptHook::alert(QStringLiteral("The session was not saved."), error));
+    return false;
+}
+
+bool EditWindowSession::confirmReplacing(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return PromptHook::ask(
+               host_.documentWindow(),
+               PromptHook::question(
+                   QStringLiteral("\u201c%1\u201d already exists. Do you want to replace it?")
+                       .arg(name),
+                   QStringLiteral("A file with the same name already exists in \u201c%1\u201d. "
+                                  "Replacing it will overwrite its contents.")
+                       .arg(QFileInfo(path).absolutePath()),
+                   {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1)) == 0;
+}
+
+void EditWindowSession::openSessionAction() {
+    const QString path =
+        PromptHook::chooseFile(host_.documentWindow(), QStringLiteral("Open Session"), QString(),
+                               QStringLiteral("Tessaro sessions (*.tessaro)"), false);
+    if (!path.isEmpty()) openSessionFile(path);
+}
+
+bool EditWindowSession::openSessionFile(const QString& path) {
+    // A document with work in it stays as it is.
+    if (host_.lengthOfDataSource() != 0 || isModified()) {
+        emit openInNewWindow(path);
+        return false;
+    }
+    return openSessionAtPath(path);
+}
+
+bool EditWindowSession::openSessionAtPath(const QString& path) {
+    QString reason;
+    if (openSession(path, &reason)) return true;
+    PromptHook::ask(
+        host_.documentWindow(),
+        PromptHook::alert(
+            QStringLiteral("The session '%1' could not be opened.").arg(QFileInfo(path).fileName()),
+            reason.isEmpty() ? QString() : reason.at(0).toUpper() + reason.mid(1)));
+    return false;
+}
+
 bool EditWindowSession::saveSession(const QString& path, QString* error) {
-    if (host_.operationStatus() == 0) {
+    if (host_.operationStatus() == DocumentStatus::Recording) {
         *error = QStringLiteral("A document cannot be saved while it records");
         return false;
     }
@@ -163,7 +225,7 @@ bool EditWindowSession::saveSession(const QString& path, QString* error) {
 
 bool EditWindowSession::prepareSources(EditSession& session, QString* reason,
                                        const QString& adoptFrom) {
-    if (host_.operationStatus() != 2 || !store_) {
+    if (host_.operationStatus() != DocumentStatus::Idle || !store_) {
         *reason = QStringLiteral("the window is busy");
         return false;
     }
@@ -185,7 +247,7 @@ bool EditWindowSession::prepareSources(EditSession& session, QString* reason,
     worker.join();
     if (!loaded) return false;
     // The document may have started playing or recording meanwhile.
-    if (host_.operationStatus() != 2) {
+    if (host_.operationStatus() != DocumentStatus::Idle) {
         *reason = QStringLiteral("the window is busy");
         return false;
     }

@@ -40,6 +40,19 @@ public:
     // The window closes as the user chose: its autosave goes with it.
     ~EditWindowSession() override;
 
+    // --- the window's commands: the dialogs around saving and opening ---
+    // Save Session: to the session the document came from, or to a file asked for (a name typed
+    // without the suffix is asked about again, with it); the result is said in the state line,
+    // a failure in an alert. False when the document was not saved.
+    bool saveSessionAction();
+    // Open Session: asks for a session file and opens it as openSessionFile does.
+    void openSessionAction();
+    // An empty document is replaced by the session at `path`; one with work in it stays, and
+    // openInNewWindow asks for another window. True when this window now shows the session.
+    bool openSessionFile(const QString& path);
+    // Replaces the document by the session at `path`; a failure is told in an alert.
+    bool openSessionAtPath(const QString& path);
+
     // The lists, marks, tags, zoom and edit line; each source named once, not yet fingerprinted.
     EditSession sessionOfDocument() const;
     // The document counts as saved afterwards. Not while recording. False with `error`.
@@ -74,8 +87,12 @@ signals:
     void modifiedChanged(bool modified);
     // An autosave could not be written; the words are for the user.
     void autosaveFailed(const QString& message);
+    // The session at `path` is to open in a window of its own.
+    void openInNewWindow(const QString& path);
 
 private:
+    // Asks before a save replaces the existing file at `path`; true for Replace.
+    bool confirmReplacing(const QString& path);
     void scheduleAutosave();
     void setMarksEdited(bool edited);
     // modifiedChanged, when isModified changed since it was last told.

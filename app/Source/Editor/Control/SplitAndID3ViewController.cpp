@@ -7,6 +7,7 @@
 #include "Editor/View/SplitAndID3BackgroundView.h"
 #include "View/ViewFont.h"
 #include "Window/FileChooser.h"
+#include "WndController/PromptHook.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -40,20 +41,9 @@ const char* const kPanelStyle =
     "QHeaderView::section { color: rgb(220,220,220); background: rgba(255,255,255,30); border: "
     "none; padding: 2px 4px; }";
 
-// The open-panel rules: one file, no folders, no hidden files.
-void chooseImageWithDialog(QWidget* parent, std::function<void(const QString&)> done) {
-    FileChooser::Request request;
-    request.mode = FileChooser::Mode::OneFile;
-    request.title = QStringLiteral("Choose Cover");
-    request.nameFilter = QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff "
-                                        "*.webp);;All Files (*)");
-    FileChooser::chooseOne(parent, request, std::move(done));
-}
-
 } // namespace
 
-SplitAndID3ViewController::SplitAndID3ViewController(QWidget* parentView)
-    : imageChooser_(&chooseImageWithDialog) {
+SplitAndID3ViewController::SplitAndID3ViewController(QWidget* parentView) {
     backgroundView_ = new SplitAndID3BackgroundView(parentView);
     if (!parentView) ownedView_ = backgroundView_;
     backgroundView_->setObjectName(QStringLiteral("SplitAndID3ViewController"));
@@ -342,11 +332,14 @@ void SplitAndID3ViewController::controlTextDidChange(QLineEdit* field) {
 }
 
 void SplitAndID3ViewController::chooseThumbnailImage() {
-    if (!imageChooser_) return;
     QPointer<SplitAndID3ViewController> self(this);
-    imageChooser_(QApplication::activeWindow(), [self](const QString& path) {
-        if (self && !path.isEmpty()) self->didChooseThumbnailFile(path);
-    });
+    const QString path = PromptHook::chooseFile(
+        QApplication::activeWindow(), QStringLiteral("Choose Cover"), QString(),
+        QStringLiteral(
+            "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All Files (*)"),
+        false);
+    // The panel may have gone with its window while the chooser was open.
+    if (self && !path.isEmpty()) didChooseThumbnailFile(path);
 }
 
 void SplitAndID3ViewController::didChooseThumbnailFile(const QString& path) {

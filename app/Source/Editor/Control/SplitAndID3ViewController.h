@@ -42,10 +42,6 @@ public:
     static constexpr int kPanelWidth = 280;
     static constexpr int kSlideMilliseconds = 400;
 
-    // Asks for a picture file; `done` gets its path, or an empty text when cancelled.
-    using ImageChooser =
-        std::function<void(QWidget* parent, std::function<void(const QString&)> done)>;
-
     explicit SplitAndID3ViewController(QWidget* parentView = nullptr);
     ~SplitAndID3ViewController() override;
 
@@ -79,7 +75,6 @@ public:
     // Selects only that row; none for an index out of range.
     void selectTableRow(qsizetype index);
     qsizetype selectedRow() const override;
-    void setImageChooser(ImageChooser chooser) { imageChooser_ = std::move(chooser); }
 
     bool acceptsFirstResponder() const { return true; }
     void openSplitAndID3Management();
@@ -136,7 +131,6 @@ private:
     QLineEdit* id3Comments_ = nullptr;
     QPointer<QPropertyAnimation> splitAndID3ViewAnimation_;
     ID3Information* edittingID3Information_ = nullptr;
-    ImageChooser imageChooser_;
     // Owns the panel when no parent view does.
     QPointer<QWidget> ownedView_;
 };

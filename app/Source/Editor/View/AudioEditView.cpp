@@ -47,7 +47,7 @@ AudioEditView::AudioEditView(QWidget* parent)
 
 AudioEditView::~AudioEditView() = default;
 
-void AudioEditView::setOperationStatus(int status) {
+void AudioEditView::setOperationStatus(DocumentStatus status) {
     operationStatus_ = status;
     update();
 }
@@ -142,7 +142,7 @@ void AudioEditView::selectAllContents() {
 }
 
 void AudioEditView::chooseEditLineToMarkLineByMarkID(const QString& markID) {
-    if (operationStatus_ != Idle) return;
+    if (operationStatus_ != DocumentStatus::Idle) return;
     draggingMarkLineID_ = markID;
     const double time = splitMarkTimeByMarkID(markID);
     if (time >= 0 && time <= lengthOfDataSource()) {
@@ -245,11 +245,11 @@ double AudioEditView::getInsertTimeAtTime(double time) const {
 // --- pointer and keys ----------------------------------------------------------------------
 
 void AudioEditView::mouseDownAt(const QPointF& point, int clickCount) {
-    if (operationStatus_ == Recording || !(pixelsCountPerSecond_ > 0)) return;
+    if (operationStatus_ == DocumentStatus::Recording || !(pixelsCountPerSecond_ > 0)) return;
     const double p = pixelsCountPerSecond_;
     const double h = height();
     isAssistLineValid_ = false;
-    if (operationStatus_ == Idle) {
+    if (operationStatus_ == DocumentStatus::Idle) {
         updateDraggingMarkLineItemIDAtX(point.x());
         if (delegate_) delegate_->didClickSplitMarkID(splitMarkIDClickAtTime(point.x() / p));
     }
@@ -258,7 +258,7 @@ void AudioEditView::mouseDownAt(const QPointF& point, int clickCount) {
     tempLineValue_ = time;
     tempHeightValue_ = point.y();
     if (clickCount < 2) {
-        if (operationStatus_ == Idle) {
+        if (operationStatus_ == DocumentStatus::Idle) {
             if (point.y() >= 3 * h / 4)
                 enumEditType_ = LeftChannel;
             else if (point.y() <= h / 4)
@@ -267,7 +267,7 @@ void AudioEditView::mouseDownAt(const QPointF& point, int clickCount) {
                 enumEditType_ = BothChannels;
         }
         setBothLines(time);
-    } else if (lengthOfDataSource() != 0 && operationStatus_ == Idle) {
+    } else if (lengthOfDataSource() != 0 && operationStatus_ == DocumentStatus::Idle) {
         // The first press of the double click has already acted as a single click.
         getMarkFromTimeToTimeAtTime(&editLineValue_, &assistLineValue_, time);
     }
@@ -276,7 +276,7 @@ void AudioEditView::mouseDownAt(const QPointF& point, int clickCount) {
 }
 
 void AudioEditView::mouseDraggedTo(const QPointF& point) {
-    if (operationStatus_ != Idle || !(pixelsCountPerSecond_ > 0)) return;
+    if (operationStatus_ != DocumentStatus::Idle || !(pixelsCountPerSecond_ > 0)) return;
     const double h = height();
     const double time = getSafePointOf(point).x() / pixelsCountPerSecond_;
     if (!draggingMarkLineID_.isEmpty()) {
@@ -303,7 +303,7 @@ void AudioEditView::mouseUp() {
 }
 
 bool AudioEditView::keyDown(int key) {
-    if (operationStatus_ != Idle || !(pixelsCountPerSecond_ > 0)) return false;
+    if (operationStatus_ != DocumentStatus::Idle || !(pixelsCountPerSecond_ > 0)) return false;
     const bool markChosen = !draggingMarkLineID_.isEmpty();
     if (key == Qt::Key_Right || key == Qt::Key_Left) {
         const double step = 1.0 / pixelsCountPerSecond_;
@@ -334,7 +334,7 @@ bool AudioEditView::keyDown(int key) {
 }
 
 bool AudioEditView::handlesDeleteKeyNow() const {
-    return operationStatus_ == Idle && !draggingMarkLineID_.isEmpty();
+    return operationStatus_ == DocumentStatus::Idle && !draggingMarkLineID_.isEmpty();
 }
 
 bool AudioEditView::event(QEvent* event) {
@@ -383,13 +383,14 @@ void AudioEditView::dragEnterEvent(QDragEnterEvent* event) {
     if (delegate_) delegate_->didDraggingEntered();
     draggingMarkLineID_.clear();
     update();
-    if (operationStatus_ != Idle) return event->ignore();
+    if (operationStatus_ != DocumentStatus::Idle) return event->ignore();
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
 void AudioEditView::dragMoveEvent(QDragMoveEvent* event) {
-    if (operationStatus_ != Idle || !(pixelsCountPerSecond_ > 0)) return event->ignore();
+    if (operationStatus_ != DocumentStatus::Idle || !(pixelsCountPerSecond_ > 0))
+        return event->ignore();
     const double x = event->position().x();
     tempDragInsertValue_ = getInsertTimeAtTime(x / pixelsCountPerSecond_);
     if (tempDragInsertValue_ != editLineValue_) {
@@ -402,7 +403,7 @@ void AudioEditView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void AudioEditView::dropEvent(QDropEvent* event) {
-    if (operationStatus_ != Idle || !event->mimeData()->hasUrls() ||
+    if (operationStatus_ != DocumentStatus::Idle || !event->mimeData()->hasUrls() ||
         !(event->possibleActions() & Qt::CopyAction))
         return event->ignore();
     QStringList refused;
@@ -429,7 +430,7 @@ QColor AudioEditView::markColorOf(const QString& markID) const {
 }
 
 bool AudioEditView::showsEmptyDocumentHint() const {
-    return operationStatus_ != Recording && lengthOfDataSource() == 0;
+    return operationStatus_ != DocumentStatus::Recording && lengthOfDataSource() == 0;
 }
 
 void AudioEditView::paintEvent(QPaintEvent*) {
@@ -446,7 +447,7 @@ void AudioEditView::paintEvent(QPaintEvent*) {
     const double p = pixelsCountPerSecond_;
     const double h = height();
     const double length = lengthOfDataSource();
-    const bool idle = operationStatus_ == Idle;
+    const bool idle = operationStatus_ == DocumentStatus::Idle;
 
     if (idle && editLineValue_ != assistLineValue_) {
         const auto [y0, y1] = channelSpan(enumEditType_, h);
@@ -467,7 +468,7 @@ void AudioEditView::paintEvent(QPaintEvent*) {
             const auto [y0, y1] = channelSpan(enumEditType_, h);
             painter.verticalLine(x, y0, y1, editLineColor_);
         }
-    } else if (operationStatus_ == Recording) {
+    } else if (operationStatus_ == DocumentStatus::Recording) {
         painter.verticalLine(x, 0, h, recordLineColor_);
     } else {
         const auto [y0, y1] = channelSpan(enumEditType_, h);

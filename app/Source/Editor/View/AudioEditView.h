@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Editor/Control/EditDocumentHost.h"
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -20,7 +21,6 @@ class SplitMarkDataSource;
 class AudioEditView : public QWidget {
     Q_OBJECT
 public:
-    enum OperationStatus : int { Recording = 0, Playing = 1, Idle = 2, Exporting = 3 };
     enum EditType : int { LeftChannel = 0, RightChannel = 1, BothChannels = 2 };
     static inline const QString kStartSplitMark = QStringLiteral("StartSplitMark");
     // Shown over an empty document, which otherwise looks like a broken view.
@@ -30,8 +30,8 @@ public:
     explicit AudioEditView(QWidget* parent = nullptr);
     ~AudioEditView() override;
 
-    int operationStatus() const { return operationStatus_; }
-    void setOperationStatus(int status);
+    DocumentStatus operationStatus() const { return operationStatus_; }
+    void setOperationStatus(DocumentStatus status);
     double pixelsCountPerSecond() const { return pixelsCountPerSecond_; }
     void setPixelsCountPerSecond(double pixelsCountPerSecond);
     int enumEditType() const { return enumEditType_; }
@@ -111,7 +111,7 @@ private:
     bool handlesDeleteKeyNow() const;
     QColor markColorOf(const QString& markID) const;
 
-    int operationStatus_ = Idle;
+    DocumentStatus operationStatus_ = DocumentStatus::Idle;
     double pixelsCountPerSecond_ = 0.0;
     int enumEditType_ = BothChannels;
     double editLineValue_ = 0.0;

@@ -23,7 +23,7 @@ AudioPreviewView::AudioPreviewView(QWidget* parent)
 
 AudioPreviewView::~AudioPreviewView() = default;
 
-void AudioPreviewView::setOperationStatus(int status) {
+void AudioPreviewView::setOperationStatus(DocumentStatus status) {
     operationStatus_ = status;
     update();
 }
@@ -102,7 +102,7 @@ void AudioPreviewView::updatePreviewFrameOriginXRatioWidthRatio(double xRatio, d
 }
 
 void AudioPreviewView::chooseEditLineToMarkLineByMarkID(const QString& markID) {
-    if (operationStatus_ != 2) return;
+    if (operationStatus_ != DocumentStatus::Idle) return;
     draggingMarkLineID_ = markID;
     update();
 }
@@ -208,7 +208,9 @@ void AudioPreviewView::paintEvent(QPaintEvent*) {
             // A chosen or dragged mark shows the position itself.
             if (!isDraggingSplit_ && draggingMarkLineID_.isEmpty())
                 painter.verticalLine(editLineValue_ * w / length, 0, h,
-                                     operationStatus_ == 0 ? recordLineColor_ : editLineColor_);
+                                     operationStatus_ == DocumentStatus::Recording
+                                         ? recordLineColor_
+                                         : editLineColor_);
         }
     }
     if (previewFrame_.width() != 0) drawPreviewFrame(qp);

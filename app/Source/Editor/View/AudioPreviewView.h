@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Editor/Control/EditDocumentHost.h"
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -24,8 +25,8 @@ public:
     explicit AudioPreviewView(QWidget* parent = nullptr);
     ~AudioPreviewView() override;
 
-    int operationStatus() const { return operationStatus_; }
-    void setOperationStatus(int status);
+    DocumentStatus operationStatus() const { return operationStatus_; }
+    void setOperationStatus(DocumentStatus status);
     double editLineValue() const { return editLineValue_; }
     void setEditLineValue(double time);
     const QString& draggingMarkLineID() const { return draggingMarkLineID_; }
@@ -90,7 +91,7 @@ private:
     void reportFrameMoved();
     void drawPreviewFrame(QPainter& painter) const;
 
-    int operationStatus_ = 2;
+    DocumentStatus operationStatus_ = DocumentStatus::Idle;
     double editLineValue_ = 0.0;
     QString draggingMarkLineID_;
     bool isDraggingSplit_ = false;

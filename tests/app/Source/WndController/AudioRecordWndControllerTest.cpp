@@ -2,6 +2,7 @@
 
 #include "../AudioData/DecodedAudio.h"
 #include "AudioData/AudioRecordControl.h"
+#include "Control/FileManagerReveal.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
 #include "FileSizeLimit.h"
@@ -9,6 +10,7 @@
 #include "PrivatePulseServer.h"
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
+#include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 
 #include <QCheckBox>
@@ -55,17 +57,22 @@ public:
         : AudioRecordWndController(delegate, &canCaptureSystemAudio) {
         connect(this, &AudioRecordWndController::conversionFinished, this,
                 [this](const RecordConvertResult& result) { results.push_back(result); });
+        PromptHook::setAsk([this](QWidget*, const PromptHook::Question& question) {
+            alerts << question.text;
+            return question.cancelButton; // "Cancel" or "OK"
+        });
+        FileManagerReveal::setShower([this](const QList<QUrl>& files) {
+            for (const QUrl& file : files)
+                revealed << file.toLocalFile();
+        });
+    }
+    ~RecorderWindow() override {
+        PromptHook::setAsk({});
+        FileManagerReveal::setShower({});
     }
     QStringList alerts;
     QStringList revealed;
     std::vector<RecordConvertResult> results;
-
-protected:
-    int runAlert(const QString& title, const QString&, const QStringList& buttons) override {
-        alerts << title;
-        return int(buttons.size()) - 1; // "Cancel" or "OK"
-    }
-    void revealInFileViewer(const QString& path) override { revealed << path; }
 };
 
 std::string toneFixture() {

@@ -8,6 +8,7 @@
 #include "BatchConverter/Controller/BCConvertViewController.h"
 #include "BatchConverter/Controller/BCPreviewPlayer.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
+#include "Control/FileManagerReveal.h"
 #include "Fixtures.h"
 
 #include <QLabel>
@@ -33,9 +34,16 @@ protected:
         window_->mainWindow()->resize(820, 560);
         window_->mainWindow()->show();
         convert().outputPathField()->setText(QString::fromStdString(dir_.file("out")));
-        convert().revealFiles = [this](const QStringList& paths) { revealed_ = paths; };
+        FileManagerReveal::setShower([this](const QList<QUrl>& files) {
+            revealed_.clear();
+            for (const QUrl& file : files)
+                revealed_ << file.toLocalFile();
+        });
     }
-    void TearDown() override { window_.reset(); }
+    void TearDown() override {
+        window_.reset();
+        FileManagerReveal::setShower({});
+    }
 
     BCSourceViewController& source() { return *window_->sourceViewController(); }
     BCConvertViewController& convert() { return *window_->convertViewController(); }

@@ -198,13 +198,13 @@ TEST_F(AudioEditViewControllerTest, SeekingBetweenSplitsStopsWhileRecording) {
     addMarkAt(2);
     addMarkAt(6);
     select(4, 4);
-    pane.updateOperationStatus(AudioEditViewController::Recording);
+    pane.updateOperationStatus(DocumentStatus::Recording);
     pane.seekToNextSplit();
     pane.seekToLastSplit();
     EXPECT_DOUBLE_EQ(editLine(), 4);
     EXPECT_FALSE(pane.isKeyEventTrack());
 
-    pane.updateOperationStatus(AudioEditViewController::Editing);
+    pane.updateOperationStatus(DocumentStatus::Idle);
     select(4, 4);
     for (double expected : {6.0, 10.0}) {
         pane.seekToNextSplit();
@@ -219,11 +219,11 @@ TEST_F(AudioEditViewControllerTest, SeekingBetweenSplitsStopsWhileRecording) {
 TEST_F(AudioEditViewControllerTest, OverviewRulerKeepsItsScaleWhileRecording) {
     setLength(60);
     const double scale = pane.previewRulerView()->pixelsCountPerSecond();
-    pane.updateOperationStatus(AudioEditViewController::Recording);
+    pane.updateOperationStatus(DocumentStatus::Recording);
     pane.updateRecordLength(60);
     pane.correctBackgroundViewSize();
     EXPECT_DOUBLE_EQ(pane.previewRulerView()->pixelsCountPerSecond(), scale);
-    pane.updateOperationStatus(AudioEditViewController::Editing);
+    pane.updateOperationStatus(DocumentStatus::Idle);
     pane.correctBackgroundViewSize();
     EXPECT_DOUBLE_EQ(pane.previewRulerView()->pixelsCountPerSecond(), scale / 2);
 }
@@ -237,9 +237,9 @@ TEST_F(AudioEditViewControllerTest, AnEmptyDocumentsRulersAgreeAndItShowsAHint) 
                          pane.audioRulerView()->pixelsCountPerSecond());
     }
     EXPECT_TRUE(pane.audioEditView()->showsEmptyDocumentHint());
-    pane.updateOperationStatus(AudioEditViewController::Recording);
+    pane.updateOperationStatus(DocumentStatus::Recording);
     EXPECT_FALSE(pane.audioEditView()->showsEmptyDocumentHint());
-    pane.updateOperationStatus(AudioEditViewController::Editing);
+    pane.updateOperationStatus(DocumentStatus::Idle);
 
     setLength(60);
     EXPECT_FALSE(pane.audioEditView()->showsEmptyDocumentHint());
@@ -269,7 +269,7 @@ TEST_F(AudioEditViewControllerTest, OverviewFrameCoversTheVisiblePart) {
 TEST_F(AudioEditViewControllerTest, TrackedLineIsKeptTwentyPointsInside) {
     setLength(60);
     pane.updateResizeRatio(10); // 100 points per second: 6020 points of content
-    pane.updateOperationStatus(AudioEditViewController::Playing);
+    pane.updateOperationStatus(DocumentStatus::Playing);
     struct Case {
         int from;
         double line;
@@ -286,7 +286,7 @@ TEST_F(AudioEditViewControllerTest, TrackedLineIsKeptTwentyPointsInside) {
 TEST_F(AudioEditViewControllerTest, UserScrollStopsTrackingUntilTheLineIsInSight) {
     setLength(60);
     pane.updateResizeRatio(10);
-    pane.updateOperationStatus(AudioEditViewController::Playing);
+    pane.updateOperationStatus(DocumentStatus::Playing);
     pane.updateRecordLineValue(1);
     scrollTo(3000);
     pane.audioEditScrollViewDidScrollHorizontally();
@@ -314,18 +314,18 @@ TEST_F(AudioEditViewControllerTest, KeyTrackEndsWhenTheEditLineComesIntoSight) {
 TEST_F(AudioEditViewControllerTest, ClickReportsByStatus) {
     setLength(10);
     struct Case {
-        int status;
+        DocumentStatus status;
         QStringList calls;
     };
     const QStringList editing{QStringLiteral("fade(yes)"), QStringLiteral("time")};
-    for (const Case& c : {Case{AudioEditViewController::Editing, editing},
-                          Case{AudioEditViewController::Playing, {QStringLiteral("seek")}},
-                          Case{AudioEditViewController::Recording, {}}}) {
+    for (const Case& c : {Case{DocumentStatus::Idle, editing},
+                          Case{DocumentStatus::Playing, {QStringLiteral("seek")}},
+                          Case{DocumentStatus::Recording, {}}}) {
         pane.updateOperationStatus(c.status);
         select(3, 5);
         delegate.calls.clear();
         pane.didClickOnce();
-        EXPECT_EQ(delegate.calls, c.calls) << "status " << c.status;
+        EXPECT_EQ(delegate.calls, c.calls) << "status " << int(c.status);
         EXPECT_DOUBLE_EQ(pane.previewEditView()->editLineValue(), 3);
     }
 }
@@ -336,11 +336,11 @@ TEST_F(AudioEditViewControllerTest, StatusChangeClearsSelectionAndChosenMark) {
     pane.didChooseToSplitMarkInformationByID(id);
     EXPECT_EQ(pane.previewEditView()->draggingMarkLineID(), id);
     select(4, 7);
-    pane.updateOperationStatus(AudioEditViewController::Playing);
+    pane.updateOperationStatus(DocumentStatus::Playing);
     EXPECT_TRUE(pane.audioEditView()->draggingMarkLineID().isEmpty());
     EXPECT_TRUE(pane.previewEditView()->draggingMarkLineID().isEmpty());
     EXPECT_DOUBLE_EQ(pane.audioEditView()->assistLineValue(), 4);
-    EXPECT_EQ(pane.audioEditView()->operationStatus(), AudioEditViewController::Playing);
+    EXPECT_EQ(pane.audioEditView()->operationStatus(), DocumentStatus::Playing);
     EXPECT_TRUE(pane.whetherToTrack());
 }
 
@@ -377,11 +377,11 @@ TEST_F(AudioEditViewControllerTest, ReturnToOriginOnlyWhileEditing) {
     pane.updateResizeRatio(10);
     scrollTo(3000);
     select(30, 35);
-    pane.updateOperationStatus(AudioEditViewController::Playing);
+    pane.updateOperationStatus(DocumentStatus::Playing);
     pane.audioEditView()->setEditLineValue(30);
     pane.returnToOrigin();
     EXPECT_DOUBLE_EQ(editLine(), 30);
-    pane.updateOperationStatus(AudioEditViewController::Editing);
+    pane.updateOperationStatus(DocumentStatus::Idle);
     pane.returnToOrigin();
     EXPECT_DOUBLE_EQ(editLine(), 0);
     EXPECT_DOUBLE_EQ(pane.previewEditView()->editLineValue(), 0);
@@ -431,7 +431,7 @@ TEST(AudioEditViewControllerLifetime, UndoAfterThePaneWentDoesNothing) {
 TEST(AudioEditViewControllerLifetime, FileDropIsRefusedWithoutADelegate) {
     AudioEditViewController pane;
     EXPECT_FALSE(pane.canAcceptFileWithName(QStringLiteral("/tmp/a.wav")));
-    EXPECT_EQ(pane.operationStatus(), AudioEditViewController::Editing);
+    EXPECT_EQ(pane.operationStatus(), DocumentStatus::Idle);
     EXPECT_DOUBLE_EQ(pane.resizeRatio(), 100);
 }
 

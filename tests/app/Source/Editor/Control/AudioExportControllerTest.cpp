@@ -7,6 +7,7 @@
 #include "AudioData/AudioPlayManager.h"
 #include "AudioData/AudioWaveDataSource.h"
 #include "AudioData/AudioWaveDataSourceDelegate.h"
+#include "Control/FileManagerReveal.h"
 #include "Control/UserDefaultControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
@@ -112,7 +113,11 @@ protected:
             channel->refreshPlaybackLists();
         }
         controller_.setDelegate(&document_);
-        controller_.setRevealer([this](const QList<QUrl>& files) { revealed_ = files; });
+        FileManagerReveal::setShower([this](const QList<QUrl>& files) { revealed_ = files; });
+    }
+    void TearDown() override {
+        FileManagerReveal::setShower({});
+        g_audioDataManage = std::move(savedStore_);
     }
 
     QString outFolder() const { return QString::fromStdString(out_.path().string()); }
@@ -176,7 +181,7 @@ TEST_F(AudioExportControllerTest, ExportsEachSegmentOfBothEditedChannels) {
     settings->formatSettingButton()->setCurrentText("WAV - Waveform Audio(*.wav)");
     settings->parallelCheckBox()->setChecked(false);
     chooseFolder(outFolder());
-    QSignalSpy finished(&controller_, &AudioExportController::exportFinished);
+    QSignalSpy finished(&controller_, &AudioExportController::exportEnded);
 
     controller_.exportAudio();
     controller_.settingsDialog()->accept();
@@ -184,7 +189,7 @@ TEST_F(AudioExportControllerTest, ExportsEachSegmentOfBothEditedChannels) {
     EXPECT_EQ(document_.starts, 1);
     ASSERT_TRUE(finished.wait(60000));
 
-    const auto files = finished.front().front().value<QList<QUrl>>();
+    const auto files = finished.front().front().value<AudioExportController::Outcome>().files;
     ASSERT_EQ(files.size(), 3);
     EXPECT_EQ(revealed_, files);
     EXPECT_EQ(document_.ends, 1);
@@ -222,12 +227,12 @@ TEST_F(AudioExportControllerTest, NormalisesEachSegmentAndTellsWhatItCouldNot) {
     chooseFolder(outFolder());
     QStringList notes;
     controller_.setNoteShower([&](QWidget*, const QStringList& shown) { notes = shown; });
-    QSignalSpy finished(&controller_, &AudioExportController::exportFinished);
+    QSignalSpy finished(&controller_, &AudioExportController::exportEnded);
 
     controller_.exportAudio();
     controller_.settingsDialog()->accept();
     ASSERT_TRUE(finished.wait(60000));
-    const auto files = finished.front().front().value<QList<QUrl>>();
+    const auto files = finished.front().front().value<AudioExportController::Outcome>().files;
     ASSERT_EQ(files.size(), 2);
     EXPECT_NEAR(testsupport::ffmpegEbur128({files[0].toLocalFile().toStdString()}).integrated,
                 -16.0, 0.5);

@@ -4,6 +4,7 @@
 #include "Editor/Control/EditWindowController.h"
 
 #include "AudioData/AudioDataManager.h"
+#include "Control/FileManagerReveal.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/EditWindowOpening.h"
@@ -76,7 +77,7 @@ protected:
         AudioExportController* exporter = window_->audioExportController();
         exporter->setWorkspace(QString::fromStdString(workspace_.file("render")));
         QDir().mkpath(QString::fromStdString(workspace_.file("render")));
-        exporter->setRevealer([](const QList<QUrl>&) {});
+        FileManagerReveal::setShower([](const QList<QUrl>&) {});
         exporter->setFolderChooser(
             [this](QWidget*, auto done) { done(QString::fromStdString(out_.path().string())); });
         PromptHook::setAsk([this](QWidget*, const PromptHook::Question& question) {
@@ -89,6 +90,7 @@ protected:
     ~EditWindowControllerClosingTest() override {
         window_.reset();
         PromptHook::setAsk({});
+        FileManagerReveal::setShower({});
     }
 
     bool open(const QString& path) {
@@ -140,7 +142,7 @@ TEST_F(EditWindowControllerClosingTest, AStoppedExportKeepsNothingAndLeavesEarli
     EXPECT_TRUE(stopped.errors.isEmpty());
     EXPECT_EQ(filesIn(out_.path()), earlier);
     EXPECT_TRUE(filesIn(workspace_.path() / "render").isEmpty()) << "the render is deleted";
-    EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
+    EXPECT_EQ(window_->operationStatus(), DocumentStatus::Idle);
     EXPECT_TRUE(asked_.isEmpty()) << "a stop is not an error";
 }
 
@@ -162,7 +164,7 @@ TEST_F(EditWindowControllerClosingTest, AWriteThatFailsIsToldAndLeavesNoPartialF
     EXPECT_EQ(details_.front(), QStringLiteral("No file was written."));
     EXPECT_TRUE(filesIn(out_.path()).isEmpty());
     EXPECT_TRUE(filesIn(workspace_.path() / "render").isEmpty());
-    EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
+    EXPECT_EQ(window_->operationStatus(), DocumentStatus::Idle);
 }
 
 TEST_F(EditWindowControllerClosingTest, ASuccessfulExportSaysWhatItWroteAndWhere) {
@@ -191,7 +193,7 @@ TEST_F(EditWindowControllerClosingTest, AnExportTheWorkspaceCannotHoldIsRefusedB
     EXPECT_TRUE(details_.front().startsWith(QStringLiteral("Nothing was exported.")));
     EXPECT_TRUE(filesIn(out_.path()).isEmpty());
     EXPECT_TRUE(filesIn(workspace_.path() / "render").isEmpty());
-    EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
+    EXPECT_EQ(window_->operationStatus(), DocumentStatus::Idle);
 }
 
 TEST_F(EditWindowControllerClosingTest, ClosingDuringAnExportStopsItWhenTheUserAgrees) {

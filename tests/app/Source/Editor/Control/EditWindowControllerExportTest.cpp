@@ -5,6 +5,7 @@
 
 #include "AudioData/AudioDataManager.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
+#include "Control/FileManagerReveal.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
@@ -71,10 +72,15 @@ protected:
         window_->mainWindow()->show();
         AudioExportController* exporter = window_->audioExportController();
         exporter->setWorkspace(QString::fromStdString(workspace_.path().string()));
-        exporter->setRevealer([this](const QList<QUrl>& files) { revealed_ = files; });
+        FileManagerReveal::setShower([this](const QList<QUrl>& files) { revealed_ = files; });
         exporter->setFolderChooser(
             [this](QWidget*, auto done) { done(QString::fromStdString(out_.path().string())); });
     }
+    ~EditWindowControllerExportTest() override {
+        window_.reset();
+        FileManagerReveal::setShower({});
+    }
+
     bool open(const QString& path) { return openAndWait(*window_, path); }
 
     SplitMarkInforManager& marks() {
@@ -92,30 +98,30 @@ TEST_F(EditWindowControllerExportTest, ExportIsAvailableWhenIdleOrPlayingWithADo
     EXPECT_FALSE(window_->exportButton()->isEnabled());
     ASSERT_TRUE(open(tone()));
     const struct {
-        int status;
+        DocumentStatus status;
         bool available;
     } cases[] = {
-        {EditWindowController::Recording, false},
-        {EditWindowController::Playing, true},
-        {EditWindowController::Exporting, false},
-        {EditWindowController::Idle, true},
+        {DocumentStatus::Recording, false},
+        {DocumentStatus::Playing, true},
+        {DocumentStatus::Exporting, false},
+        {DocumentStatus::Idle, true},
     };
     for (const auto& c : cases) {
         window_->setOperationStatus(c.status);
-        EXPECT_EQ(window_->validateMenuCommand(MenuCommand::Export), c.available) << c.status;
-        EXPECT_EQ(window_->exportButton()->isEnabled(), c.available) << c.status;
+        EXPECT_EQ(window_->validateMenuCommand(MenuCommand::Export), c.available) << int(c.status);
+        EXPECT_EQ(window_->exportButton()->isEnabled(), c.available) << int(c.status);
     }
 
     // The command in a status that forbids it shows nothing.
-    window_->setOperationStatus(EditWindowController::Recording);
+    window_->setOperationStatus(DocumentStatus::Recording);
     window_->exportAudioAction();
     EXPECT_FALSE(window_->audioExportController()->settingsDialog()->isVisible());
-    EXPECT_EQ(window_->operationStatus(), EditWindowController::Recording);
+    EXPECT_EQ(window_->operationStatus(), DocumentStatus::Recording);
 
     // While playing, the command pauses first and then asks for the settings.
-    window_->setOperationStatus(EditWindowController::Playing);
+    window_->setOperationStatus(DocumentStatus::Playing);
     window_->performMenuCommand(MenuCommand::Export);
-    EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
+    EXPECT_EQ(window_->operationStatus(), DocumentStatus::Idle);
     ASSERT_TRUE(window_->audioExportController()->settingsDialog()->isVisible());
     window_->audioExportController()->settingsDialog()->reject();
     EXPECT_FALSE(window_->audioExportController()->isExporting());
@@ -142,12 +148,12 @@ TEST_F(EditWindowControllerExportTest, ExportsTaggedSegmentsAndReturnsToIdle) {
     for (const auto& f : formats) {
         SCOPED_TRACE(f.extension);
         exporter->accessoryView()->formatSettingButton()->setCurrentIndex(f.format);
-        QSignalSpy finished(exporter, &AudioExportController::exportFinished);
+        QSignalSpy finished(exporter, &AudioExportController::exportEnded);
         window_->performMenuCommand(MenuCommand::Export);
         ASSERT_TRUE(exporter->settingsDialog()->isVisible());
         exporter->settingsDialog()->accept();
 
-        EXPECT_EQ(window_->operationStatus(), EditWindowController::Exporting);
+        EXPECT_EQ(window_->operationStatus(), DocumentStatus::Exporting);
         EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::Export));
         EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::StartRecording));
         EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::Cut));
@@ -156,14 +162,14 @@ TEST_F(EditWindowControllerExportTest, ExportsTaggedSegmentsAndReturnsToIdle) {
         EXPECT_FALSE(window_->exportButton()->isEnabled());
         ASSERT_TRUE(finished.wait(60000));
 
-        EXPECT_EQ(window_->operationStatus(), EditWindowController::Idle);
+        EXPECT_EQ(window_->operationStatus(), DocumentStatus::Idle);
         EXPECT_TRUE(window_->validateMenuCommand(MenuCommand::Export));
         // Recording also needs an input, which the machine may lack.
         EXPECT_EQ(window_->recordOrStop()->isEnabled(),
                   window_->validateMenuCommand(MenuCommand::StartRecording));
         EXPECT_TRUE(window_->showID3AndSplit()->isEnabled());
         EXPECT_TRUE(window_->exportButton()->isEnabled());
-        const auto files = finished.front().front().value<QList<QUrl>>();
+        const auto files = finished.front().front().value<AudioExportController::Outcome>().files;
         ASSERT_EQ(files.size(), 3);
         EXPECT_EQ(revealed_, files);
         for (int i = 0; i < 3; ++i) {

@@ -231,8 +231,8 @@ TEST_F(EditWindowControllerOpeningTest, ADropInsertsTheFirstFileThatDecodes) {
 }
 
 TEST_F(EditWindowControllerOpeningTest, NothingOpensUnlessIdle) {
-    for (int status : {EditWindowController::Recording, EditWindowController::Playing,
-                       EditWindowController::Exporting}) {
+    for (DocumentStatus status :
+         {DocumentStatus::Recording, DocumentStatus::Playing, DocumentStatus::Exporting}) {
         window.setOperationStatus(status);
         EXPECT_FALSE(window.validateMenuCommand(MenuCommand::Open));
         EXPECT_FALSE(open(tone()));

@@ -74,7 +74,7 @@ protected:
     AudioEditViewController& pane() { return *window.audioEditViewController(); }
     AudioEditView& overlay() { return *pane().audioEditView(); }
     double editLine() { return pane().getRecordLineOfTime(); }
-    int status() { return window.operationStatus(); }
+    DocumentStatus status() { return window.operationStatus(); }
 
     // `seconds` on both channels, split marks at `marks`, no undo steps. The right channel
     // plays its source from kRightSourceStart on, which tells the channels apart.
@@ -108,12 +108,12 @@ protected:
     // Records for at least `seconds`; answers the recorded length and the file recorded to.
     std::pair<double, QString> record(double seconds) {
         window.recordOrStopAction();
-        if (status() != EditWindowController::Recording) return {0.0, QString()};
+        if (status() != DocumentStatus::Recording) return {0.0, QString()};
         const QString path = window.recordPath();
         waitUntil([&] { return window.audioRecordControl()->recordAudioLength() >= seconds; });
         window.recordOrStopAction();
         // Loaded on a worker, then inserted as long as what was decoded.
-        waitUntil([&] { return status() == EditWindowController::Idle; });
+        waitUntil([&] { return status() == DocumentStatus::Idle; });
         return {store.audioLengthForIDStringTag(path + QStringLiteral("_0")), path};
     }
     // The channel's items as (name, start point, range length).
@@ -127,7 +127,7 @@ protected:
     }
     void play() {
         window.playOrStopAction();
-        ASSERT_EQ(status(), EditWindowController::Playing) << "no sound server";
+        ASSERT_EQ(status(), DocumentStatus::Playing) << "no sound server";
     }
 
     // Set before the window, which lists the input devices when it is made.
@@ -144,11 +144,11 @@ protected:
 
 TEST_F(EditWindowControllerPlaybackTest, NothingPlaysAtTheEndWithLoopOffOrInAnEmptyDocument) {
     window.playOrStopAction();
-    EXPECT_EQ(status(), EditWindowController::Idle);
+    EXPECT_EQ(status(), DocumentStatus::Idle);
     setDocument(3, {});
     line(3);
     window.playOrStopAction();
-    EXPECT_EQ(status(), EditWindowController::Idle);
+    EXPECT_EQ(status(), DocumentStatus::Idle);
     EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Play"));
     EXPECT_TRUE(window.soundServerMessage().isEmpty());
 }
@@ -158,7 +158,7 @@ TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAn
     setDocument(3, {});
     line(1);
     window.playOrStopAction();
-    EXPECT_EQ(status(), EditWindowController::Idle);
+    EXPECT_EQ(status(), DocumentStatus::Idle);
     EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Play"));
     EXPECT_DOUBLE_EQ(editLine(), 1.0);
     const QString said = window.soundServerMessage();
@@ -174,7 +174,7 @@ TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAn
     EXPECT_EQ(quiet.audioDevices()->currentText(), AudioRecordControl::kNoInputDevice);
     EXPECT_FALSE(quiet.recordOrStop()->isEnabled());
     quiet.recordOrStopAction();
-    EXPECT_EQ(quiet.operationStatus(), EditWindowController::Idle);
+    EXPECT_EQ(quiet.operationStatus(), DocumentStatus::Idle);
     EXPECT_TRUE(quiet.recordPath().isEmpty());
     EXPECT_FALSE(quiet.undoManager()->canUndo());
 }
@@ -188,7 +188,7 @@ TEST_F(PlaybackWithServer, AnInputGoneSinceItWasChosenIsNotReplacedByAnother) {
     ASSERT_EQ(
         testsupport::PrivatePulseServer::run({"pactl", "unload-module", "module-null-source"}), 0);
     window.recordOrStopAction();
-    EXPECT_EQ(status(), EditWindowController::Idle);
+    EXPECT_EQ(status(), DocumentStatus::Idle);
     EXPECT_TRUE(window.recordPath().isEmpty());
     EXPECT_FALSE(window.undoManager()->canUndo());
     EXPECT_EQ(window.audioDevices()->currentText(), AudioRecordControl::kNoInputDevice);
@@ -223,7 +223,7 @@ TEST_F(PlaybackWithServer, PlaysFromTheLineAndPausesWhereTheTimerLastSawIt) {
     // The space bar pauses.
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(window.mainWindow(), &space);
-    EXPECT_EQ(status(), EditWindowController::Idle);
+    EXPECT_EQ(status(), DocumentStatus::Idle);
     EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Play"));
     EXPECT_TRUE(window.recordOrStop()->isEnabled());
     EXPECT_DOUBLE_EQ(editLine(), window.tempRecordLineTime());
@@ -238,7 +238,7 @@ TEST_F(PlaybackWithServer, WithoutLoopPlaysAcrossMarksAndPausesAtTheEnd) {
     setDocument(3, {1, 2});
     line(1.5);
     play();
-    ASSERT_TRUE(waitUntil([&] { return status() == EditWindowController::Idle; }));
+    ASSERT_TRUE(waitUntil([&] { return status() == DocumentStatus::Idle; }));
     EXPECT_GE(editLine(), 2.95);
 }
 
@@ -267,7 +267,7 @@ TEST_F(PlaybackWithServer, LoopRepeatsTheSegmentPlayingWhenItIsTurnedOn) {
         }
         EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), c.endLooped);
         ASSERT_TRUE(waitUntil([&] { return window.recordStart() == c.wrapsTo; }));
-        EXPECT_EQ(status(), EditWindowController::Playing);
+        EXPECT_EQ(status(), DocumentStatus::Playing);
         ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > c.wrapsTo + 0.2; }));
         EXPECT_LT(window.tempRecordLineTime(), c.endLooped + 0.5);
         window.stopPlaying();
@@ -295,7 +295,7 @@ TEST_F(PlaybackWithServer, AClickOrASplitSeekRepositionsPlayback) {
     window.seekToLastSplitAction();
     EXPECT_DOUBLE_EQ(window.recordStart(), 0.0);
     EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 5.0);
-    EXPECT_EQ(status(), EditWindowController::Playing);
+    EXPECT_EQ(status(), DocumentStatus::Playing);
     window.stopPlaying();
 }
 
@@ -329,7 +329,7 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
     setDocument(10, {});
     line(4, 0); // the edit channel does not matter
     window.recordOrStopAction();
-    ASSERT_EQ(status(), EditWindowController::Recording);
+    ASSERT_EQ(status(), DocumentStatus::Recording);
     for (QPushButton* button : {window.playOrStop(), window.seekToNextSplit(), window.playLoop(),
                                 window.showID3AndSplit()})
         EXPECT_FALSE(button->isEnabled()) << button->toolTip().toStdString();
@@ -345,8 +345,8 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
     const double clock = window.audioRecordControl()->recordAudioLength();
     window.recordOrStopAction();
     // The file is decoded on a worker; the document stays in its recording status until then.
-    EXPECT_EQ(status(), EditWindowController::Recording);
-    ASSERT_TRUE(waitUntil([&] { return status() == EditWindowController::Idle; }));
+    EXPECT_EQ(status(), DocumentStatus::Recording);
+    ASSERT_TRUE(waitUntil([&] { return status() == DocumentStatus::Idle; }));
     EXPECT_TRUE(window.playOrStop()->isEnabled());
     // What goes in is what the file holds as ffmpeg decodes it, not the clock's reading.
     const double length = double(testsupport::ffmpegDecode(path.toStdString()).size()) / 2 / 44100;
@@ -381,8 +381,8 @@ TEST_F(PlaybackWithServer, AFullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
     {
         testsupport::FileSizeLimit limit(200'000); // about half a second of the recording
         window.recordOrStopAction();
-        ASSERT_EQ(status(), EditWindowController::Recording);
-        EXPECT_TRUE(waitUntil([&] { return status() == EditWindowController::Idle; }, 5000));
+        ASSERT_EQ(status(), DocumentStatus::Recording);
+        EXPECT_TRUE(waitUntil([&] { return status() == DocumentStatus::Idle; }, 5000));
     }
     EXPECT_EQ(window.mainWindow()->statusBar()->currentMessage().toStdString(),
               "Recording stopped: Not enough space in " + dir.path().string() +

@@ -167,21 +167,20 @@ TEST_F(EditWindowControllerTest, ButtonsAndMenusFollowOneValidationByStatus) {
     // Recording needs an input; the machine running the tests may have none.
     const bool input = window.audioDevices()->isEnabled();
     struct Case {
-        int status;
+        DocumentStatus status;
         bool split, exportAudio, cut, paste, open, startRecording, stopRecording, play, panel, zoom;
     };
     AudioEditPasteboard::writeRecord({AudioEditChannelCopy{}, std::nullopt});
     const Case cases[] = {
-        {EditWindowController::Idle, true, true, true, true, true, input, false, true, true, true},
-        {EditWindowController::Playing, true, true, false, false, false, false, false, true, false,
+        {DocumentStatus::Idle, true, true, true, true, true, input, false, true, true, true},
+        {DocumentStatus::Playing, true, true, false, false, false, false, false, true, false, true},
+        {DocumentStatus::Recording, true, false, false, false, false, false, true, false, false,
          true},
-        {EditWindowController::Recording, true, false, false, false, false, false, true, false,
-         false, true},
-        {EditWindowController::Exporting, true, false, false, false, false, false, false, false,
-         false, false},
+        {DocumentStatus::Exporting, true, false, false, false, false, false, false, false, false,
+         false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(int(c.status));
         window.setOperationStatus(c.status);
         select(2, 4, 2);
         window.availabilityChanged();
@@ -220,8 +219,8 @@ TEST_F(EditWindowControllerTest, FadeButtonsShowWhatTheMenuAllowsAfterPasteAndPl
     EXPECT_TRUE(window.fadeIn()->isEnabled());
     EXPECT_TRUE(window.fadeOut()->isEnabled());
 
-    window.setOperationStatus(EditWindowController::Playing);
-    window.setOperationStatus(EditWindowController::Idle); // a status change clears the selection
+    window.setOperationStatus(DocumentStatus::Playing);
+    window.setOperationStatus(DocumentStatus::Idle); // a status change clears the selection
     ASSERT_FALSE(window.validateMenuCommand(MenuCommand::FadeIn));
     EXPECT_FALSE(window.fadeIn()->isEnabled());
     EXPECT_FALSE(window.fadeOut()->isEnabled());
@@ -502,7 +501,7 @@ TEST_F(EditWindowControllerTest, NothingButSplitActsWhileRecording) {
     window.copyAction();
     const QByteArray clipboard =
         QGuiApplication::clipboard()->mimeData()->data(AudioEditPasteboard::TSRAudioEditDataType);
-    window.setOperationStatus(EditWindowController::Recording);
+    window.setOperationStatus(DocumentStatus::Recording);
     const MenuCommand commands[] = {
         MenuCommand::Cut,    MenuCommand::Copy,          MenuCommand::Paste,
         MenuCommand::Delete, MenuCommand::FadeIn,        MenuCommand::FadeOut,

@@ -327,7 +327,7 @@ TEST_F(EditWindowSessionTest, EditsOfSplitMarksAndTagsCountAsUnsavedChanges) {
     chosenFile = sessionPath();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
-        ASSERT_TRUE(window->saveSessionAction());
+        ASSERT_TRUE(window->editWindowSession()->saveSessionAction());
         QCoreApplication::processEvents();
         ASSERT_FALSE(session.isModified());
         EXPECT_FALSE(window->mainWindow()->isWindowModified());
@@ -357,7 +357,7 @@ TEST_F(EditWindowSessionTest, SavingANameTypedWithoutTheSuffixAsksBeforeReplacin
         questions.clear();
         answer = c.answer;
         chosenFile = music() + "/song";
-        EXPECT_EQ(window->saveSessionAction(), c.saved);
+        EXPECT_EQ(window->editWindowSession()->saveSessionAction(), c.saved);
         ASSERT_EQ(questions.size(), c.exists ? 1 : 0);
         if (c.exists) {
             EXPECT_TRUE(questions[0].contains("song.tessaro")) << qPrintable(questions[0]);

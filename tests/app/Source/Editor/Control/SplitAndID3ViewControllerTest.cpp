@@ -8,6 +8,7 @@
 #include "Editor/View/AudioWaveformViewDataSource.h"
 #include "Editor/View/ImagePreviewView.h"
 #include "Editor/View/SplitAndID3BackgroundView.h"
+#include "WndController/PromptHook.h"
 
 #include "Fixtures.h"
 
@@ -130,11 +131,14 @@ TEST_F(SplitAndID3ViewControllerTest, TheCoverComesFromAChosenOrDroppedPicture) 
 
     ID3Information info;
     panel_.updateEdittingID3Information(&info);
-    panel_.setImageChooser([&](QWidget*, auto done) { done(text); });
+    QString chosen = text;
+    PromptHook::setChooseFile(
+        [&](QWidget*, const QString&, const QString&, const QString&, bool) { return chosen; });
     panel_.chooseThumbnailImage();
     EXPECT_TRUE(info.thumbnailImage().isNull());
-    panel_.setImageChooser([&](QWidget*, auto done) { done(picture); });
+    chosen = picture;
     panel_.chooseThumbnailImage();
+    PromptHook::setChooseFile({});
     EXPECT_EQ(info.thumbnailImage().size(), QSize(40, 20));
 
     // A drop of a text file and a picture takes the picture; a drop of text alone is refused.

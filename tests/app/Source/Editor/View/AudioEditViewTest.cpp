@@ -308,13 +308,13 @@ TEST_F(AudioEditViewTest, AChosenMarkTakesDeleteBeforeTheWindowsDeleteCommand) {
 TEST_F(AudioEditViewTest, WhatEachStatusLetsThePointerAndKeysDo) {
     view.setEditLineValue(2.0);
     view.setAssistLineValue(2.0);
-    view.setOperationStatus(AudioEditView::Recording);
+    view.setOperationStatus(DocumentStatus::Recording);
     press(500, 100);
     drag(500, 100, 700, 100);
     EXPECT_DOUBLE_EQ(view.editLineValue(), 2.0);
     EXPECT_TRUE(delegate.calls.isEmpty());
 
-    view.setOperationStatus(AudioEditView::Playing);
+    view.setOperationStatus(DocumentStatus::Playing);
     press(500, 180); // moves the play position, keeps the channels
     sendMouse(view, QEvent::MouseMove, {700, 100});
     EXPECT_DOUBLE_EQ(view.editLineValue(), 5.0);
@@ -339,13 +339,13 @@ TEST_F(AudioEditViewTest, SelectAllAndChoosingAMark) {
     view.chooseEditLineToMarkLineByMarkID(QStringLiteral("late")); // beyond the end: lines stay
     EXPECT_EQ(view.draggingMarkLineID(), QStringLiteral("late"));
     EXPECT_DOUBLE_EQ(view.editLineValue(), 0.0);
-    view.setOperationStatus(AudioEditView::Playing);
+    view.setOperationStatus(DocumentStatus::Playing);
     view.chooseEditLineToMarkLineByMarkID(QStringLiteral("m")); // only while editing
     EXPECT_EQ(view.draggingMarkLineID(), QStringLiteral("late"));
 
     FakeLength empty;
     view.setDataSource(&empty);
-    view.setOperationStatus(AudioEditView::Idle);
+    view.setOperationStatus(DocumentStatus::Idle);
     view.setAssistLineValue(1.0);
     view.selectAllContents(); // an empty document selects nothing
     EXPECT_DOUBLE_EQ(view.assistLineValue(), 1.0);
@@ -384,7 +384,7 @@ TEST_F(AudioEditViewTest, DropsAreRefusedOutsideEditing) {
     delegate.acceptable = {QStringLiteral("/music/a.mp3")};
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QStringLiteral("/music/a.mp3"))});
-    view.setOperationStatus(AudioEditView::Playing);
+    view.setOperationStatus(DocumentStatus::Playing);
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&view, &enter);
     EXPECT_FALSE(enter.isAccepted());
@@ -395,7 +395,7 @@ TEST_F(AudioEditViewTest, DropsAreRefusedOutsideEditing) {
 
     QMimeData text; // not a list of files: not offered at all
     text.setText(QStringLiteral("hello"));
-    view.setOperationStatus(AudioEditView::Idle);
+    view.setOperationStatus(DocumentStatus::Idle);
     QDragEnterEvent textEnter(QPoint(100, 100), Qt::CopyAction, &text, Qt::LeftButton,
                               Qt::NoModifier);
     QApplication::sendEvent(&view, &textEnter);
@@ -424,18 +424,21 @@ TEST_F(AudioEditViewTest, DrawsByStatusAndChannel) {
     const QRgb black = qRgb(0, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255),
                red = qRgb(255, 0, 0), record = qRgb(255, 0, 51);
     struct Case {
-        int status, editType;
+        DocumentStatus status;
+        int editType;
         bool markChosen;
         QRgb lineUpper, lineLower;           // at the edit line, 3 s (x = 300)
         bool selectionUpper, selectionLower; // between the lines, at x = 400
     };
-    for (const Case c :
-         {Case{2, 0, false, green, black, true, false},
-          Case{2, 1, false, black, green, false, true}, Case{2, 2, false, green, green, true, true},
-          Case{2, 2, true, blue, blue, true, true}, Case{0, 1, false, record, record, false, false},
-          Case{1, 1, false, black, green, false, false},
-          Case{3, 0, false, green, black, false, false}}) {
-        SCOPED_TRACE(c.status * 10 + c.editType);
+    using S = DocumentStatus;
+    for (const Case c : {Case{S::Idle, 0, false, green, black, true, false},
+                         Case{S::Idle, 1, false, black, green, false, true},
+                         Case{S::Idle, 2, false, green, green, true, true},
+                         Case{S::Idle, 2, true, blue, blue, true, true},
+                         Case{S::Recording, 1, false, record, record, false, false},
+                         Case{S::Playing, 1, false, black, green, false, false},
+                         Case{S::Exporting, 0, false, green, black, false, false}}) {
+        SCOPED_TRACE(int(c.status) * 10 + c.editType);
         marks.marks = {{"three", 3.0}, {"eight", 8.0}, {"late", 20.0}};
         view.setOperationStatus(c.status);
         view.setEnumEditType(c.editType);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "WndController/PromptHook.h"
+
+#include <QString>
+#include <QStringList>
+
+// The questions asked before editor documents go away, worded once for closing one window and for
+// Quit, which asks once for all of them. Each names the windows it is about ("Audio Edit Window 1
+// and Audio Edit Window 3"). Answers are button indices, as PromptHook::ask returns them.
+class ClosingQuestions {
+public:
+    ClosingQuestions() = delete;
+
+    enum StopAnswer { StopExporting = 0, KeepExporting = 1 };
+    enum DiscardAnswer { Save = 0, Discard = 1, Cancel = 2 };
+
+    // Stopping deletes the files the running exports have written.
+    static PromptHook::Question stopExporting(const QStringList& windows);
+    static PromptHook::Question discardChanges(const QStringList& windows);
+    // "A", "A and B", "A, B and C".
+    static QString listed(const QStringList& names);
+};
