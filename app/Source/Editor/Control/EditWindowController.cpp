@@ -1,19 +1,17 @@
+// The editor window's set-up, its life (closing, the questions before it) and the document
+// status the coordinators share through EditDocumentHost.
 #include "Editor/Control/EditWindowController.h"
 
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioPlayManager.h"
 #include "AudioData/AudioRecordControl.h"
-#include "BatchConverter/BCControl/FormatInfo.h"
-#include "Control/FileManagerReveal.h"
-#include "Control/ToolControl.h"
 #include "Editor/Control/AudioEditController.h"
-#include "Editor/Control/AudioEditPasteboard.h"
 #include "Editor/Control/AudioEditViewController.h"
-#include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/EditWindowSession.h"
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
 #include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioWaveformView.h"
@@ -27,21 +25,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -320,211 +314,6 @@ QWidget* EditWindowController::documentWindow() const {
     return window();
 }
 
-// --- availability --------------------------------------------------------------------------
-
-bool EditWindowController::canStartRecord() const {
-    return operationStatus() == DocumentStatus::Idle && !isOpeningFile() && recording_ &&
-           recording_->hasInputDevice();
-}
-
-bool EditWindowController::canStopRecord() const {
-    return operationStatus() == DocumentStatus::Recording && !recording_->isFinishing();
-}
-
-bool EditWindowController::canCutCopyDeleteFade() const {
-    return operationStatus() == DocumentStatus::Idle &&
-           audioEditViewController_->canCutCopyDeleteFade();
-}
-
-bool EditWindowController::canPaste() const {
-    return operationStatus() == DocumentStatus::Idle && AudioEditPasteboard::hasAudioEditData();
-}
-
-bool EditWindowController::canSelectAllReturnToOrigin() const {
-    return operationStatus() == DocumentStatus::Idle && lengthOfDataSource() != 0;
-}
-
-bool EditWindowController::canOpen() const {
-    return operationStatus() == DocumentStatus::Idle && !isOpeningFile();
-}
-
-bool EditWindowController::canExport() const {
-    const DocumentStatus status = operationStatus();
-    return (status == DocumentStatus::Playing || status == DocumentStatus::Idle) &&
-           lengthOfDataSource() != 0 && !isOpeningFile();
-}
-
-bool EditWindowController::canSplit() const {
-    return lengthOfDataSource() != 0;
-}
-
-bool EditWindowController::canPlay() const {
-    const DocumentStatus status = operationStatus();
-    return (status == DocumentStatus::Idle || status == DocumentStatus::Playing) &&
-           lengthOfDataSource() != 0;
-}
-
-bool EditWindowController::isControlAvailable(Control control) const {
-    const DocumentStatus status = operationStatus();
-    switch (control) {
-    case Control::RecordOrStop:
-        return canStartRecord() || canStopRecord();
-    case Control::PlayOrStop:
-    case Control::SeekToLastSplit:
-    case Control::SeekToNextSplit:
-    case Control::PlayLoop:
-        return canPlay();
-    case Control::FadeIn:
-        return validateMenuCommand(MenuCommand::FadeIn);
-    case Control::FadeOut:
-        return validateMenuCommand(MenuCommand::FadeOut);
-    case Control::AddSplit:
-        return validateMenuCommand(MenuCommand::Split);
-    case Control::ShowID3AndSplit:
-        return status == DocumentStatus::Idle;
-    case Control::Zoom:
-        return status != DocumentStatus::Exporting;
-    case Control::Export:
-        return validateMenuCommand(MenuCommand::Export);
-    }
-    return false;
-}
-
-void EditWindowController::updateControlAvailability() {
-    if (!audioEditViewController_ || !btnRecordOrStop_) return;
-    struct Entry {
-        Control control;
-        std::array<QWidget*, 3> widgets; // unused places stay null
-    };
-    const Entry entries[] = {
-        {Control::RecordOrStop, {btnRecordOrStop_}},
-        {Control::PlayOrStop, {btnPlayOrStop_}},
-        {Control::SeekToLastSplit, {btnSeekToLastSplit_}},
-        {Control::SeekToNextSplit, {btnSeekToNextSplit_}},
-        {Control::PlayLoop, {btnPlayLoop_}},
-        {Control::FadeIn, {btnFadeIn_}},
-        {Control::FadeOut, {btnFadeOut_}},
-        {Control::AddSplit, {btnAddSplit_}},
-        {Control::ShowID3AndSplit, {btnShowID3AndSplit_}},
-        {Control::Zoom, {sldResizeRatio_, btnZoomInResizeRatio_, btnZoomOutResizeRatio_}},
-        {Control::Export, {btnExport_}},
-    };
-    for (const Entry& entry : entries) {
-        const bool available = isControlAvailable(entry.control);
-        for (QWidget* widget : entry.widgets)
-            if (widget) widget->setEnabled(available);
-    }
-}
-
-bool EditWindowController::validateMenuCommand(MenuCommand command) const {
-    // Asked by the shared menus while the window is being torn down (its focus moves).
-    if (!audioEditViewController_) return false;
-    const DocumentStatus status = operationStatus();
-    switch (command) {
-    case MenuCommand::Open:
-    case MenuCommand::OpenSession:
-        return canOpen();
-    case MenuCommand::SaveSession:
-        return status != DocumentStatus::Recording;
-    case MenuCommand::Undo:
-        return status != DocumentStatus::Recording && status != DocumentStatus::Exporting &&
-               undoManager_->canUndo();
-    case MenuCommand::Redo:
-        return status != DocumentStatus::Recording && status != DocumentStatus::Exporting &&
-               undoManager_->canRedo();
-    case MenuCommand::Cut:
-    case MenuCommand::Copy:
-    case MenuCommand::Delete:
-    case MenuCommand::FadeIn:
-    case MenuCommand::FadeOut:
-        return canCutCopyDeleteFade();
-    case MenuCommand::Paste:
-        return canPaste();
-    case MenuCommand::SelectAll:
-    case MenuCommand::ReturnToOrigin:
-        return canSelectAllReturnToOrigin();
-    case MenuCommand::Split:
-        return canSplit();
-    case MenuCommand::StartRecording:
-        return canStartRecord();
-    case MenuCommand::StopRecording:
-        return canStopRecord();
-    case MenuCommand::Export:
-        return canExport();
-    default:
-        return true;
-    }
-}
-
-void EditWindowController::performMenuCommand(MenuCommand command) {
-    switch (command) {
-    case MenuCommand::New:
-        newDocument();
-        break;
-    case MenuCommand::Open:
-        openAction();
-        break;
-    case MenuCommand::SaveSession:
-        session_->saveSessionAction();
-        break;
-    case MenuCommand::OpenSession:
-        if (canOpen()) session_->openSessionAction();
-        break;
-    case MenuCommand::Undo:
-        undoManager_->undo();
-        break;
-    case MenuCommand::Redo:
-        undoManager_->redo();
-        break;
-    case MenuCommand::Cut:
-        cutAction();
-        break;
-    case MenuCommand::Copy:
-        copyAction();
-        break;
-    case MenuCommand::Paste:
-        insertAction();
-        break;
-    case MenuCommand::Delete:
-        deleteAction();
-        break;
-    case MenuCommand::SelectAll:
-        selectAllAction();
-        break;
-    case MenuCommand::ReturnToOrigin:
-        returnToOriginAction();
-        break;
-    case MenuCommand::FadeIn:
-        fadeInAction();
-        break;
-    case MenuCommand::FadeOut:
-        fadeOutAction();
-        break;
-    case MenuCommand::Mute:
-        becomeMuteAction();
-        break;
-    case MenuCommand::InsertSilence:
-        insertMuteAction();
-        break;
-    case MenuCommand::Split:
-        splitAction();
-        break;
-    case MenuCommand::Export:
-        exportAudioAction();
-        break;
-    case MenuCommand::StartRecording:
-        startRecording();
-        break;
-    case MenuCommand::StopRecording:
-        stopRecording();
-        break;
-    default:
-        FunctionWndController::performMenuCommand(command);
-        break;
-    }
-    emit menuValidationChanged();
-}
-
 // --- pane delegate -------------------------------------------------------------------------
 
 void EditWindowController::updateDataSourceLengthValidation() {
@@ -555,158 +344,5 @@ void EditWindowController::didDraggingEntered() {
     if (!w->isActiveWindow()) {
         w->raise();
         w->activateWindow();
-    }
-}
-
-// --- zoom ----------------------------------------------------------------------------------
-
-double EditWindowController::sliderValue() const {
-    return double(sldResizeRatio_->value()) / kSliderSteps;
-}
-
-void EditWindowController::setSliderValue(double value) {
-    // Only the user's moves zoom: a value written here must not come back as a zoom request.
-    const QSignalBlocker blocker(sldResizeRatio_);
-    sldResizeRatio_->setValue(int(std::lround(std::clamp(value, 0.0, 1.0) * kSliderSteps)));
-}
-
-void EditWindowController::updateResizeRatio() {
-    setSliderValue(1.0 - audioEditViewController_->resizeRatioToSliderRatio());
-}
-
-void EditWindowController::adjustResizeRatio() {
-    AudioEditViewController* pane = audioEditViewController_.get();
-    pane->updateResizeRatio(pane->sliderRatioToResizeRatio(1.0 - sliderValue()));
-    pane->updatePreivewFrame();
-}
-
-void EditWindowController::zoomInResize() {
-    const double s = sliderValue();
-    if (!(s < 1.0)) return;
-    setSliderValue(std::min(s + 0.02, 1.0));
-    adjustResizeRatio();
-}
-
-void EditWindowController::zoomOutResize() {
-    const double s = sliderValue();
-    if (!(s > 0.0)) return;
-    setSliderValue(std::max(s - 0.02, 0.0));
-    adjustResizeRatio();
-}
-
-void EditWindowController::showSplitID3OrNot() {
-    if (operationStatus() != DocumentStatus::Idle) return;
-    isShowingSplitAndID3_ = !isShowingSplitAndID3_;
-    if (isShowingSplitAndID3_)
-        audioEditViewController_->openSplitAndID3Management();
-    else
-        audioEditViewController_->closeSplitAndID3Management();
-}
-
-// --- playback and recording: their controls ----------------------------------------------
-
-void EditWindowController::setPlayButtonPlaying(bool playing) {
-    btnPlayOrStop_->setToolTip(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
-    if (playing)
-        setButtonImages(btnPlayOrStop_, QStringLiteral("Pause1.png"), QStringLiteral("Pause2.png"));
-    else
-        setButtonImages(btnPlayOrStop_, QStringLiteral("Play1.png"), QStringLiteral("Play2.png"));
-    emit menuValidationChanged();
-}
-
-void EditWindowController::setRecordingButtons(bool recording) {
-    btnRecordOrStop_->setToolTip(recording ? QStringLiteral("Stop Record")
-                                           : QStringLiteral("Start Record"));
-    setButtonImages(btnRecordOrStop_,
-                    recording ? QStringLiteral("StopRecord.png") : QStringLiteral("Record.png"),
-                    QString());
-    emit menuValidationChanged();
-}
-
-double EditWindowController::recordStart() const {
-    return operationStatus() == DocumentStatus::Recording ? recording_->recordStart()
-                                                          : playback_->recordStart();
-}
-
-double EditWindowController::tempRecordLineTime() const {
-    return operationStatus() == DocumentStatus::Recording ? recording_->tempRecordLineTime()
-                                                          : playback_->tempRecordLineTime();
-}
-
-void EditWindowController::selectAudioDevice() {
-    recording_->selectAudioDevice(popAudioDevices_->currentIndex());
-}
-
-void EditWindowController::setRecordAudioVolume() {
-    const int value = sldRecordAudioVolume_->value();
-    lblRecordAudioVolume_->setText(QString::asprintf("%d%%", value));
-    recording_->setRecordAudioVolume(value);
-}
-
-// --- export: the window's answers to AudioExportController ---------------------------------
-
-void EditWindowController::makeExportController() {
-    audioExportController_ = std::make_unique<AudioExportController>(
-        FormatInfo::fromResource(),
-        audioDataManager_ ? audioDataManager_->workspacePath() : QString());
-    audioExportController_->setDelegate(this);
-
-    auto* row = new QHBoxLayout(accessoryView_);
-    row->setContentsMargins(0, 0, 0, 0);
-    btnExport_ = new QPushButton(QStringLiteral("Export…"), accessoryView_);
-    btnExport_->setToolTip(QStringLiteral("Export the document, one file per segment"));
-    // The space bar belongs to the window (play and pause), not to the last button clicked.
-    btnExport_->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(btnExport_);
-    connect(btnExport_, &QPushButton::clicked, this, &EditWindowController::exportAudioAction);
-    updateControlAvailability();
-    connect(audioExportController_.get(), &AudioExportController::exportEnded, this,
-            &EditWindowController::exportDidEnd);
-}
-
-void EditWindowController::exportAudioAction() {
-    if (!canExport()) return;
-    audioExportController_->exportAudio();
-}
-
-QWidget* EditWindowController::exportWindow() {
-    return mainWindow();
-}
-
-CVFFMovie* EditWindowController::exportMovie() {
-    return audioPlayManager_->movie();
-}
-
-std::vector<AudioExportMark> EditWindowController::getExportSplitMarkInfors() {
-    std::vector<AudioExportMark> copies;
-    for (const SplitMarkInformation* mark : audioEditViewController_->getExportSplitMarkInfors())
-        copies.push_back({mark->markTime(), *mark->ID3Infor()});
-    return copies;
-}
-
-double EditWindowController::getAudioLength() {
-    return lengthOfDataSource();
-}
-
-void EditWindowController::willStartExporting() {
-    setOperationStatus(DocumentStatus::Exporting);
-    if (delegate_) delegate_->editWindowControllerStartUndoProtection();
-}
-
-void EditWindowController::willEndExporting() {
-    setOperationStatus(DocumentStatus::Idle);
-    if (delegate_) delegate_->editWindowControllerEndUndoProtection();
-}
-
-ResultLineView* EditWindowController::exportResultLine() {
-    return resultLine_;
-}
-
-void EditWindowController::exportDidEnd() {
-    if (delegate_) delegate_->editWindowControllerDidEndExport();
-    if (closeAfterExport_) {
-        closeAfterExport_ = false;
-        QWidget* w = window();
-        QTimer::singleShot(0, w, [w] { w->close(); });
     }
 }

@@ -53,13 +53,18 @@ public:
 // the pane with the views, the window's own undo stack, and the commands that tie them together.
 // Times are seconds. UI thread only, except mediaSourceAtTime (see EditWindowPlayback).
 //
-// This class keeps set-up, the operation status and what is available in it
-// (EditWindowController.cpp), the controls (EditWindowControllerLayout.cpp) and the editing
-// commands with the clipboard (EditWindowControllerEditing.cpp). Each other job has a class of
-// its own that the window owns and that reaches the window only through EditDocumentHost or a
-// delegate: playback in EditWindowPlayback, recording into the document in EditWindowRecording,
-// opening and dropping files in EditWindowOpening, export in AudioExportController. The
-// operations named here for them are forwards.
+// The window wires its parts together. Where each job lives:
+//   set-up, closing and the document status   EditWindowController.cpp
+//   what is available, the menu commands      EditWindowControllerCommands.cpp
+//   the controls, zoom                        EditWindowControllerLayout.cpp
+//   editing and the clipboard                 EditWindowControllerEditing.cpp
+//   open and drop files                       EditWindowOpening
+//   play                                      EditWindowPlayback
+//   record into the document                  EditWindowRecording
+//   export                                    AudioExportController (EditWindowControllerExport.cpp
+//                                             holds the window's answers to it)
+//   save, open and recover sessions           EditWindowSession
+// Each part the window owns reaches it only through EditDocumentHost or a delegate.
 class EditWindowController : public FunctionWndController,
                              public EditDocumentHost,
                              public AudioEditViewControllerDelegate,

@@ -14,8 +14,12 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -277,4 +281,89 @@ void EditWindowController::showAudioDevices(const QStringList& names) {
 
 void EditWindowController::showOpeningProgress(bool show) {
     openingProgress_->setVisible(show);
+}
+
+// --- zoom ----------------------------------------------------------------------------------
+
+double EditWindowController::sliderValue() const {
+    return double(sldResizeRatio_->value()) / kSliderSteps;
+}
+
+void EditWindowController::setSliderValue(double value) {
+    // Only the user's moves zoom: a value written here must not come back as a zoom request.
+    const QSignalBlocker blocker(sldResizeRatio_);
+    sldResizeRatio_->setValue(int(std::lround(std::clamp(value, 0.0, 1.0) * kSliderSteps)));
+}
+
+void EditWindowController::updateResizeRatio() {
+    setSliderValue(1.0 - audioEditViewController_->resizeRatioToSliderRatio());
+}
+
+void EditWindowController::adjustResizeRatio() {
+    AudioEditViewController* pane = audioEditViewController_.get();
+    pane->updateResizeRatio(pane->sliderRatioToResizeRatio(1.0 - sliderValue()));
+    pane->updatePreivewFrame();
+}
+
+void EditWindowController::zoomInResize() {
+    const double s = sliderValue();
+    if (!(s < 1.0)) return;
+    setSliderValue(std::min(s + 0.02, 1.0));
+    adjustResizeRatio();
+}
+
+void EditWindowController::zoomOutResize() {
+    const double s = sliderValue();
+    if (!(s > 0.0)) return;
+    setSliderValue(std::max(s - 0.02, 0.0));
+    adjustResizeRatio();
+}
+
+void EditWindowController::showSplitID3OrNot() {
+    if (operationStatus() != DocumentStatus::Idle) return;
+    isShowingSplitAndID3_ = !isShowingSplitAndID3_;
+    if (isShowingSplitAndID3_)
+        audioEditViewController_->openSplitAndID3Management();
+    else
+        audioEditViewController_->closeSplitAndID3Management();
+}
+
+// --- playback and recording: their controls ----------------------------------------------
+
+void EditWindowController::setPlayButtonPlaying(bool playing) {
+    btnPlayOrStop_->setToolTip(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    if (playing)
+        setButtonImages(btnPlayOrStop_, QStringLiteral("Pause1.png"), QStringLiteral("Pause2.png"));
+    else
+        setButtonImages(btnPlayOrStop_, QStringLiteral("Play1.png"), QStringLiteral("Play2.png"));
+    emit menuValidationChanged();
+}
+
+void EditWindowController::setRecordingButtons(bool recording) {
+    btnRecordOrStop_->setToolTip(recording ? QStringLiteral("Stop Record")
+                                           : QStringLiteral("Start Record"));
+    setButtonImages(btnRecordOrStop_,
+                    recording ? QStringLiteral("StopRecord.png") : QStringLiteral("Record.png"),
+                    QString());
+    emit menuValidationChanged();
+}
+
+double EditWindowController::recordStart() const {
+    return operationStatus() == DocumentStatus::Recording ? recording_->recordStart()
+                                                          : playback_->recordStart();
+}
+
+double EditWindowController::tempRecordLineTime() const {
+    return operationStatus() == DocumentStatus::Recording ? recording_->tempRecordLineTime()
+                                                          : playback_->tempRecordLineTime();
+}
+
+void EditWindowController::selectAudioDevice() {
+    recording_->selectAudioDevice(popAudioDevices_->currentIndex());
+}
+
+void EditWindowController::setRecordAudioVolume() {
+    const int value = sldRecordAudioVolume_->value();
+    lblRecordAudioVolume_->setText(QString::asprintf("%d%%", value));
+    recording_->setRecordAudioVolume(value);
 }
