@@ -85,7 +85,8 @@ public:
         main->setWindowOpacity(1.0);
         main->show();
         QCoreApplication::processEvents();
-        const int extra = kPaneWidth - window_.audioEditView()->width();
+        const int extra =
+            kPaneWidth - main->findChild<QWidget*>(QStringLiteral("audioEditViewHost"))->width();
         main->resize(main->width() + extra, main->height());
         QCoreApplication::processEvents();
     }
@@ -396,8 +397,9 @@ private:
         if (value != QLatin1String("on") && value != QLatin1String("off"))
             return fail(QStringLiteral("usage: loop on|off"));
         *action = [this, on = value == QLatin1String("on")] {
-            if (!window_.playLoop()->isEnabled()) return unavailable("loop");
-            window_.playLoop()->setChecked(on);
+            auto* loop = window_.window()->findChild<QPushButton*>(QStringLiteral("playLoop"));
+            if (!loop->isEnabled()) return unavailable("loop");
+            loop->setChecked(on);
         };
         return true;
     }

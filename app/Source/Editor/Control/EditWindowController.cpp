@@ -184,6 +184,7 @@ void EditWindowController::windowDidLoad() {
     updateCurremtTime();
     updateControlAvailability();
     resultLine_ = new ResultLineView(window);
+    resultLine_->setObjectName(QStringLiteral("resultLine"));
     window->statusBar()->addPermanentWidget(resultLine_, 1);
     window->resize(1040, 600);
 }

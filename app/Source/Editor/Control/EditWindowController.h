@@ -106,24 +106,13 @@ public:
     EditWindowOpening* opening() const { return opening_.get(); }
 
     // --- controls ---
-    QPushButton* recordOrStop() const { return btnRecordOrStop_; }
-    QPushButton* playOrStop() const { return btnPlayOrStop_; }
-    QPushButton* seekToLastSplit() const { return btnSeekToLastSplit_; }
-    QPushButton* seekToNextSplit() const { return btnSeekToNextSplit_; }
-    QPushButton* playLoop() const { return btnPlayLoop_; }
-    QPushButton* fadeIn() const { return btnFadeIn_; }
-    QPushButton* fadeOut() const { return btnFadeOut_; }
-    QPushButton* addSplit() const { return btnAddSplit_; }
-    QPushButton* showID3AndSplit() const { return btnShowID3AndSplit_; }
-    // Slider values are 0..1 (the widget counts in kSliderSteps).
-    QSlider* resizeRaio() const { return sldResizeRatio_; }
-    QPushButton* zoomInResizeRatio() const { return btnZoomInResizeRatio_; }
-    QPushButton* zoomOutResizeRatio() const { return btnZoomOutResizeRatio_; }
-    QLineEdit* currentTime() const { return tldCurrentTime_; }
-    QWidget* audioEditView() const { return vAudioEditView_; }
-    QWidget* audioPreviewView() const { return vAudioPreviewView_; }
-    // Shown while a file is being decoded.
-    QProgressBar* openingProgress() const { return openingProgress_; }
+    // Found by object name (QObject::findChild): "recordOrStop", "audioDevices",
+    // "recordAudioVolume" and its "recordAudioVolumeLabel", "seekToLastSplit", "playOrStop",
+    // "seekToNextSplit", "playLoop", "fadeIn", "fadeOut", "addSplit", "showID3AndSplit",
+    // "openingProgress" (shown while a file is being decoded), "currentTime", the zoom slider
+    // "resizeRatio" with "zoomIn" and "zoomOut", "audioEditViewHost", "audioPreviewViewHost",
+    // "exportButton" and the result line of the last export, "resultLine".
+    // The zoom slider's value, 0..1 (the widget counts in kSliderSteps).
     double sliderValue() const;
     void setSliderValue(double value);
     static constexpr int kSliderSteps = 10000;
@@ -165,8 +154,6 @@ public:
     bool isExporting() const;
     // Stops a running export; `closeAfter`: the window then closes (asking about changes).
     void stopExporting(bool closeAfter);
-    // What the last export wrote and where.
-    ResultLineView* resultLine() const { return resultLine_; }
 
     // --- availability ---
     bool validateMenuCommand(MenuCommand command) const override;
@@ -252,7 +239,6 @@ public:
     // --- export: AudioExportController, and the window's answers to it ---
     // The Export command: the settings, the folder chooser, then the export on its worker.
     void exportAudioAction();
-    QPushButton* exportButton() const { return btnExport_; }
     QWidget* exportWindow() override;
     ResultLineView* exportResultLine() override;
     CVFFMovie* exportMovie() override;
@@ -292,9 +278,6 @@ public:
     }
     // The file the running recording goes to; empty when not recording.
     QString recordPath() const { return recording_->recordPath(); }
-    QComboBox* audioDevices() const { return popAudioDevices_; }
-    QSlider* recordAudioVolume() const { return sldRecordAudioVolume_; }
-    QLabel* recordAudioVolumeLabel() const { return lblRecordAudioVolume_; }
 
     double getCurrentIndicatorDisplayRatio(IndicatorView* view) override;
 

@@ -23,6 +23,7 @@ void EditWindowController::makeExportController() {
     auto* row = new QHBoxLayout(accessoryView_);
     row->setContentsMargins(0, 0, 0, 0);
     btnExport_ = new QPushButton(QStringLiteral("Export…"), accessoryView_);
+    btnExport_->setObjectName(QStringLiteral("exportButton"));
     btnExport_->setToolTip(QStringLiteral("Export the document, one file per segment"));
     // The space bar belongs to the window (play and pause), not to the last button clicked.
     btnExport_->setFocusPolicy(Qt::NoFocus);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -93,6 +94,31 @@ QWidget* EditWindowController::makeControlBar() {
     vAudioPreviewView_ = makeHost(body, audioEditViewController_->audioPreviewView());
     vAudioPreviewView_->setFixedHeight(kOverviewHeight);
     column->addWidget(vAudioPreviewView_);
+
+    // The names tests and the bench find the controls by.
+    const std::pair<QWidget*, const char*> names[] = {
+        {btnRecordOrStop_, "recordOrStop"},
+        {popAudioDevices_, "audioDevices"},
+        {sldRecordAudioVolume_, "recordAudioVolume"},
+        {lblRecordAudioVolume_, "recordAudioVolumeLabel"},
+        {btnSeekToLastSplit_, "seekToLastSplit"},
+        {btnPlayOrStop_, "playOrStop"},
+        {btnSeekToNextSplit_, "seekToNextSplit"},
+        {btnPlayLoop_, "playLoop"},
+        {btnFadeIn_, "fadeIn"},
+        {btnFadeOut_, "fadeOut"},
+        {btnAddSplit_, "addSplit"},
+        {btnShowID3AndSplit_, "showID3AndSplit"},
+        {openingProgress_, "openingProgress"},
+        {tldCurrentTime_, "currentTime"},
+        {sldResizeRatio_, "resizeRatio"},
+        {btnZoomInResizeRatio_, "zoomIn"},
+        {btnZoomOutResizeRatio_, "zoomOut"},
+        {vAudioEditView_, "audioEditViewHost"},
+        {vAudioPreviewView_, "audioPreviewViewHost"},
+    };
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
 
     mainWindow()->centralWidget()->layout()->addWidget(body);
     return body;

@@ -2,6 +2,7 @@
 // closing during an export or an open, files that must not be opened at all, and a drop that
 // decodes without holding the window.
 #include "Editor/Control/EditWindowController.h"
+#include "EditorControl.h"
 
 #include "AudioData/AudioDataManager.h"
 #include "Control/FileManagerReveal.h"
@@ -171,9 +172,11 @@ TEST_F(EditWindowControllerClosingTest, ASuccessfulExportSaysWhatItWroteAndWhere
     ASSERT_TRUE(open(tone()));
     marks().insertSplitMarkInfor(std::make_unique<SplitMarkInformation>(1.0));
     exportNow();
-    const QString text = window_->resultLine()->text();
+    const QString text = editorControl<ResultLineView>(*window_, "resultLine")->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Exported 2 files to "))) << text.toStdString();
-    EXPECT_TRUE(window_->resultLine()->showButton()->isVisibleTo(window_->mainWindow()));
+    EXPECT_TRUE(editorControl<ResultLineView>(*window_, "resultLine")
+                    ->showButton()
+                    ->isVisibleTo(window_->mainWindow()));
 }
 
 TEST_F(EditWindowControllerClosingTest, AnExportTheWorkspaceCannotHoldIsRefusedBeforeItStarts) {

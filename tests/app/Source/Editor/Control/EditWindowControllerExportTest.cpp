@@ -1,6 +1,7 @@
 // The editor window's export, driven through its own command: availability, the status and
 // controls while it runs, and the files with each segment's tags.
 #include "Editor/Control/EditWindowController.h"
+#include "EditorControl.h"
 #include "OpenAndWait.h"
 
 #include "AudioData/AudioDataManager.h"
@@ -95,7 +96,7 @@ protected:
 
 TEST_F(EditWindowControllerExportTest, ExportIsAvailableWhenIdleOrPlayingWithADocument) {
     EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::Export)) << "empty document";
-    EXPECT_FALSE(window_->exportButton()->isEnabled());
+    EXPECT_FALSE(editorControl(*window_, "exportButton")->isEnabled());
     ASSERT_TRUE(open(tone()));
     const struct {
         DocumentStatus status;
@@ -109,7 +110,8 @@ TEST_F(EditWindowControllerExportTest, ExportIsAvailableWhenIdleOrPlayingWithADo
     for (const auto& c : cases) {
         window_->setOperationStatus(c.status);
         EXPECT_EQ(window_->validateMenuCommand(MenuCommand::Export), c.available) << int(c.status);
-        EXPECT_EQ(window_->exportButton()->isEnabled(), c.available) << int(c.status);
+        EXPECT_EQ(editorControl(*window_, "exportButton")->isEnabled(), c.available)
+            << int(c.status);
     }
 
     // The command in a status that forbids it shows nothing.
@@ -157,18 +159,18 @@ TEST_F(EditWindowControllerExportTest, ExportsTaggedSegmentsAndReturnsToIdle) {
         EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::Export));
         EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::StartRecording));
         EXPECT_FALSE(window_->validateMenuCommand(MenuCommand::Cut));
-        EXPECT_FALSE(window_->recordOrStop()->isEnabled());
-        EXPECT_FALSE(window_->resizeRaio()->isEnabled());
-        EXPECT_FALSE(window_->exportButton()->isEnabled());
+        EXPECT_FALSE(editorControl(*window_, "recordOrStop")->isEnabled());
+        EXPECT_FALSE(editorControl<QSlider>(*window_, "resizeRatio")->isEnabled());
+        EXPECT_FALSE(editorControl(*window_, "exportButton")->isEnabled());
         ASSERT_TRUE(finished.wait(60000));
 
         EXPECT_EQ(window_->operationStatus(), DocumentStatus::Idle);
         EXPECT_TRUE(window_->validateMenuCommand(MenuCommand::Export));
         // Recording also needs an input, which the machine may lack.
-        EXPECT_EQ(window_->recordOrStop()->isEnabled(),
+        EXPECT_EQ(editorControl(*window_, "recordOrStop")->isEnabled(),
                   window_->validateMenuCommand(MenuCommand::StartRecording));
-        EXPECT_TRUE(window_->showID3AndSplit()->isEnabled());
-        EXPECT_TRUE(window_->exportButton()->isEnabled());
+        EXPECT_TRUE(editorControl(*window_, "showID3AndSplit")->isEnabled());
+        EXPECT_TRUE(editorControl(*window_, "exportButton")->isEnabled());
         const auto files = finished.front().front().value<AudioExportController::Outcome>().files;
         ASSERT_EQ(files.size(), 3);
         EXPECT_EQ(revealed_, files);

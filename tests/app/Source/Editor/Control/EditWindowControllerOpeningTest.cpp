@@ -1,4 +1,5 @@
 #include "Editor/Control/EditWindowController.h"
+#include "EditorControl.h"
 #include "OpenAndWait.h"
 
 #include "AudioData/AudioDataManager.h"
@@ -113,7 +114,7 @@ TEST_F(EditWindowControllerOpeningTest, AnEmptyDocumentBecomesTheFileAndUndoTake
     EXPECT_NEAR(right().lengthOfDataSource(), kToneLength, 1e-3);
     EXPECT_EQ(startOf(right(), tone() + QStringLiteral("_1")), 0.0);
     EXPECT_FALSE(window.isOpeningFile());
-    EXPECT_TRUE(window.playOrStop()->isEnabled());
+    EXPECT_TRUE(editorControl(window, "playOrStop")->isEnabled());
 
     window.undoManager()->undo();
     EXPECT_EQ(left().lengthOfDataSource(), 0.0);

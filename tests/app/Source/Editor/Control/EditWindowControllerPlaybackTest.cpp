@@ -2,6 +2,7 @@
 // none starts). The document's audio is absent from the store, so it plays as silence: the
 // player's clock runs all the same, and that clock is what moves the edit line.
 #include "Editor/Control/EditWindowController.h"
+#include "EditorControl.h"
 
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioPlayManager.h"
@@ -149,7 +150,7 @@ TEST_F(EditWindowControllerPlaybackTest, NothingPlaysAtTheEndWithLoopOffOrInAnEm
     line(3);
     window.playOrStopAction();
     EXPECT_EQ(status(), DocumentStatus::Idle);
-    EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Play"));
+    EXPECT_EQ(editorControl(window, "playOrStop")->toolTip(), QStringLiteral("Play"));
     EXPECT_TRUE(window.soundServerMessage().isEmpty());
 }
 
@@ -159,7 +160,7 @@ TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAn
     line(1);
     window.playOrStopAction();
     EXPECT_EQ(status(), DocumentStatus::Idle);
-    EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Play"));
+    EXPECT_EQ(editorControl(window, "playOrStop")->toolTip(), QStringLiteral("Play"));
     EXPECT_DOUBLE_EQ(editLine(), 1.0);
     const QString said = window.soundServerMessage();
     EXPECT_FALSE(said.isEmpty());
@@ -171,8 +172,9 @@ TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAn
 
     // A window made without a server has no input to record from, and says so.
     EditWindowController quiet(QStringLiteral("EditWindowController"), &store);
-    EXPECT_EQ(quiet.audioDevices()->currentText(), AudioRecordControl::kNoInputDevice);
-    EXPECT_FALSE(quiet.recordOrStop()->isEnabled());
+    EXPECT_EQ(editorControl<QComboBox>(quiet, "audioDevices")->currentText(),
+              AudioRecordControl::kNoInputDevice);
+    EXPECT_FALSE(editorControl(quiet, "recordOrStop")->isEnabled());
     quiet.recordOrStopAction();
     EXPECT_EQ(quiet.operationStatus(), DocumentStatus::Idle);
     EXPECT_TRUE(quiet.recordPath().isEmpty());
@@ -183,22 +185,25 @@ TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAn
 // own output): an input that went away is shown gone and Record stays off.
 TEST_F(PlaybackWithServer, AnInputGoneSinceItWasChosenIsNotReplacedByAnother) {
     setDocument(3, {});
-    ASSERT_EQ(window.audioDevices()->count(), 1); // the server's one input, chosen at set-up
-    ASSERT_TRUE(window.recordOrStop()->isEnabled());
+    ASSERT_EQ(editorControl<QComboBox>(window, "audioDevices")->count(),
+              1); // the server's one input, chosen at set-up
+    ASSERT_TRUE(editorControl(window, "recordOrStop")->isEnabled());
     ASSERT_EQ(
         testsupport::PrivatePulseServer::run({"pactl", "unload-module", "module-null-source"}), 0);
     window.recordOrStopAction();
     EXPECT_EQ(status(), DocumentStatus::Idle);
     EXPECT_TRUE(window.recordPath().isEmpty());
     EXPECT_FALSE(window.undoManager()->canUndo());
-    EXPECT_EQ(window.audioDevices()->currentText(), AudioRecordControl::kNoInputDevice);
-    EXPECT_FALSE(window.audioDevices()->isEnabled());
-    EXPECT_FALSE(window.recordOrStop()->isEnabled());
+    EXPECT_EQ(editorControl<QComboBox>(window, "audioDevices")->currentText(),
+              AudioRecordControl::kNoInputDevice);
+    EXPECT_FALSE(editorControl<QComboBox>(window, "audioDevices")->isEnabled());
+    EXPECT_FALSE(editorControl(window, "recordOrStop")->isEnabled());
 }
 
 TEST_F(EditWindowControllerPlaybackTest, VolumeSliderSetsTheRecordingVolume) {
-    window.recordAudioVolume()->setValue(80);
-    EXPECT_EQ(window.recordAudioVolumeLabel()->text(), QStringLiteral("80%"));
+    editorControl<QSlider>(window, "recordAudioVolume")->setValue(80);
+    EXPECT_EQ(editorControl<QLabel>(window, "recordAudioVolumeLabel")->text(),
+              QStringLiteral("80%"));
     EXPECT_DOUBLE_EQ(window.audioRecordControl()->recordVolume(), 0.8);
 }
 
@@ -216,16 +221,16 @@ TEST_F(PlaybackWithServer, PlaysFromTheLineAndPausesWhereTheTimerLastSawIt) {
     setDocument(30, {});
     line(2);
     play();
-    EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Pause"));
-    EXPECT_FALSE(window.recordOrStop()->isEnabled());
+    EXPECT_EQ(editorControl(window, "playOrStop")->toolTip(), QStringLiteral("Pause"));
+    EXPECT_FALSE(editorControl(window, "recordOrStop")->isEnabled());
     EXPECT_DOUBLE_EQ(window.recordStart(), 2.0);
     ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 2.3; }));
     // The space bar pauses.
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(window.mainWindow(), &space);
     EXPECT_EQ(status(), DocumentStatus::Idle);
-    EXPECT_EQ(window.playOrStop()->toolTip(), QStringLiteral("Play"));
-    EXPECT_TRUE(window.recordOrStop()->isEnabled());
+    EXPECT_EQ(editorControl(window, "playOrStop")->toolTip(), QStringLiteral("Play"));
+    EXPECT_TRUE(editorControl(window, "recordOrStop")->isEnabled());
     EXPECT_DOUBLE_EQ(editLine(), window.tempRecordLineTime());
     EXPECT_GT(editLine(), 2.3);
     EXPECT_LT(editLine(), 29.0);
@@ -258,12 +263,12 @@ TEST_F(PlaybackWithServer, LoopRepeatsTheSegmentPlayingWhenItIsTurnedOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         line(c.from);
-        window.playLoop()->setChecked(c.loopOnPast < 0);
+        editorControl(window, "playLoop")->setChecked(c.loopOnPast < 0);
         play();
         EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), c.endAtPlay);
         if (c.loopOnPast >= 0) {
             ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > c.loopOnPast; }));
-            window.playLoop()->setChecked(true);
+            editorControl(window, "playLoop")->setChecked(true);
         }
         EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), c.endLooped);
         ASSERT_TRUE(waitUntil([&] { return window.recordStart() == c.wrapsTo; }));
@@ -271,7 +276,7 @@ TEST_F(PlaybackWithServer, LoopRepeatsTheSegmentPlayingWhenItIsTurnedOn) {
         ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > c.wrapsTo + 0.2; }));
         EXPECT_LT(window.tempRecordLineTime(), c.endLooped + 0.5);
         window.stopPlaying();
-        window.playLoop()->setChecked(false);
+        editorControl(window, "playLoop")->setChecked(false);
     }
 }
 
@@ -330,11 +335,12 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
     line(4, 0); // the edit channel does not matter
     window.recordOrStopAction();
     ASSERT_EQ(status(), DocumentStatus::Recording);
-    for (QPushButton* button : {window.playOrStop(), window.seekToNextSplit(), window.playLoop(),
-                                window.showID3AndSplit()})
+    for (QPushButton* button :
+         {editorControl(window, "playOrStop"), editorControl(window, "seekToNextSplit"),
+          editorControl(window, "playLoop"), editorControl(window, "showID3AndSplit")})
         EXPECT_FALSE(button->isEnabled()) << button->toolTip().toStdString();
     // As its menu item: a mark can be set where the recording is.
-    EXPECT_TRUE(window.addSplit()->isEnabled());
+    EXPECT_TRUE(editorControl(window, "addSplit")->isEnabled());
     EXPECT_FALSE(window.validateMenuCommand(MenuCommand::Undo));
     const QString path = window.recordPath();
     EXPECT_TRUE(path.startsWith(store.workspacePath()));
@@ -347,7 +353,7 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
     // The file is decoded on a worker; the document stays in its recording status until then.
     EXPECT_EQ(status(), DocumentStatus::Recording);
     ASSERT_TRUE(waitUntil([&] { return status() == DocumentStatus::Idle; }));
-    EXPECT_TRUE(window.playOrStop()->isEnabled());
+    EXPECT_TRUE(editorControl(window, "playOrStop")->isEnabled());
     // What goes in is what the file holds as ffmpeg decodes it, not the clock's reading.
     const double length = double(testsupport::ffmpegDecode(path.toStdString()).size()) / 2 / 44100;
     EXPECT_NEAR(length, clock, 0.25);

@@ -1,4 +1,5 @@
 #include "Editor/Control/EditWindowController.h"
+#include "EditorControl.h"
 
 #include "AudioData/AudioRecordControl.h"
 
@@ -138,8 +139,10 @@ TEST_F(EditWindowControllerTest, WindowTitlesAreNumberedAndNeverReused) {
 
 TEST_F(EditWindowControllerTest, NewWindowOffersOnlyWhatAnEmptyDocumentAllows) {
     for (QPushButton* button :
-         {window.playOrStop(), window.seekToLastSplit(), window.seekToNextSplit(),
-          window.playLoop(), window.fadeIn(), window.fadeOut(), window.addSplit()})
+         {editorControl(window, "playOrStop"), editorControl(window, "seekToLastSplit"),
+          editorControl(window, "seekToNextSplit"), editorControl(window, "playLoop"),
+          editorControl(window, "fadeIn"), editorControl(window, "fadeOut"),
+          editorControl(window, "addSplit")})
         EXPECT_FALSE(button->isEnabled()) << button->toolTip().toStdString();
     for (MenuCommand c : {MenuCommand::Cut, MenuCommand::Copy, MenuCommand::Delete,
                           MenuCommand::FadeIn, MenuCommand::FadeOut, MenuCommand::SelectAll,
@@ -150,12 +153,14 @@ TEST_F(EditWindowControllerTest, NewWindowOffersOnlyWhatAnEmptyDocumentAllows) {
          {MenuCommand::Open, MenuCommand::New, MenuCommand::Mute, MenuCommand::InsertSilence})
         EXPECT_TRUE(window.validateMenuCommand(c)) << int(c);
     // Recording needs an input, and says so in the input box when there is none.
-    const bool input = window.audioDevices()->currentText() != AudioRecordControl::kNoInputDevice;
-    EXPECT_EQ(window.audioDevices()->isEnabled(), input);
+    const bool input = editorControl<QComboBox>(window, "audioDevices")->currentText() !=
+                       AudioRecordControl::kNoInputDevice;
+    EXPECT_EQ(editorControl<QComboBox>(window, "audioDevices")->isEnabled(), input);
     EXPECT_EQ(window.validateMenuCommand(MenuCommand::StartRecording), input);
-    EXPECT_EQ(window.recordOrStop()->isEnabled(), input);
+    EXPECT_EQ(editorControl(window, "recordOrStop")->isEnabled(), input);
     EXPECT_EQ(window.sliderValue(), 0.0);
-    EXPECT_EQ(window.currentTime()->text(), QStringLiteral("00:00:00.000"));
+    EXPECT_EQ(editorControl<QLineEdit>(window, "currentTime")->text(),
+              QStringLiteral("00:00:00.000"));
 
     AudioEditPasteboard::writeRecord({AudioEditChannelCopy{}, std::nullopt});
     EXPECT_TRUE(window.validateMenuCommand(MenuCommand::Paste));
@@ -165,7 +170,7 @@ TEST_F(EditWindowControllerTest, NewWindowOffersOnlyWhatAnEmptyDocumentAllows) {
 TEST_F(EditWindowControllerTest, ButtonsAndMenusFollowOneValidationByStatus) {
     setStereo(10);
     // Recording needs an input; the machine running the tests may have none.
-    const bool input = window.audioDevices()->isEnabled();
+    const bool input = editorControl<QComboBox>(window, "audioDevices")->isEnabled();
     struct Case {
         DocumentStatus status;
         bool split, exportAudio, cut, paste, open, startRecording, stopRecording, play, panel, zoom;
@@ -193,17 +198,20 @@ TEST_F(EditWindowControllerTest, ButtonsAndMenusFollowOneValidationByStatus) {
         EXPECT_EQ(window.validateMenuCommand(MenuCommand::StartRecording), c.startRecording);
         EXPECT_EQ(window.validateMenuCommand(MenuCommand::StopRecording), c.stopRecording);
 
-        EXPECT_EQ(window.addSplit()->isEnabled(), c.split);
-        EXPECT_EQ(window.exportButton()->isEnabled(), c.exportAudio);
-        EXPECT_EQ(window.fadeIn()->isEnabled(), c.cut);
-        EXPECT_EQ(window.fadeOut()->isEnabled(), c.cut);
-        EXPECT_EQ(window.recordOrStop()->isEnabled(), c.startRecording || c.stopRecording);
-        for (QPushButton* button : {window.playOrStop(), window.seekToLastSplit(),
-                                    window.seekToNextSplit(), window.playLoop()})
+        EXPECT_EQ(editorControl(window, "addSplit")->isEnabled(), c.split);
+        EXPECT_EQ(editorControl(window, "exportButton")->isEnabled(), c.exportAudio);
+        EXPECT_EQ(editorControl(window, "fadeIn")->isEnabled(), c.cut);
+        EXPECT_EQ(editorControl(window, "fadeOut")->isEnabled(), c.cut);
+        EXPECT_EQ(editorControl(window, "recordOrStop")->isEnabled(),
+                  c.startRecording || c.stopRecording);
+        for (QPushButton* button :
+             {editorControl(window, "playOrStop"), editorControl(window, "seekToLastSplit"),
+              editorControl(window, "seekToNextSplit"), editorControl(window, "playLoop")})
             EXPECT_EQ(button->isEnabled(), c.play) << button->toolTip().toStdString();
-        EXPECT_EQ(window.showID3AndSplit()->isEnabled(), c.panel);
+        EXPECT_EQ(editorControl(window, "showID3AndSplit")->isEnabled(), c.panel);
         for (QWidget* zoom : std::initializer_list<QWidget*>{
-                 window.resizeRaio(), window.zoomInResizeRatio(), window.zoomOutResizeRatio()})
+                 editorControl<QSlider>(window, "resizeRatio"), editorControl(window, "zoomIn"),
+                 editorControl(window, "zoomOut")})
             EXPECT_EQ(zoom->isEnabled(), c.zoom);
     }
 }
@@ -216,14 +224,14 @@ TEST_F(EditWindowControllerTest, FadeButtonsShowWhatTheMenuAllowsAfterPasteAndPl
     line(5);
     window.performMenuCommand(MenuCommand::Paste); // the pasted span is selected
     ASSERT_TRUE(window.validateMenuCommand(MenuCommand::FadeIn));
-    EXPECT_TRUE(window.fadeIn()->isEnabled());
-    EXPECT_TRUE(window.fadeOut()->isEnabled());
+    EXPECT_TRUE(editorControl(window, "fadeIn")->isEnabled());
+    EXPECT_TRUE(editorControl(window, "fadeOut")->isEnabled());
 
     window.setOperationStatus(DocumentStatus::Playing);
     window.setOperationStatus(DocumentStatus::Idle); // a status change clears the selection
     ASSERT_FALSE(window.validateMenuCommand(MenuCommand::FadeIn));
-    EXPECT_FALSE(window.fadeIn()->isEnabled());
-    EXPECT_FALSE(window.fadeOut()->isEnabled());
+    EXPECT_FALSE(editorControl(window, "fadeIn")->isEnabled());
+    EXPECT_FALSE(editorControl(window, "fadeOut")->isEnabled());
 }
 
 TEST_F(EditWindowControllerTest, EqualisationPadsTheShorterAndTrimsTrailingSilence) {
@@ -639,7 +647,7 @@ TEST_F(EditWindowControllerTest, TheWindowNarrowsTo900PointsWithoutOverlaps) {
             !pane().view()->isAncestorOf(w))
             controls << w;
     ASSERT_GE(controls.size(), 12);
-    QComboBox* devices = window.audioDevices();
+    QComboBox* devices = editorControl<QComboBox>(window, "audioDevices");
     EXPECT_GE(devices->width(),
               devices->fontMetrics().horizontalAdvance(devices->currentText()) + 20)
         << devices->currentText().toStdString();
