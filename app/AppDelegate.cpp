@@ -241,7 +241,7 @@ void AppDelegate::openFilesInEditor(const QStringList& paths) {
     for (const QString& path : paths) {
         newDocumentEditAudio();
         // A session file opens as a session, not as audio.
-        mtAryAudioEditWindowControllers_.back()->openActionThread(
+        mtAryAudioEditWindowControllers_.back()->opening()->openActionThread(
             QFileInfo(path).absoluteFilePath());
     }
 }

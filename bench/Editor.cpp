@@ -228,7 +228,7 @@ private:
             if (!window_.validateMenuCommand(MenuCommand::Open)) return unavailable("open");
             QEventLoop loop;
             bool accepted = false;
-            window_.openActionThread(path, [&](bool ok) {
+            window_.opening()->openActionThread(path, [&](bool ok) {
                 accepted = ok;
                 loop.quit();
             });
@@ -343,7 +343,7 @@ private:
         *action = [this, seconds] {
             if (window_.operationStatus() != DocumentStatus::Idle) return unavailable("play");
             const QString said = window_.soundServerMessage();
-            window_.startPlaying();
+            window_.playback()->startPlayingAction();
             QElapsedTimer played;
             played.start();
             // Playback may pause by itself at the document's end.
@@ -369,7 +369,7 @@ private:
                 return unavailable("record");
             const QString said = window_.soundServerMessage();
             const double before = window_.lengthOfDataSource();
-            window_.startRecording();
+            window_.recording()->startRecordingAction();
             QElapsedTimer recorded;
             recorded.start();
             while (window_.operationStatus() == DocumentStatus::Recording &&
@@ -379,7 +379,7 @@ private:
             }
             QEventLoop loop;
             bool inserted = false;
-            window_.stopRecording([&] {
+            window_.recording()->stopRecordingAction([&] {
                 inserted = true;
                 loop.quit();
             });
@@ -411,9 +411,9 @@ private:
                 window_.lengthOfDataSource() == 0)
                 return unavailable(next ? "next" : "previous");
             if (next)
-                window_.seekToNextSplitAction();
+                window_.playback()->seekToNextSplitAction();
             else
-                window_.seekToLastSplitAction();
+                window_.playback()->seekToLastSplitAction();
         };
         return true;
     }

@@ -25,6 +25,7 @@
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/View/AudioEditView.h"
 #include "Editor/View/ExportSettingsView.h"
+#include "WndController/PromptHook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,7 +199,8 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
         return;
     }
     const QString folder = request.folder;
-    exporter->setFolderChooser([folder](QWidget*, auto done) { done(folder); });
+    PromptHook::setChooseFolder(
+        [folder](QWidget*, const QString&, const QString&) { return folder; });
     // Printed from the outcome instead, which also names the files a failed export kept.
     FileManagerReveal::setShower([](const QList<QUrl>&) {});
     QEventLoop loop;
@@ -217,6 +219,7 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
         exporter->settingsDialog()->accept();
     if (exporter->isExporting()) loop.exec();
     QObject::disconnect(connection);
+    PromptHook::setChooseFolder({});
     UserDefaultControl::setStoreFile(QString());
     for (const QUrl& file : std::as_const(written))
         std::printf("%s\n", qPrintable(file.toLocalFile()));

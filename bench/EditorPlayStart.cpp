@@ -54,7 +54,7 @@ int run(const std::vector<std::string>& args) {
         window.mainWindow()->show();
         QEventLoop loop;
         bool opened = false;
-        window.openActionThread(path, [&](bool ok) {
+        window.opening()->openActionThread(path, [&](bool ok) {
             opened = ok;
             loop.quit();
         });
@@ -76,7 +76,7 @@ int run(const std::vector<std::string>& args) {
             QCoreApplication::processEvents();
             QElapsedTimer timer;
             timer.start();
-            window.startPlaying();
+            window.playback()->startPlayingAction();
             if (window.operationStatus() != DocumentStatus::Playing) {
                 std::fprintf(stderr, "editor-play-start: nothing plays (%s)\n",
                              qPrintable(window.soundServerMessage()));

@@ -126,14 +126,9 @@ void AudioRecordWndController::openSavePath() {
 }
 
 void AudioRecordWndController::chooseSavePath() {
-    FileChooser::Request request;
-    request.mode = FileChooser::Mode::Folder;
-    request.acceptLabel = QStringLiteral("Select");
-    request.startFolder = audioSavePath_;
     QPointer<AudioRecordWndController> self(this);
-    FileChooser::chooseOne(window(), request, [self](const QString& folder) {
-        if (self && !folder.isEmpty()) self->setAudioSavePath(folder);
-    });
+    const QString folder = PromptHook::chooseFolder(window(), QString(), audioSavePath_);
+    if (self && !folder.isEmpty()) setAudioSavePath(folder);
 }
 
 void AudioRecordWndController::flushInterfaceWithUserDefaultData() {

@@ -31,6 +31,18 @@ QMessageBox* makeBox(QWidget* parent, const PromptHook::Question& question,
     return box;
 }
 
+// The chooser's dialog, waited for: the callers read the answer where they asked.
+QStringList runChooser(QWidget* parent, const FileChooser::Request& request) {
+    QStringList chosen;
+    QEventLoop loop;
+    FileChooser::choose(parent, request, [&](const QStringList& paths) {
+        chosen = paths;
+        loop.quit();
+    });
+    loop.exec();
+    return chosen;
+}
+
 } // namespace
 
 PromptHook::Question PromptHook::alert(const QString& text, const QString& informativeText) {
@@ -59,6 +71,16 @@ PromptHook::Ask& PromptHook::askHook() {
 
 PromptHook::ChooseFile& PromptHook::chooseFileHook() {
     static ChooseFile hook;
+    return hook;
+}
+
+PromptHook::ChooseFolder& PromptHook::chooseFolderHook() {
+    static ChooseFolder hook;
+    return hook;
+}
+
+PromptHook::ChooseFiles& PromptHook::chooseFilesHook() {
+    static ChooseFiles hook;
     return hook;
 }
 
@@ -91,14 +113,27 @@ QString PromptHook::chooseFile(QWidget* parent, const QString& caption, const QS
     request.title = caption;
     request.startFolder = startPath;
     request.nameFilter = filter;
-    QString chosen;
-    QEventLoop loop;
-    FileChooser::chooseOne(parent, request, [&](const QString& path) {
-        chosen = path;
-        loop.quit();
-    });
-    loop.exec();
-    return chosen;
+    return runChooser(parent, request).value(0);
+}
+
+QString PromptHook::chooseFolder(QWidget* parent, const QString& caption,
+                                 const QString& startFolder) {
+    if (chooseFolderHook()) return chooseFolderHook()(parent, caption, startFolder);
+    FileChooser::Request request;
+    request.mode = FileChooser::Mode::Folder;
+    request.title = caption;
+    request.acceptLabel = QStringLiteral("Select");
+    request.startFolder = startFolder;
+    return runChooser(parent, request).value(0);
+}
+
+QStringList PromptHook::chooseFiles(QWidget* parent, const QString& caption) {
+    if (chooseFilesHook()) return chooseFilesHook()(parent, caption);
+    FileChooser::Request request;
+    request.mode = FileChooser::Mode::Files;
+    request.title = caption;
+    request.acceptLabel = QStringLiteral("Choose");
+    return runChooser(parent, request);
 }
 
 void PromptHook::setAsk(Ask ask) {
@@ -107,4 +142,12 @@ void PromptHook::setAsk(Ask ask) {
 
 void PromptHook::setChooseFile(ChooseFile chooseFile) {
     chooseFileHook() = std::move(chooseFile);
+}
+
+void PromptHook::setChooseFolder(ChooseFolder chooseFolder) {
+    chooseFolderHook() = std::move(chooseFolder);
+}
+
+void PromptHook::setChooseFiles(ChooseFiles chooseFiles) {
+    chooseFilesHook() = std::move(chooseFiles);
 }

@@ -8,9 +8,9 @@
 class QWidget;
 
 // Every alert and question the windows put to the user goes through this one replaceable hook,
-// and so do their file choosers for single files: a script or a test replaces it and answers at
-// once, without a modal loop, seeing the texts the user would read. Without a replacement they
-// are message boxes and file dialogs. UI thread only.
+// and so do their file and folder choosers: a script or a test replaces it and answers at once,
+// without a modal loop, seeing the texts the user would read. Without a replacement they are
+// message boxes and file dialogs. UI thread only.
 class PromptHook {
 public:
     PromptHook() = delete;
@@ -36,6 +36,12 @@ public:
         std::function<QString(QWidget* parent, const QString& caption, const QString& startPath,
                               const QString& filter, bool save)>;
 
+    // A folder, or empty when the user declined.
+    using ChooseFolder =
+        std::function<QString(QWidget* parent, const QString& caption, const QString& startFolder)>;
+    // Existing files, none when the user declined.
+    using ChooseFiles = std::function<QStringList(QWidget* parent, const QString& caption)>;
+
     // Waits for the answer: a modal box unless replaced.
     static int ask(QWidget* parent, const Question& question);
     // An alert that needs no answer: shown over `parent` (window-modal) and returned from at
@@ -43,12 +49,19 @@ public:
     static void tell(QWidget* parent, const Question& alert);
     static QString chooseFile(QWidget* parent, const QString& caption, const QString& startPath,
                               const QString& filter, bool save);
+    static QString chooseFolder(QWidget* parent, const QString& caption,
+                                const QString& startFolder);
+    static QStringList chooseFiles(QWidget* parent, const QString& caption);
     // An empty function brings the dialogs back.
     static void setAsk(Ask ask);
     static void setChooseFile(ChooseFile chooseFile);
+    static void setChooseFolder(ChooseFolder chooseFolder);
+    static void setChooseFiles(ChooseFiles chooseFiles);
     static bool isReplaced() { return bool(askHook()); }
 
 private:
     static Ask& askHook();
     static ChooseFile& chooseFileHook();
+    static ChooseFolder& chooseFolderHook();
+    static ChooseFiles& chooseFilesHook();
 };

@@ -20,6 +20,7 @@
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
 #include "Window/FileChooser.h"
+#include "WndController/PromptHook.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -374,14 +375,9 @@ void BCConvertViewController::openOutputPathAction() {
 }
 
 void BCConvertViewController::changeOutputPathAction() {
-    FileChooser::Request request;
-    request.mode = FileChooser::Mode::Folder;
-    request.title = QStringLiteral("Output Folder");
-    request.acceptLabel = QStringLiteral("Select");
-    request.startFolder = outputPathField_->text();
     QPointer<BCConvertViewController> self(this);
-    FileChooser::chooseOne(delegate_ ? delegate_->window() : nullptr, request,
-                           [self](const QString& path) {
-                               if (self && !path.isEmpty()) self->outputPathField_->setText(path);
-                           });
+    const QString path =
+        PromptHook::chooseFolder(delegate_ ? delegate_->window() : nullptr,
+                                 QStringLiteral("Output Folder"), outputPathField_->text());
+    if (self && !path.isEmpty()) outputPathField_->setText(path);
 }

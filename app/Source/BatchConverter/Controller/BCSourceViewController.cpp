@@ -149,17 +149,12 @@ void BCSourceViewController::flushSourceCountAndSelection() {
 
 void BCSourceViewController::addFilesButtonAction() {
     QWidget* parent = delegate_ ? delegate_->window() : nullptr;
-    FileChooser::Request request;
-    request.mode = FileChooser::Mode::Files;
-    request.title = QStringLiteral("Add Files");
-    request.acceptLabel = QStringLiteral("Choose");
     QPointer<BCSourceViewController> self(this);
-    FileChooser::choose(parent, request, [self](const QStringList& paths) {
-        if (!self || paths.isEmpty()) return;
-        // After the chooser has gone: the import shows its own sheet.
-        QMetaObject::invokeMethod(
-            self, [self, paths] { self->addFilesToSource(paths); }, Qt::QueuedConnection);
-    });
+    const QStringList paths = PromptHook::chooseFiles(parent, QStringLiteral("Add Files"));
+    if (!self || paths.isEmpty()) return;
+    // After the chooser has gone: the import shows its own sheet.
+    QMetaObject::invokeMethod(
+        this, [self, paths] { self->addFilesToSource(paths); }, Qt::QueuedConnection);
 }
 
 void BCSourceViewController::openImportWindow() {

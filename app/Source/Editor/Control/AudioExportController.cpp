@@ -33,8 +33,7 @@ AudioExportController::AudioExportController(FormatInfo formatInfoDic, QString w
       convertManager_(std::make_unique<AudioConvertManager>()),
       progressWindow_(
           std::make_unique<WaittingAudioConvertWndController>(QStringLiteral("WaitWndEdit"))),
-      folderChooser_(&AudioExportController::chooseFolderWithDialog),
-      noteShower_(&AudioExportController::showNotes), workspace_(std::move(workspace)) {
+      workspace_(std::move(workspace)) {
     convertManager_->setDelegate(this);
     convertManager_->setFormatInfo(formatInfoDic_);
     progressWindow_->setCancellable(true);
@@ -102,23 +101,14 @@ void AudioExportController::settingsDidEnd(int result) {
     }
     QWidget* window = delegate_ ? delegate_->exportWindow() : nullptr;
     QPointer<AudioExportController> self(this);
-    folderChooser_(window, [self](const QString& folder) {
-        if (self) self->folderChooserDidEnd(folder);
-    });
+    const QString folder = PromptHook::chooseFolder(window, QStringLiteral("Export"), QString());
+    // The window may have closed, taking the export along, while the chooser was open.
+    if (self) folderChooserDidEnd(folder);
 }
 
 void AudioExportController::folderChooserDidEnd(const QString& folder) {
     choosing_ = false;
     if (!folder.isEmpty()) exportToFolder(folder);
-}
-
-void AudioExportController::chooseFolderWithDialog(QWidget* parent,
-                                                   std::function<void(const QString&)> done) {
-    FileChooser::Request request;
-    request.mode = FileChooser::Mode::Folder;
-    request.title = QStringLiteral("Export");
-    request.acceptLabel = QStringLiteral("Select");
-    FileChooser::chooseOne(parent, request, std::move(done));
 }
 
 bool AudioExportController::exportToFolder(const QString& folder) {
@@ -204,7 +194,7 @@ void AudioExportController::tellOutcome(const Outcome& outcome) {
     QWidget* window = delegate_ ? delegate_->exportWindow() : nullptr;
     if (outcome.errors.isEmpty()) FileManagerReveal::revealFiles(outcome.files);
     const QStringList notes = outcome.cancelled ? QStringList() : convertManager_->loudnessNotes();
-    if (noteShower_ && !notes.isEmpty()) noteShower_(window, notes);
+    if (!notes.isEmpty()) showNotes(window, notes);
 
     const auto count = outcome.files.size();
     const QString folder = ToolControl::displayPath(outcome.folder);

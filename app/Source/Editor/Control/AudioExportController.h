@@ -36,13 +36,6 @@ class WaittingAudioConvertWndController;
 class AudioExportController : public QObject, public AudioConvertManagerDelegate {
     Q_OBJECT
 public:
-    // Asks for a folder; `done` gets its path, or an empty text when the user cancelled.
-    using FolderChooser =
-        std::function<void(QWidget* parent, std::function<void(const QString&)> done)>;
-    // Tells what the loudness target did not do as asked, one line a file; a message box on
-    // the window by default.
-    using NoteShower = std::function<void(QWidget* window, const QStringList& notes)>;
-
     // The intermediate render goes into `workspace`; without one nothing is exported.
     AudioExportController(FormatInfo formatInfoDic, QString workspace, QObject* parent = nullptr);
     ~AudioExportController() override;
@@ -56,8 +49,6 @@ public:
     ExportSettingsView* accessoryView() const { return accessoryView_; }
     ExportSettingsController* exportSettings() const;
     WaittingAudioConvertWndController* progressWindow() const { return progressWindow_.get(); }
-    void setFolderChooser(FolderChooser chooser) { folderChooser_ = std::move(chooser); }
-    void setNoteShower(NoteShower shower) { noteShower_ = std::move(shower); }
     void setWorkspace(const QString& folder) { workspace_ = folder; }
 
     bool isExporting() const { return worker_.joinable(); }
@@ -100,7 +91,7 @@ private:
     void startConverting(const QString& folder, const QString& temp, CVFFMovie* movie);
     void endConvertAudio(const Outcome& outcome);
     void tellOutcome(const Outcome& outcome);
-    static void chooseFolderWithDialog(QWidget* parent, std::function<void(const QString&)> done);
+    // What the loudness target did not do as asked, one line a file.
     static void showNotes(QWidget* window, const QStringList& notes);
 
     FormatInfo formatInfoDic_;
@@ -112,8 +103,6 @@ private:
     ExportSettingsView* accessoryView_ = nullptr;
     // A child of the view.
     QPointer<ExportSettingsController> exportSettings_;
-    FolderChooser folderChooser_;
-    NoteShower noteShower_;
     QString workspace_;
     bool choosing_ = false;
 

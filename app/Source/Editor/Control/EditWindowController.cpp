@@ -255,7 +255,7 @@ bool EditWindowController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditWindowController::keyDown(int key) {
-    if (key == Qt::Key_Space) playOrStopAction();
+    if (key == Qt::Key_Space) playback_->playOrStopAction();
 }
 
 // --- state ---------------------------------------------------------------------------------

@@ -51,7 +51,7 @@ public:
 
 // One Audio Editor window, that is one document: two channel controllers with their edit lists,
 // the pane with the views, the window's own undo stack, and the commands that tie them together.
-// Times are seconds. UI thread only, except mediaSourceAtTime (see EditWindowPlayback).
+// Times are seconds. UI thread only.
 //
 // The window wires its parts together. Where each job lives:
 //   set-up, closing and the document status   EditWindowController.cpp
@@ -80,7 +80,6 @@ public:
 
     EditWindowControllerDelegate* delegate() const { return delegate_; }
     void setDelegate(EditWindowControllerDelegate* delegate) { delegate_ = delegate; }
-    WindowDelegate* windowDelegate() const { return windowDelegate_; }
     void setWindowDelegate(WindowDelegate* delegate) { windowDelegate_ = delegate; }
 
     // --- owned objects ---
@@ -91,11 +90,6 @@ public:
     }
     AudioPlayManager* audioPlayManager() const { return audioPlayManager_.get(); }
     AudioRecordControl* audioRecordControl() const { return audioRecordControl_.get(); }
-    RecordDataProvider* leftRecordDataProvider() const { return leftRecordDataProvider_.get(); }
-    RecordDataProvider* rightRecordDataProvider() const { return rightRecordDataProvider_.get(); }
-    InsertMuteWindowController* insertMuteWndController() const {
-        return insertMuteWndController_.get();
-    }
     AudioEditViewController* audioEditViewController() const {
         return audioEditViewController_.get();
     }
@@ -124,8 +118,6 @@ public:
     void setOperationStatus(DocumentStatus status) override;
     // Document length: the left channel's.
     double lengthOfDataSource() const override;
-    bool canAcceptFile() const { return opening_->canAcceptFile(); }
-    bool isShowingSplitAndID3() const { return isShowingSplitAndID3_; }
     // A file chosen with Open is being decoded on a worker.
     bool isOpeningFile() const { return opening_ && opening_->isOpeningFile(); }
     void availabilityChanged() override;
@@ -230,12 +222,6 @@ public:
     void registerRefreshForUndo() override;
     void registerShortRefreshForUndo();
 
-    // --- opening and dropping: EditWindowOpening ---
-    void openAction() { opening_->openAction(); }
-    void openActionThread(const QString& path, std::function<void(bool)> done = {}) {
-        opening_->openActionThread(path, std::move(done));
-    }
-
     // --- export: AudioExportController, and the window's answers to it ---
     // The Export command: the settings, the folder chooser, then the export on its worker.
     void exportAudioAction();
@@ -248,36 +234,16 @@ public:
     void willEndExporting() override;
 
     // --- playback: EditWindowPlayback ---
-    // The play button and the space bar: plays when idle, pauses when playing.
-    void playOrStopAction() { playback_->playOrStopAction(); }
-    void startPlaying() { playback_->startPlayingAction(); }
-    // Also the export's: it pauses playback before exporting.
+    // The export's: it pauses playback before exporting.
     void stopPlaying() override { playback_->pausePlayingAction(); }
-    void seekToLastSplitAction() { playback_->seekToLastSplitAction(); }
-    void seekToNextSplitAction() { playback_->seekToNextSplitAction(); }
-    // Also the pane's, when the user clicks during playback.
+    // The pane's, when the user clicks during playback.
     void seekOnceWhenPlaying() override { playback_->seekOnceWhenPlaying(); }
-    // Seconds: where the running recording or playback started, the last line position it
-    // reported, and the end of the segment playing.
+    // Seconds: where the running recording or playback started, and the last line position it
+    // reported.
     double recordStart() const;
     double tempRecordLineTime() const;
-    double runLoopEndLineValue() const { return playback_->runLoopEndLineValue(); }
-    // Called on the playback (or export) thread: never waits for the UI thread.
-    void mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) {
-        playback_->mediaSourceAtTime(time, items);
-    }
     // What the window last said about the sound server (empty: nothing).
     QString soundServerMessage() const { return soundServerMessage_; }
-
-    // --- recording into the document: EditWindowRecording ---
-    void recordOrStopAction() { recording_->recordOrStopAction(); }
-    void startRecording() { recording_->startRecordingAction(); }
-    // `inserted` (may be empty): the recording is loaded and in the document.
-    void stopRecording(std::function<void()> inserted = {}) {
-        recording_->stopRecordingAction(std::move(inserted));
-    }
-    // The file the running recording goes to; empty when not recording.
-    QString recordPath() const { return recording_->recordPath(); }
 
     double getCurrentIndicatorDisplayRatio(IndicatorView* view) override;
 

@@ -152,7 +152,7 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
         newDocument();
         break;
     case MenuCommand::Open:
-        openAction();
+        opening_->openAction();
         break;
     case MenuCommand::SaveSession:
         session_->saveSessionAction();
@@ -203,10 +203,10 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
         exportAudioAction();
         break;
     case MenuCommand::StartRecording:
-        startRecording();
+        recording_->startRecordingAction();
         break;
     case MenuCommand::StopRecording:
-        stopRecording();
+        recording_->stopRecordingAction();
         break;
     default:
         FunctionWndController::performMenuCommand(command);

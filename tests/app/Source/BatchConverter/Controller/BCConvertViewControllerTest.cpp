@@ -5,6 +5,7 @@
 #include "BatchConverter/BCView/FullWindowConvertView.h"
 #include "Control/Workspace.h"
 #include "View/ResultLineView.h"
+#include "WndController/PromptHook.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -194,4 +195,30 @@ TEST(BCConvertViewControllerPaths, TheWorkspaceFolderIsMadeOnDemand) {
         BCConvertViewController::tempFileDirectory(workspace, QStringLiteral("TempAudioConverter"));
     EXPECT_EQ(folder, workspace + QStringLiteral("/TempAudioConverter"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// The output folder and the files to add are asked through PromptHook, as every chooser is, so
+// a script can answer them; a declined chooser changes nothing.
+TEST_F(BCConvertViewControllerTest, TheChoosersAnswerThroughThePromptHook) {
+    const QString before = convert().outputPathField()->text();
+    QString answer, startedIn;
+    PromptHook::setChooseFolder([&](QWidget*, const QString&, const QString& start) {
+        startedIn = start;
+        return answer;
+    });
+    convert().changeOutputPathAction();
+    EXPECT_EQ(startedIn, before);
+    EXPECT_EQ(convert().outputPathField()->text(), before) << "declined";
+    answer = QString::fromStdString(dir_.file("elsewhere"));
+    convert().changeOutputPathAction();
+    PromptHook::setChooseFolder({});
+    EXPECT_EQ(convert().outputPathField()->text(), answer);
+
+    const QString song = file("song.wav");
+    PromptHook::setChooseFiles([&](QWidget*, const QString&) { return QStringList{song}; });
+    QSignalSpy done(&source(), &BCSourceViewController::importFinished);
+    source().addFilesButtonAction();
+    PromptHook::setChooseFiles({});
+    ASSERT_TRUE(done.wait(20000));
+    EXPECT_EQ(names(), QStringList{"song.wav"});
 }

@@ -16,6 +16,7 @@
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/View/ExportSettingsView.h"
+#include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 
 #include "CVFFMovie.h"
@@ -117,6 +118,8 @@ protected:
     }
     void TearDown() override {
         FileManagerReveal::setShower({});
+        PromptHook::setChooseFolder({});
+        PromptHook::setAsk({});
         g_audioDataManage = std::move(savedStore_);
     }
 
@@ -126,9 +129,9 @@ protected:
                                  std::filesystem::directory_iterator()));
     }
     void chooseFolder(const QString& answer) {
-        controller_.setFolderChooser([this, answer](QWidget*, auto done) {
+        PromptHook::setChooseFolder([this, answer](QWidget*, const QString&, const QString&) {
             ++chooserShown_;
-            done(answer);
+            return answer;
         });
     }
 
@@ -226,7 +229,11 @@ TEST_F(AudioExportControllerTest, NormalisesEachSegmentAndTellsWhatItCouldNot) {
     settings->loudnessPopButton()->setCurrentText("-16 LUFS");
     chooseFolder(outFolder());
     QStringList notes;
-    controller_.setNoteShower([&](QWidget*, const QStringList& shown) { notes = shown; });
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        if (question.text == QStringLiteral("Not every file is at the loudness target:"))
+            notes = question.informativeText.split(QLatin1Char('\n'));
+        return question.cancelButton;
+    });
     QSignalSpy finished(&controller_, &AudioExportController::exportEnded);
 
     controller_.exportAudio();

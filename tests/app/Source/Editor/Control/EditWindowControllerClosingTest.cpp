@@ -79,8 +79,9 @@ protected:
         exporter->setWorkspace(QString::fromStdString(workspace_.file("render")));
         QDir().mkpath(QString::fromStdString(workspace_.file("render")));
         FileManagerReveal::setShower([](const QList<QUrl>&) {});
-        exporter->setFolderChooser(
-            [this](QWidget*, auto done) { done(QString::fromStdString(out_.path().string())); });
+        PromptHook::setChooseFolder([this](QWidget*, const QString&, const QString&) {
+            return QString::fromStdString(out_.path().string());
+        });
         PromptHook::setAsk([this](QWidget*, const PromptHook::Question& question) {
             asked_ << question.text;
             details_ << question.informativeText;
@@ -92,12 +93,13 @@ protected:
         window_.reset();
         PromptHook::setAsk({});
         FileManagerReveal::setShower({});
+        PromptHook::setChooseFolder({});
     }
 
     bool open(const QString& path) {
         QEventLoop loop;
         bool accepted = false, finished = false;
-        window_->openActionThread(path, [&](bool ok) {
+        window_->opening()->openActionThread(path, [&](bool ok) {
             accepted = ok;
             finished = true;
             loop.quit();
@@ -309,7 +311,7 @@ TEST_F(EditWindowControllerClosingTest, ClosingWhileAFileOpensStopsTheDecode) {
         "tone-440-stereo-44100-600s.mp3",
         "-f lavfi -i sine=frequency=440:duration=600:sample_rate=44100 -ac 2 -c:a libmp3lame "
         "-b:a 64k"));
-    window_->openActionThread(longTone);
+    window_->opening()->openActionThread(longTone);
     ASSERT_TRUE(window_->isOpeningFile());
     EXPECT_TRUE(window_->canCloseWindow());
     QElapsedTimer timer;

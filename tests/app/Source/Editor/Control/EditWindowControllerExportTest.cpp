@@ -13,6 +13,7 @@
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/View/ExportSettingsView.h"
 #include "Lirotag.h"
+#include "WndController/PromptHook.h"
 
 #include "CVFFMovie.h"
 #include "Fixtures.h"
@@ -74,12 +75,14 @@ protected:
         AudioExportController* exporter = window_->audioExportController();
         exporter->setWorkspace(QString::fromStdString(workspace_.path().string()));
         FileManagerReveal::setShower([this](const QList<QUrl>& files) { revealed_ = files; });
-        exporter->setFolderChooser(
-            [this](QWidget*, auto done) { done(QString::fromStdString(out_.path().string())); });
+        PromptHook::setChooseFolder([this](QWidget*, const QString&, const QString&) {
+            return QString::fromStdString(out_.path().string());
+        });
     }
     ~EditWindowControllerExportTest() override {
         window_.reset();
         FileManagerReveal::setShower({});
+        PromptHook::setChooseFolder({});
     }
 
     bool open(const QString& path) { return openAndWait(*window_, path); }

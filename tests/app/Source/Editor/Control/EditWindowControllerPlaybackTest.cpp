@@ -108,11 +108,11 @@ protected:
     }
     // Records for at least `seconds`; answers the recorded length and the file recorded to.
     std::pair<double, QString> record(double seconds) {
-        window.recordOrStopAction();
+        window.recording()->recordOrStopAction();
         if (status() != DocumentStatus::Recording) return {0.0, QString()};
-        const QString path = window.recordPath();
+        const QString path = window.recording()->recordPath();
         waitUntil([&] { return window.audioRecordControl()->recordAudioLength() >= seconds; });
-        window.recordOrStopAction();
+        window.recording()->recordOrStopAction();
         // Loaded on a worker, then inserted as long as what was decoded.
         waitUntil([&] { return status() == DocumentStatus::Idle; });
         return {store.audioLengthForIDStringTag(path + QStringLiteral("_0")), path};
@@ -127,7 +127,7 @@ protected:
         return items;
     }
     void play() {
-        window.playOrStopAction();
+        window.playback()->playOrStopAction();
         ASSERT_EQ(status(), DocumentStatus::Playing) << "no sound server";
     }
 
@@ -144,11 +144,11 @@ protected:
 };
 
 TEST_F(EditWindowControllerPlaybackTest, NothingPlaysAtTheEndWithLoopOffOrInAnEmptyDocument) {
-    window.playOrStopAction();
+    window.playback()->playOrStopAction();
     EXPECT_EQ(status(), DocumentStatus::Idle);
     setDocument(3, {});
     line(3);
-    window.playOrStopAction();
+    window.playback()->playOrStopAction();
     EXPECT_EQ(status(), DocumentStatus::Idle);
     EXPECT_EQ(editorControl(window, "playOrStop")->toolTip(), QStringLiteral("Play"));
     EXPECT_TRUE(window.soundServerMessage().isEmpty());
@@ -158,7 +158,7 @@ TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAn
     testsupport::NoSoundServer noServer;
     setDocument(3, {});
     line(1);
-    window.playOrStopAction();
+    window.playback()->playOrStopAction();
     EXPECT_EQ(status(), DocumentStatus::Idle);
     EXPECT_EQ(editorControl(window, "playOrStop")->toolTip(), QStringLiteral("Play"));
     EXPECT_DOUBLE_EQ(editLine(), 1.0);
@@ -167,7 +167,7 @@ TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAn
     EXPECT_EQ(window.mainWindow()->statusBar()->currentMessage(), said);
     // Said once, not again at every press.
     window.mainWindow()->statusBar()->clearMessage();
-    window.playOrStopAction();
+    window.playback()->playOrStopAction();
     EXPECT_TRUE(window.mainWindow()->statusBar()->currentMessage().isEmpty());
 
     // A window made without a server has no input to record from, and says so.
@@ -175,9 +175,9 @@ TEST_F(EditWindowControllerPlaybackTest, WithoutASoundServerPlayAndRecordSaySoAn
     EXPECT_EQ(editorControl<QComboBox>(quiet, "audioDevices")->currentText(),
               AudioRecordControl::kNoInputDevice);
     EXPECT_FALSE(editorControl(quiet, "recordOrStop")->isEnabled());
-    quiet.recordOrStopAction();
+    quiet.recording()->recordOrStopAction();
     EXPECT_EQ(quiet.operationStatus(), DocumentStatus::Idle);
-    EXPECT_TRUE(quiet.recordPath().isEmpty());
+    EXPECT_TRUE(quiet.recording()->recordPath().isEmpty());
     EXPECT_FALSE(quiet.undoManager()->canUndo());
 }
 
@@ -190,9 +190,9 @@ TEST_F(PlaybackWithServer, AnInputGoneSinceItWasChosenIsNotReplacedByAnother) {
     ASSERT_TRUE(editorControl(window, "recordOrStop")->isEnabled());
     ASSERT_EQ(
         testsupport::PrivatePulseServer::run({"pactl", "unload-module", "module-null-source"}), 0);
-    window.recordOrStopAction();
+    window.recording()->recordOrStopAction();
     EXPECT_EQ(status(), DocumentStatus::Idle);
-    EXPECT_TRUE(window.recordPath().isEmpty());
+    EXPECT_TRUE(window.recording()->recordPath().isEmpty());
     EXPECT_FALSE(window.undoManager()->canUndo());
     EXPECT_EQ(editorControl<QComboBox>(window, "audioDevices")->currentText(),
               AudioRecordControl::kNoInputDevice);
@@ -210,10 +210,10 @@ TEST_F(EditWindowControllerPlaybackTest, VolumeSliderSetsTheRecordingVolume) {
 TEST_F(EditWindowControllerPlaybackTest, AnExportReadsBothChannelsWhateverIsChosen) {
     setDocument(3, {});
     std::vector<AudioSourceItem> items;
-    window.mediaSourceAtTime(1.0, items);
+    window.playback()->mediaSourceAtTime(1.0, items);
     EXPECT_EQ(items.size(), 2u);
     items.clear();
-    window.mediaSourceAtTime(3.0, items);
+    window.playback()->mediaSourceAtTime(3.0, items);
     EXPECT_TRUE(items.empty());
 }
 
@@ -265,12 +265,12 @@ TEST_F(PlaybackWithServer, LoopRepeatsTheSegmentPlayingWhenItIsTurnedOn) {
         line(c.from);
         editorControl(window, "playLoop")->setChecked(c.loopOnPast < 0);
         play();
-        EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), c.endAtPlay);
+        EXPECT_DOUBLE_EQ(window.playback()->runLoopEndLineValue(), c.endAtPlay);
         if (c.loopOnPast >= 0) {
             ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > c.loopOnPast; }));
             editorControl(window, "playLoop")->setChecked(true);
         }
-        EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), c.endLooped);
+        EXPECT_DOUBLE_EQ(window.playback()->runLoopEndLineValue(), c.endLooped);
         ASSERT_TRUE(waitUntil([&] { return window.recordStart() == c.wrapsTo; }));
         EXPECT_EQ(status(), DocumentStatus::Playing);
         ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > c.wrapsTo + 0.2; }));
@@ -284,22 +284,22 @@ TEST_F(PlaybackWithServer, AClickOrASplitSeekRepositionsPlayback) {
     setDocument(20, {5, 9});
     line(6);
     play();
-    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 9.0);
+    EXPECT_DOUBLE_EQ(window.playback()->runLoopEndLineValue(), 9.0);
     line(3);
     EXPECT_DOUBLE_EQ(window.recordStart(), 3.0);
-    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 5.0);
+    EXPECT_DOUBLE_EQ(window.playback()->runLoopEndLineValue(), 5.0);
     ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 3.1; }));
     EXPECT_LT(window.tempRecordLineTime(), 5.0);
 
-    window.seekToNextSplitAction();
+    window.playback()->seekToNextSplitAction();
     EXPECT_DOUBLE_EQ(window.recordStart(), 5.0);
-    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 9.0);
+    EXPECT_DOUBLE_EQ(window.playback()->runLoopEndLineValue(), 9.0);
     ASSERT_TRUE(waitUntil([&] { return window.tempRecordLineTime() > 5.1; }));
     EXPECT_LT(window.tempRecordLineTime(), 9.0);
     // Back to the start of the segment before the one playing.
-    window.seekToLastSplitAction();
+    window.playback()->seekToLastSplitAction();
     EXPECT_DOUBLE_EQ(window.recordStart(), 0.0);
-    EXPECT_DOUBLE_EQ(window.runLoopEndLineValue(), 5.0);
+    EXPECT_DOUBLE_EQ(window.playback()->runLoopEndLineValue(), 5.0);
     EXPECT_EQ(status(), DocumentStatus::Playing);
     window.stopPlaying();
 }
@@ -316,14 +316,14 @@ TEST_F(PlaybackWithServer, OneChosenChannelPlaysAloneUnlessExporting) {
         line(0.5, c.channel);
         play();
         std::vector<AudioSourceItem> items;
-        window.mediaSourceAtTime(1.0, items);
+        window.playback()->mediaSourceAtTime(1.0, items);
         ASSERT_EQ(items.size(), c.sourceTimes.size()) << c.channel;
         for (size_t i = 0; i < items.size(); ++i)
             EXPECT_NEAR(items[i].playStartTime(), c.sourceTimes[i], 1e-9) << c.channel;
         // An export hears both channels.
         window.audioPlayManager()->movie()->setExportMovie(true);
         items.clear();
-        window.mediaSourceAtTime(1.0, items);
+        window.playback()->mediaSourceAtTime(1.0, items);
         EXPECT_EQ(items.size(), 2u) << c.channel;
         window.audioPlayManager()->movie()->setExportMovie(false);
         window.stopPlaying();
@@ -333,7 +333,7 @@ TEST_F(PlaybackWithServer, OneChosenChannelPlaysAloneUnlessExporting) {
 TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) {
     setDocument(10, {});
     line(4, 0); // the edit channel does not matter
-    window.recordOrStopAction();
+    window.recording()->recordOrStopAction();
     ASSERT_EQ(status(), DocumentStatus::Recording);
     for (QPushButton* button :
          {editorControl(window, "playOrStop"), editorControl(window, "seekToNextSplit"),
@@ -342,14 +342,14 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
     // As its menu item: a mark can be set where the recording is.
     EXPECT_TRUE(editorControl(window, "addSplit")->isEnabled());
     EXPECT_FALSE(window.validateMenuCommand(MenuCommand::Undo));
-    const QString path = window.recordPath();
+    const QString path = window.recording()->recordPath();
     EXPECT_TRUE(path.startsWith(store.workspacePath()));
     ASSERT_TRUE(waitUntil([&] { return pane().recordLength() >= 1.0; }));
     // The line stands at the end of what has been recorded.
     EXPECT_NEAR(editLine(), 4.0 + pane().recordLength(), 1e-9);
     ASSERT_TRUE(waitUntil([&] { return window.audioRecordControl()->recordAudioLength() >= 3.0; }));
     const double clock = window.audioRecordControl()->recordAudioLength();
-    window.recordOrStopAction();
+    window.recording()->recordOrStopAction();
     // The file is decoded on a worker; the document stays in its recording status until then.
     EXPECT_EQ(status(), DocumentStatus::Recording);
     ASSERT_TRUE(waitUntil([&] { return status() == DocumentStatus::Idle; }));
@@ -386,7 +386,7 @@ TEST_F(PlaybackWithServer, RecordingGoesIntoBothChannelsAtTheLineAsOneUndoStep) 
 TEST_F(PlaybackWithServer, AFullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
     {
         testsupport::FileSizeLimit limit(200'000); // about half a second of the recording
-        window.recordOrStopAction();
+        window.recording()->recordOrStopAction();
         ASSERT_EQ(status(), DocumentStatus::Recording);
         EXPECT_TRUE(waitUntil([&] { return status() == DocumentStatus::Idle; }, 5000));
     }

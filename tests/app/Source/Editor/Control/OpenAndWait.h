@@ -10,7 +10,7 @@
 inline bool openAndWait(EditWindowController& window, const QString& path) {
     QEventLoop loop;
     bool accepted = false, finished = false;
-    window.openActionThread(path, [&](bool ok) {
+    window.opening()->openActionThread(path, [&](bool ok) {
         accepted = ok;
         finished = true;
         loop.quit();
