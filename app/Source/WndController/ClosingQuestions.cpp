@@ -3,9 +3,10 @@
 PromptHook::Question ClosingQuestions::stopExporting(const QStringList& windows) {
     return PromptHook::question(
         QStringLiteral("Stop exporting?"),
-        QStringLiteral("%1 %2 exporting; the files written so far are deleted.")
-            .arg(listed(windows),
-                 windows.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")),
+        windows.size() == 1
+            ? QStringLiteral("The files this export has written so far are deleted.")
+            : QStringLiteral("%1 are exporting; the files they have written so far are deleted.")
+                  .arg(listed(windows)),
         {QStringLiteral("Stop Exporting"), QStringLiteral("Keep Exporting")}, KeepExporting);
 }
 

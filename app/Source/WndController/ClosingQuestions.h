@@ -6,8 +6,9 @@
 #include <QStringList>
 
 // The questions asked before editor documents go away, worded once for closing one window and for
-// Quit, which asks once for all of them. Each names the windows it is about ("Audio Edit Window 1
-// and Audio Edit Window 3"). Answers are button indices, as PromptHook::ask returns them.
+// Quit, which asks once for all of them. The windows asked about are named ("Audio Edit Window 1
+// and Audio Edit Window 3"), by the stop-exporting question only when there are several. Answers
+// are button indices, as PromptHook::ask returns them.
 class ClosingQuestions {
 public:
     ClosingQuestions() = delete;

@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "AudioData/AudioWaveDataSource.h"
 #include "AudioData/AudioWaveDataSourceDelegate.h"
 #include "Control/FileManagerReveal.h"
+#include "Control/ToolControl.h"
 #include "Control/UserDefaultControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioExportControllerDelegate.h"
@@ -16,6 +17,7 @@
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/View/ExportSettingsView.h"
+#include "View/ResultLineView.h"
 #include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 
@@ -54,6 +56,7 @@ public:
     ~Document() override { play.source()->setDelegate(nullptr); }
 
     CVFFMovie* exportMovie() override { return play.movie(); }
+    ResultLineView* exportResultLine() override { return &line; }
     void stopPlaying() override { ++stops; }
     std::vector<AudioExportMark> getExportSplitMarkInfors() override {
         std::vector<AudioExportMark> copies;
@@ -77,6 +80,7 @@ public:
     AudioEditController right{QStringLiteral("_1")};
     AudioPlayManager play;
     SplitMarkInforManager marks;
+    ResultLineView line;
     int stops = 0, starts = 0, ends = 0;
 };
 
@@ -195,6 +199,10 @@ TEST_F(AudioExportControllerTest, ExportsEachSegmentOfBothEditedChannels) {
     const auto files = finished.front().front().value<AudioExportController::Outcome>().files;
     ASSERT_EQ(files.size(), 3);
     EXPECT_EQ(revealed_, files);
+    // Told by the export itself, with no window to say it.
+    EXPECT_EQ(document_.line.text().toStdString(), QStringLiteral("Exported 3 files to %1")
+                                                       .arg(ToolControl::displayPath(outFolder()))
+                                                       .toStdString());
     EXPECT_EQ(document_.ends, 1);
     EXPECT_FALSE(controller_.isExporting());
     EXPECT_FALSE(controller_.progressWindow()->isStartProgress());
