@@ -11,7 +11,6 @@
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
 #include "Editor/Control/SplitMarkInforManager.h"
-#include "Editor/Control/UpdateResizeRatioNotifier.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioWaveformView.h"

@@ -124,7 +124,6 @@ protected:
         FileManagerReveal::setShower({});
         PromptHook::setChooseFolder({});
         PromptHook::setAsk({});
-        g_audioDataManage = std::move(savedStore_);
     }
 
     QString outFolder() const { return QString::fromStdString(out_.path().string()); }
