@@ -1,11 +1,9 @@
 #pragma once
 
+#include "Editor/Model/DocumentStatus.h"
+
 class QString;
 class QWidget;
-
-// What an editor document is doing. The window's commands, its coordinators, the pane and the
-// views all read this one status; only recording, playback and export change it.
-enum class DocumentStatus { Recording, Playing, Idle, Exporting };
 
 // What the editor window's coordinators (playback, recording, opening) may ask of the window
 // that owns them: the document's status, the refreshes around an edit, and telling the user.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Editor/Control/EditDocumentHost.h"
+#include "Editor/Model/DocumentStatus.h"
 #include <QColor>
 #include <QImage>
 #include <QPointF>
