@@ -5,6 +5,7 @@
 #include "BatchConverter/BCControl/LoudnessSettings.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
+#include "BatchConverter/BCControl/NamePattern.h"
 
 #include "CVRegularFile.h"
 #include "CVTypes.h"
@@ -29,10 +30,10 @@ namespace {
 const QString kVerbose = QStringLiteral("--verbose");
 const QString kQuiet = QStringLiteral("--quiet");
 // Options followed by a value, which is never taken for an option or a file itself.
-const QStringList kValueOptions = {QStringLiteral("--format"),   QStringLiteral("--sample-rate"),
-                                   QStringLiteral("--channels"), QStringLiteral("--bitrate"),
-                                   QStringLiteral("--output"),   QStringLiteral("--jobs"),
-                                   QStringLiteral("--loudness"), QStringLiteral("--replaygain")};
+const QStringList kValueOptions = {
+    QStringLiteral("--format"),   QStringLiteral("--sample-rate"), QStringLiteral("--channels"),
+    QStringLiteral("--bitrate"),  QStringLiteral("--output"),      QStringLiteral("--jobs"),
+    QStringLiteral("--loudness"), QStringLiteral("--replaygain"),  QStringLiteral("--name")};
 const QStringList kFlagOptions = {QStringLiteral("--convert"),
                                   QStringLiteral("--help"),
                                   QStringLiteral("--version"),
@@ -57,6 +58,7 @@ struct Options {
     QString sampleRate, channels, bitRate; // shown titles; empty: the format's default
     int jobs = 0;
     LoudnessSettings loudness;
+    std::optional<NamePattern> name;
     QString output;
     QStringList files;
     bool quiet = false;
@@ -126,7 +128,8 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
                           : a == QStringLiteral("--bitrate")     ? &o.bitRate
                           : a == QStringLiteral("--output")      ? &o.output
                                                                  : nullptr;
-        QString jobs, loudness, replayGain;
+        QString jobs, loudness, replayGain, name;
+        if (a == QStringLiteral("--name")) target = &name;
         if (a == QStringLiteral("--jobs")) target = &jobs;
         if (a == QStringLiteral("--loudness")) target = &loudness;
         if (a == QStringLiteral("--replaygain")) target = &replayGain;
@@ -144,6 +147,14 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
             o.jobs = jobs.toInt(&ok);
             if (!ok || o.jobs < 1) {
                 print(err, QStringLiteral("tessaro: --jobs needs a number of 1 or more\n"));
+                return std::nullopt;
+            }
+        }
+        if (target == &name) {
+            QString why;
+            o.name = NamePattern::parse(name, &why);
+            if (!o.name) {
+                print(err, QStringLiteral("tessaro: bad --name: %1\n").arg(why));
                 return std::nullopt;
             }
         }
@@ -297,7 +308,7 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "Usage: tessaro [FILE...]\n"
         "       tessaro --convert --format FORMAT [--sample-rate SHOW] [--channels SHOW]\n"
         "               [--bitrate SHOW] [--jobs N] [--loudness LUFS | --replaygain track|album]\n"
-        "               --output DIR FILE...\n"
+        "               [--name PATTERN] --output DIR FILE...\n"
         "       tessaro --list-formats | --version | --help\n"
         "\n"
         "Without options, the desktop application starts; each FILE opens in an Audio Editor\n"
@@ -322,6 +333,11 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "                      -18 LUFS) into each output; album adds the gain of all the files\n"
         "                      as one album. Excludes --loudness\n"
         "  --output DIR        the folder for the outputs; made when missing\n"
+        "  --name PATTERN      name the outputs from tags, folders with /: {title} {artist}\n"
+        "                      {album} {albumartist} {composer} {genre} {year} {track}\n"
+        "                      {tracktotal} {disc} {disctotal} {comment} {filename} {folder}\n"
+        "                      {format}; {track:02} pads with zeros, [ ] drops its piece when a\n"
+        "                      field in it is empty: \"{artist}/[{album}/]{track:02} {title}\"\n"
         "Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.\n"
         "Each written path is printed on standard output; progress goes to standard error when\n"
         "it is a terminal. Files that cannot be read are skipped with a message; a file that\n"
@@ -394,6 +410,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         formats.movieFormatFor(o->format, o->sampleRate, o->channels, o->bitRate), folder,
         formats.pathExtentionWithFormat(o->format), jobs);
     operation.setLoudness(o->loudness);
+    operation.setNamePattern(o->name);
     std::mutex printing;
     const bool terminal = ::isatty(::fileno(err));
     // Notes as far as they were printed, so the album's come after them without repeating them.

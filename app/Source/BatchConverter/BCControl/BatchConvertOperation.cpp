@@ -1,13 +1,67 @@
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 
+#include "CVMetadata.h"
 #include "Lirotag.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
+#include <sys/statfs.h>
 
 const QString BatchConvertOperation::kCDFormatName = QStringLiteral("CD");
+
+namespace {
+
+// The pattern's fields from a source's tags as FFmpeg reads them, whatever the container calls
+// them; "3/12" gives the track 3 of 12, a date its year.
+QHash<QString, QString> fieldsOf(const QString& path) {
+    QHash<QString, QString> fields;
+    for (const auto& [key, text] : cv::readTextTags(path.toStdString())) {
+        const QString name = QString::fromStdString(key).toLower();
+        const QString value = QString::fromStdString(text).trimmed();
+        const auto pair = [&](const QString& number, const QString& total) {
+            const qsizetype slash = value.indexOf(QLatin1Char('/'));
+            fields.insert(number, value.left(slash).trimmed());
+            if (slash >= 0) fields.insert(total, value.mid(slash + 1).trimmed());
+        };
+        if (name == QLatin1String("track") || name == QLatin1String("tracknumber"))
+            pair(QStringLiteral("track"), QStringLiteral("tracktotal"));
+        else if (name == QLatin1String("disc") || name == QLatin1String("discnumber"))
+            pair(QStringLiteral("disc"), QStringLiteral("disctotal"));
+        else if (name == QLatin1String("date") || name == QLatin1String("year"))
+            fields.insert(QStringLiteral("year"), value.left(4));
+        else if (name == QLatin1String("album_artist") || name == QLatin1String("albumartist"))
+            fields.insert(QStringLiteral("albumartist"), value);
+        else if (name == QLatin1String("tracktotal") || name == QLatin1String("totaltracks"))
+            fields.insert(QStringLiteral("tracktotal"), value);
+        else if (name == QLatin1String("disctotal") || name == QLatin1String("totaldiscs"))
+            fields.insert(QStringLiteral("disctotal"), value);
+        else if (NamePattern::knownFields().contains(name))
+            fields.insert(name, value);
+    }
+    return fields;
+}
+
+// FAT, exFAT and NTFS refuse more characters in a name than Linux does.
+bool refusesMoreCharacters(const QString& folder) {
+    constexpr long kMsdos = 0x4d44, kExfat = 0x2011BAB0, kNtfs = 0x5346544e;
+    QString existing = QFileInfo(folder).absoluteFilePath();
+    // The folder may not be made yet: the nearest one that is decides.
+    while (!QFileInfo::exists(existing)) {
+        const QString up = QFileInfo(existing).path();
+        if (up == existing) break;
+        existing = up;
+    }
+    struct statfs info {};
+    if (::statfs(QFile::encodeName(existing).constData(), &info) != 0) return false;
+    const long type = long(info.f_type);
+    return type == kMsdos || type == kExfat || type == kNtfs;
+}
+
+} // namespace
 
 BatchConvertOperation::BatchConvertOperation(std::vector<Source> sources,
                                              const CVFFMovieFileOutputFormat& format,
@@ -44,6 +98,7 @@ QString BatchConvertOperation::getOutputPathWithFormat(const QString& baseName) 
 
 void BatchConvertOperation::run() {
     usedPaths_.clear();
+    const bool restrictive = namePattern_ && refusesMoreCharacters(folder_);
     std::vector<EncodeJob> jobs;
     {
         std::lock_guard lock(resultsMutex_);
@@ -51,7 +106,7 @@ void BatchConvertOperation::run() {
         for (size_t i = 0; i < sources_.size(); ++i) {
             const Source& source = sources_[i];
             Result& result = results_[i];
-            result.outputPath = getOutputPathWithFormat(QFileInfo(source.name).completeBaseName());
+            result.outputPath = getOutputPathWithFormat(baseNameOf(source, restrictive));
             EncodeJob job;
             job.sourcePath = source.path;
             job.seconds = source.seconds;
@@ -106,6 +161,21 @@ void BatchConvertOperation::run() {
         results_[i].note = encoded[i].note;
         results_[i].replayGainFailed = encoded[i].replayGainFailed;
     }
+}
+
+QString BatchConvertOperation::baseNameOf(const Source& source, bool restrictive) const {
+    const QString fileName = QFileInfo(source.name).completeBaseName();
+    if (!namePattern_) return fileName;
+    const QHash<QString, QString> tags = fieldsOf(source.path);
+    const auto value = [&](const QString& field) {
+        if (field == QLatin1String("filename")) return fileName;
+        if (field == QLatin1String("folder")) return QFileInfo(source.path).dir().dirName();
+        if (field == QLatin1String("format")) return extension_;
+        if (field == QLatin1String("albumartist") && tags.value(field).isEmpty())
+            return tags.value(QStringLiteral("artist"));
+        return tags.value(field);
+    };
+    return namePattern_->expand(value, QString(), fileName, restrictive);
 }
 
 QString BatchConvertOperation::errorOf(const Source& source, const EncodeResult& encoded) const {

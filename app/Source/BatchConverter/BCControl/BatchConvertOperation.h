@@ -3,6 +3,7 @@
 #include "BatchConverter/BCControl/EncodeQueue.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
+#include "BatchConverter/BCControl/NamePattern.h"
 
 #include "CVTypes.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // One batch of the converter: every source written to one format into one folder, as jobs of
@@ -70,6 +72,9 @@ public:
 
     // Set before run(); off by default.
     void setLoudness(const LoudnessSettings& loudness) { loudness_ = loudness; }
+    // Outputs named from each source's tags, in folders when the pattern has "/"; none: after
+    // the source's name.
+    void setNamePattern(std::optional<NamePattern> pattern) { namePattern_ = std::move(pattern); }
     const LoudnessSettings& loudness() const { return loudness_; }
 
     // The next output path for a base name in this batch: taken neither by a file nor by an
@@ -98,6 +103,8 @@ public:
 
 private:
     QString errorOf(const Source& source, const EncodeResult& encoded) const;
+    // The output's name below the folder, without extension.
+    QString baseNameOf(const Source& source, bool restrictive) const;
 
     std::vector<Source> sources_;
     CVFFMovieFileOutputFormat format_;
@@ -106,6 +113,7 @@ private:
     FormatInfo formats_; // how the tag library opens sources and outputs
     QStringList usedPaths_;
     LoudnessSettings loudness_;
+    std::optional<NamePattern> namePattern_;
     int jobs_ = 1;
     EncodeQueue queue_;
 

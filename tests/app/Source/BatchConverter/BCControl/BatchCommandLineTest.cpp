@@ -8,9 +8,11 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -407,4 +409,44 @@ TEST(BatchCommandLine, ReplayGainIntoAFormatWithoutTagsFails) {
                   "tessaro: " + path + ": ReplayGain tags not written: this format keeps no tags\n")
             << mode;
     }
+}
+
+// Names from tags: folders from the pattern, a tag that tries to climb out stays inside the
+// output folder, two sources with one name get "_1", and a bad pattern stops before anything.
+TEST(BatchCommandLine, NamesOutputsFromAPatternOfTags) {
+    TempDir dir;
+    const auto tagged = [&](const std::string& name, const std::string& tags) {
+        const std::string path = dir.file(name);
+        const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i "
+                                    "sine=frequency=440:duration=1 -ac 2 " +
+                                    tags + " '" + path + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return QString::fromStdString(path);
+    };
+    const QString a = tagged("a.flac", "-metadata artist='The Band' -metadata title=Song "
+                                       "-metadata track=3/12");
+    const QString b = tagged("b.flac", "-metadata artist='The Band' -metadata title=Song "
+                                       "-metadata track=3 -metadata album=First");
+    const QString c = tagged("c.flac", "-metadata artist=../.. -metadata title=x/y");
+    const QString out = QString::fromStdString(dir.file("out"));
+    const CommandRun run =
+        runCommandLine({"--convert", "--format", "flac", "--quiet", "--output", out, "--name",
+                        "{artist}/[{album}/][{track:02} - ]{title}", a, b, c});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QStringList written = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
+    const QStringList expected = {out + "/The Band/03 - Song.flac",
+                                  out + "/The Band/First/03 - Song.flac", out + "/.._../x_y.flac"};
+    EXPECT_EQ(QSet<QString>(written.begin(), written.end()),
+              QSet<QString>(expected.begin(), expected.end()));
+    for (const QString& path : expected)
+        EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+
+    const CommandRun again = runCommandLine({"--convert", "--format", "flac", "--quiet", "--output",
+                                             out, "--name", "{artist}/{track:02} - {title}", a});
+    EXPECT_EQ(again.out, (out + "/The Band/03 - Song_1.flac\n").toStdString());
+
+    const CommandRun bad =
+        runCommandLine({"--convert", "--format", "flac", "--output", out, "--name", "{titel}", a});
+    EXPECT_EQ(bad.exitCode, BatchCommandLine::kUsage);
+    EXPECT_EQ(bad.err, "tessaro: bad --name: unknown field {titel}\n");
 }
