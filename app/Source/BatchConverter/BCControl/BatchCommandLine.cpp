@@ -38,6 +38,7 @@ const QStringList kFlagOptions = {QStringLiteral("--convert"),
                                   QStringLiteral("--help"),
                                   QStringLiteral("--version"),
                                   QStringLiteral("--list-formats"),
+                                  QStringLiteral("--keep-dates"),
                                   kVerbose,
                                   kQuiet};
 
@@ -59,6 +60,7 @@ struct Options {
     int jobs = 0;
     LoudnessSettings loudness;
     std::optional<NamePattern> name;
+    bool keepDates = false;
     QString output;
     QStringList files;
     bool quiet = false;
@@ -120,6 +122,10 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
         if (a == QStringLiteral("--convert") || a == kVerbose) continue;
         if (a == kQuiet) {
             o.quiet = true;
+            continue;
+        }
+        if (a == QStringLiteral("--keep-dates")) {
+            o.keepDates = true;
             continue;
         }
         QString* target = a == QStringLiteral("--format")        ? &o.format
@@ -308,7 +314,7 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "Usage: tessaro [FILE...]\n"
         "       tessaro --convert --format FORMAT [--sample-rate SHOW] [--channels SHOW]\n"
         "               [--bitrate SHOW] [--jobs N] [--loudness LUFS | --replaygain track|album]\n"
-        "               [--name PATTERN] --output DIR FILE...\n"
+        "               [--name PATTERN] [--keep-dates] --output DIR FILE...\n"
         "       tessaro --list-formats | --version | --help\n"
         "\n"
         "Without options, the desktop application starts; each FILE opens in an Audio Editor\n"
@@ -338,6 +344,7 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "                      {tracktotal} {disc} {disctotal} {comment} {filename} {folder}\n"
         "                      {format}; {track:02} pads with zeros, [ ] drops its piece when a\n"
         "                      field in it is empty: \"{artist}/[{album}/]{track:02} {title}\"\n"
+        "  --keep-dates        each output takes its source's modification time\n"
         "Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.\n"
         "Each written path is printed on standard output; progress goes to standard error when\n"
         "it is a terminal. Files that cannot be read are skipped with a message; a file that\n"
@@ -411,6 +418,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         formats.pathExtentionWithFormat(o->format), jobs);
     operation.setLoudness(o->loudness);
     operation.setNamePattern(o->name);
+    operation.setKeepsDates(o->keepDates);
     std::mutex printing;
     const bool terminal = ::isatty(::fileno(err));
     // Notes as far as they were printed, so the album's come after them without repeating them.

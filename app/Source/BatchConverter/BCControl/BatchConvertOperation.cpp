@@ -9,6 +9,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 
 const QString BatchConvertOperation::kCDFormatName = QStringLiteral("CD");
@@ -43,6 +45,14 @@ QHash<QString, QString> fieldsOf(const QString& path) {
             fields.insert(name, value);
     }
     return fields;
+}
+
+// A date that cannot be kept leaves the file as it is: the file itself is whole.
+void keepDateOf(const QString& source, const QString& output) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(source).constData(), &info) != 0) return;
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(output).constData(), times, 0);
 }
 
 // FAT, exFAT and NTFS refuse more characters in a name than Linux does.
@@ -160,6 +170,9 @@ void BatchConvertOperation::run() {
     for (size_t i = 0; i < encoded.size() && i < results_.size(); ++i) {
         results_[i].note = encoded[i].note;
         results_[i].replayGainFailed = encoded[i].replayGainFailed;
+        // After the album values, whose rewrite would date the file again.
+        if (keepsDates_ && results_[i].written)
+            keepDateOf(sources_[i].path, results_[i].outputPath);
     }
 }
 

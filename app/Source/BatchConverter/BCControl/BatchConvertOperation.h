@@ -75,6 +75,9 @@ public:
     // Outputs named from each source's tags, in folders when the pattern has "/"; none: after
     // the source's name.
     void setNamePattern(std::optional<NamePattern> pattern) { namePattern_ = std::move(pattern); }
+    // Each output takes its source's modification time once every file is written; off by
+    // default.
+    void setKeepsDates(bool keeps) { keepsDates_ = keeps; }
     const LoudnessSettings& loudness() const { return loudness_; }
 
     // The next output path for a base name in this batch: taken neither by a file nor by an
@@ -114,6 +117,7 @@ private:
     QStringList usedPaths_;
     LoudnessSettings loudness_;
     std::optional<NamePattern> namePattern_;
+    bool keepsDates_ = false;
     int jobs_ = 1;
     EncodeQueue queue_;
 

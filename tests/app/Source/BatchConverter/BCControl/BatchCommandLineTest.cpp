@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -449,4 +450,39 @@ TEST(BatchCommandLine, NamesOutputsFromAPatternOfTags) {
         runCommandLine({"--convert", "--format", "flac", "--output", out, "--name", "{titel}", a});
     EXPECT_EQ(bad.exitCode, BatchCommandLine::kUsage);
     EXPECT_EQ(bad.err, "tessaro: bad --name: unknown field {titel}\n");
+}
+
+// --keep-dates gives each output its source's modification time, also after the album values
+// rewrote it; without it an output is dated when it was written.
+TEST(BatchCommandLine, KeepDatesGivesEachOutputItsSourcesTime) {
+    TempDir dir;
+    const std::string source = dir.file("old.flac");
+    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i "
+                                "sine=frequency=440:duration=1 -ac 2 '" +
+                                source + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::filesystem::file_time_type old =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 10);
+    std::filesystem::last_write_time(source, old);
+    const struct {
+        std::vector<QString> options;
+        bool kept;
+    } cases[] = {
+        {{"--keep-dates"}, true},
+        {{"--keep-dates", "--replaygain", "album"}, true},
+        {{}, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        QStringList args = {
+            "--convert", "--format", "flac",
+            "--quiet",   "--output", QString::fromStdString(dir.file("out" + std::to_string(n++)))};
+        for (const QString& option : c.options)
+            args << option;
+        args << QString::fromStdString(source);
+        const CommandRun run = runCommandLine(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string written = QString::fromStdString(run.out).trimmed().toStdString();
+        EXPECT_EQ(std::filesystem::last_write_time(written) == old, c.kept) << written;
+    }
 }
