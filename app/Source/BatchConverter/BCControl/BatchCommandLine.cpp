@@ -39,6 +39,7 @@ const QStringList kFlagOptions = {QStringLiteral("--convert"),
                                   QStringLiteral("--version"),
                                   QStringLiteral("--list-formats"),
                                   QStringLiteral("--keep-dates"),
+                                  QStringLiteral("--copy-covers"),
                                   kVerbose,
                                   kQuiet};
 
@@ -61,6 +62,7 @@ struct Options {
     LoudnessSettings loudness;
     std::optional<NamePattern> name;
     bool keepDates = false;
+    bool copyCovers = false;
     QString output;
     QStringList files;
     bool quiet = false;
@@ -126,6 +128,10 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
         }
         if (a == QStringLiteral("--keep-dates")) {
             o.keepDates = true;
+            continue;
+        }
+        if (a == QStringLiteral("--copy-covers")) {
+            o.copyCovers = true;
             continue;
         }
         QString* target = a == QStringLiteral("--format")        ? &o.format
@@ -314,7 +320,7 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "Usage: tessaro [FILE...]\n"
         "       tessaro --convert --format FORMAT [--sample-rate SHOW] [--channels SHOW]\n"
         "               [--bitrate SHOW] [--jobs N] [--loudness LUFS | --replaygain track|album]\n"
-        "               [--name PATTERN] [--keep-dates] --output DIR FILE...\n"
+        "               [--name PATTERN] [--keep-dates] [--copy-covers] --output DIR FILE...\n"
         "       tessaro --list-formats | --version | --help\n"
         "\n"
         "Without options, the desktop application starts; each FILE opens in an Audio Editor\n"
@@ -345,6 +351,8 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "                      {format}; {track:02} pads with zeros, [ ] drops its piece when a\n"
         "                      field in it is empty: \"{artist}/[{album}/]{track:02} {title}\"\n"
         "  --keep-dates        each output takes its source's modification time\n"
+        "  --copy-covers       a cover.jpg, folder.jpg or front.jpg beside the sources is copied\n"
+        "                      beside their outputs\n"
         "Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.\n"
         "Each written path is printed on standard output; progress goes to standard error when\n"
         "it is a terminal. Files that cannot be read are skipped with a message; a file that\n"
@@ -419,6 +427,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
     operation.setLoudness(o->loudness);
     operation.setNamePattern(o->name);
     operation.setKeepsDates(o->keepDates);
+    operation.setCopiesCovers(o->copyCovers);
     std::mutex printing;
     const bool terminal = ::isatty(::fileno(err));
     // Notes as far as they were printed, so the album's come after them without repeating them.
@@ -458,5 +467,8 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
                 failed = failed || results[i].failed();
             }
     }
+    // Every output is there; a cover that did not follow is told, not a failed file.
+    for (const QString& error : operation.coverErrors())
+        print(err, QStringLiteral("tessaro: %1\n").arg(error));
     return failed ? kSomeFailed : kAllWritten;
 }

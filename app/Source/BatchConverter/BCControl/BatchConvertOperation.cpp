@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -173,6 +174,32 @@ void BatchConvertOperation::run() {
         // After the album values, whose rewrite would date the file again.
         if (keepsDates_ && results_[i].written)
             keepDateOf(sources_[i].path, results_[i].outputPath);
+    }
+    if (copiesCovers_ && !queue_.isCancelled()) copyCovers();
+}
+
+void BatchConvertOperation::copyCovers() {
+    static const QStringList kCoverNames = {
+        QStringLiteral("cover.jpg"), QStringLiteral("folder.jpg"), QStringLiteral("front.jpg")};
+    coverErrors_.clear();
+    QSet<QString> done; // "source folder -> output folder" pairs already seen
+    for (size_t i = 0; i < results_.size(); ++i) {
+        if (!results_[i].written) continue;
+        const QDir from = QFileInfo(sources_[i].path).dir();
+        const QDir to = QFileInfo(results_[i].outputPath).dir();
+        const QString pair = from.absolutePath() + QLatin1Char('\n') + to.absolutePath();
+        if (done.contains(pair)) continue;
+        done.insert(pair);
+        for (const QString& name : kCoverNames) {
+            const QString cover = from.filePath(name);
+            const QString target = to.filePath(name);
+            if (!QFileInfo(cover).isFile() || QFileInfo::exists(target)) continue;
+            QFile file(cover);
+            // QFile::copy writes a temporary file and never replaces one that exists.
+            if (!file.copy(target))
+                coverErrors_ << QStringLiteral("could not copy %1 to %2: %3")
+                                    .arg(cover, to.absolutePath(), file.errorString());
+        }
     }
 }
 

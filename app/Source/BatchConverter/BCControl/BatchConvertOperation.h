@@ -78,6 +78,11 @@ public:
     // Each output takes its source's modification time once every file is written; off by
     // default.
     void setKeepsDates(bool keeps) { keepsDates_ = keeps; }
+    // A "cover.jpg", "folder.jpg" or "front.jpg" beside a source is copied beside its output,
+    // once per folder and never over a file; off by default.
+    void setCopiesCovers(bool copies) { copiesCovers_ = copies; }
+    // What could not be copied, one line each; after run().
+    const QStringList& coverErrors() const { return coverErrors_; }
     const LoudnessSettings& loudness() const { return loudness_; }
 
     // The next output path for a base name in this batch: taken neither by a file nor by an
@@ -106,6 +111,7 @@ public:
 
 private:
     QString errorOf(const Source& source, const EncodeResult& encoded) const;
+    void copyCovers();
     // The output's name below the folder, without extension.
     QString baseNameOf(const Source& source, bool restrictive) const;
 
@@ -118,6 +124,8 @@ private:
     LoudnessSettings loudness_;
     std::optional<NamePattern> namePattern_;
     bool keepsDates_ = false;
+    bool copiesCovers_ = false;
+    QStringList coverErrors_;
     int jobs_ = 1;
     EncodeQueue queue_;
 

@@ -486,3 +486,38 @@ TEST(BatchCommandLine, KeepDatesGivesEachOutputItsSourcesTime) {
         EXPECT_EQ(std::filesystem::last_write_time(written) == old, c.kept) << written;
     }
 }
+
+// --copy-covers puts the folder's cover beside the outputs, once per output folder, and never
+// over a file that is there.
+TEST(BatchCommandLine, CopyCoversPutsTheFoldersCoverBesideTheOutputs) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("album"));
+    for (const char* name : {"album/a.flac", "album/b.flac"}) {
+        const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i "
+                                    "sine=frequency=440:duration=1 -ac 2 -metadata title=" +
+                                    std::string(name).substr(6, 1) + " '" + dir.file(name) + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    testsupport::writeFile(dir.file("album/cover.jpg"), "cover bytes");
+    const QString out = QString::fromStdString(dir.file("out"));
+    const QStringList sources = {QString::fromStdString(dir.file("album/a.flac")),
+                                 QString::fromStdString(dir.file("album/b.flac"))};
+    CommandRun run =
+        runCommandLine(QStringList{"--convert", "--format", "flac", "--quiet", "--copy-covers",
+                                   "--output", out, "--name", "{title}/{title}"} +
+                       sources);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* folder : {"/a/", "/b/"}) {
+        std::ifstream copied((out + folder + "cover.jpg").toStdString());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "cover bytes") << folder;
+    }
+
+    testsupport::writeFile(dir.file("out/a/cover.jpg"), "mine");
+    run = runCommandLine(QStringList{"--convert", "--format", "flac", "--quiet", "--copy-covers",
+                                     "--output", out, "--name", "{title}/{title}"} +
+                         sources);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::ifstream kept(dir.file("out/a/cover.jpg"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "mine");
+}
