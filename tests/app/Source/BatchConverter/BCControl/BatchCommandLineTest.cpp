@@ -412,17 +412,22 @@ TEST(BatchCommandLine, ReplayGainIntoAFormatWithoutTagsFails) {
     }
 }
 
+// A one-second FLAC tone at `path` with ffmpeg's `-metadata` options in `tags`; false when
+// ffmpeg could not make it.
+static bool writeTaggedTone(const std::string& path, const std::string& tags = {}) {
+    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i "
+                                "sine=frequency=440:duration=1 -ac 2 " +
+                                tags + " '" + path + "'";
+    return std::system(command.c_str()) == 0;
+}
+
 // Names from tags: folders from the pattern, a tag that tries to climb out stays inside the
 // output folder, two sources with one name get "_1", and a bad pattern stops before anything.
 TEST(BatchCommandLine, NamesOutputsFromAPatternOfTags) {
     TempDir dir;
     const auto tagged = [&](const std::string& name, const std::string& tags) {
-        const std::string path = dir.file(name);
-        const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i "
-                                    "sine=frequency=440:duration=1 -ac 2 " +
-                                    tags + " '" + path + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return QString::fromStdString(path);
+        EXPECT_TRUE(writeTaggedTone(dir.file(name), tags)) << name;
+        return QString::fromStdString(dir.file(name));
     };
     const QString a = tagged("a.flac", "-metadata artist='The Band' -metadata title=Song "
                                        "-metadata track=3/12");
@@ -457,10 +462,7 @@ TEST(BatchCommandLine, NamesOutputsFromAPatternOfTags) {
 TEST(BatchCommandLine, KeepDatesGivesEachOutputItsSourcesTime) {
     TempDir dir;
     const std::string source = dir.file("old.flac");
-    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i "
-                                "sine=frequency=440:duration=1 -ac 2 '" +
-                                source + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(writeTaggedTone(source));
     const std::filesystem::file_time_type old =
         std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 10);
     std::filesystem::last_write_time(source, old);
@@ -492,12 +494,8 @@ TEST(BatchCommandLine, KeepDatesGivesEachOutputItsSourcesTime) {
 TEST(BatchCommandLine, CopyCoversPutsTheFoldersCoverBesideTheOutputs) {
     TempDir dir;
     std::filesystem::create_directory(dir.file("album"));
-    for (const char* name : {"album/a.flac", "album/b.flac"}) {
-        const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i "
-                                    "sine=frequency=440:duration=1 -ac 2 -metadata title=" +
-                                    std::string(name).substr(6, 1) + " '" + dir.file(name) + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
+    ASSERT_TRUE(writeTaggedTone(dir.file("album/a.flac"), "-metadata title=a"));
+    ASSERT_TRUE(writeTaggedTone(dir.file("album/b.flac"), "-metadata title=b"));
     testsupport::writeFile(dir.file("album/cover.jpg"), "cover bytes");
     const QString out = QString::fromStdString(dir.file("out"));
     const QStringList sources = {QString::fromStdString(dir.file("album/a.flac")),
