@@ -467,8 +467,8 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
                 failed = failed || results[i].failed();
             }
     }
-    // Every output is there; a cover that did not follow is told, not a failed file.
-    for (const QString& error : operation.coverErrors())
+    // Every output is there; a cover or a date that did not follow is told, not a failed file.
+    for (const QString& error : operation.finishingErrors())
         print(err, QStringLiteral("tessaro: %1\n").arg(error));
     return failed ? kSomeFailed : kAllWritten;
 }

@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -20,9 +22,9 @@ namespace {
 
 // The pattern's fields from a source's tags as FFmpeg reads them, whatever the container calls
 // them; "3/12" gives the track 3 of 12, a date its year.
-QHash<QString, QString> fieldsOf(const QString& path) {
+QHash<QString, QString> fieldsOf(const CVTextTags& tags) {
     QHash<QString, QString> fields;
-    for (const auto& [key, text] : cv::readTextTags(path.toStdString())) {
+    for (const auto& [key, text] : tags) {
         const QString name = QString::fromStdString(key).toLower();
         const QString value = QString::fromStdString(text).trimmed();
         const auto pair = [&](const QString& number, const QString& total) {
@@ -48,12 +50,17 @@ QHash<QString, QString> fieldsOf(const QString& path) {
     return fields;
 }
 
-// A date that cannot be kept leaves the file as it is: the file itself is whole.
-void keepDateOf(const QString& source, const QString& output) {
+// Why the output could not take the source's date, or an empty text; the file itself is whole
+// either way.
+QString keepDateOf(const QString& source, const QString& output) {
     struct stat info {};
-    if (::stat(QFile::encodeName(source).constData(), &info) != 0) return;
-    const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    ::utimensat(AT_FDCWD, QFile::encodeName(output).constData(), times, 0);
+    if (::stat(QFile::encodeName(source).constData(), &info) != 0 || [&] {
+            const struct timespec times[2] = {info.st_atim, info.st_mtim};
+            return ::utimensat(AT_FDCWD, QFile::encodeName(output).constData(), times, 0);
+        }() != 0)
+        return QStringLiteral("could not give %1 the date of %2: %3")
+            .arg(output, source, QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
 }
 
 // FAT, exFAT and NTFS refuse more characters in a name than Linux does.
@@ -117,7 +124,11 @@ void BatchConvertOperation::run() {
         for (size_t i = 0; i < sources_.size(); ++i) {
             const Source& source = sources_[i];
             Result& result = results_[i];
-            result.outputPath = getOutputPathWithFormat(baseNameOf(source, restrictive));
+            // Read here only when the name is made from them; the encoder then takes them too.
+            // Otherwise each worker reads its source's as it starts it.
+            const CVTextTags tags =
+                namePattern_ ? cv::readTextTags(source.path.toStdString()) : CVTextTags();
+            result.outputPath = getOutputPathWithFormat(baseNameOf(source, tags, restrictive));
             EncodeJob job;
             job.sourcePath = source.path;
             job.seconds = source.seconds;
@@ -134,7 +145,8 @@ void BatchConvertOperation::run() {
             // formats it writes.
             const QString path = source.path;
             const Lirotag::FileType sourceType = formats_.tagFileTypeForPath(path);
-            job.keepsSourceTextTags = true;
+            job.metadata = tags;
+            job.keepsSourceTextTags = !namePattern_;
             if (sourceType != Lirotag::FileType::None)
                 job.fillTags = [path, sourceType](Lirotag& tag) {
                     Lirotag source;
@@ -168,12 +180,15 @@ void BatchConvertOperation::run() {
     // The album values came after each file was told about.
     const std::vector<EncodeResult> encoded = queue_.results();
     std::lock_guard lock(resultsMutex_);
+    finishingErrors_.clear();
     for (size_t i = 0; i < encoded.size() && i < results_.size(); ++i) {
         results_[i].note = encoded[i].note;
         results_[i].replayGainFailed = encoded[i].replayGainFailed;
         // After the album values, whose rewrite would date the file again.
-        if (keepsDates_ && results_[i].written)
-            keepDateOf(sources_[i].path, results_[i].outputPath);
+        if (keepsDates_ && results_[i].written) {
+            const QString error = keepDateOf(sources_[i].path, results_[i].outputPath);
+            if (!error.isEmpty()) finishingErrors_ << error;
+        }
     }
     if (copiesCovers_ && !queue_.isCancelled()) copyCovers();
 }
@@ -181,7 +196,6 @@ void BatchConvertOperation::run() {
 void BatchConvertOperation::copyCovers() {
     static const QStringList kCoverNames = {
         QStringLiteral("cover.jpg"), QStringLiteral("folder.jpg"), QStringLiteral("front.jpg")};
-    coverErrors_.clear();
     QSet<QString> done; // "source folder -> output folder" pairs already seen
     for (size_t i = 0; i < results_.size(); ++i) {
         if (!results_[i].written) continue;
@@ -197,16 +211,17 @@ void BatchConvertOperation::copyCovers() {
             QFile file(cover);
             // QFile::copy writes a temporary file and never replaces one that exists.
             if (!file.copy(target))
-                coverErrors_ << QStringLiteral("could not copy %1 to %2: %3")
-                                    .arg(cover, to.absolutePath(), file.errorString());
+                finishingErrors_ << QStringLiteral("could not copy %1 to %2: %3")
+                                        .arg(cover, to.absolutePath(), file.errorString());
         }
     }
 }
 
-QString BatchConvertOperation::baseNameOf(const Source& source, bool restrictive) const {
+QString BatchConvertOperation::baseNameOf(const Source& source, const CVTextTags& textTags,
+                                          bool restrictive) const {
     const QString fileName = QFileInfo(source.name).completeBaseName();
     if (!namePattern_) return fileName;
-    const QHash<QString, QString> tags = fieldsOf(source.path);
+    const QHash<QString, QString> tags = fieldsOf(textTags);
     const auto value = [&](const QString& field) {
         if (field == QLatin1String("filename")) return fileName;
         if (field == QLatin1String("folder")) return QFileInfo(source.path).dir().dirName();

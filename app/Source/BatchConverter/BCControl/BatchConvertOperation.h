@@ -5,6 +5,7 @@
 #include "BatchConverter/BCControl/LoudnessSettings.h"
 #include "BatchConverter/BCControl/NamePattern.h"
 
+#include "CVMetadata.h"
 #include "CVTypes.h"
 
 #include <QString>
@@ -81,8 +82,9 @@ public:
     // A "cover.jpg", "folder.jpg" or "front.jpg" beside a source is copied beside its output,
     // once per folder and never over a file; off by default.
     void setCopiesCovers(bool copies) { copiesCovers_ = copies; }
-    // What could not be copied, one line each; after run().
-    const QStringList& coverErrors() const { return coverErrors_; }
+    // What the finishing steps could not do (a date kept, a cover copied), one line each; the
+    // files themselves are whole. After run().
+    const QStringList& finishingErrors() const { return finishingErrors_; }
     const LoudnessSettings& loudness() const { return loudness_; }
 
     // The next output path for a base name in this batch: taken neither by a file nor by an
@@ -113,7 +115,7 @@ private:
     QString errorOf(const Source& source, const EncodeResult& encoded) const;
     void copyCovers();
     // The output's name below the folder, without extension.
-    QString baseNameOf(const Source& source, bool restrictive) const;
+    QString baseNameOf(const Source& source, const CVTextTags& tags, bool restrictive) const;
 
     std::vector<Source> sources_;
     CVFFMovieFileOutputFormat format_;
@@ -125,7 +127,7 @@ private:
     std::optional<NamePattern> namePattern_;
     bool keepsDates_ = false;
     bool copiesCovers_ = false;
-    QStringList coverErrors_;
+    QStringList finishingErrors_;
     int jobs_ = 1;
     EncodeQueue queue_;
 

@@ -106,8 +106,11 @@ void EncodeQueue::runJob(int index) {
                 job.seconds > 0.0 ? job.seconds : cv_ff_time_to_double(movie->duration());
             items.push_back(whole);
         }
-        for (MusicConverterItem& item : items)
+        double seconds = 0.0;
+        for (MusicConverterItem& item : items) {
             item.movie = movie;
+            seconds += item.duration;
+        }
 
         MusicConverter& converter = running.converter;
         converter.setMovieFormat(job.format);
@@ -119,22 +122,21 @@ void EncodeQueue::runJob(int index) {
             converter.setBeforeCommit([&](const QString& temporaryPath) {
                 return tagBeforeCommit(running, job, temporaryPath, result);
             });
-        const float gain =
-            job.loudness.normalises() ? measureGain(running, job, items, result) : job.gain;
+        const float gain = job.loudness.normalises()
+                               ? measureGain(running, job, items, seconds, result)
+                               : job.gain;
         QString exported;
         if (!cancelled_) {
-            double seconds = 0.0;
-            for (const MusicConverterItem& item : items)
-                seconds += item.duration;
             running.passSeconds = seconds;
             running.phase = Running::Writing;
             converter.setGain(gain);
             converter.exportPathItems(job.target, items);
             exported = converter.exportedPath();
         }
-        // A file that was committed just as the cancel came is ours (never a replaced one, or
-        // one the job owns), so it goes.
-        if (cancelled_ && !exported.isEmpty()) QFile::remove(exported);
+        // A file committed just as the cancel came took a name nobody had, so it goes. One that
+        // replaced a file stays: removing it would lose both.
+        if (cancelled_ && !exported.isEmpty() && job.commit == CVOutputFile::Commit::NoReplace)
+            QFile::remove(exported);
         if (!cancelled_) {
             result.path = exported;
             result.error = converter.errorString();
@@ -157,10 +159,8 @@ void EncodeQueue::runJob(int index) {
 }
 
 float EncodeQueue::measureGain(Running& running, const EncodeJob& job,
-                               const std::vector<MusicConverterItem>& items, EncodeResult& result) {
-    double seconds = 0.0;
-    for (const MusicConverterItem& item : items)
-        seconds += item.duration;
+                               const std::vector<MusicConverterItem>& items, double seconds,
+                               EncodeResult& result) {
     running.passSeconds = seconds;
     running.phase = Running::Measuring;
     // Several stretches are measured as one programme, as an album is.

@@ -35,7 +35,8 @@ public:
 
     // Writes every job; returns when all are done or the queue was cancelled.
     void run();
-    // The running jobs stop within a chunk and commit nothing; the rest never start.
+    // The running jobs stop within a chunk and keep nothing they wrote (a file that replaced
+    // another stays); the rest never start.
     void cancel();
     bool isCancelled() const { return cancelled_; }
 
@@ -58,7 +59,8 @@ private:
     void runJob(int index);
     // The gain after a measuring pass of the source; 1 when it is left as it is.
     float measureGain(Running& running, const EncodeJob& job,
-                      const std::vector<MusicConverterItem>& items, EncodeResult& result);
+                      const std::vector<MusicConverterItem>& items, double seconds,
+                      EncodeResult& result);
     // On the complete file under its temporary name: ReplayGain measured, then the tags.
     MusicConverter::BeforeCommitAnswer tagBeforeCommit(Running& running, const EncodeJob& job,
                                                        const QString& temporaryPath,

@@ -178,3 +178,32 @@ TEST(EncodeQueue, AJobThatCannotOpenIsToldAndTheOthersAreWritten) {
     EXPECT_EQ(queue.finishedCount(), 4);
     EXPECT_DOUBLE_EQ(queue.progress(), 1.0);
 }
+
+// A cancel that comes as a job commits (here from its tagging, the last step before the move)
+// takes back a file that took a new name, and leaves one that replaced a file: removing that
+// one would lose the old file and the new.
+TEST(EncodeQueue, ACancelAtTheCommitNeverLosesAReplacedFile) {
+    const TaggedFormat flac = kTagged[1];
+    for (const auto commit : {CVOutputFile::Commit::NoReplace, CVOutputFile::Commit::Replace}) {
+        TempDir dir;
+        const QString target = QString::fromStdString(dir.path().string() + "/out.flac");
+        testsupport::writeFile(target.toStdString(), "the user's file");
+        EncodeJob job = jobFor(flac, QString::fromStdString(tone()), target);
+        job.commit = commit;
+        EncodeQueue queue;
+        job.fillTags = [&queue](Lirotag&) {
+            queue.cancel();
+            return false;
+        };
+        queue.setJobs({job});
+        queue.run();
+
+        EXPECT_FALSE(queue.results().front().written());
+        const bool replaced = commit == CVOutputFile::Commit::Replace;
+        ASSERT_TRUE(QFileInfo::exists(target)) << replaced;
+        // Replaced: the new file is there, whole. Not replaced: the user's file is untouched
+        // and nothing else is left.
+        EXPECT_EQ(QFileInfo(target).size() > 100, replaced);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
+}
