@@ -70,7 +70,7 @@ int runBatchConvert(const std::vector<std::string>& args) {
     std::vector<BatchConvertOperation::Source> sources;
     for (const QString& f : files)
         if (auto media = MediaData::createMediaByPath(f, false))
-            sources.push_back({media->path, media->name, media->seconds()});
+            sources.push_back({media->path, media->name, media->seconds(), {}});
     const QString out = dir.filePath(QStringLiteral("out"));
     const double reference = timeFfmpeg(sources, out);
     const double serial = timeBatch(sources, out, 1);

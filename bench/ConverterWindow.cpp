@@ -1,10 +1,12 @@
 // tessaro-bench converter-window FILE... [--small] [--loudness -23|-16|-14|track|album]
-//                                        [--convert DIR] [--quit]
+//                                        [--pattern PATTERN] [--convert DIR] [--quit]
 // Opens the Batch Files Converter with FILEs imported, prints how long the import took, and
 // stays open for a look (set QT_QPA_PLATFORM=xcb to see it). --small switches to small rows,
 // --convert starts a batch into DIR once the import is done, --quit ends when the import (or the
 // batch) is over: the import benchmark. --loudness picks the format pane's loudness choice
-// (a target, or ReplayGain tags for each track or as one album) for this run.
+// (a target, or ReplayGain tags for each track or as one album) for this run; --pattern types a
+// naming pattern into the convert pane (not --name, which Qt takes on X11). A FILE may be a
+// folder.
 #include "BenchCommand.h"
 
 #include "AppDelegate.h"
@@ -13,6 +15,7 @@
 #include "BatchConverter/Controller/BCFormatViewController.h"
 #include "BatchConverter/Controller/BCSourceViewController.h"
 #include "Control/FileManagerReveal.h"
+#include "View/NamePatternField.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +31,7 @@ namespace {
 int runConverterWindow(const std::vector<std::string>& args) {
     QStringList files;
     bool small = false, quit = false;
-    QString convertTo, loudness;
+    QString convertTo, loudness, name;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--small")
             small = true;
@@ -36,6 +39,8 @@ int runConverterWindow(const std::vector<std::string>& args) {
             quit = true;
         else if (args[i] == "--loudness" && i + 1 < args.size())
             loudness = QString::fromStdString(args[++i]);
+        else if (args[i] == "--pattern" && i + 1 < args.size())
+            name = QString::fromStdString(args[++i]);
         else if (args[i] == "--convert" && i + 1 < args.size())
             convertTo = QString::fromStdString(args[++i]);
         else
@@ -47,6 +52,8 @@ int runConverterWindow(const std::vector<std::string>& args) {
     window.windowAnimationAlpha(1.0f);
     if (!convertTo.isEmpty()) window.convertViewController()->outputPathField()->setText(convertTo);
     FileManagerReveal::setShower([](const QList<QUrl>&) {});
+    if (!name.isEmpty())
+        window.convertViewController()->namePatternField()->patternEdit()->setText(name);
     if (!loudness.isEmpty()) {
         BCFormatViewController* format = window.formatViewController();
         const bool tags = loudness == "track" || loudness == "album";
@@ -79,7 +86,8 @@ int runConverterWindow(const std::vector<std::string>& args) {
 
 const bool registered = registerBenchCommand(
     {"converter-window",
-     "FILE... [--small] [--loudness -23|-16|-14|track|album] [--convert DIR] [--quit]",
+     "FILE... [--small] [--loudness -23|-16|-14|track|album] [--pattern PATTERN] [--convert DIR] "
+     "[--quit]",
      runConverterWindow, true});
 
 } // namespace

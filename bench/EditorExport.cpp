@@ -5,9 +5,11 @@
 //                      an empty one clears the field
 //   cover PATH         the cover of that segment ("refused PATH" when it is no image)
 //   export FOLDER "FORMAT NAME" [--sample-rate SHOW] [--channels SHOW] [--bitrate SHOW]
-//          [--sequential]
+//          [--sequential] [name PATTERN]
 //                      through the window's Export command with the settings chosen as in its
-//                      dialog and FOLDER as if chosen; prints each written file, then
+//                      dialog and FOLDER as if chosen; PATTERN, the rest of the line, is typed
+//                      into its File names field ("refused name: REASON" when it is no
+//                      pattern; without it, the export's own names); prints each written file, then
 //                      "exported N files in S s" ("refused FOLDER" when it is no folder); when
 //                      a file could not be written, the files kept are printed and then
 //                      "export failed: REASON" for each failure, and the script stops with exit
@@ -25,6 +27,7 @@
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/View/AudioEditView.h"
 #include "Editor/View/ExportSettingsView.h"
+#include "View/NamePatternField.h"
 #include "WndController/PromptHook.h"
 
 #include <QCheckBox>
@@ -35,7 +38,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
+#include <QLineEdit>
 
 #include <cstdio>
 #include <map>
@@ -130,17 +133,43 @@ struct ExportRequest {
     // Pop-up of the settings view and the title to choose in it.
     std::vector<std::pair<QComboBox* (ExportSettingsView::*)() const, QString>> choices;
     bool sequential = false;
+    QString namePattern; // as typed; empty for the export's own names
 };
 
+// The words of `line` as a shell splits them ("..." keeps spaces), each with the offset just
+// past it, so that a word can take the rest of the line as it was typed.
+std::vector<std::pair<QString, qsizetype>> splitWords(const QString& line) {
+    std::vector<std::pair<QString, qsizetype>> words;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i].isSpace())
+            ++i;
+        if (i == line.size()) break;
+        QString word;
+        bool quoted = false;
+        for (; i < line.size() && (quoted || !line[i].isSpace()); ++i) {
+            if (line[i] == QLatin1Char('"'))
+                quoted = !quoted;
+            else
+                word += line[i];
+        }
+        words.emplace_back(word, i);
+    }
+    return words;
+}
+
 bool parseExport(const QString& line, ExportRequest* request, QString* error) {
-    const QStringList args = QProcess::splitCommand(line);
+    const std::vector<std::pair<QString, qsizetype>> words = splitWords(line);
+    QStringList args;
+    for (const auto& word : words)
+        args << word.first;
     static const std::map<QString, QComboBox* (ExportSettingsView::*)() const> options = {
         {QStringLiteral("--sample-rate"), &ExportSettingsView::sampleRatePopButton},
         {QStringLiteral("--channels"), &ExportSettingsView::channelsPopButton},
         {QStringLiteral("--bitrate"), &ExportSettingsView::bitRatePopButton},
     };
     *error = QStringLiteral("usage: export FOLDER \"FORMAT NAME\" [--sample-rate SHOW] "
-                            "[--channels SHOW] [--bitrate SHOW] [--sequential]");
+                            "[--channels SHOW] [--bitrate SHOW] [--sequential] [name PATTERN]");
     if (args.size() < 3) return false;
     request->folder = args[1];
     request->format = args[2];
@@ -156,6 +185,15 @@ bool parseExport(const QString& line, ExportRequest* request, QString* error) {
         if (args[i] == QLatin1String("--sequential")) {
             request->sequential = true;
             continue;
+        }
+        if (args[i] == QLatin1String("name")) {
+            QString pattern = line.mid(words[size_t(i)].second).trimmed();
+            if (pattern.size() >= 2 && pattern.startsWith(QLatin1Char('"')) &&
+                pattern.endsWith(QLatin1Char('"')))
+                pattern = pattern.mid(1, pattern.size() - 2);
+            if (pattern.isEmpty()) return false;
+            request->namePattern = pattern;
+            break;
         }
         const auto option = options.find(args[i]);
         if (option == options.end() || i + 1 >= args.size()) return false;
@@ -183,6 +221,12 @@ bool chooseSettings(ExportSettingsView& settings, const ExportRequest& request) 
         box->setCurrentIndex(index);
     }
     settings.parallelCheckBox()->setChecked(!request.sequential);
+    NamePatternField* names = settings.namePatternField();
+    names->patternEdit()->setText(request.namePattern);
+    if (!names->isValid()) {
+        std::printf("refused name: %s\n", qPrintable(names->previewText()));
+        return false;
+    }
     return true;
 }
 

@@ -50,7 +50,7 @@ double timeBatch(const std::string& source, const fs::path& out, const LoudnessS
     if (!media) return -1;
     const FormatInfo formats = FormatInfo::fromResource();
     BatchConvertOperation batch(
-        {{media->path, media->name, media->seconds()}}, formats.defaultMovieFormatFor(kMp3),
+        {{media->path, media->name, media->seconds(), {}}}, formats.defaultMovieFormatFor(kMp3),
         QString::fromStdString(out.string()), formats.pathExtentionWithFormat(kMp3), 1);
     batch.setLoudness(loudness);
     const auto start = std::chrono::steady_clock::now();

@@ -9,9 +9,14 @@
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
+#include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Model/ID3Information.h"
+#include "Editor/Model/SplitMarkInformation.h"
+#include "Editor/View/ExportSettingsView.h"
+#include "View/NamePatternField.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMainWindow>
 #include <QPainter>
@@ -82,21 +87,37 @@ int showSplitPanel(const std::vector<std::string>& args) {
     return QApplication::exec();
 }
 
-// The settings as the editor window's Export command shows them, on an empty document.
-int showExportSettings(const std::vector<std::string>&) {
+// The settings as the editor window's Export command shows them, on an empty document; with
+// PATTERN typed into File names over a first segment with sample tags.
+int showExportSettings(const std::vector<std::string>& args) {
     AppDelegate::applyDarkLook();
     QTemporaryDir workspace;
     AudioDataManager store(workspace.path());
     EditWindowController editor(QStringLiteral("EditWindowController"), &store);
     editor.mainWindow()->setWindowOpacity(1.0);
     editor.mainWindow()->show();
-    QTimer::singleShot(300, [&] { editor.audioExportController()->exportAudio(); });
+    if (!args.empty()) {
+        ID3Information* tags = editor.audioEditViewController()
+                                   ->splitMarkInforManager()
+                                   ->startSplitMarkInformation()
+                                   ->ID3Infor();
+        tags->setId3Title(QStringLiteral("Morning Theme"));
+        tags->setId3Artist(QStringLiteral("The Example Quartet"));
+        tags->setId3Album(QStringLiteral("Live Recordings"));
+        tags->setId3TrackOf(QStringLiteral("1"));
+    }
+    QTimer::singleShot(300, [&] {
+        editor.audioExportController()->exportAudio();
+        if (!args.empty())
+            editor.audioExportController()->accessoryView()->namePatternField()->patternEdit()->setText(
+                QString::fromStdString(args[0]));
+    });
     return QApplication::exec();
 }
 
 const bool registeredPanel =
     registerBenchCommand({"show-split-panel", "[id3|split]", showSplitPanel, true});
 const bool registeredSettings =
-    registerBenchCommand({"show-export-settings", "", showExportSettings, true});
+    registerBenchCommand({"show-export-settings", "[PATTERN]", showExportSettings, true});
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -168,7 +170,8 @@ TEST(TessaroCommandLine, OptionsEndAtTheDoubleDashAndUnknownOnesAreRefused) {
 
 // Only regular files are converted, links followed first: a FIFO would hold up the batch
 // before any file is written, /dev/zero behind a link named like a song would run forever.
-// Each is named with the reason and the rest of the batch is written.
+// Each is named with the reason and the rest of the batch is written. A folder is opened up,
+// and one without audio in it is told as such.
 TEST(TessaroCommandLine, WhatIsNotARegularFileIsRefusedBeforeItIsOpened) {
     TempDir dir;
     ASSERT_EQ(::mkfifo(dir.file("fifo.mp3").c_str(), 0600), 0);
@@ -181,7 +184,7 @@ TEST(TessaroCommandLine, WhatIsNotARegularFileIsRefusedBeforeItIsOpened) {
     } cases[] = {
         {"fifo.mp3", "is not a regular file"},
         {"z.mp3", "is not a regular file"},
-        {"album.flac", "is a folder"},
+        {"album.flac", "holds no file with audio"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,4 +198,107 @@ TEST(TessaroCommandLine, WhatIsNotARegularFileIsRefusedBeforeItIsOpened) {
     }
 }
 
+// A 44100 Hz stereo 16-bit WAV of `frames` frames of silence, written without ffmpeg so that
+// a library of thousands takes no time to make.
+void writeSilentWav(const fs::path& path, uint32_t frames) {
+    const uint32_t data = frames * 4;
+    std::string header = "RIFF";
+    const auto u32 = [&header](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            header += char((v >> (8 * i)) & 0xff);
+    };
+    const auto u16 = [&header](uint16_t v) {
+        header += char(v & 0xff);
+        header += char(v >> 8);
+    };
+    u32(36 + data);
+    header += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(44100);
+    u32(44100 * 4);
+    u16(4);
+    u16(16);
+    header += "data";
+    u32(data);
+    std::ofstream(path, std::ios::binary) << header << std::string(data, '\0');
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        found.push_back(line);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 } // namespace
+
+// A folder on the command line gives every file under it that holds audio; with --keep-folders
+// each output sits where its source sat below that folder, files named by themselves at the top.
+// Hidden files, links back up the tree and what holds no audio are left out, the last counted.
+TEST(TessaroCommandLine, AFolderIsConvertedWithItsTreeKept) {
+    TempDir dir;
+    for (const char* folder : {"lib/A/x", "lib/A/y", "lib/B", "lib/.hidden"})
+        fs::create_directories(dir.path() / folder);
+    for (const char* file :
+         {"lib/A/x/01.wav", "lib/A/y/01.wav", "lib/B/01.wav", "lib/top.wav", "lib/.h.wav",
+          "lib/.hidden/h.wav", "other.wav"})
+        fs::copy_file(tone(), dir.path() / file);
+    testsupport::writeFile(dir.file("lib/notes.txt"), "not audio");
+    fs::create_symlink("..", dir.path() / "lib/A/up");
+    const fs::path out = dir.path() / "out";
+    const ProcessRun run = tessaro({"--convert", "--format", "wav", "--keep-folders", "--output",
+                                    out.string(), "lib", "other.wav"},
+                                   dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> expected = {
+        (out / "A/x/01.wav").string(), (out / "A/y/01.wav").string(), (out / "B/01.wav").string(),
+        (out / "other.wav").string(),  (out / "top.wav").string()};
+    EXPECT_EQ(lines(run.out), expected);
+    for (const std::string& path : expected)
+        EXPECT_TRUE(fs::is_regular_file(path)) << path;
+    EXPECT_EQ(run.err, "tessaro: lib: added 4 files; 1 without audio were left out\n");
+
+    // Without the option the names meet at the top and take "_1", "_2".
+    const fs::path flat = dir.path() / "flat";
+    const ProcessRun again =
+        tessaro({"--convert", "--format", "wav", "--quiet", "--output", flat.string(), "lib"}, dir);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(lines(again.out),
+              (std::vector<std::string>{(flat / "01.wav").string(), (flat / "01_1.wav").string(),
+                                        (flat / "01_2.wav").string(),
+                                        (flat / "top.wav").string()}));
+}
+
+// A library of 2,000 files in 100 folders, all named alike within their folder: every one comes
+// out, once, at its own place, and nothing is left in the workspace or beside the outputs.
+TEST(TessaroCommandLine, ALibraryOfThousandsKeepsEveryFileInItsFolder) {
+    TempDir dir;
+    constexpr int kFolders = 100, kPerFolder = 20;
+    std::vector<std::string> expected;
+    for (int f = 0; f < kFolders; ++f) {
+        const std::string folder = "Artist " + std::to_string(f / 10) + "/Album " +
+                                   std::to_string(f % 10);
+        fs::create_directories(dir.path() / "lib" / folder);
+        for (int n = 1; n <= kPerFolder; ++n) {
+            const std::string name = (n < 10 ? "0" : "") + std::to_string(n) + ".wav";
+            writeSilentWav(dir.path() / "lib" / folder / name, 441);
+            expected.push_back((dir.path() / "out" / folder / name).string());
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    const ProcessRun run = tessaro({"--convert", "--format", "wav", "--keep-folders", "--output",
+                                    (dir.path() / "out").string(), "lib"},
+                                   dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lines(run.out), expected);
+    std::vector<std::string> present;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "out"))
+        if (entry.is_regular_file()) present.push_back(entry.path().string());
+    std::sort(present.begin(), present.end());
+    EXPECT_EQ(present, expected);
+    EXPECT_EQ(run.err, "tessaro: lib: added 2000 files\n");
+}

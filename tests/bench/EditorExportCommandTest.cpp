@@ -86,6 +86,28 @@ TEST(BenchEditorExportTest, TagsTheSegmentAtTheEditLineAndExportsThroughTheWindo
     EXPECT_EQ(probe(flac[0], "stream=sample_rate"), "22050");
 }
 
+// The export's File names field, as a script types it: names and folders from each segment's
+// tags, a clash numbered, and a pattern that is none refused before anything is written.
+TEST(BenchEditorExportTest, NamesSegmentFilesFromAPattern) {
+    testsupport::TempDir out;
+    const std::string folder = out.path().string();
+    const std::string script = "open " + tone() + "\n" +
+                               "tag title Intro: \"one\"\ntag artist A/B\ntag track 1\n" +
+                               "line 1\nsplit\ntag title Intro: \"one\"\n" +
+                               "export " + folder + " " + kFlac +
+                               " name [{artist}/][{track:02} - ]{title}\n" + "export " + folder +
+                               " " + kFlac + " name {titel}\nlength\n";
+    const EditorRun run = runEditor(script);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    ASSERT_EQ(run.lines.size(), 4) << run.lines.join('\n').toStdString();
+    EXPECT_EQ(run.lines[0], QString::fromStdString(folder + "/A_B/01 - Intro: \"one\".flac"));
+    EXPECT_EQ(run.lines[1], QString::fromStdString(folder + "/Intro: \"one\".flac"));
+    EXPECT_TRUE(run.lines[2].startsWith("exported 2 files in ")) << run.lines[2].toStdString();
+    EXPECT_EQ(run.lines[3], "refused name: unknown field {titel}");
+    EXPECT_EQ(probe(run.lines[0], "format_tags=title"), "Intro: \"one\"");
+    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files).size(), 1);
+}
+
 TEST(BenchEditorExportTest, BadLinesStopTheScript) {
     testsupport::TempDir out;
     const std::string folder = out.path().string();
@@ -100,6 +122,7 @@ TEST(BenchEditorExportTest, BadLinesStopTheScript) {
         {"export " + folder + " \"MP3\"\n", 2},
         {"export " + folder + " " + kMp3 + " --bitrate\n", 2},
         {"export " + folder + " " + kMp3 + " --speed fast\n", 2},
+        {"export " + folder + " " + kMp3 + " name\n", 2},
         // A title the format does not offer is found only when the settings are chosen.
         {"export " + folder + " " + kFlac + " --bitrate \"128 kbps\"\n", 1},
     };

@@ -118,6 +118,8 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
     std::vector<EncodeJob> jobs;
     int32_t empty = 0;
     const QDateTime now = QDateTime::currentDateTime();
+    const bool restrictive =
+        namePattern_ && NamePattern::refusesMoreCharacters(NamePattern::fileSystemTypeOfFolder(folder));
     for (size_t i = 0; opened && i < marks.size(); ++i) {
         const double left = marks[i].markTime;
         // Past the rendered end there is nothing to cut but silence.
@@ -137,7 +139,9 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
         job.seconds = stretch.duration;
         job.format = movieFormat_;
         if (loudness_.normalises()) job.loudness = loudness_;
-        job.target = QDir(folder).filePath(exportFileName(now, int32_t(i), extension));
+        job.target = QDir(folder).filePath(segmentFileName(
+            namePattern_ ? &*namePattern_ : nullptr, marks[i].ID3Infor, int(i), extension,
+            exportFileName(now, int32_t(i), extension), restrictive));
         job.commit = CVOutputFile::Commit::NoReplace;
         job.suffix = CVOutputFile::Suffix::Numbered;
         job.tagType = tagType;
@@ -257,6 +261,33 @@ QString AudioConvertManager::exportFileName(const QDateTime& time, int32_t index
         .arg(time.toString(QStringLiteral("yyyy-MM-dd HH_mm_ss")))
         .arg(index)
         .arg(extension);
+}
+
+QString AudioConvertManager::segmentFileName(const NamePattern* pattern,
+                                             const ID3Information& tags, int index,
+                                             const QString& extension, const QString& fallback,
+                                             bool restrictive) {
+    if (!pattern) return fallback;
+    const auto value = [&](const QString& field) -> QString {
+        if (field == QLatin1String("title")) return tags.id3Title();
+        if (field == QLatin1String("artist") || field == QLatin1String("albumartist"))
+            return tags.id3Artist();
+        if (field == QLatin1String("album")) return tags.id3Album();
+        if (field == QLatin1String("composer")) return tags.id3Composer();
+        if (field == QLatin1String("genre")) return tags.id3Genre();
+        if (field == QLatin1String("year")) return tags.id3Year();
+        if (field == QLatin1String("comment")) return tags.id3Comments();
+        // The panel keeps the number in the "of" field and the count in the other.
+        if (field == QLatin1String("track")) return tags.id3TrackOf();
+        if (field == QLatin1String("tracktotal")) return tags.id3Track();
+        if (field == QLatin1String("disc")) return tags.id3DiskOf();
+        if (field == QLatin1String("disctotal")) return tags.id3Disk();
+        if (field == QLatin1String("segment")) return QString::number(index + 1);
+        if (field == QLatin1String("format")) return extension;
+        return {};
+    };
+    const QString fallbackBase = QFileInfo(fallback).completeBaseName();
+    return pattern->expand(value, extension, fallbackBase, restrictive);
 }
 
 QString AudioConvertManager::intermediatePathInFolder(const QString& folder) {

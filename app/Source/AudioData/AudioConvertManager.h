@@ -3,6 +3,7 @@
 #include "AudioData/AudioConvertManagerDelegate.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
+#include "BatchConverter/BCControl/NamePattern.h"
 
 #include "CVTypes.h"
 
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class CVFFMovie;
@@ -68,6 +70,15 @@ public:
     // After the split pass: what the loudness target did not do as asked, one line per
     // segment file ("NAME: -17.8 LUFS: held back by the true-peak ceiling").
     QStringList loudnessNotes() const;
+    // Segment files named from their tags and number, in folders where the pattern has "/";
+    // none: "ExportAudio<time>_<n>". Names that clash get " (2)", as ever.
+    const std::optional<NamePattern>& namePattern() const { return namePattern_; }
+    void setNamePattern(std::optional<NamePattern> pattern) { namePattern_ = std::move(pattern); }
+    // The path below the export folder of segment `index` (0 for the first) with its tags:
+    // `pattern` filled in, or, without one or when it gives nothing, `fallback`.
+    static QString segmentFileName(const NamePattern* pattern, const ID3Information& tags,
+                                   int index, const QString& extension, const QString& fallback,
+                                   bool restrictive);
     // Segments encoded at once when in parallel; the number of cores by default.
     int maxParallelEncodes() const { return maxParallelEncodes_; }
     void setMaxParallelEncodes(int count) { maxParallelEncodes_ = count < 1 ? 1 : count; }
@@ -141,6 +152,7 @@ private:
     FormatInfo formatInfo_;
     AudioConvertManagerDelegate* delegate_ = nullptr;
     LoudnessSettings loudness_;
+    std::optional<NamePattern> namePattern_;
     bool encodesInParallel_ = true;
     int maxParallelEncodes_ = 1;
     std::unique_ptr<QTimer> timerProgress_;

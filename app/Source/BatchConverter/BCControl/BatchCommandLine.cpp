@@ -4,6 +4,7 @@
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
 #include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCControl/MediaFolderScan.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 #include "BatchConverter/BCControl/NamePattern.h"
 
@@ -39,6 +40,7 @@ const QStringList kFlagOptions = {QStringLiteral("--convert"),
                                   QStringLiteral("--version"),
                                   QStringLiteral("--list-formats"),
                                   QStringLiteral("--keep-dates"),
+                                  QStringLiteral("--keep-folders"),
                                   QStringLiteral("--copy-covers"),
                                   kVerbose,
                                   kQuiet};
@@ -62,6 +64,7 @@ struct Options {
     LoudnessSettings loudness;
     std::optional<NamePattern> name;
     bool keepDates = false;
+    bool keepFolders = false;
     bool copyCovers = false;
     QString output;
     QStringList files;
@@ -128,6 +131,10 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
         }
         if (a == QStringLiteral("--keep-dates")) {
             o.keepDates = true;
+            continue;
+        }
+        if (a == QStringLiteral("--keep-folders")) {
+            o.keepFolders = true;
             continue;
         }
         if (a == QStringLiteral("--copy-covers")) {
@@ -197,6 +204,36 @@ bool chooseTitle(const FormatInfo& formats, const QString& format, const QString
                         choices.array.isEmpty() ? QStringLiteral("(none)")
                                                 : choices.array.join(QStringLiteral(", "))));
     return false;
+}
+
+// Every file under `folder` that holds audio, in name order; what holds none is counted, not
+// named (a library's folders hold covers, cue sheets and notes). False when none holds audio.
+bool addFolder(const QString& folder, std::vector<BatchConvertOperation::Source>& sources,
+               bool quiet, FILE* err) {
+    const MediaFolderScan::Result scan = MediaFolderScan::expand({folder});
+    int added = 0;
+    int leftOut = scan.leftOut;
+    for (const MediaFolderScan::File& file : scan.files) {
+        const std::unique_ptr<MediaData> media = MediaData::createMediaByPath(file.path, false);
+        if (!media) {
+            ++leftOut;
+            continue;
+        }
+        sources.push_back({media->path, media->name, media->seconds(), file.relativeFolder()});
+        ++added;
+    }
+    if (added == 0) {
+        print(err, QStringLiteral("tessaro: %1 holds no file with audio\n").arg(folder));
+        return false;
+    }
+    if (!quiet)
+        print(err, leftOut == 0 ? QStringLiteral("tessaro: %1: added %2 files\n").arg(folder).arg(added)
+                                : QStringLiteral("tessaro: %1: added %2 files; %3 without audio "
+                                                 "were left out\n")
+                                      .arg(folder)
+                                      .arg(added)
+                                      .arg(leftOut));
+    return true;
 }
 
 void runWithProgress(BatchConvertOperation& operation, FILE* err, bool quiet,
@@ -320,14 +357,16 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "Usage: tessaro [FILE...]\n"
         "       tessaro --convert --format FORMAT [--sample-rate SHOW] [--channels SHOW]\n"
         "               [--bitrate SHOW] [--jobs N] [--loudness LUFS | --replaygain track|album]\n"
-        "               [--name PATTERN] [--keep-dates] [--copy-covers] --output DIR FILE...\n"
+        "               [--name PATTERN] [--keep-folders] [--keep-dates] [--copy-covers]\n"
+        "               --output DIR FILE|FOLDER...\n"
         "       tessaro --list-formats | --version | --help\n"
         "\n"
         "Without options, the desktop application starts; each FILE opens in an Audio Editor\n"
         "window of its own.\n"
         "\n"
         "--convert converts every FILE to one format into DIR, like the Batch Files Converter,\n"
-        "without a window (no display needed):\n"
+        "without a window (no display needed); a FOLDER gives every file under it that holds\n"
+        "audio, in name order (hidden files and folders left out):\n"
         "  --format FORMAT     a short name (mp3, m4a, flac, alac, ...; any case) or a full\n"
         "                      name, as --list-formats shows them\n"
         "  --sample-rate SHOW  a sample rate as the converter shows it (\"44100 Hz\")\n"
@@ -350,6 +389,8 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "                      {tracktotal} {disc} {disctotal} {comment} {filename} {folder}\n"
         "                      {format}; {track:02} pads with zeros, [ ] drops its piece when a\n"
         "                      field in it is empty: \"{artist}/[{album}/]{track:02} {title}\"\n"
+        "  --keep-folders      each output goes into the folder its source had below the FOLDER\n"
+        "                      it came from (files named one by one go to the top of DIR)\n"
         "  --keep-dates        each output takes its source's modification time\n"
         "  --copy-covers       a cover.jpg, folder.jpg or front.jpg beside the sources is copied\n"
         "                      beside their outputs\n"
@@ -400,6 +441,10 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
     std::vector<BatchConvertOperation::Source> sources;
     for (const QString& file : o->files) {
         const QString path = QFileInfo(file).absoluteFilePath();
+        if (MediaFolderScan::isFolder(path)) {
+            if (!addFolder(file, sources, o->quiet, err)) failed = true;
+            continue;
+        }
         // Before anything opens it: a FIFO would hold up the whole batch, a device never end.
         const std::string nonRegular = CVRegularFile::refusal(path.toStdString());
         if (!nonRegular.empty()) {
@@ -415,7 +460,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
             failed = true;
             continue;
         }
-        sources.push_back({media->path, media->name, media->seconds()});
+        sources.push_back({media->path, media->name, media->seconds(), {}});
     }
     if (sources.empty()) return kSomeFailed;
 
@@ -427,6 +472,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
     operation.setLoudness(o->loudness);
     operation.setNamePattern(o->name);
     operation.setKeepsDates(o->keepDates);
+    operation.setKeepsFolders(o->keepFolders);
     operation.setCopiesCovers(o->copyCovers);
     std::mutex printing;
     const bool terminal = ::isatty(::fileno(err));

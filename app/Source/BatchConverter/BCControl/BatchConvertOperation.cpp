@@ -14,7 +14,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 
 const QString BatchConvertOperation::kCDFormatName = QStringLiteral("CD");
 
@@ -63,22 +62,6 @@ QString keepDateOf(const QString& source, const QString& output) {
     return {};
 }
 
-// FAT, exFAT and NTFS refuse more characters in a name than Linux does.
-bool refusesMoreCharacters(const QString& folder) {
-    constexpr long kMsdos = 0x4d44, kExfat = 0x2011BAB0, kNtfs = 0x5346544e;
-    QString existing = QFileInfo(folder).absoluteFilePath();
-    // The folder may not be made yet: the nearest one that is decides.
-    while (!QFileInfo::exists(existing)) {
-        const QString up = QFileInfo(existing).path();
-        if (up == existing) break;
-        existing = up;
-    }
-    struct statfs info {};
-    if (::statfs(QFile::encodeName(existing).constData(), &info) != 0) return false;
-    const long type = long(info.f_type);
-    return type == kMsdos || type == kExfat || type == kNtfs;
-}
-
 } // namespace
 
 BatchConvertOperation::BatchConvertOperation(std::vector<Source> sources,
@@ -116,7 +99,8 @@ QString BatchConvertOperation::getOutputPathWithFormat(const QString& baseName) 
 
 void BatchConvertOperation::run() {
     usedPaths_.clear();
-    const bool restrictive = namePattern_ && refusesMoreCharacters(folder_);
+    // Also without a pattern: a source's own name with a ":" cannot be written to a FAT stick.
+    const bool restrictive = NamePattern::refusesMoreCharacters(fileSystemTypeOf_(folder_));
     std::vector<EncodeJob> jobs;
     {
         std::lock_guard lock(resultsMutex_);
@@ -128,7 +112,9 @@ void BatchConvertOperation::run() {
             // Otherwise each worker reads its source's as it starts it.
             const CVTextTags tags =
                 namePattern_ ? cv::readTextTags(source.path.toStdString()) : CVTextTags();
-            result.outputPath = getOutputPathWithFormat(baseNameOf(source, tags, restrictive));
+            result.outputPath = getOutputPathWithFormat(
+                baseNameFor(source, tags, namePattern_ ? &*namePattern_ : nullptr, keepsFolders_,
+                            extension_, restrictive));
             EncodeJob job;
             job.sourcePath = source.path;
             job.seconds = source.seconds;
@@ -217,20 +203,27 @@ void BatchConvertOperation::copyCovers() {
     }
 }
 
-QString BatchConvertOperation::baseNameOf(const Source& source, const CVTextTags& textTags,
-                                          bool restrictive) const {
+QString BatchConvertOperation::baseNameFor(const Source& source, const CVTextTags& textTags,
+                                           const NamePattern* pattern, bool keepsFolders,
+                                           const QString& extension, bool restrictive) {
     const QString fileName = QFileInfo(source.name).completeBaseName();
-    if (!namePattern_) return fileName;
+    QString kept;
+    if (keepsFolders)
+        for (const QString& part :
+             source.relativeFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            kept += NamePattern::safePart(part, restrictive) + QLatin1Char('/');
+    if (!pattern)
+        return kept + (restrictive ? NamePattern::safePart(fileName, true) : fileName);
     const QHash<QString, QString> tags = fieldsOf(textTags);
     const auto value = [&](const QString& field) {
         if (field == QLatin1String("filename")) return fileName;
         if (field == QLatin1String("folder")) return QFileInfo(source.path).dir().dirName();
-        if (field == QLatin1String("format")) return extension_;
+        if (field == QLatin1String("format")) return extension;
         if (field == QLatin1String("albumartist") && tags.value(field).isEmpty())
             return tags.value(QStringLiteral("artist"));
         return tags.value(field);
     };
-    return namePattern_->expand(value, QString(), fileName, restrictive);
+    return kept + pattern->expand(value, QString(), fileName, restrictive);
 }
 
 QString BatchConvertOperation::errorOf(const Source& source, const EncodeResult& encoded) const {

@@ -37,6 +37,9 @@ public:
         QString path;
         QString name;         // file name with extension; the output is named after it
         double seconds = 0.0; // length, for the progress
+        // Where the output goes below the output folder when folders are kept: the source's
+        // own folder below the folder it was added from ("Artist/Album"); empty at the top.
+        QString relativeFolder;
     };
     struct Result {
         QString outputPath; // where the file went; the planned name until it is written
@@ -76,6 +79,13 @@ public:
     // Outputs named from each source's tags, in folders when the pattern has "/"; none: after
     // the source's name.
     void setNamePattern(std::optional<NamePattern> pattern) { namePattern_ = std::move(pattern); }
+    // Each output goes into its source's relativeFolder below the output folder, the pattern's
+    // folders below that; off by default.
+    void setKeepsFolders(bool keeps) { keepsFolders_ = keeps; }
+    // The file-system type (statfs's f_type) of a folder; tests stand in a FAT one.
+    void setFileSystemTypeOf(std::function<long(const QString& folder)> typeOf) {
+        fileSystemTypeOf_ = std::move(typeOf);
+    }
     // Each output takes its source's modification time once every file is written; off by
     // default.
     void setKeepsDates(bool keeps) { keepsDates_ = keeps; }
@@ -86,6 +96,13 @@ public:
     // files themselves are whole. After run().
     const QStringList& finishingErrors() const { return finishingErrors_; }
     const LoudnessSettings& loudness() const { return loudness_; }
+
+    // The output's path below the output folder, without extension, as a batch names it: the
+    // kept folders, then the pattern filled from `tags` or, without one, the source's name.
+    // `restrictive`: the output folder refuses what FAT refuses.
+    static QString baseNameFor(const Source& source, const CVTextTags& tags,
+                               const NamePattern* pattern, bool keepsFolders,
+                               const QString& extension, bool restrictive);
 
     // The next output path for a base name in this batch: taken neither by a file nor by an
     // earlier call. Called by run() for every source in order before converting.
@@ -114,8 +131,6 @@ public:
 private:
     QString errorOf(const Source& source, const EncodeResult& encoded) const;
     void copyCovers();
-    // The output's name below the folder, without extension.
-    QString baseNameOf(const Source& source, const CVTextTags& tags, bool restrictive) const;
 
     std::vector<Source> sources_;
     CVFFMovieFileOutputFormat format_;
@@ -126,6 +141,8 @@ private:
     LoudnessSettings loudness_;
     std::optional<NamePattern> namePattern_;
     bool keepsDates_ = false;
+    bool keepsFolders_ = false;
+    std::function<long(const QString&)> fileSystemTypeOf_ = NamePattern::fileSystemTypeOfFolder;
     bool copiesCovers_ = false;
     QStringList finishingErrors_;
     int jobs_ = 1;

@@ -15,6 +15,9 @@ struct MediaData {
 
     QString path;
     QString name; // the file name with its extension
+    // Its own folder below the folder it was added with ("Artist/Album"); empty for a file added
+    // by itself or at the top of that folder. Where its output goes when folders are kept.
+    QString relativeFolder;
     CVTime duration = 0;
     QImage previewImage;
     bool isSelected = false;

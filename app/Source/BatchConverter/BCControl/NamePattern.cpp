@@ -1,5 +1,10 @@
 #include "BatchConverter/BCControl/NamePattern.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/statfs.h>
+
 namespace {
 
 constexpr int kMaxWidth = 9;
@@ -143,4 +148,26 @@ QString NamePattern::fitName(const QString& name, const QString& extension, int 
         if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
     }
     return cut + suffix;
+}
+
+bool NamePattern::refusesMoreCharacters(long type) {
+    // vfat/msdos, exFAT, the old and the new kernel NTFS drivers, and FUSE block devices, which
+    // on a desktop are NTFS-3G or exFAT: being careful there costs a few odd characters.
+    constexpr long kMsdos = 0x4d44, kExfat = 0x2011BAB0, kNtfs = 0x5346544e, kNtfs3 = 0x7366746e,
+                   kFuseblk = 0x65735546;
+    return type == kMsdos || type == kExfat || type == kNtfs || type == kNtfs3 ||
+           type == kFuseblk;
+}
+
+long NamePattern::fileSystemTypeOfFolder(const QString& folder) {
+    QString existing = QFileInfo(folder).absoluteFilePath();
+    // The folder may not be made yet: the nearest one that is decides.
+    while (!QFileInfo::exists(existing)) {
+        const QString up = QFileInfo(existing).path();
+        if (up == existing) break;
+        existing = up;
+    }
+    struct statfs info {};
+    if (::statfs(QFile::encodeName(existing).constData(), &info) != 0) return 0;
+    return long(info.f_type);
 }

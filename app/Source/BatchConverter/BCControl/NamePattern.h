@@ -32,6 +32,11 @@ public:
     static QString safePart(const QString& part, bool restrictive);
     // `name` + "." + `extension` cut to at most `bytes` bytes of UTF-8 on a character boundary,
     // the extension kept whole.
+    // FAT, exFAT and NTFS (also NTFS-3G and exFAT through FUSE) refuse more characters in a
+    // name than Linux does; `fileSystemType` is statfs's f_type.
+    static bool refusesMoreCharacters(long fileSystemType);
+    // statfs's f_type of `folder`, or of the nearest folder above it that exists; 0 when unknown.
+    static long fileSystemTypeOfFolder(const QString& folder);
     static QString fitName(const QString& name, const QString& extension, int bytes = 255);
 
 private:

@@ -57,8 +57,19 @@ AudioConvertWindowController::AudioConvertWindowController(const QString& worksp
                                             [written] { FileManagerReveal::revealPaths(written); });
             });
     sourceViewController_ = std::make_unique<BCSourceViewController>(this);
+    connect(sourceViewController_.get(), &BCSourceViewController::folderImportSummarized,
+            resultLine_, [this](const QString& summary) { resultLine_->showResult(summary); });
     isLargeMode_ = true;
     formatViewController_ = std::make_unique<BCFormatViewController>(this);
+    // The name preview follows the first source and the format's extension.
+    BCConvertViewController* preview = convertViewController_.get();
+    connect(sourceViewController_.get(), &BCSourceViewController::sourceCountAndSelectionChanged,
+            preview, &BCConvertViewController::updateNamePreview);
+    connect(sourceViewController_.get(), &BCSourceViewController::importFinished, preview,
+            &BCConvertViewController::updateNamePreview);
+    connect(formatViewController_.get(), &BCFormatViewController::formatChosen, preview,
+            &BCConvertViewController::updateNamePreview);
+    convertViewController_->updateNamePreview();
 
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 #include "BatchConverter/BCControl/Float2PercentTransformer.h"
 #include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCControl/NamePattern.h"
 #include "BatchConverter/BCView/BCPaneBgView.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
 #include "BatchConverter/BCView/ConvertProgressBgView.h"
@@ -19,8 +20,11 @@
 #include "Control/ToolControl.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
+#include "View/NamePatternField.h"
 #include "Window/FileChooser.h"
 #include "WndController/PromptHook.h"
+
+#include "CVMetadata.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -41,6 +45,10 @@
 
 const QString BCConvertViewController::kConvertFilesInParallelKey =
     QStringLiteral("ConvertFilesInParallel");
+const QString BCConvertViewController::kNamePatternKey = QStringLiteral("ConvertNamePattern");
+const QString BCConvertViewController::kKeepFoldersKey = QStringLiteral("ConvertKeepFolders");
+const QString BCConvertViewController::kKeepDatesKey = QStringLiteral("ConvertKeepDates");
+const QString BCConvertViewController::kCopyCoversKey = QStringLiteral("ConvertCopyCovers");
 
 namespace {
 
@@ -107,6 +115,7 @@ QWidget* BCConvertViewController::buildView() {
         box->setStyleSheet(QStringLiteral("color: #dddddd;"));
         layout->addWidget(box);
     }
+    buildNaming(layout);
     layout->addStretch(1);
     convertButton_ = new CustomButton(QStringLiteral("Convert"));
     convertButton_->setImageName(QStringLiteral("ConvertButton"));
@@ -195,7 +204,9 @@ MediaDataView* BCConvertViewController::rowOf(const MediaData* media) const {
 
 bool BCConvertViewController::convertButtonEnable() const {
     BCSourceViewController* source = sourceViewController();
-    return source && !source->sourceArray().empty();
+    // A pattern that cannot name a file is mended before anything is written.
+    return source && !source->sourceArray().empty() &&
+           (!namePatternField_ || namePatternField_->isValid());
 }
 
 void BCConvertViewController::flushConvertButtonEnable() {
@@ -239,10 +250,96 @@ void BCConvertViewController::removeFullConvertingView() {
     overlayAnimation_->start();
 }
 
+void BCConvertViewController::buildNaming(QVBoxLayout* layout) {
+    auto* heading = new QLabel(QStringLiteral("File Names"));
+    heading->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    layout->addWidget(heading);
+    namePatternField_ = new NamePatternField;
+    QStringList fields = NamePattern::knownFields();
+    fields.removeAll(QStringLiteral("segment")); // the editor's alone
+    namePatternField_->setFields(fields);
+    namePatternField_->setPlaceholder(QStringLiteral("each output named after its source"));
+    namePatternField_->setToolTip(
+        QStringLiteral("Fields in braces, {track:02} pads with zeros, / makes folders, a piece "
+                       "in [ ] is left out when a field in it is empty"));
+    namePatternField_->setStyleSheet(QStringLiteral("QLabel { color: #cfcfcf; }"));
+    namePatternField_->setPattern(
+        UserDefaultControl::preferenceValueForKeyDefault(kNamePatternKey, QString()).toString());
+    layout->addWidget(namePatternField_);
+    const auto option = [&](QCheckBox*& box, const QString& title, const QString& key) {
+        box = new QCheckBox(title);
+        box->setStyleSheet(QStringLiteral("color: #dddddd;"));
+        box->setChecked(UserDefaultControl::preferenceValueForKeyDefault(key, false).toBool());
+        connect(box, &QCheckBox::toggled, this, [this, key](bool on) {
+            UserDefaultControl::setPreferenceValueForKey(on, key);
+            updateNamePreview();
+        });
+        layout->addWidget(box);
+    };
+    option(keepFoldersCheckbox_, QStringLiteral("Keep the folder structure"), kKeepFoldersKey);
+    option(keepDatesCheckbox_, QStringLiteral("Keep the source's modification time"),
+           kKeepDatesKey);
+    option(copyCoversCheckbox_, QStringLiteral("Copy folder covers"), kCopyCoversKey);
+    connect(namePatternField_, &NamePatternField::patternChanged, this, [this](const QString& p) {
+        UserDefaultControl::setPreferenceValueForKey(p, kNamePatternKey);
+        updateNamePreview();
+    });
+    connect(outputPathField_, &QLineEdit::textChanged, this,
+            &BCConvertViewController::updateNamePreview);
+}
+
+std::optional<NamePattern> BCConvertViewController::chosenPattern(QString* error) const {
+    const QString text = namePatternField_->pattern();
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return NamePattern::parse(text, error);
+}
+
+void BCConvertViewController::updateNamePreview() {
+    QString error;
+    const std::optional<NamePattern> pattern = chosenPattern(&error);
+    if (!error.isEmpty()) {
+        namePatternField_->showError(error);
+        flushConvertButtonEnable();
+        return;
+    }
+    BCSourceViewController* source = sourceViewController();
+    BCFormatViewController* format = formatViewController();
+    const QString extension =
+        format ? format->formatInfoDic().pathExtentionWithFormat(format->selectedFormat())
+               : QString();
+    BatchConvertOperation::Source first{QStringLiteral("/Song.wav"), QStringLiteral("Song.wav"),
+                                        0.0, QString()};
+    if (source && !source->sourceArray().empty()) {
+        const MediaData& media = *source->sourceArray().front();
+        first = {media.path, media.name, 0.0, media.relativeFolder};
+        // Read once per first source, not at each key typed.
+        if (pattern && previewTagsPath_ != media.path) {
+            previewTags_ = cv::readTextTags(media.path.toStdString());
+            previewTagsPath_ = media.path;
+        }
+    }
+    const CVTextTags tags =
+        pattern && previewTagsPath_ == first.path ? previewTags_ : CVTextTags();
+    const QString folder = outputPathField_->text();
+    const bool restrictive =
+        NamePattern::refusesMoreCharacters(NamePattern::fileSystemTypeOfFolder(folder));
+    const QString base = BatchConvertOperation::baseNameFor(
+        first, tags, pattern ? &*pattern : nullptr, keepFoldersCheckbox_->isChecked(), extension,
+        restrictive);
+    namePatternField_->showPreview(ElidedPathField::displayPath(
+        QDir(folder).filePath(extension.isEmpty() ? base : base + QLatin1Char('.') + extension),
+        QDir::homePath()));
+    flushConvertButtonEnable();
+}
+
 void BCConvertViewController::convertAction() {
     BCSourceViewController* source = sourceViewController();
     BCFormatViewController* format = formatViewController();
-    if (!source || !format || source->sourceArray().empty() || isBatchRunning()) return;
+    QString patternError;
+    const std::optional<NamePattern> pattern = chosenPattern(&patternError);
+    if (!source || !format || source->sourceArray().empty() || isBatchRunning() ||
+        !patternError.isEmpty())
+        return;
     joinWorker();
     if (delegate_) delegate_->previewPlayer()->stop();
     openFullConvertingView();
@@ -257,7 +354,7 @@ void BCConvertViewController::convertAction() {
             row->update();
         }
         medias_.push_back(media);
-        sources.push_back({media->path, media->name, media->seconds()});
+        sources.push_back({media->path, media->name, media->seconds(), media->relativeFolder});
     }
     const QString formatName = format->selectedFormat();
     const QString folder = BatchConvertOperation::outputFolderFor(
@@ -268,6 +365,10 @@ void BCConvertViewController::convertAction() {
         std::move(sources), format->chosenMovieFormat(), folder,
         format->formatInfoDic().pathExtentionWithFormat(formatName), jobs);
     convertOperation_->setLoudness(format->chosenLoudness());
+    convertOperation_->setNamePattern(pattern);
+    convertOperation_->setKeepsFolders(keepFoldersCheckbox_->isChecked());
+    convertOperation_->setKeepsDates(keepDatesCheckbox_->isChecked());
+    convertOperation_->setCopiesCovers(copyCoversCheckbox_->isChecked());
 
     timer_->start();
     finishedCount_ = 0;

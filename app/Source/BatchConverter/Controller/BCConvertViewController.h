@@ -8,6 +8,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -19,6 +22,7 @@ class BCSourceViewController;
 class ConvertProgressView;
 class CustomButton;
 class MediaDataView;
+class NamePatternField;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +39,12 @@ class BCConvertViewController : public QObject {
     Q_OBJECT
 public:
     static const QString kConvertFilesInParallelKey;
+    // User defaults: the naming pattern (empty: each output after its source) and the three
+    // choices about folders, dates and covers.
+    static const QString kNamePatternKey;
+    static const QString kKeepFoldersKey;
+    static const QString kKeepDatesKey;
+    static const QString kCopyCoversKey;
 
     // `workspace` holds the "CD" format's folder; the system's temporary folder without one.
     BCConvertViewController(AudioConvertWindowController* delegate, QString workspace = QString());
@@ -44,6 +54,12 @@ public:
     QLineEdit* outputPathField() const { return outputPathField_; }
     QCheckBox* showFileCheckbox() const { return showFileCheckbox_; }
     QCheckBox* parallelCheckbox() const { return parallelCheckbox_; }
+    NamePatternField* namePatternField() const { return namePatternField_; }
+    QCheckBox* keepFoldersCheckbox() const { return keepFoldersCheckbox_; }
+    QCheckBox* keepDatesCheckbox() const { return keepDatesCheckbox_; }
+    QCheckBox* copyCoversCheckbox() const { return copyCoversCheckbox_; }
+    // Shows where the first source's output would go, or why the pattern cannot be used.
+    void updateNamePreview();
     CustomButton* convertButton() const { return convertButton_; }
     FullWindowConvertView* fullWindowConvertingView() const { return fullWindowConvertingView_; }
     ConvertProgressView* convertProgressView() const { return convertProgressView_; }
@@ -93,6 +109,9 @@ private:
     void batchFinished();
     void updateConvertedCountDisplay(int index);
     void joinWorker();
+    void buildNaming(class QVBoxLayout* layout);
+    // The pattern typed, parsed; nullopt for none, and `error` set when it is no pattern.
+    std::optional<class NamePattern> chosenPattern(QString* error) const;
 
     BCSourceViewController* sourceViewController() const;
     BCFormatViewController* formatViewController() const;
@@ -105,6 +124,13 @@ private:
     QLineEdit* outputPathField_ = nullptr;
     QCheckBox* showFileCheckbox_ = nullptr;
     QCheckBox* parallelCheckbox_ = nullptr;
+    NamePatternField* namePatternField_ = nullptr;
+    QCheckBox* keepFoldersCheckbox_ = nullptr;
+    QCheckBox* keepDatesCheckbox_ = nullptr;
+    QCheckBox* copyCoversCheckbox_ = nullptr;
+    // The first source's text tags, read once per path for the preview.
+    QString previewTagsPath_;
+    std::vector<std::pair<std::string, std::string>> previewTags_;
     CustomButton* convertButton_ = nullptr;
     QPointer<FullWindowConvertView> fullWindowConvertingView_;
     ConvertProgressView* convertProgressView_ = nullptr;

@@ -214,6 +214,7 @@ void BCFormatViewController::updateAllComboBoxesWithFormat(const QString& format
     setPopButtonWithDic(bitRatePopButton_,
                         formatInfo_.getResultsDicFor(QStringLiteral("BitRate"), format));
     selectedFormat_ = format;
+    emit formatChosen(format);
 }
 
 void BCFormatViewController::setPopButtonWithDic(QComboBox* popup,

@@ -62,6 +62,8 @@ public:
     void setPopsUpOtherFormatsMenu(bool pops) { popsUpMenu_ = pops; }
 
 signals:
+    // A format was chosen (its extension may have changed).
+    void formatChosen(const QString& format);
     // Emitted instead of popping the Others menu up when it is set to not pop up.
     void otherFormatsMenuRequested();
 

@@ -1,6 +1,7 @@
 #include "BatchConverter/Controller/BCSourceViewController.h"
 
 #include "BatchConverter/BCControl/MediaData.h"
+#include "BatchConverter/BCControl/MediaFolderScan.h"
 #include "BatchConverter/BCView/BCPaneBgView.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
 #include "BatchConverter/BCView/MediaDataView.h"
@@ -75,10 +76,14 @@ QWidget* BCSourceViewController::buildView() {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 0, 10, 0);
     addButton_ = new QPushButton(QStringLiteral("Add Files..."));
+    addButton_->setObjectName(QStringLiteral("addFiles"));
+    addFolderButton_ = new QPushButton(QStringLiteral("Add Folder..."));
+    addFolderButton_->setObjectName(QStringLiteral("addFolder"));
     deleteButton_ = new QPushButton(QStringLiteral("Delete"));
     itemCountField_ = new QLabel;
     itemCountField_->setStyleSheet(QStringLiteral("color: #cfcfcf;"));
     buttons->addWidget(addButton_);
+    buttons->addWidget(addFolderButton_);
     buttons->addWidget(deleteButton_);
     buttons->addStretch(1);
     buttons->addWidget(itemCountField_);
@@ -88,6 +93,8 @@ QWidget* BCSourceViewController::buildView() {
     playPause->setContext(Qt::WidgetWithChildrenShortcut);
     connect(playPause, &QShortcut::activated, this, &BCSourceViewController::playPauseSelection);
     connect(addButton_, &QPushButton::clicked, this, &BCSourceViewController::addFilesButtonAction);
+    connect(addFolderButton_, &QPushButton::clicked, this,
+            &BCSourceViewController::addFolderButtonAction);
     connect(deleteButton_, &QPushButton::clicked, this, &BCSourceViewController::deleteFilesAction);
     return view;
 }
@@ -157,6 +164,15 @@ void BCSourceViewController::addFilesButtonAction() {
         this, [self, paths] { self->addFilesToSource(paths); }, Qt::QueuedConnection);
 }
 
+void BCSourceViewController::addFolderButtonAction() {
+    QWidget* parent = delegate_ ? delegate_->window() : nullptr;
+    QPointer<BCSourceViewController> self(this);
+    const QString folder = PromptHook::chooseFolder(parent, QStringLiteral("Add Folder"), QString());
+    if (!self || folder.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this, [self, folder] { self->addFilesToSource({folder}); }, Qt::QueuedConnection);
+}
+
 void BCSourceViewController::openImportWindow() {
     if (!importWindow_) {
         importWindow_ = new QDialog(delegate_ ? delegate_->window() : nullptr, Qt::Sheet);
@@ -193,17 +209,32 @@ void BCSourceViewController::endImportSheet() {
 
 void BCSourceViewController::importPaths(const QStringList& paths, bool insert) {
     openImportWindow();
-    const int total = static_cast<int>(paths.size());
-    showImportProgress(0, total);
+    showImportProgress(0, static_cast<int>(paths.size()));
     ++importsRunning_;
-    importThreads_.emplace_back([this, paths, insert, total] {
-        QStringList refused; // "NAME WHY", one a file
+    importThreads_.emplace_back([this, paths, insert] {
+        // Opening folders up only lists names; opening each file is what takes the time.
+        const MediaFolderScan::Result scan = MediaFolderScan::expand(paths, &stopping_);
+        const int total = static_cast<int>(scan.files.size());
+        // "NAME WHY" for each path named that added nothing, in the order named.
+        std::vector<QString> refusals(size_t(paths.size()));
+        int fromFolders = 0;
+        std::vector<bool> gaveAudio(size_t(paths.size()), false);
+        int leftOut = scan.leftOut;
         for (int i = 0; i < total && !stopping_; ++i) {
+            const MediaFolderScan::File& file = scan.files[size_t(i)];
             QString why;
-            std::shared_ptr<MediaData> media = MediaData::createMediaByPath(paths[i], true, &why);
-            if (!media)
-                refused << QStringLiteral("%1 %2").arg(
-                    QFileInfo(QDir::cleanPath(paths[i])).fileName(), why);
+            std::shared_ptr<MediaData> media = MediaData::createMediaByPath(file.path, true, &why);
+            const bool inFolder = !file.addedFrom.isEmpty();
+            if (media) {
+                media->relativeFolder = file.relativeFolder();
+                if (inFolder) ++fromFolders;
+                gaveAudio[size_t(file.named)] = true;
+            } else if (inFolder) {
+                ++leftOut; // a library's covers, cue sheets and notes: counted, not named
+            } else {
+                refusals[size_t(file.named)] = QStringLiteral("%1 %2").arg(
+                    QFileInfo(QDir::cleanPath(file.path)).fileName(), why);
+            }
             QMetaObject::invokeMethod(
                 this,
                 [this, media, insert, i, total] {
@@ -212,11 +243,26 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
                 },
                 Qt::QueuedConnection);
         }
+        QStringList refused;
+        for (qsizetype i = 0; i < paths.size() && !stopping_; ++i) {
+            // A folder that gave nothing is told like a file that could not be added.
+            if (!gaveAudio[size_t(i)] && MediaFolderScan::isFolder(paths[i]))
+                refusals[size_t(i)] = QStringLiteral("%1 holds no file with audio")
+                                          .arg(QFileInfo(QDir::cleanPath(paths[i])).fileName());
+            if (!refusals[size_t(i)].isEmpty()) refused << refusals[size_t(i)];
+        }
+        const QString summary =
+            fromFolders == 0 ? QString()
+            : leftOut == 0   ? QStringLiteral("Added %1 files").arg(fromFolders)
+                             : QStringLiteral("Added %1 files; %2 without audio were left out")
+                                 .arg(fromFolders)
+                                 .arg(leftOut);
         QMetaObject::invokeMethod(
             this,
-            [this, refused] {
+            [this, refused, summary] {
                 --importsRunning_;
                 reloadTableView();
+                if (!summary.isEmpty()) emit folderImportSummarized(summary);
                 tellRefused(refused);
                 emit importFinished();
             },

@@ -54,6 +54,7 @@ public:
     QLabel* itemCountField() const { return itemCountField_; }
     QPushButton* deleteButton() const { return deleteButton_; }
     QPushButton* addButton() const { return addButton_; }
+    QPushButton* addFolderButton() const { return addFolderButton_; }
     QDialog* importWindow() const { return importWindow_; }
     QLabel* importRateField() const { return importRateField_; }
     float importRate() const { return importRate_; }
@@ -64,6 +65,7 @@ public:
     void flushSourceCountAndSelection() override;
 
     void addFilesButtonAction();
+    void addFolderButtonAction();
     // Appends (or, for a drop, inserts at the list's insert index) every usable path.
     void addFilesToSource(const QStringList& paths) { importPaths(paths, false); }
     void importPaths(const QStringList& paths, bool insert) override;
@@ -83,6 +85,9 @@ signals:
     void importProgressed(int done, int total);
     // The last import handed its last record over and the list was laid out.
     void importFinished();
+    // What an import that opened folders added: "Added 212 files; 14 without audio were left
+    // out".
+    void folderImportSummarized(const QString& summary);
 
 private:
     QWidget* buildView();
@@ -102,6 +107,7 @@ private:
     SuggestionView* suggestionView_ = nullptr;
     QLabel* itemCountField_ = nullptr;
     QPushButton* addButton_ = nullptr;
+    QPushButton* addFolderButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
     QPointer<QDialog> importWindow_;
     QProgressBar* importFilesProgress_ = nullptr;

@@ -70,6 +70,10 @@ void AudioExportController::buildSettingsDialog() {
     QPushButton* choose =
         buttons->addButton(QStringLiteral("Choose Folder…"), QDialogButtonBox::AcceptRole);
     choose->setDefault(true);
+    // A pattern that names no file is mended before a folder is asked for.
+    choose->setEnabled(exportSettings_->namePatternIsValid());
+    connect(exportSettings_, &ExportSettingsController::namePatternValidityChanged, choose,
+            &QPushButton::setEnabled);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -83,6 +87,9 @@ ExportSettingsController* AudioExportController::exportSettings() const {
 void AudioExportController::exportAudio() {
     if (isExporting() || choosing_ || !settingsDialog_) return;
     if (delegate_) delegate_->stopPlaying();
+    const std::vector<AudioExportMark> marks =
+        delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
+    exportSettings_->setFirstSegmentTags(marks.empty() ? ID3Information() : marks.front().ID3Infor);
     choosing_ = true;
     QWidget* window = delegate_ ? delegate_->exportWindow() : nullptr;
     if (window) {
@@ -112,11 +119,14 @@ void AudioExportController::folderChooserDidEnd(const QString& folder) {
 }
 
 bool AudioExportController::exportToFolder(const QString& folder) {
-    if (folder.isEmpty() || workspace_.isEmpty() || isExporting() || !exportSettings_) return false;
+    if (folder.isEmpty() || workspace_.isEmpty() || isExporting() || !exportSettings_ ||
+        !exportSettings_->namePatternIsValid())
+        return false;
     convertManager_->setMovieFormat(exportSettings_->movieFormat());
     convertManager_->setExportFormatNum(exportSettings_->exportFormatNum());
     convertManager_->setEncodesInParallel(exportSettings_->encodesInParallel());
     convertManager_->setLoudness(exportSettings_->loudness());
+    convertManager_->setNamePattern(exportSettings_->namePattern());
     // The worker reads copies: the marks belong to the UI thread.
     marks_ = delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
     length_ = delegate_ ? delegate_->getAudioLength() : 0.0;

@@ -1,13 +1,17 @@
 #include "Editor/Control/ExportSettingsController.h"
 
+#include "AudioData/AudioConvertManager.h"
 #include "Control/UserDefaultControl.h"
 #include "Editor/View/ExportSettingsView.h"
+#include "View/NamePatternField.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 
 namespace {
 
 const char* const kListKeys[] = {"SampleRate", "Channel", "BitRate"};
+const QString kExportNamePatternKey = QStringLiteral("ExportNamePattern");
 
 } // namespace
 
@@ -35,6 +39,57 @@ ExportSettingsController::ExportSettingsController(FormatInfo formatInfoDic,
         if (const QString name = formatInfoDic_.editorFormatForNumber(i); !name.isEmpty())
             formats.append({name, i});
     view_->setFormats(formats);
+
+    QStringList fields = NamePattern::knownFields();
+    // The editor's segments have no source file of their own.
+    fields.removeAll(QStringLiteral("filename"));
+    fields.removeAll(QStringLiteral("folder"));
+    view_->namePatternField()->setFields(fields);
+    view_->namePatternField()->setPattern(
+        Defaults::preferenceValueForKeyDefault(kExportNamePatternKey, QString()).toString());
+    connect(view_->namePatternField(), &NamePatternField::patternChanged, this,
+            [this](const QString& pattern) {
+                Defaults::setPreferenceValueForKey(pattern, kExportNamePatternKey);
+                updateNamePreview();
+            });
+    connect(view_, &ExportSettingsView::formatChanged, this,
+            &ExportSettingsController::updateNamePreview);
+    updateNamePreview();
+}
+
+std::optional<NamePattern> ExportSettingsController::namePattern() const {
+    const QString text = view_->namePatternField()->pattern();
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return NamePattern::parse(text, nullptr);
+}
+
+bool ExportSettingsController::namePatternIsValid() const {
+    return view_->namePatternField()->isValid();
+}
+
+void ExportSettingsController::setFirstSegmentTags(const ID3Information& tags) {
+    firstSegmentTags_ = tags;
+    updateNamePreview();
+}
+
+void ExportSettingsController::updateNamePreview() {
+    NamePatternField* field = view_->namePatternField();
+    const bool wasValid = field->isValid();
+    const QString text = field->pattern();
+    QString error;
+    std::optional<NamePattern> pattern;
+    if (!text.trimmed().isEmpty()) pattern = NamePattern::parse(text, &error);
+    if (!error.isEmpty()) {
+        field->showError(error);
+    } else {
+        const QString extension =
+            formatInfoDic_.pathExtentionWithFormat(view_->chosenFormat());
+        field->showPreview(AudioConvertManager::segmentFileName(
+            pattern ? &*pattern : nullptr, firstSegmentTags_, 0, extension,
+            AudioConvertManager::exportFileName(QDateTime::currentDateTime(), 0, extension),
+            false));
+    }
+    if (field->isValid() != wasValid) emit namePatternValidityChanged(field->isValid());
 }
 
 void ExportSettingsController::updateAllComboBoxesWithFormat(const QString& format) {

@@ -2,6 +2,8 @@
 
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
+#include "BatchConverter/BCControl/NamePattern.h"
+#include "Editor/Model/ID3Information.h"
 
 #include "CVTypes.h"
 
@@ -10,13 +12,15 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <optional>
 
 class ExportSettingsView;
 
 // What the export settings view shows and what its choices mean: the editor's formats from the
 // format table, each format's lists with their defaults (a new format brings its own back),
-// and the output they make. The parallel and loudness choices are kept in the user defaults:
-// the view starts with the stored ones and each change is stored. UI thread only.
+// and the output they make. The parallel and loudness choices and the naming pattern are kept in
+// the user defaults: the view starts with the stored ones and each change is stored. The
+// pattern's preview is the first segment's file name. UI thread only.
 class ExportSettingsController : public QObject {
     Q_OBJECT
 public:
@@ -37,8 +41,19 @@ public:
     CVFFMovieFileOutputFormat movieFormat() const;
     LoudnessSettings loudness() const;
     bool encodesInParallel() const;
+    // The pattern typed; nullopt for none (the export's own names) and for one that is no
+    // pattern, which namePatternIsValid tells.
+    std::optional<NamePattern> namePattern() const;
+    bool namePatternIsValid() const;
+    // The first segment's tags, for the preview.
+    void setFirstSegmentTags(const ID3Information& tags);
+    void updateNamePreview();
+
+signals:
+    void namePatternValidityChanged(bool valid);
 
 private:
     FormatInfo formatInfoDic_;
+    ID3Information firstSegmentTags_;
     ExportSettingsView* view_;
 };

@@ -1,5 +1,7 @@
 #include "Editor/View/ExportSettingsView.h"
 
+#include "View/NamePatternField.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -42,6 +44,12 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
     loudnessRow->addWidget(new QLabel(QStringLiteral("each segment on its own"), this));
     loudnessRow->addStretch(1);
     form->addRow(QStringLiteral("Normalise loudness to:"), loudnessRow);
+    namePatternField_ = new NamePatternField(this);
+    namePatternField_->setPlaceholder(QStringLiteral("ExportAudio<date>_<n>"));
+    namePatternField_->setToolTip(
+        QStringLiteral("Fields in braces, {track:02} pads with zeros, / makes folders, a piece "
+                       "in [ ] is left out when a field in it is empty"));
+    form->addRow(QStringLiteral("File names:"), namePatternField_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <utility>
 
+class NamePatternField;
 class QCheckBox;
 class QComboBox;
 
 // The export settings: an output format, the sample rate, channels and bit rate it offers,
-// whether segments are encoded in parallel, and the loudness each segment is normalised to.
+// whether segments are encoded in parallel, the loudness each segment is normalised to, and the
+// pattern the segment files are named with.
 // What the lists hold and what the choices mean is the controller's; the view tells each
 // change. UI thread only.
 class ExportSettingsView : public QWidget {
@@ -27,6 +29,7 @@ public:
     QComboBox* bitRatePopButton() const { return bitRatePopButton_; }
     QCheckBox* parallelCheckBox() const { return parallelCheckBox_; }
     QComboBox* loudnessPopButton() const { return loudnessPopButton_; }
+    NamePatternField* namePatternField() const { return namePatternField_; }
 
     // The formats by name, each with its engine number; the first is chosen.
     void setFormats(const QList<std::pair<QString, int>>& formats);
@@ -60,4 +63,5 @@ private:
     QComboBox* bitRatePopButton_ = nullptr;
     QCheckBox* parallelCheckBox_ = nullptr;
     QComboBox* loudnessPopButton_ = nullptr;
+    NamePatternField* namePatternField_ = nullptr;
 };

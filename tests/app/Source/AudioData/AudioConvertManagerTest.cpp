@@ -194,6 +194,42 @@ TEST(AudioConvertManagerNames, FormatNumbersGiveTheirExtensionsAndTags) {
               "ExportAudio2026-03-04 05_06_07_2.flac");
 }
 
+// A segment's file name from a pattern: its tags as the panel keeps them (the track number in
+// the "of" field), its number from 1, and the export's own name when there is no pattern or the
+// pattern gives nothing.
+TEST(AudioConvertManagerNames, SegmentNamesFromAPattern) {
+    ID3Information tags;
+    tags.setId3Title(QStringLiteral("Intro: part 1/2"));
+    tags.setId3Artist(QStringLiteral("The Band"));
+    tags.setId3TrackOf(QStringLiteral("3"));
+    tags.setId3Track(QStringLiteral("12"));
+    const struct {
+        const char* pattern; // null: none
+        bool restrictive;
+        const char* expected;
+    } cases[] = {
+        {nullptr, false, "ExportAudio_4.mp3"},
+        {"{track:02} - {title}", false, "03 - Intro: part 1_2.mp3"},
+        {"{track:02} - {title}", true, "03 - Intro_ part 1_2.mp3"},
+        {"{artist}/[{album}/]{segment:03} {track}-{tracktotal}", false,
+         "The Band/005 3-12.mp3"},
+        {"{album}", false, "ExportAudio_4.mp3"},
+        {"{format}", false, "mp3.mp3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern ? c.pattern : "none");
+        std::optional<NamePattern> pattern;
+        if (c.pattern) pattern = NamePattern::parse(QString::fromLatin1(c.pattern), nullptr);
+        ASSERT_TRUE(!c.pattern || pattern);
+        EXPECT_EQ(AudioConvertManager::segmentFileName(pattern ? &*pattern : nullptr, tags, 4,
+                                                       QStringLiteral("mp3"),
+                                                       QStringLiteral("ExportAudio_4.mp3"),
+                                                       c.restrictive)
+                      .toStdString(),
+                  c.expected);
+    }
+}
+
 TEST(AudioConvertManagerProgress, RenderingFillsTheFirstHalfAndEachSegmentAnEqualShare) {
     using M = AudioConvertManager;
     EXPECT_DOUBLE_EQ(M::overallProgress(M::Idle, 0.7, 0, 4), 0.0);

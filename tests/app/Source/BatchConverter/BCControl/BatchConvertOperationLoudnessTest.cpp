@@ -105,7 +105,7 @@ double decibels(const std::string& text) {
 BatchConvertOperation::Source sourceOf(const std::string& path) {
     auto media = MediaData::createMediaByPath(QString::fromStdString(path), false);
     return {QString::fromStdString(path), QFileInfo(QString::fromStdString(path)).fileName(),
-            media ? media->seconds() : 0.0};
+            media ? media->seconds() : 0.0, {}};
 }
 
 std::unique_ptr<BatchConvertOperation> batchOf(const std::vector<std::string>& paths,

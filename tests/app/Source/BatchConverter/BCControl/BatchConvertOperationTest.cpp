@@ -37,7 +37,7 @@ BatchConvertOperation::Source sourceAt(const TempDir& dir, const std::string& fi
     fs::copy_file(fixture, to, fs::copy_options::overwrite_existing);
     auto media = MediaData::createMediaByPath(QString::fromStdString(to.string()), false);
     return {QString::fromStdString(to.string()), QString::fromStdString(name),
-            media ? media->seconds() : 1.0};
+            media ? media->seconds() : 1.0, {}};
 }
 
 BatchConvertOperation makeMp3Batch(std::vector<BatchConvertOperation::Source> sources,
@@ -76,6 +76,39 @@ TEST(BatchConvertOperation, OutputNamesSkipExistingFilesAndNamesGivenEarlier) {
     for (const Case& c : cases)
         EXPECT_EQ(QFileInfo(op.getOutputPathWithFormat(QString::fromLatin1(c.base))).fileName(),
                   QString::fromLatin1(c.expected));
+}
+
+// Kept folders and the source's own name are made safe for a FAT, exFAT or NTFS output folder
+// (a USB stick), and only there: the file-system type stands in for a mounted stick.
+TEST(BatchConvertOperation, KeptFoldersAndNamesFitTheOutputsFileSystem) {
+    constexpr long kExt4 = 0xEF53, kVfat = 0x4d44, kFuseblk = 0x65735546;
+    struct Case {
+        long type;
+        bool keepsFolders;
+        const char* expected; // below the output folder
+    };
+    const Case cases[] = {
+        {kExt4, true, "Live: 1999./CD 1/a: b?.mp3"},
+        {kVfat, true, "Live_ 1999/CD 1/a_ b_.mp3"},
+        {kFuseblk, true, "Live_ 1999/CD 1/a_ b_.mp3"},
+        {kVfat, false, "a_ b_.mp3"},
+        {kExt4, false, "a: b?.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        TempDir dir;
+        BatchConvertOperation::Source source = sourceAt(dir, tone(0.2), "a: b?.wav");
+        source.relativeFolder = QStringLiteral("Live: 1999./CD 1");
+        BatchConvertOperation op = makeMp3Batch({source}, dir.path() / "out");
+        op.setKeepsFolders(c.keepsFolders);
+        op.setFileSystemTypeOf([&c](const QString&) { return c.type; });
+        op.run();
+        ASSERT_EQ(op.results().size(), 1u);
+        EXPECT_TRUE(op.results()[0].written) << op.results()[0].error.toStdString();
+        EXPECT_EQ(op.results()[0].outputPath.toStdString(),
+                  (dir.path() / "out" / c.expected).string());
+        EXPECT_TRUE(fs::is_regular_file(dir.path() / "out" / c.expected));
+    }
 }
 
 TEST(BatchConvertOperation, TheCDFormatGoesToTheWorkspaceFolder) {

@@ -101,3 +101,18 @@ TEST(NamePattern, HostileTagsMakeSafeNames) {
     const QString cut = NamePattern::fitName(QString(253, 'a') + emoji, "", 255);
     EXPECT_EQ(cut, QString(253, 'a'));
 }
+
+// Which file systems refuse FAT's characters, by statfs type: FAT, exFAT, both kernel NTFS
+// drivers and FUSE block devices (NTFS-3G, exFAT-FUSE); not ext4, btrfs, tmpfs or unknown.
+TEST(NamePattern, FileSystemsThatRefuseMoreCharacters) {
+    const struct {
+        long type;
+        bool refuses;
+    } cases[] = {
+        {0x4d44, true},      {0x2011BAB0, true}, {0x5346544e, true},  {0x7366746e, true},
+        {0x65735546, true},  {0xEF53, false},    {0x9123683E, false}, {0x01021994, false},
+        {0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamePattern::refusesMoreCharacters(c.type), c.refuses) << std::hex << c.type;
+}

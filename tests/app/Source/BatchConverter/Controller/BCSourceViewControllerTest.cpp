@@ -72,7 +72,7 @@ TEST_F(BCSourceViewControllerTest, FilesThatAreNotAddedAreNamedWithTheReason) {
     EXPECT_EQ(told[0].text, QStringLiteral("6 files were not added"));
     EXPECT_EQ(told[0].informativeText, QStringLiteral("notes.txt holds no audio Tessaro can read\n"
                                                       "empty.wav is empty\n"
-                                                      "music is a folder\n"
+                                                      "music holds no file with audio\n"
                                                       "fifo.mp3 is not a regular file\n"
                                                       "z.mp3 is not a regular file\n"
                                                       "gone.wav does not exist"));

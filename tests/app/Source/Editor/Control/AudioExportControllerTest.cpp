@@ -25,6 +25,7 @@
 #include "CVMediaSource.h"
 #include "Fixtures.h"
 #include "PrivateSettings.h"
+#include "View/NamePatternField.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +33,10 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -169,6 +173,45 @@ TEST_F(AudioExportControllerTest, CancellingTheFolderChooserOrTheSettingsChanges
     EXPECT_EQ(document_.stops, 2) << "playback pauses before the settings show";
 }
 
+// The File names field shows what the first segment's file will be called; a pattern that is
+// none says why in its place and no folder can be chosen, nor an export started, until it is
+// mended. An empty field keeps the export's own names.
+TEST_F(AudioExportControllerTest, TheFileNamesFieldPreviewsAndABadPatternHoldsTheExport) {
+    document_.marks.startSplitMarkInformation()->ID3Infor()->setId3Title(QStringLiteral("Intro"));
+    document_.marks.startSplitMarkInformation()->ID3Infor()->setId3TrackOf(QStringLiteral("1"));
+    controller_.exportAudio();
+    ASSERT_TRUE(controller_.settingsDialog()->isVisible());
+    NamePatternField* names = controller_.accessoryView()->namePatternField();
+    QPushButton* choose = nullptr;
+    for (QPushButton* button : controller_.settingsDialog()->findChildren<QPushButton*>())
+        if (button->text().startsWith(QStringLiteral("Choose Folder"))) choose = button;
+    ASSERT_TRUE(choose);
+    const struct {
+        const char* pattern;
+        bool valid;
+        const char* preview; // a regular expression
+    } cases[] = {
+        {"{track:02} - {title}", true, "^01 - Intro\\.mp3$"},
+        {"{title", false, "^unclosed \\{$"},
+        {"", true, "^ExportAudio.+_0\\.mp3$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        names->patternEdit()->setText(QString::fromLatin1(c.pattern));
+        EXPECT_EQ(names->isValid(), c.valid);
+        EXPECT_EQ(choose->isEnabled(), c.valid);
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.preview))
+                        .match(names->previewText())
+                        .hasMatch())
+            << names->previewText().toStdString();
+    }
+    names->patternEdit()->setText(QStringLiteral("{titel}"));
+    controller_.settingsDialog()->reject();
+    EXPECT_FALSE(controller_.exportToFolder(outFolder()));
+    EXPECT_EQ(document_.starts, 0);
+    names->patternEdit()->clear();
+}
+
 // The render needs somewhere to go: never the current folder.
 TEST_F(AudioExportControllerTest, WithoutAWorkspaceNothingStarts) {
     controller_.setWorkspace(QString());
@@ -284,8 +327,11 @@ TEST_F(AudioExportControllerTest, SettingsOfferTheEditorFormatsWithTheirDefaults
     EXPECT_EQ(settings->exportFormatNum(), 8);
     EXPECT_EQ(view->bitRatePopButton()->count(), 0);
     EXPECT_FALSE(view->bitRatePopButton()->isEnabled()) << "off, not an empty choice";
-    for (QLabel* label : view->findChildren<QLabel*>())
-        if (label->buddy() == view->bitRatePopButton()) EXPECT_FALSE(label->isEnabled());
+    for (QLabel* label : view->findChildren<QLabel*>()) {
+        if (label->buddy() == view->bitRatePopButton()) {
+            EXPECT_FALSE(label->isEnabled());
+        }
+    }
     EXPECT_EQ(settings->movieFormat().audio_bitrate, 0);
     format->setCurrentIndex(0);
     EXPECT_TRUE(view->bitRatePopButton()->isEnabled());
