@@ -260,7 +260,7 @@ TEST(TessaroCommandLine, AFolderIsConvertedWithItsTreeKept) {
     EXPECT_EQ(lines(run.out), expected);
     for (const std::string& path : expected)
         EXPECT_TRUE(fs::is_regular_file(path)) << path;
-    EXPECT_EQ(run.err, "tessaro: lib: added 4 files; 1 without audio were left out\n");
+    EXPECT_EQ(run.err, "tessaro: lib: added 4 files; 1 without audio was left out\n");
 
     // Without the option the names meet at the top and take "_1", "_2".
     const fs::path flat = dir.path() / "flat";

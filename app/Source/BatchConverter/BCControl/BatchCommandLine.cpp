@@ -227,12 +227,8 @@ bool addFolder(const QString& folder, std::vector<BatchConvertOperation::Source>
         return false;
     }
     if (!quiet)
-        print(err, leftOut == 0 ? QStringLiteral("tessaro: %1: added %2 files\n").arg(folder).arg(added)
-                                : QStringLiteral("tessaro: %1: added %2 files; %3 without audio "
-                                                 "were left out\n")
-                                      .arg(folder)
-                                      .arg(added)
-                                      .arg(leftOut));
+        print(err, QStringLiteral("tessaro: %1: %2\n")
+                       .arg(folder, MediaFolderScan::summary(added, leftOut)));
     return true;
 }
 

@@ -53,6 +53,14 @@ QString MediaFolderScan::File::relativeFolder() const {
     return relative == QLatin1String(".") ? QString() : relative;
 }
 
+QString MediaFolderScan::summary(int added, int leftOut) {
+    QString text = added == 1 ? QStringLiteral("added 1 file")
+                              : QStringLiteral("added %1 files").arg(added);
+    if (leftOut == 1) text += QStringLiteral("; 1 without audio was left out");
+    if (leftOut > 1) text += QStringLiteral("; %1 without audio were left out").arg(leftOut);
+    return text;
+}
+
 bool MediaFolderScan::isFolder(const QString& path) {
     return QFileInfo(path).isDir();
 }

@@ -31,6 +31,9 @@ public:
 
     // `paths` in order, each folder replaced by what it holds. `stop` ends the walk early.
     static Result expand(const QStringList& paths, const std::atomic<bool>* stop = nullptr);
+    // "added 212 files; 14 without audio were left out", or without the second part when none
+    // was left out.
+    static QString summary(int added, int leftOut);
     // True when `path` names a folder (links followed).
     static bool isFolder(const QString& path);
 };

@@ -251,12 +251,11 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
                                           .arg(QFileInfo(QDir::cleanPath(paths[i])).fileName());
             if (!refusals[size_t(i)].isEmpty()) refused << refusals[size_t(i)];
         }
-        const QString summary =
-            fromFolders == 0 ? QString()
-            : leftOut == 0   ? QStringLiteral("Added %1 files").arg(fromFolders)
-                             : QStringLiteral("Added %1 files; %2 without audio were left out")
-                                 .arg(fromFolders)
-                                 .arg(leftOut);
+        QString summary;
+        if (fromFolders > 0) {
+            summary = MediaFolderScan::summary(fromFolders, leftOut);
+            summary[0] = summary[0].toUpper();
+        }
         QMetaObject::invokeMethod(
             this,
             [this, refused, summary] {

@@ -63,3 +63,9 @@ TEST(MediaFolderScan, AStopEndsTheWalk) {
     const std::atomic<bool> stop{true};
     EXPECT_TRUE(MediaFolderScan::expand({q(dir.path())}, &stop).files.empty());
 }
+
+TEST(MediaFolderScan, SummaryCountsInWords) {
+    EXPECT_EQ(MediaFolderScan::summary(212, 14), "added 212 files; 14 without audio were left out");
+    EXPECT_EQ(MediaFolderScan::summary(1, 1), "added 1 file; 1 without audio was left out");
+    EXPECT_EQ(MediaFolderScan::summary(3, 0), "added 3 files");
+}

@@ -40,7 +40,7 @@ TEST_F(BCConvertNamingTest, ThePreviewIsWhereTheFirstFileGoes) {
     import({QString::fromStdString(dir_.file("lib"))});
     ASSERT_EQ(records().size(), 1u);
     EXPECT_EQ(window_->resultLine()->text(),
-              QStringLiteral("Added 1 files; 1 without audio were left out"));
+              QStringLiteral("Added 1 file; 1 without audio was left out"));
 
     convert().keepFoldersCheckbox()->setChecked(true);
     const struct {
