@@ -39,30 +39,27 @@ double SpectrogramScale::frequencyOfPosition(double position) const {
     return 0.0;
 }
 
-std::vector<double> SpectrogramScale::tickFrequencies(double minSpacing) const {
-    std::vector<double> candidates;
-    for (double decade = 10; decade <= 10000; decade *= 10)
-        for (double m : {1.0, 2.0, 5.0})
-            candidates.push_back(m * decade);
-    candidates.push_back(20000);
+std::vector<std::vector<double>> SpectrogramScale::tickSets() const {
+    std::vector<std::vector<double>> sets;
     if (kind_ == Kind::Linear) {
-        candidates.clear();
         for (double step : {1000.0, 2000.0, 5000.0, 10000.0}) {
-            if (step / kNyquist < minSpacing) continue;
+            sets.emplace_back();
             for (double f = step; f < kNyquist; f += step)
-                candidates.push_back(f);
-            break;
+                sets.back().push_back(f);
         }
+        return sets;
     }
-    std::vector<double> ticks;
-    double last = -1;
-    for (double f : candidates) {
-        const double p = positionOfFrequency(f);
-        if (p < 0 || p > 1 || (last >= 0 && p - last < minSpacing)) continue;
-        ticks.push_back(f);
-        last = p;
+    // 50, 100, 200, 500, 1k, ... then 100, 500, 1k, 5k, ... then the decades.
+    for (const std::vector<double>& steps :
+         {std::vector<double>{1, 2, 5}, std::vector<double>{1, 5}, std::vector<double>{1}}) {
+        sets.emplace_back();
+        for (double decade = 10; decade <= 10000; decade *= 10)
+            for (double m : steps) {
+                const double f = m * decade;
+                if (f >= 50 && f < kNyquist) sets.back().push_back(f);
+            }
     }
-    return ticks;
+    return sets;
 }
 
 QString SpectrogramScale::labelOfFrequency(double hz) {

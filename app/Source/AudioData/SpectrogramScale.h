@@ -19,9 +19,9 @@ public:
     double positionOfFrequency(double hz) const;
     double frequencyOfPosition(double position) const;
 
-    // Frequencies worth a label, bottom to top, so that neighbours lie at least `minSpacing`
-    // apart in position.
-    std::vector<double> tickFrequencies(double minSpacing) const;
+    // Sets of frequencies worth a label, each bottom to top, the finest set first: a ruler
+    // takes the finest one whose labels do not crowd.
+    std::vector<std::vector<double>> tickSets() const;
     // "500", "1k", "2.5k".
     static QString labelOfFrequency(double hz);
 

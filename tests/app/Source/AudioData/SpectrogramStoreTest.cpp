@@ -96,11 +96,16 @@ TEST(SpectrogramScaleTest, PositionsAndFrequenciesMeetAtBothEndsAndInBetween) {
         EXPECT_NEAR(scale.frequencyOfPosition(0.5), c.middleHz, 0.5);
         for (double hz : {25.0, 440.0, 1000.0, 8000.0, 21000.0})
             EXPECT_NEAR(scale.frequencyOfPosition(scale.positionOfFrequency(hz)), hz, 1e-6 * hz);
-        const auto ticks = scale.tickFrequencies(0.08);
-        ASSERT_GE(ticks.size(), 3u);
-        for (size_t i = 1; i < ticks.size(); ++i)
-            EXPECT_GE(scale.positionOfFrequency(ticks[i]) - scale.positionOfFrequency(ticks[i - 1]),
-                      0.08);
+        // Each set of labels is coarser than the one before and lies inside the scale.
+        size_t previous = SIZE_MAX;
+        for (const auto& ticks : scale.tickSets()) {
+            ASSERT_FALSE(ticks.empty());
+            EXPECT_LT(ticks.size(), previous);
+            previous = ticks.size();
+            EXPECT_TRUE(std::is_sorted(ticks.begin(), ticks.end()));
+            EXPECT_GT(scale.positionOfFrequency(ticks.front()), 0);
+            EXPECT_LT(scale.positionOfFrequency(ticks.back()), 1);
+        }
         bool known = false;
         EXPECT_EQ(SpectrogramScale::kindOfName(SpectrogramScale::nameOfKind(c.kind), &known),
                   c.kind);
