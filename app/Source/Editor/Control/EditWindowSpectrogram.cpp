@@ -176,6 +176,8 @@ void EditWindowSpectrogram::makeSettingsDialog() {
     settingsDialog_ = new QDialog(window_);
     settingsDialog_->setObjectName(QStringLiteral("spectrogramSettings"));
     settingsDialog_->setWindowTitle(QStringLiteral("Spectrogram Settings"));
+    // Wide enough for its title.
+    settingsDialog_->setMinimumWidth(360);
     auto* view = new SpectrogramSettingsView(settingsDialog_);
     QStringList sizes;
     for (int size : SpectrogramSettings::kWindowSizes)

@@ -3,8 +3,10 @@
 #include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/SpectrogramScale.h"
+#include "AudioData/SpectrogramSettings.h"
 #include "AudioData/SpectrogramStore.h"
 #include "AudioData/SpectrumTransform.h"
+#include "Control/UserDefaultControl.h"
 
 #include "Fixtures.h"
 
@@ -221,4 +223,47 @@ TEST_F(SpectrogramStoreTest, PrecomputesInTheBackgroundWhileColumnsAreRead) {
         ASSERT_FALSE(far.pending);
         EXPECT_NEAR(loudestBin(far) * far.binHz, 500 + 500.0 * k, far.binHz / 2);
     }
+}
+
+// What the user defaults hold may be anything; it is read back within range.
+TEST(SpectrogramSettingsTest, StoredValuesAreReadBackWithinRange) {
+    testsupport::TempDir dir;
+    UserDefaultControl::setStoreFile(QString::fromStdString(dir.file("settings.ini")));
+    EXPECT_EQ(SpectrogramSettings::fromUserDefaults(), SpectrogramSettings());
+    const struct {
+        QVariant window, scale, floor, gain, map;
+        int windowSize;
+        SpectrogramScale::Kind kind;
+        double floorDb, gainDb;
+        SpectrogramColorMap::Kind colorMap;
+    } cases[] = {
+        {1024, "log", -80.0, 6.0, "magma", 1024, SpectrogramScale::Kind::Logarithmic, -80, 6,
+         SpectrogramColorMap::Kind::Magma},
+        {3000, "bark", -500.0, 99.0, "rainbow", 2048, SpectrogramScale::Kind::Mel, -120, 40,
+         SpectrogramColorMap::Kind::Viridis},
+        {"many", "LINEAR", "nan", -99.0, "Grey", 2048, SpectrogramScale::Kind::Linear, -100, -40,
+         SpectrogramColorMap::Kind::Grey},
+        {4096, "mel", 0.0, 0.0, "viridis", 4096, SpectrogramScale::Kind::Mel, -20, 0,
+         SpectrogramColorMap::Kind::Viridis},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window.toString().toStdString());
+        UserDefaultControl::setPreferenceValueForKey(c.window,
+                                                     UserDefaultControl::kSpectrogramWindowSizeKey);
+        UserDefaultControl::setPreferenceValueForKey(c.scale, UserDefaultControl::kSpectrogramScaleKey);
+        UserDefaultControl::setPreferenceValueForKey(c.floor, UserDefaultControl::kSpectrogramFloorKey);
+        UserDefaultControl::setPreferenceValueForKey(c.gain, UserDefaultControl::kSpectrogramGainKey);
+        UserDefaultControl::setPreferenceValueForKey(c.map,
+                                                     UserDefaultControl::kSpectrogramColorMapKey);
+        const SpectrogramSettings read = SpectrogramSettings::fromUserDefaults();
+        EXPECT_EQ(read.windowSize, c.windowSize);
+        EXPECT_EQ(read.scale, c.kind);
+        EXPECT_EQ(read.floorDb, c.floorDb);
+        EXPECT_EQ(read.gainDb, c.gainDb);
+        EXPECT_EQ(read.colorMap, c.colorMap);
+        // What is saved reads back the same.
+        read.saveToUserDefaults();
+        EXPECT_EQ(SpectrogramSettings::fromUserDefaults(), read);
+    }
+    UserDefaultControl::setStoreFile(QString());
 }
