@@ -204,7 +204,9 @@ TEST_F(SpectrogramStoreTest, PrecomputesInTheBackgroundWhileColumnsAreRead) {
     spectrograms.waitForPrecompute();
     for (const auto& item : items)
         spectrograms.precompute(item);
-    for (double t = 0; t < 20.0; t += 0.25) {
+    // Away from the item's ends, where a window is half silence.
+    for (double t = 0.5; t < 19.5; t += 0.25) {
+        SCOPED_TRACE(t);
         const auto column = spectrograms.columnAt(items[1], 0, t, 0.01, 1024);
         ASSERT_NE(column.codes, nullptr);
         EXPECT_NEAR(loudestBin(column) * column.binHz, 1000, column.binHz / 2);
