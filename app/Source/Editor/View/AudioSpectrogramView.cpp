@@ -10,7 +10,7 @@
 #include <cmath>
 
 AudioSpectrogramView::AudioSpectrogramView(QWidget* parent)
-    : QWidget(parent), pendingColor_(0xff262626u), backgroundColor_(0xff262626u) {
+    : QWidget(parent), pendingColor_(0xff34343cu), backgroundColor_(0xff262626u) {
     for (int code = 0; code < 256; ++code)
         levelColors_[size_t(code)] = 0xff000000u | uint32_t(code) * 0x010101u;
     // Every paint covers the whole visible part.

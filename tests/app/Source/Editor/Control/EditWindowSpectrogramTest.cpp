@@ -170,6 +170,20 @@ TEST_F(EditWindowSpectrogramTest, ACutBeforeTheToneMovesItWithTheAudio) {
     EXPECT_EQ(store_.spectrograms().cacheBytes(), cached);
 }
 
+// While recording, the recording's span is quiet and the audio after it moves right, as in the
+// waveform.
+TEST_F(EditWindowSpectrogramTest, ARunningRecordingPushesLaterAudioRight) {
+    show(Kind::Mel, 100);
+    pane_.updateRecordStart(1.0);
+    pane_.updateRecordLength(1.5);
+    pane_.correctBackgroundViewSize();
+    QCoreApplication::processEvents();
+    const QImage shown = image(pane_.leftSpectrogramView());
+    EXPECT_NEAR(firstLitColumn(shown), 350, 1);
+    EXPECT_TRUE(lit(shown, 500));
+    EXPECT_FALSE(lit(shown, 580));
+}
+
 TEST_F(EditWindowSpectrogramTest, TheReadoutNamesTheToneUnderThePointer) {
     QSignalSpy readout(&pane_, &AudioEditViewController::spectrogramReadoutChanged);
     const auto pointAt = [&](const QPointF& overlayPoint) {
