@@ -163,6 +163,7 @@ AudioSpectrogramView::readoutAtPoint(const QPointF& point) {
     const double length = dataSource_ ? dataSource_->lengthOfDataSource() + recordLength_ : 0.0;
     SpectrogramViewColumn column;
     if (time >= length || !columnAtTime(time, column)) return std::nullopt;
+    // The image's rows, and so the row tables, run from the top.
     const int row = std::clamp(int((height() - point.y()) * dpr), 0, rows - 1);
     const auto [first, last] = rowBins(column.binHz, column.bins)[size_t(row)];
     const int bin = int(std::max_element(column.levels + first, column.levels + last) - column.levels);
