@@ -5,6 +5,7 @@
 #include "Control/FileManagerReveal.h"
 #include "Control/Workspace.h"
 #include "Editor/Control/EditWindowSession.h"
+#include "Editor/Control/EditWindowSpectrogram.h"
 #include "Window/ToolControlWindow.h"
 #include "WndController/ClosingQuestions.h"
 #include "WndController/PromptHook.h"
@@ -252,6 +253,7 @@ void AppDelegate::makeNewEditWindowController() {
     controller->setDelegate(this);
     controller->setWindowDelegate(this);
     installMainMenu(controller->mainWindow(), true);
+    controller->spectrogram()->installViewMenu();
     connect(controller.get(), &FunctionWndController::menuValidationChanged, this,
             &AppDelegate::validateMenuItems);
     mtAryAudioEditWindowControllers_.push_back(std::move(controller));

@@ -4,6 +4,7 @@
 // user's would be, with a pane 1200 points wide. Times are seconds; CH is 0 (left), 1 (right), 2
 // (both).
 //   zoom PPS           the pane's points per second, clamped as the pane clamps them
+//   view spectrogram|both|waveform   what the channels show, as chosen in the View menu
 //   open PATH          as if chosen in the Open dialog; waits for the import ("refused PATH")
 //   drop PATH T        as if dropped at time T
 //   select A B CH      what a drag from A to B over channel choice CH leaves (no mark chosen)
@@ -41,16 +42,21 @@
 
 #include "AppDelegate.h"
 #include "AudioData/AudioDataManager.h"
+#include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditWindowController.h"
+#include "Editor/Control/EditWindowSpectrogram.h"
+#include "Editor/Control/EditorViewMode.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/View/AudioEditView.h"
 #include "WndController/PromptHook.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -181,6 +187,7 @@ private:
             return true;
         }
         if (command == QLatin1String("zoom")) return prepareZoom(action);
+        if (command == QLatin1String("view")) return prepareView(action);
         if (command == QLatin1String("open")) return prepareOpen(action);
         if (command == QLatin1String("drop")) return prepareDrop(action);
         if (command == QLatin1String("select")) return prepareSelect(action);
@@ -217,6 +224,20 @@ private:
             pane()->updateResizeRatio(1000.0 / pps);
             pane()->updatePreivewFrame();
             window_.updateResizeRatio();
+        };
+        return true;
+    }
+
+    // The choice is a user default: kept in the run's workspace, not the user's.
+    bool prepareView(std::function<void()>* action) {
+        EditorViewMode mode = EditorViewMode::Waveform;
+        if (words_.size() != 2 || !editorViewModeOfName(words_[1], mode))
+            return fail(QStringLiteral("usage: view spectrogram|both|waveform"));
+        *action = [this, mode] {
+            UserDefaultControl::setStoreFile(QDir(window_.audioDataManager()->workspacePath())
+                                                 .filePath(QStringLiteral("bench.ini")));
+            window_.spectrogram()->viewModeAction(mode)->trigger();
+            UserDefaultControl::setStoreFile(QString());
         };
         return true;
     }

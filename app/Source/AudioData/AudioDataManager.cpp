@@ -1,6 +1,7 @@
 #include "AudioData/AudioDataManager.h"
 
 #include "AudioData/AudioDataItem.h"
+#include "AudioData/SpectrogramStore.h"
 
 std::unique_ptr<AudioDataManager> g_audioDataManage;
 
@@ -18,7 +19,8 @@ int channelOfIDString(const QString& idString) {
 } // namespace
 
 AudioDataManager::AudioDataManager(QString workspacePath)
-    : workspacePath_(std::move(workspacePath)) {}
+    : workspacePath_(std::move(workspacePath)),
+      spectrograms_(std::make_unique<SpectrogramStore>()) {}
 
 AudioDataManager::~AudioDataManager() = default;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class AudioDataItem;
+class SpectrogramStore;
 
 // The one store of loaded audio shared by every editor window. Items are only added, never
 // removed or changed once loaded, so a found item can be kept and read on any thread.
@@ -42,12 +43,16 @@ public:
     // The items in load order, as of now.
     std::vector<std::shared_ptr<const AudioDataItem>> aryAudioDatas() const;
     const QString& workspacePath() const { return workspacePath_; }
+    // The spectrograms of the items, shared by every window as the items are.
+    SpectrogramStore& spectrograms() const { return *spectrograms_; }
 
 private:
     QString workspacePath_;
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<const AudioDataItem>> aryAudioDatas_;
     mutable std::shared_ptr<const AudioDataItem> lastFoundItem_;
+    // Goes first: its background thread reads the items.
+    std::unique_ptr<SpectrogramStore> spectrograms_;
 };
 
 extern std::unique_ptr<AudioDataManager> g_audioDataManage;

@@ -15,6 +15,17 @@ public:
     // The loudness the editor's export normalises each segment to, in LUFS; 0 for off.
     static inline const QString kNormaliseLoudnessKey = QStringLiteral("ExportNormaliseLoudnessTo");
 
+    // The editor's view of the channels ("waveform", "spectrogram", "both"), as last chosen.
+    static inline const QString kEditorViewModeKey = QStringLiteral("EditorViewMode");
+    // The spectrogram's settings: window size in frames, frequency scale ("linear", "log",
+    // "mel"), the range's floor and the gain in dB, and the colour map ("viridis", "magma",
+    // "grey").
+    static inline const QString kSpectrogramWindowSizeKey = QStringLiteral("SpectrogramWindowSize");
+    static inline const QString kSpectrogramScaleKey = QStringLiteral("SpectrogramScale");
+    static inline const QString kSpectrogramFloorKey = QStringLiteral("SpectrogramFloorDb");
+    static inline const QString kSpectrogramGainKey = QStringLiteral("SpectrogramGainDb");
+    static inline const QString kSpectrogramColorMapKey = QStringLiteral("SpectrogramColorMap");
+
     // The stored value, or defaultValue itself when nothing is stored under the key.
     static QVariant preferenceValueForKeyDefault(const QString& key, const QVariant& defaultValue);
     // An invalid value removes the key; an empty key is ignored.

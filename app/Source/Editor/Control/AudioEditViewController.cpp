@@ -11,9 +11,14 @@
 #include "Editor/View/AudioEditView.h"
 #include "Editor/View/AudioPreviewView.h"
 #include "Editor/View/AudioRulerView.h"
+#include "Editor/View/AudioSpectrogramView.h"
 #include "Editor/View/AudioWaveformView.h"
+#include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/FrequencyRulerView.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -64,12 +69,21 @@ void AudioEditViewController::buildViews() {
     audioRulerView_ = new AudioRulerView(audioBackgroundView_);
     leftAudioWaveformView_ = new AudioWaveformView(audioBackgroundView_);
     rightAudioWaveformView_ = new AudioWaveformView(audioBackgroundView_);
+    // Made before the overlay, which stays on top of them.
+    leftSpectrogramView_ = new AudioSpectrogramView(audioBackgroundView_);
+    rightSpectrogramView_ = new AudioSpectrogramView(audioBackgroundView_);
+    leftSpectrogramView_->hide();
+    rightSpectrogramView_->hide();
     audioEditView_ = new AudioEditView(audioBackgroundView_);
     backgroundScrollView_->setWidget(audioBackgroundView_);
     fillWith(backgroundScrollView_->viewport(), kPaneColor);
-    auto* layout = new QVBoxLayout(view_);
+    frequencyRulerView_ = new FrequencyRulerView(view_);
+    frequencyRulerView_->hide();
+    auto* layout = new QHBoxLayout(view_);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(backgroundScrollView_);
+    layout->setSpacing(0);
+    layout->addWidget(frequencyRulerView_);
+    layout->addWidget(backgroundScrollView_, 1);
     splitAndID3ViewController_ = std::make_unique<SplitAndID3ViewController>(view_);
     splitAndID3ViewController_->setTableDataSource(splitMarkInforManager_.get());
     splitMarkInforManager_->addObserverForObject(splitAndID3ViewController_.get());
@@ -82,6 +96,9 @@ void AudioEditViewController::buildViews() {
     audioEditView_->setDataSource(this);
     audioEditView_->setDelegate(this);
     audioEditView_->setSplitMarkDataSource(splitMarkInforManager_.get());
+    // The pointer readout over the spectrograms; the overlay takes the mouse above them.
+    audioEditView_->setMouseTracking(true);
+    audioEditView_->installEventFilter(this);
 
     // The content follows its frame (width from the zoom, height from the visible area), and
     // the panel stays beyond the pane's right edge.
@@ -122,12 +139,20 @@ void AudioEditViewController::setUndoManager(UndoManager* undoManager) {
 }
 
 bool AudioEditViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == audioEditView_) {
+        if (event->type() == QEvent::MouseMove)
+            pointerMovedOverChannels(static_cast<QMouseEvent*>(event)->position());
+        else if (event->type() == QEvent::Leave)
+            emit spectrogramReadoutChanged(QString());
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
     if (watched == audioBackgroundView_) {
         layoutBackgroundSubviews();
         if (!correctingSize_) correctBackgroundViewSize();
     } else if (watched == backgroundScrollView_->viewport()) {
         fitBackgroundToViewport();
+        updateFrequencyRulerAreas();
     } else if (watched == view_) {
         placePanelHost();
     } else if (watched == previewEditView_) {
@@ -140,9 +165,57 @@ void AudioEditViewController::layoutBackgroundSubviews() {
     const int width = audioBackgroundView_->width();
     const int half = std::max(0, audioBackgroundView_->height() - kRulerHeight) / 2;
     audioRulerView_->setGeometry(0, 0, width, kRulerHeight);
-    leftAudioWaveformView_->setGeometry(0, kRulerHeight, width, half);
-    rightAudioWaveformView_->setGeometry(0, kRulerHeight + half, width, half);
+    // In Both, each channel's waveform takes the upper part of its half.
+    const int waveform = viewMode_ == EditorViewMode::Waveform      ? half
+                         : viewMode_ == EditorViewMode::Spectrogram ? 0
+                                                                    : half * 2 / 5;
+    const int top[] = {kRulerHeight, kRulerHeight + half};
+    AudioWaveformView* waveforms[] = {leftAudioWaveformView_, rightAudioWaveformView_};
+    AudioSpectrogramView* spectrograms[] = {leftSpectrogramView_, rightSpectrogramView_};
+    for (int c = 0; c < 2; ++c) {
+        waveforms[c]->setGeometry(0, top[c], width, waveform);
+        waveforms[c]->setVisible(waveform > 0);
+        spectrograms[c]->setGeometry(0, top[c] + waveform, width, half - waveform);
+        spectrograms[c]->setVisible(viewMode_ != EditorViewMode::Waveform);
+    }
     audioEditView_->setGeometry(0, kRulerHeight, width, 2 * half);
+    updateFrequencyRulerAreas();
+}
+
+void AudioEditViewController::setViewMode(EditorViewMode mode) {
+    viewMode_ = mode;
+    frequencyRulerView_->setVisible(mode != EditorViewMode::Waveform);
+    layoutBackgroundSubviews();
+    redraw();
+}
+
+void AudioEditViewController::updateFrequencyRulerAreas() {
+    std::vector<QRectF> areas;
+    if (viewMode_ != EditorViewMode::Waveform)
+        for (AudioSpectrogramView* view : {leftSpectrogramView_, rightSpectrogramView_}) {
+            const QPoint origin = view->mapTo(view_, QPoint(0, 0)) - frequencyRulerView_->pos();
+            const QRectF area(0, origin.y(), FrequencyRulerView::kWidth, view->height());
+            areas.push_back(BottomLeftPainter::rectFromWidget(area, frequencyRulerView_->height()));
+        }
+    frequencyRulerView_->setAreas(std::move(areas));
+}
+
+void AudioEditViewController::pointerMovedOverChannels(const QPointF& widgetPoint) {
+    if (viewMode_ == EditorViewMode::Waveform) return;
+    for (AudioSpectrogramView* view : {leftSpectrogramView_, rightSpectrogramView_}) {
+        const QPointF local = widgetPoint + QPointF(audioEditView_->pos() - view->pos());
+        if (!QRectF(QPointF(0, 0), QSizeF(view->size())).contains(local)) continue;
+        const auto readout =
+            view->readoutAtPoint(BottomLeftPainter::pointFromWidget(local, view->height()));
+        if (!readout) break;
+        emit spectrogramReadoutChanged(
+            QStringLiteral("%1  %2 Hz  %3 dB")
+                .arg(SplitMarkInformation::stringOfTime(readout->time))
+                .arg(std::lround(readout->frequency))
+                .arg(readout->level, 0, 'f', 1));
+        return;
+    }
+    emit spectrogramReadoutChanged(QString());
 }
 
 // An open panel stays open at the new right edge; a slide under way is left to end.
@@ -183,6 +256,8 @@ void AudioEditViewController::updateResizeRatio(double ratio) {
     pixelsCountPerSecond_ = 1000.0 / resizeRatio_;
     leftAudioWaveformView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
     rightAudioWaveformView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
+    leftSpectrogramView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
+    rightSpectrogramView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
     audioEditView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
     audioRulerView_->setPixelsCountPerSecond(pixelsCountPerSecond_);
     correctBackgroundViewSize();
@@ -201,12 +276,16 @@ double AudioEditViewController::sliderRatioToResizeRatio(double sliderRatio) con
 void AudioEditViewController::updateRecordStart(double recordStart) {
     leftAudioWaveformView_->setRecordStart(recordStart);
     rightAudioWaveformView_->setRecordStart(recordStart);
+    leftSpectrogramView_->setRecordStart(recordStart);
+    rightSpectrogramView_->setRecordStart(recordStart);
 }
 
 void AudioEditViewController::updateRecordLength(double recordLength) {
     recordLength_ = recordLength;
     leftAudioWaveformView_->setRecordLength(recordLength);
     rightAudioWaveformView_->setRecordLength(recordLength);
+    leftSpectrogramView_->setRecordLength(recordLength);
+    rightSpectrogramView_->setRecordLength(recordLength);
 }
 
 double AudioEditViewController::lengthOfDataSource() const {

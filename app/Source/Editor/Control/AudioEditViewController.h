@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Editor/Control/EditDocumentHost.h"
+#include "Editor/Control/EditorViewMode.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
 #include "Editor/View/AudioEditScrollViewDelegate.h"
 #include "Editor/View/AudioEditViewDataSource.h"
@@ -21,6 +22,8 @@ class AudioEditView;
 class AudioEditViewControllerDelegate;
 class AudioPreviewView;
 class AudioRulerView;
+class AudioSpectrogramView;
+class FrequencyRulerView;
 class AudioWaveformView;
 class SplitAndID3ViewController;
 class SplitMarkInforManager;
@@ -63,6 +66,10 @@ public:
     QWidget* audioBackgroundView() const { return audioBackgroundView_; }
     AudioWaveformView* leftAudioWaveformView() const { return leftAudioWaveformView_; }
     AudioWaveformView* rightAudioWaveformView() const { return rightAudioWaveformView_; }
+    AudioSpectrogramView* leftSpectrogramView() const { return leftSpectrogramView_; }
+    AudioSpectrogramView* rightSpectrogramView() const { return rightSpectrogramView_; }
+    // At the pane's left edge, beside the scrolling area; shown with the spectrograms.
+    FrequencyRulerView* frequencyRulerView() const { return frequencyRulerView_; }
     AudioEditView* audioEditView() const { return audioEditView_; }
     AudioRulerView* audioRulerView() const { return audioRulerView_; }
     AudioPreviewView* previewEditView() const { return previewEditView_; }
@@ -80,6 +87,11 @@ public:
     // The window's undo stack, on which the refresh twins register. Non-owning.
     UndoManager* undoManager() const;
     void setUndoManager(UndoManager* undoManager);
+
+    // --- what each channel shows: its waveform, its spectrogram, or the waveform over the
+    // spectrogram ---
+    EditorViewMode viewMode() const { return viewMode_; }
+    void setViewMode(EditorViewMode mode);
 
     // --- state ---
     DocumentStatus operationStatus() const { return operationStatus_; }
@@ -181,6 +193,9 @@ signals:
     // The pane changed its zoom by itself (a vertical scroll); the window holding it moves its
     // zoom slider to match. Not emitted for updateResizeRatio(), whose caller knows already.
     void resizeRatioChanged();
+    // What the pointer is over in a spectrogram ("0:00:03.25  1000 Hz  -6.0 dB"); empty when it
+    // leaves the spectrograms.
+    void spectrogramReadoutChanged(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -189,6 +204,8 @@ private:
     void buildViews();
     void buildPreviewViews();
     void layoutBackgroundSubviews();
+    void updateFrequencyRulerAreas();
+    void pointerMovedOverChannels(const QPointF& widgetPoint);
     void placePanelHost();
     void fitBackgroundToViewport();
     void seekToSplitValue(double time);
@@ -210,6 +227,10 @@ private:
     QWidget* audioBackgroundView_ = nullptr;
     AudioWaveformView* leftAudioWaveformView_ = nullptr;
     AudioWaveformView* rightAudioWaveformView_ = nullptr;
+    AudioSpectrogramView* leftSpectrogramView_ = nullptr;
+    AudioSpectrogramView* rightSpectrogramView_ = nullptr;
+    FrequencyRulerView* frequencyRulerView_ = nullptr;
+    EditorViewMode viewMode_ = EditorViewMode::Waveform;
     AudioEditView* audioEditView_ = nullptr;
     AudioRulerView* audioRulerView_ = nullptr;
     AudioPreviewView* previewEditView_ = nullptr;

@@ -8,6 +8,7 @@
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditWindowSession.h"
+#include "Editor/Control/EditWindowSpectrogram.h"
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
 #include "Editor/Control/SplitMarkInforManager.h"
@@ -99,6 +100,9 @@ EditWindowController::EditWindowController(const QString& windowNibName,
             &EditWindowController::updateControlAvailability);
 
     windowDidLoad();
+    spectrogram_ = std::make_unique<EditWindowSpectrogram>(
+        *audioEditViewController_, *leftAudioEditController_, *rightAudioEditController_,
+        audioDataManager_, mainWindow());
 }
 
 EditWindowController::~EditWindowController() {
@@ -118,6 +122,7 @@ EditWindowController::~EditWindowController() {
     for (AudioEditController* channel :
          {leftAudioEditController_.get(), rightAudioEditController_.get()})
         channel->setUndoManager(nullptr);
+    spectrogram_.reset();
     // The views point at the pane and the channels: they go first, with the window's content.
     audioEditViewController_->setDelegate(nullptr);
     audioEditViewController_.reset();

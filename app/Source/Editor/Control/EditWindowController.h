@@ -24,6 +24,7 @@ class AudioEditViewController;
 class AudioPlayManager;
 class AudioRecordControl;
 class EditWindowSession;
+class EditWindowSpectrogram;
 class IndicatorView;
 class InsertMuteWindowController;
 class QComboBox;
@@ -64,6 +65,7 @@ public:
 //   export                                    AudioExportController (EditWindowControllerExport.cpp
 //                                             holds the window's answers to it)
 //   save, open and recover sessions           EditWindowSession
+//   the View menu and the spectrograms        EditWindowSpectrogram
 // Each part the window owns reaches it only through EditDocumentHost or a delegate.
 class EditWindowController : public FunctionWndController,
                              public EditDocumentHost,
@@ -98,6 +100,8 @@ public:
     EditWindowPlayback* playback() const { return playback_.get(); }
     EditWindowRecording* recording() const { return recording_.get(); }
     EditWindowOpening* opening() const { return opening_.get(); }
+    // The View menu, the spectrograms and their settings.
+    EditWindowSpectrogram* spectrogram() const { return spectrogram_.get(); }
 
     // --- controls ---
     // Found by object name (QObject::findChild): "recordOrStop", "audioDevices",
@@ -304,6 +308,7 @@ private:
     std::unique_ptr<EditWindowRecording> recording_;
     std::unique_ptr<EditWindowOpening> opening_;
     std::unique_ptr<EditWindowSession> session_;
+    std::unique_ptr<EditWindowSpectrogram> spectrogram_;
     // "Audio Edit Window N".
     QString windowTitle_;
     // The export: its settings, engine and progress sheet.

@@ -2,6 +2,7 @@
 
 #include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioDataManager.h"
+#include "AudioData/SpectrogramStore.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
@@ -34,7 +35,9 @@ bool loadIntoStore(AudioDataManager* store, const QString& path,
                    const std::atomic<bool>* cancel = nullptr, QString* error = nullptr) {
     if (!store || path.isEmpty()) return false;
     if (store->findAudioDataItem(path + QStringLiteral("_0"))) return true;
-    return store->loadAudioDataFromPath(path, error, cancel);
+    if (!store->loadAudioDataFromPath(path, error, cancel)) return false;
+    store->spectrograms().precompute(store->findAudioDataItem(path + QStringLiteral("_0")));
+    return true;
 }
 
 } // namespace

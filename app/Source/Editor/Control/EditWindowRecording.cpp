@@ -1,6 +1,7 @@
 #include "Editor/Control/EditWindowRecording.h"
 
 #include "AudioData/AudioDataManager.h"
+#include "AudioData/SpectrogramStore.h"
 #include "AudioData/AudioRecordControl.h"
 #include "Control/ToolControl.h"
 #include "Editor/Control/AudioEditController.h"
@@ -145,6 +146,7 @@ void EditWindowRecording::stopRecordingAction(std::function<void()> inserted) {
         if (store->loadAudioDataFromPath(path)) {
             const double recorded = store->audioLengthForIDStringTag(path + QStringLiteral("_0"));
             if (recorded > 0) length = recorded;
+            store->spectrograms().precompute(store->findAudioDataItem(path + QStringLiteral("_0")));
         }
         QMetaObject::invokeMethod(
             this, [this, length, inserted] { insertRecording(length, inserted); },
