@@ -1,6 +1,7 @@
 // `tessaro --record` and `--list-sources` run as a script runs them: no display, a private
 // sound server, and only the exit status, the lines and the files to go by.
 #include "../piravox/RecordedWav.h"
+#include "FileSizeLimit.h"
 #include "Fixtures.h"
 #include "PrivatePulseServer.h"
 #include "Source/AudioData/DecodedAudio.h"
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -183,6 +185,33 @@ TEST(TessaroRecord, SplitEveryRollsToNamedFilesUntilTheDurationEnds) {
     const std::string log = contents((out / "Tessaro recording log.txt").string());
     EXPECT_NE(log.find("file closed after 0:01"), std::string::npos) << log;
     EXPECT_NE(log.find("stopped: 0:04 recorded"), std::string::npos) << log;
+}
+
+// The disk fills: the recording stops by itself, what it took is a whole file, and the run
+// says so and fails.
+TEST(TessaroRecord, AFullDiskStopsTheRecordingKeepsAWholeFileAndExitsOne) {
+    REQUIRE_SOUND_SERVER(server);
+    TempDir dir;
+    const fs::path out = dir.path() / "full";
+    std::optional<Tessaro> tessaro;
+    {
+        testsupport::FileSizeLimit limit(256 * 1024); // the child inherits it
+        tessaro.emplace(std::vector<std::string>{"--record", "--output", out.string(), "--source",
+                                                 "computer", "--format", "wav", "--for", "20s"},
+                        dir);
+    }
+    const pid_t player = server->spawn({"paplay", tone()});
+    EXPECT_EQ(tessaro->wait(15s), 1) << tessaro->err();
+    PrivatePulseServer::wait(player);
+    EXPECT_NE(tessaro->err().find("stopped: the recording could not be written on"),
+              std::string::npos)
+        << tessaro->err();
+    const std::vector<std::string> printed = lines(tessaro->out());
+    ASSERT_EQ(printed.size(), 1u) << tessaro->out() << tessaro->err();
+    const audiotest::DecodedAudio audio = audiotest::DecodedAudio::read(printed[0]);
+    ASSERT_TRUE(audio.valid) << printed[0];
+    // 256 KiB of float stereo at 44100 Hz, less the header.
+    EXPECT_NEAR(audio.seconds(), 256.0 * 1024 / (44100 * 8), 0.1);
 }
 
 TEST(TessaroRecord, BadArgumentsExitTwoAndARecordingThatCannotStartExitsOne) {

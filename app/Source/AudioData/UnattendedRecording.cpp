@@ -218,7 +218,8 @@ void UnattendedRecording::finishFile(bool rollOn) {
             rollOn = false;
         }
         if (!file.error.empty()) {
-            warn(QString::fromStdString(file.error));
+            // The user knows the output folder, not the hidden one the capture writes into.
+            warn(QString::fromStdString(file.error).replace(workFolder_, options_.folder));
             failed_ = true;
         }
         seconds = std::max(seconds, file.seconds);
