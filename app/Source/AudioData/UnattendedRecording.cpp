@@ -77,7 +77,9 @@ QString UnattendedRecording::sourceText() const {
     case S::Both:
         return QStringLiteral("the microphone and the computer's audio");
     case S::Application:
-        return options_.application;
+        return options_.withMicrophone
+                   ? QStringLiteral("the microphone and %1").arg(options_.application)
+                   : options_.application;
     }
     return {};
 }
@@ -114,7 +116,7 @@ void UnattendedRecording::cancel() {
     timer_->stop();
     phase_ = Phase::Finished;
     note(QStringLiteral("the timed recording was cancelled"));
-    setState(QString());
+    setState(QStringLiteral("The timed recording was cancelled"));
     emit finished(true);
 }
 
@@ -141,7 +143,8 @@ bool UnattendedRecording::begin(QString* why) {
         captures_.push_back(std::move(capture));
         return captures_.back().recorder.get();
     };
-    if (options_.source == S::Microphone || options_.source == S::Both)
+    if (options_.source == S::Microphone || options_.source == S::Both ||
+        (options_.source == S::Application && options_.withMicrophone))
         add(QStringLiteral("microphone"));
     if (options_.source == S::Computer || options_.source == S::Both)
         add(QStringLiteral("computer"))->configComputerAudioDevice();
@@ -240,11 +243,11 @@ void UnattendedRecording::convert(const QString& microphone, const QString& othe
     RecordConvertJob job;
     job.inputPath1 = microphone;
     job.inputPath2 = other;
-    job.exportPath = options_.folder + QStringLiteral("/Recording ") + stamp(started) + '.' +
+    job.exportPath = options_.folder + '/' + options_.namePrefix + ' ' + stamp(started) + '.' +
                      options_.extension;
     job.creatDate = stamp(started);
     job.bitRateTitle = options_.bitRateTitle;
-    job.sampleRateTitle = QStringLiteral("44100 Hz");
+    job.sampleRateTitle = options_.sampleRateTitle;
     job.extension = options_.extension;
     job.elapsed = float(seconds);
     logLine(QStringLiteral("file closed after %1: %2").arg(lengthText(seconds),

@@ -12,9 +12,12 @@ struct UnattendedRecordingOptions {
 
     Source source = Source::Microphone;
     QString application; // with Source::Application: its name as the sound server gives it
+    bool withMicrophone = false; // with Source::Application: mixed with the microphone
     QString folder;
+    QString namePrefix = QStringLiteral("Recording"); // "PREFIX yyyy-MM-dd HH_mm_ss.EXT"
     QString extension = QStringLiteral("mp3"); // "mp3", "m4a" or "wav"
     QString bitRateTitle = QStringLiteral("192 kbps");
+    QString sampleRateTitle = QStringLiteral("44100 Hz");
     std::optional<QTime> startAt; // today, or tomorrow once the time has passed
     double stopAfterSeconds = 0;
     double splitEverySeconds = 0;

@@ -2,9 +2,11 @@
 
 #include "WndController/AudioRecordWndController.h"
 
+#include "AudioData/UnattendedRecording.h"
 #include "AudioRecorder.h"
 #include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
+#include "View/RecordTimerOptionsView.h"
 #include "View/RecordingBackView.h"
 #include "View/ResultLineView.h"
 #include "View/ShowRecordTimerView.h"
@@ -73,10 +75,18 @@ QString AudioRecordWndController::outputPathForName(const QString& folder, const
 
 void AudioRecordWndController::startAndStopRecord() {
     showRecordTimerView_->setFocus(Qt::OtherFocusReason);
+    if (unattended_) {
+        unattended_->stop(QStringLiteral("stopped with the record button"));
+        return;
+    }
     if (!recordButtonStops_) {
         if (const QString problem = fileNameProblem(lblName_->text()); !problem.isEmpty()) {
             PromptHook::ask(window(),
                             PromptHook::alert(QStringLiteral("Invalid file name"), problem));
+            return;
+        }
+        if (timerOptions_->anyOn()) {
+            startUnattended();
             return;
         }
         showCover(true);
@@ -204,6 +214,16 @@ void AudioRecordWndController::startRecord() {
 
 void AudioRecordWndController::recordingTimer() {
     showRecordTime(float(double(nowNanoseconds() - startTime_) / 1e9));
+    if (!strComputerRecordPath_.isEmpty() && stateType_ == kRecording) {
+        // An application that stopped playing: the file waits for it, holding nothing meanwhile.
+        const bool waiting =
+            audioComputerRecorder_->link() == AudioRecorder::Link::WaitingForApplication;
+        const QString waitingText = QStringLiteral("Waiting for %1…").arg(chosenApplication());
+        if (waiting && lblRecordState_->text() != waitingText)
+            showStateMessage(waitingText, false);
+        else if (!waiting && lblRecordState_->text() == waitingText)
+            setStateType_(kRecording);
+    }
     const bool builtInFailed =
         !strBuiltInRecordPath_.isEmpty() && audioBuiltInRecorder_->hasWriteError();
     const bool computerFailed =
