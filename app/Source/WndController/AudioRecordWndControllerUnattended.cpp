@@ -90,7 +90,10 @@ void AudioRecordWndController::startUnattended() {
     if (btnChooseAutoSplit_->isChecked() && computer && !microphone)
         o.splitAtSilenceSeconds = popSplitTimeMS_->currentText().toDouble() / 1000.0;
     const RecordTimerOptionsView* t = timerOptions_;
-    if (t->startAt()->isChecked()) o.startAt = t->startAtTime()->time();
+    if (t->startAt()->isChecked()) {
+        const QTime shown = t->startAtTime()->time(); // to the minute, as it reads
+        o.startAt = QTime(shown.hour(), shown.minute());
+    }
     if (t->stopAfter()->isChecked()) o.stopAfterSeconds = t->stopAfterMinutes()->value() * 60.0;
     if (t->stopAfterSilence()->isChecked())
         o.stopAfterSilenceSeconds = t->stopAfterSilenceSeconds()->value();
