@@ -245,13 +245,41 @@ bool AudioRecorder::Impl::session(const CaptureTarget& target) {
         if (monitoredStream != PA_INVALID_INDEX &&
             pa_stream_set_monitor_stream(stream.get(), monitoredStream) < 0)
             return PulseStream();
-        if (pa_stream_connect_record(stream.get(), name, &attr, PA_STREAM_ADJUST_LATENCY) < 0)
-            return PulseStream();
+        // Never moved elsewhere: PipeWire's pulse server would otherwise connect a capture
+        // whose stream has ended to some other source.
+        const pa_stream_flags_t flags =
+            monitoredStream != PA_INVALID_INDEX
+                ? pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)
+                : PA_STREAM_ADJUST_LATENCY;
+        if (pa_stream_connect_record(stream.get(), name, &attr, flags) < 0) return PulseStream();
         return stream;
     };
+    // PulseAudio ends a capture whose stream ends or moves; PipeWire's pulse server keeps it
+    // and follows a move itself, so the stream's removal is watched for as well.
+    struct Watched {
+        uint32_t index;
+        bool gone = false;
+    } watched{monitoredStream};
+    if (monitoredStream != PA_INVALID_INDEX) {
+        pa_context_set_subscribe_callback(
+            connection.context(),
+            [](pa_context*, pa_subscription_event_type_t event, uint32_t index, void* userdata) {
+                auto* w = static_cast<Watched*>(userdata);
+                if ((event & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE &&
+                    index == w->index)
+                    w->gone = true;
+            },
+            &watched);
+        PulseOperation(pa_context_subscribe(connection.context(),
+                                            PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
+    }
+    struct Unsubscribe {
+        pa_context* context;
+        ~Unsubscribe() { pa_context_set_subscribe_callback(context, nullptr, nullptr); }
+    } unsubscribe{connection.context()};
     auto failed = [&](const PulseStream& stream) {
         const pa_stream_state_t state = pa_stream_get_state(stream.get());
-        return state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED ||
+        return state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED || watched.gone ||
                connection.isFailed() || stopRequested();
     };
 
@@ -269,8 +297,10 @@ bool AudioRecorder::Impl::session(const CaptureTarget& target) {
         if (!stream) return false;
     }
     connection.runUntil([&] { return failed(stream); }, PulseConnection::Clock::time_point::max());
-    if (monitoredStream != PA_INVALID_INDEX && connection.isReady() && !stopRequested()) {
-        // The stream ended or moved (a move ends the streams that monitor it).
+    if (monitoredStream != PA_INVALID_INDEX && delivering && connection.isReady() &&
+        !stopRequested()) {
+        // The stream ended or moved (a move ends the streams that monitor it). Only after audio
+        // came: a stream the server refuses to monitor is retried at the usual pace.
         std::lock_guard lock(mutex);
         followStream = true;
     }
