@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     BatchCommandLine::installLogging(BatchCommandLine::verbosityOf(arguments));
     // The recorder's options are its own; it checks them itself.
-    if (RecordCommandLine::wantsRecord(arguments)) {
+    if (RecordCommandLine::wantsRecord(arguments) && !BatchCommandLine::wantsHelp(arguments)) {
         QCoreApplication core(argc, argv);
         return RecordCommandLine::run(arguments, stdout, stderr);
     }
@@ -30,12 +30,12 @@ int main(int argc, char* argv[]) {
                    stderr);
         return BatchCommandLine::kUsage;
     }
-    if (RecordCommandLine::wantsListSources(arguments))
-        return RecordCommandLine::listSources(stdout, stderr);
     if (BatchCommandLine::wantsHelp(arguments)) {
         std::fputs(BatchCommandLine::helpText(FormatInfo::fromResource()).toLocal8Bit(), stdout);
         return 0;
     }
+    if (RecordCommandLine::wantsListSources(arguments))
+        return RecordCommandLine::listSources(stdout, stderr);
     if (BatchCommandLine::wantsVersion(arguments)) {
         std::fputs(BatchCommandLine::versionText().toLocal8Bit(), stdout);
         return 0;

@@ -380,6 +380,8 @@ void UnattendedRecording::checkStopRules(const QDateTime& now) {
     if (phase_ == Phase::Recording && options_.splitAtSilenceSeconds > 0 &&
         silence >= options_.splitAtSilenceSeconds && currentFileSeconds() > 0) {
         finishFile(false);
+        note(QStringLiteral("paused after %1 s of silence; the next file starts with the sound")
+                 .arg(options_.splitAtSilenceSeconds));
         setState(QStringLiteral("Waiting for sound"));
         return;
     }
@@ -396,6 +398,7 @@ void UnattendedRecording::checkStopRules(const QDateTime& now) {
             return;
         }
         phase_ = Phase::Recording;
+        note(QStringLiteral("sound again: a new file starts"));
         setState(QStringLiteral("Recording %1").arg(sourceText()));
         return;
     }
