@@ -5,6 +5,7 @@
 #include "PulsePlaybackStreams.h"
 #include "PulseServerQuery.h"
 
+#include <pulse/introspect.h>
 #include <pulse/subscribe.h>
 
 #include <algorithm>
@@ -119,11 +120,17 @@ struct AudioRecorder::Impl {
     std::string writeError; // guarded by the mutex; set by stop()
 
     std::atomic<int64_t> sessionsDelivering{0};
+    std::string capturingFrom; // guarded by the mutex
     std::atomic<Link> publicLink{Link::Connecting}; // link, for readers that must not wait
     std::atomic<double> level{0.0};
     std::atomic<double> volume{1.0};
 
     // Capture thread only.
+    pa_stream* currentStream = nullptr;
+    static std::string deviceOf(pa_stream* stream) {
+        const char* name = stream ? pa_stream_get_device_name(stream) : nullptr;
+        return name ? std::string(name) : std::string();
+    }
     std::vector<float> scratch;
     double levelSum = 0.0;
     int64_t levelFrames = 0;
@@ -286,6 +293,15 @@ bool AudioRecorder::Impl::session(const CaptureTarget& target) {
     delivering = false;
     PulseStream stream = connectStream(source.empty() ? nullptr : source.c_str());
     if (!stream) return false;
+    currentStream = stream.get();
+    struct Forget {
+        Impl* impl;
+        ~Forget() {
+            impl->currentStream = nullptr;
+            std::lock_guard lock(impl->mutex);
+            impl->capturingFrom.clear();
+        }
+    } forget{this};
     connection.runUntil(
         [&] { return failed(stream) || pa_stream_get_state(stream.get()) == PA_STREAM_READY; },
         PulseConnection::Clock::now() + 2s);
@@ -293,8 +309,50 @@ bool AudioRecorder::Impl::session(const CaptureTarget& target) {
     if (pa_stream_get_state(stream.get()) == PA_STREAM_FAILED && !source.empty() &&
         source != kComputerAudioSource && monitoredStream == PA_INVALID_INDEX &&
         connection.isReady() && !stopRequested()) {
+        currentStream = nullptr;
         stream = connectStream(nullptr);
         if (!stream) return false;
+        currentStream = stream.get();
+    }
+    // The server rescues a capture whose device goes away onto the default one; when the chosen
+    // device comes back, the capture is moved back to it, without a gap.
+    struct Chosen {
+        std::string name;
+        pa_stream* stream;
+    } chosen{source, stream.get()};
+    pa_stream_set_moved_callback(
+        stream.get(),
+        [](pa_stream* moved, void* userdata) {
+            auto* impl = static_cast<Impl*>(userdata);
+            std::lock_guard lock(impl->mutex);
+            impl->capturingFrom = deviceOf(moved);
+        },
+        this);
+    const bool named = !source.empty() && source != kComputerAudioSource &&
+                       monitoredStream == PA_INVALID_INDEX;
+    if (named) {
+        pa_context_set_subscribe_callback(
+            connection.context(),
+            [](pa_context* context, pa_subscription_event_type_t event, uint32_t index,
+               void* userdata) {
+                if ((event & PA_SUBSCRIPTION_EVENT_TYPE_MASK) != PA_SUBSCRIPTION_EVENT_NEW) return;
+                PulseOperation(pa_context_get_source_info_by_index(
+                    context, index,
+                    [](pa_context* context, const pa_source_info* info, int eol, void* userdata) {
+                        auto* c = static_cast<Chosen*>(userdata);
+                        const char* now = pa_stream_get_device_name(c->stream);
+                        if (eol || !info || !info->name || c->name != info->name ||
+                            (now && c->name == now))
+                            return;
+                        PulseOperation(pa_context_move_source_output_by_name(
+                            context, pa_stream_get_index(c->stream), info->name, nullptr,
+                            nullptr));
+                    },
+                    userdata));
+            },
+            &chosen);
+        PulseOperation(
+            pa_context_subscribe(connection.context(), PA_SUBSCRIPTION_MASK_SOURCE, nullptr, nullptr));
     }
     connection.runUntil([&] { return failed(stream); }, PulseConnection::Clock::time_point::max());
     if (monitoredStream != PA_INVALID_INDEX && delivering && connection.isReady() &&
@@ -348,6 +406,7 @@ void AudioRecorder::Impl::consume(const void* data, size_t bytes) {
         // their first data for a second or more after the stream is up.
         delivering = true;
         sessionsDelivering.fetch_add(1);
+        capturingFrom = deviceOf(currentStream);
         setLink(Link::Ready);
         changed.notify_all();
     }
@@ -407,6 +466,11 @@ AudioRecorder::Link AudioRecorder::link() const {
 
 int64_t AudioRecorder::deliveringSessions() const {
     return impl_->sessionsDelivering.load();
+}
+
+std::string AudioRecorder::capturingFrom() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->capturingFrom;
 }
 
 void AudioRecorder::setOutputPath(const std::string& path) {

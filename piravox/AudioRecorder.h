@@ -59,6 +59,9 @@ public:
     // the capture was cut (the server restarted, the device went, the stream ended or moved)
     // and goes on in the same file. Safe from any thread.
     int64_t deliveringSessions() const;
+    // The sound server's name of the device the capture reads now (it may have put the capture
+    // on the default one when the chosen one went away); empty while nothing is captured.
+    std::string capturingFrom() const;
 
     void setOutputPath(const std::string& path);
     std::string outputPath() const;

@@ -233,3 +233,56 @@ TEST(AudioRecorderApplication, FollowsTheStreamToAnotherOutput) {
     const int64_t moved = int64_t(atMove * 44100);
     EXPECT_NEAR(testsupport::amplitudeAt(wav, 1000, moved, wav.frames()), 0.25, 0.05);
 }
+
+// An unplugged input: the file goes on from the default input, and from the chosen one again
+// once it is back, with no gap.
+TEST(AudioRecorderDevice, ADeviceThatGoesAwayIsReplacedByTheDefaultUntilItComesBack) {
+    REQUIRE_SOUND_SERVER(server);
+    testsupport::TempDir dir;
+    ASSERT_EQ(PrivatePulseServer::run({"pactl", "load-module", "module-null-source",
+                                       "source_name=tessaro_unplugged", "rate=44100",
+                                       "channels=2"}),
+              0);
+    AudioRecorder recorder;
+    recorder.configAudioDevice({{"DeviceID", "tessaro_unplugged"}, {"IsMonitor", "0"}});
+    recorder.setOutputPath(dir.file("unplugged.wav"));
+    ASSERT_TRUE(recorder.start());
+    std::this_thread::sleep_for(500ms);
+    const double before = recorder.recordedSeconds();
+    EXPECT_GT(before, 0.2);
+    EXPECT_EQ(recorder.capturingFrom(), "tessaro_unplugged");
+    // Unloading by name: pactl takes the module's index, found from its argument.
+    ASSERT_EQ(std::system("pactl unload-module $(pactl list short modules | "
+                          "awk '/source_name=tessaro_unplugged/ {print $1}')"),
+              0);
+    const pid_t player = server->spawn({"paplay", toneFixture(1000, 1)});
+    ASSERT_TRUE(waitUntil([&] { return recorder.audioLevel() > 0.05; }))
+        << "the default input (the null sink's monitor here) is not recorded";
+    PrivatePulseServer::wait(player);
+    EXPECT_EQ(recorder.capturingFrom(), "tessaro_null.monitor");
+
+    // Plugged in again, it is the one recorded: its silence, not the tone played now.
+    ASSERT_EQ(PrivatePulseServer::run({"pactl", "load-module", "module-null-source",
+                                       "source_name=tessaro_unplugged", "rate=44100",
+                                       "channels=2"}),
+              0);
+    EXPECT_TRUE(waitUntil([&] { return recorder.capturingFrom() == "tessaro_unplugged"; }));
+    ASSERT_TRUE(waitUntil([&] { return recorder.audioLevel() == 0.0; })) << "the first tone";
+    double loudest = 0;
+    const pid_t again = server->spawn({"paplay", toneFixture(1000, 1)});
+    while (waitpid(again, nullptr, WNOHANG) == 0) {
+        loudest = std::max(loudest, recorder.audioLevel());
+        std::this_thread::sleep_for(10ms);
+    }
+    recorder.stop();
+    std::system("pactl unload-module $(pactl list short modules | "
+                "awk '/source_name=tessaro_unplugged/ {print $1}')");
+    EXPECT_EQ(loudest, 0.0) << "still recording the default input";
+    EXPECT_EQ(recorder.deliveringSessions(), 1) << "the capture was cut";
+    EXPECT_GT(recorder.recordedSeconds(), before + 1.8);
+    const RecordedWav wav = RecordedWav::read(dir.file("unplugged.wav"));
+    ASSERT_TRUE(wav.valid);
+    EXPECT_NEAR(wav.seconds(), recorder.recordedSeconds(), 1e-9);
+    const auto [first, last] = testsupport::soundSpan(wav, 1e-3f);
+    EXPECT_GT(double(last - first) / 44100, 0.8);
+}

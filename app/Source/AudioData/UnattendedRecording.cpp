@@ -351,6 +351,12 @@ void UnattendedRecording::watchLinks(const QDateTime& now) {
         }
         capture.link = int(link);
         capture.sessions = sessions;
+        // A device that went away leaves the server recording the default one, and back.
+        const QString device = QString::fromStdString(capture.recorder->capturingFrom());
+        if (!device.isEmpty() && !capture.device.isEmpty() && device != capture.device &&
+            capture.role == QLatin1String("microphone"))
+            note(QStringLiteral("the microphone is now %1").arg(device));
+        if (!device.isEmpty()) capture.device = device;
     }
 }
 

@@ -72,6 +72,7 @@ private:
         QString wavPath;
         int link = 0; // AudioRecorder::Link as last seen
         int64_t sessions = 0;
+        QString device; // the server's name of what it records from, as last seen
         QDateTime gapStart;
     };
 
