@@ -14,10 +14,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTimeEdit>
 #include <QFile>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTimeEdit>
 
 #include <cstdio>
 
@@ -41,11 +41,10 @@ int run(const std::vector<std::string>& args) {
         else if (args[i] == "--seconds" && i + 1 < args.size())
             seconds = std::atof(args[++i].c_str());
         else {
-            std::fprintf(
-                stderr,
-                "usage: tessaro-bench show-recorder [--source mic|computer|both] "
-                "[--application NAME] [--start-at HH:MM] [--record] [--waiting LONG.wav] "
-                "[--seconds S]\n");
+            std::fprintf(stderr,
+                         "usage: tessaro-bench show-recorder [--source mic|computer|both] "
+                         "[--application NAME] [--start-at HH:MM] [--record] [--waiting LONG.wav] "
+                         "[--seconds S]\n");
             return 2;
         }
     }

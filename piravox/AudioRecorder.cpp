@@ -120,7 +120,7 @@ struct AudioRecorder::Impl {
     std::string writeError; // guarded by the mutex; set by stop()
 
     std::atomic<int64_t> sessionsDelivering{0};
-    std::string capturingFrom; // guarded by the mutex
+    std::string capturingFrom;                      // guarded by the mutex
     std::atomic<Link> publicLink{Link::Connecting}; // link, for readers that must not wait
     std::atomic<double> level{0.0};
     std::atomic<double> volume{1.0};
@@ -277,8 +277,8 @@ bool AudioRecorder::Impl::session(const CaptureTarget& target) {
                     w->gone = true;
             },
             &watched);
-        PulseOperation(pa_context_subscribe(connection.context(),
-                                            PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
+        PulseOperation(pa_context_subscribe(connection.context(), PA_SUBSCRIPTION_MASK_SINK_INPUT,
+                                            nullptr, nullptr));
     }
     struct Unsubscribe {
         pa_context* context;
@@ -328,8 +328,8 @@ bool AudioRecorder::Impl::session(const CaptureTarget& target) {
             impl->capturingFrom = deviceOf(moved);
         },
         this);
-    const bool named = !source.empty() && source != kComputerAudioSource &&
-                       monitoredStream == PA_INVALID_INDEX;
+    const bool named =
+        !source.empty() && source != kComputerAudioSource && monitoredStream == PA_INVALID_INDEX;
     if (named) {
         pa_context_set_subscribe_callback(
             connection.context(),
@@ -345,14 +345,13 @@ bool AudioRecorder::Impl::session(const CaptureTarget& target) {
                             (now && c->name == now))
                             return;
                         PulseOperation(pa_context_move_source_output_by_name(
-                            context, pa_stream_get_index(c->stream), info->name, nullptr,
-                            nullptr));
+                            context, pa_stream_get_index(c->stream), info->name, nullptr, nullptr));
                     },
                     userdata));
             },
             &chosen);
-        PulseOperation(
-            pa_context_subscribe(connection.context(), PA_SUBSCRIPTION_MASK_SOURCE, nullptr, nullptr));
+        PulseOperation(pa_context_subscribe(connection.context(), PA_SUBSCRIPTION_MASK_SOURCE,
+                                            nullptr, nullptr));
     }
     connection.runUntil([&] { return failed(stream); }, PulseConnection::Clock::time_point::max());
     if (monitoredStream != PA_INVALID_INDEX && delivering && connection.isReady() &&

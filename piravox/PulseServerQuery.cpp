@@ -53,7 +53,8 @@ PulseServerSnapshot PulseServerQuery::snapshot(std::chrono::milliseconds timeout
     return read;
 }
 
-std::vector<PulsePlaybackStream> PulseServerQuery::playbackStreams(std::chrono::milliseconds timeout) {
+std::vector<PulsePlaybackStream>
+PulseServerQuery::playbackStreams(std::chrono::milliseconds timeout) {
     const auto deadline = PulseConnection::Clock::now() + timeout;
     PulseConnection connection;
     if (!connection.waitReady(deadline)) return {};

@@ -48,8 +48,8 @@ class Tessaro {
 public:
     Tessaro(const std::vector<std::string>& args, const TempDir& dir)
         : out_(dir.file("stdout.txt")), err_(dir.file("stderr.txt")) {
-        std::vector<std::string> argv = {"env",  "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
-                                         "-u",   "QT_QPA_PLATFORM", TESSARO_APP};
+        std::vector<std::string> argv = {
+            "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", TESSARO_APP};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> raw;
         for (std::string& a : argv)
@@ -163,8 +163,8 @@ TEST(TessaroRecord, SplitEveryRollsToNamedFilesUntilTheDurationEnds) {
                      "wav", "--split-every", "1s", "--for", "3500ms"},
                     dir);
     EXPECT_EQ(tessaro.wait(), 2) << "a duration takes h, m and s";
-    Tessaro rolled({"--record", "--output", out.string(), "--source", "computer", "--format",
-                    "wav", "--split-every", "1s", "--for", "4s"},
+    Tessaro rolled({"--record", "--output", out.string(), "--source", "computer", "--format", "wav",
+                    "--split-every", "1s", "--for", "4s"},
                    dir);
     ASSERT_EQ(rolled.wait(), 0) << rolled.err();
     const std::vector<std::string> printed = lines(rolled.out());
@@ -233,7 +233,8 @@ TEST(TessaroRecord, BadArgumentsExitTwoAndARecordingThatCannotStartExitsOne) {
         {{"--record", "--output", "o", "--bogus"}, 2, "unknown option --bogus"},
         {{"--record", "--output", "o", "--for"}, 2, "--for needs a value"},
         {{"--record", "--output", "o", "song.mp3"}, 2, "--record takes no files"},
-        {{"--record", "--output", "o", "--source", "app:Nobody Plays This"}, 1,
+        {{"--record", "--output", "o", "--source", "app:Nobody Plays This"},
+         1,
          "cannot record: no application called \"Nobody Plays This\" is playing"},
         {{"--record", "--output", "/proc/nowhere"}, 1, "cannot record: cannot write into"},
     };

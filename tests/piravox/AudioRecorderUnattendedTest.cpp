@@ -43,13 +43,11 @@ std::string counterFixture() {
 }
 
 std::string toneFixture(int hz, double seconds) {
-    const std::string name =
-        "sine-" + std::to_string(hz) + "-stereo-44100-" + std::to_string(int(seconds * 10)) +
-        "ds.wav";
+    const std::string name = "sine-" + std::to_string(hz) + "-stereo-44100-" +
+                             std::to_string(int(seconds * 10)) + "ds.wav";
     const std::string wave = "0.25*sin(2*PI*" + std::to_string(hz) + "*t)";
-    return testsupport::fixture(name, "-f lavfi -i 'aevalsrc=" + wave + "|" + wave +
-                                          ":s=44100:d=" + std::to_string(seconds) +
-                                          "' -c:a pcm_s16le");
+    return testsupport::fixture(name, "-f lavfi -i 'aevalsrc=" + wave + "|" + wave + ":s=44100:d=" +
+                                          std::to_string(seconds) + "' -c:a pcm_s16le");
 }
 
 // A short buffer keeps the player feeding in real time, as a call does: a move then cannot
@@ -116,7 +114,8 @@ TEST(AudioRecorderRoll, RolledFilesJoinedEqualAContinuousCaptureSampleForSample)
     // And the joined files are the very frames the continuous capture took.
     int64_t offset = -1;
     for (int64_t i = 0; i + (last - first) <= whole.frames() && offset < 0; ++i)
-        if (whole.sample(i) == joined.sample(first) && whole.sample(i + 1) == joined.sample(first + 1))
+        if (whole.sample(i) == joined.sample(first) &&
+            whole.sample(i + 1) == joined.sample(first + 1))
             offset = i - first;
     ASSERT_GE(offset, 0);
     for (int64_t i = first; i < last; ++i)
@@ -145,7 +144,8 @@ TEST(AudioRecorderApplication, TakesOnlyThatApplicationsSound) {
     testsupport::TempDir dir;
     const pid_t wanted = playAs("Tessaro Test Lecture", toneFixture(1000, 3));
     const pid_t other = playAs("Tessaro Test Pings", toneFixture(3000, 3));
-    ASSERT_TRUE(waitUntil([] { return playing("Tessaro Test Lecture") && playing("Tessaro Test Pings"); }));
+    ASSERT_TRUE(
+        waitUntil([] { return playing("Tessaro Test Lecture") && playing("Tessaro Test Pings"); }));
     AudioRecorder recorder;
     recorder.configApplicationAudio("Tessaro Test Lecture");
     ASSERT_TRUE(waitUntil([&] { return recorder.link() == AudioRecorder::Link::Ready; }));
@@ -172,20 +172,20 @@ TEST(AudioRecorderApplication, WaitsWhileTheApplicationIsSilentAndGoesOnInTheSam
     const std::string tone = toneFixture(1000, 1);
     AudioRecorder recorder;
     recorder.configApplicationAudio("Tessaro Test Radio");
-    ASSERT_TRUE(waitUntil(
-        [&] { return recorder.link() == AudioRecorder::Link::WaitingForApplication; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return recorder.link() == AudioRecorder::Link::WaitingForApplication; }));
     recorder.setOutputPath(dir.file("radio.wav"));
     ASSERT_TRUE(recorder.start()) << "an application that plays nothing yet is waited for";
 
     PrivatePulseServer::wait(playAs("Tessaro Test Radio", tone));
-    ASSERT_TRUE(waitUntil(
-        [&] { return recorder.link() == AudioRecorder::Link::WaitingForApplication; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return recorder.link() == AudioRecorder::Link::WaitingForApplication; }));
     const double afterFirst = recorder.recordedSeconds();
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(recorder.recordedSeconds(), afterFirst) << "the gap was recorded";
     PrivatePulseServer::wait(playAs("Tessaro Test Radio", tone));
-    ASSERT_TRUE(waitUntil(
-        [&] { return recorder.link() == AudioRecorder::Link::WaitingForApplication; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return recorder.link() == AudioRecorder::Link::WaitingForApplication; }));
     recorder.stop();
     EXPECT_EQ(recorder.deliveringSessions(), 2);
 
@@ -239,10 +239,10 @@ TEST(AudioRecorderApplication, FollowsTheStreamToAnotherOutput) {
 TEST(AudioRecorderDevice, ADeviceThatGoesAwayIsReplacedByTheDefaultUntilItComesBack) {
     REQUIRE_SOUND_SERVER(server);
     testsupport::TempDir dir;
-    ASSERT_EQ(PrivatePulseServer::run({"pactl", "load-module", "module-null-source",
-                                       "source_name=tessaro_unplugged", "rate=44100",
-                                       "channels=2"}),
-              0);
+    ASSERT_EQ(
+        PrivatePulseServer::run({"pactl", "load-module", "module-null-source",
+                                 "source_name=tessaro_unplugged", "rate=44100", "channels=2"}),
+        0);
     AudioRecorder recorder;
     recorder.configAudioDevice({{"DeviceID", "tessaro_unplugged"}, {"IsMonitor", "0"}});
     recorder.setOutputPath(dir.file("unplugged.wav"));
@@ -262,10 +262,10 @@ TEST(AudioRecorderDevice, ADeviceThatGoesAwayIsReplacedByTheDefaultUntilItComesB
     EXPECT_EQ(recorder.capturingFrom(), "tessaro_null.monitor");
 
     // Plugged in again, it is the one recorded: its silence, not the tone played now.
-    ASSERT_EQ(PrivatePulseServer::run({"pactl", "load-module", "module-null-source",
-                                       "source_name=tessaro_unplugged", "rate=44100",
-                                       "channels=2"}),
-              0);
+    ASSERT_EQ(
+        PrivatePulseServer::run({"pactl", "load-module", "module-null-source",
+                                 "source_name=tessaro_unplugged", "rate=44100", "channels=2"}),
+        0);
     EXPECT_TRUE(waitUntil([&] { return recorder.capturingFrom() == "tessaro_unplugged"; }));
     ASSERT_TRUE(waitUntil([&] { return recorder.audioLevel() == 0.0; })) << "the first tone";
     double loudest = 0;

@@ -36,6 +36,6 @@ private:
     QList<PlayingApplication> current_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    bool quit_ = false; // guarded by mutex_
+    bool quit_ = false;  // guarded by mutex_
     std::thread thread_; // last: it starts once the rest exists
 };

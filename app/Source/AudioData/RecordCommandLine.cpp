@@ -29,12 +29,16 @@ bool refuse(FILE* err, const QString& why) {
     return false;
 }
 
-const QStringList kValueOptions = {
-    QStringLiteral("--output"),           QStringLiteral("--source"),
-    QStringLiteral("--format"),           QStringLiteral("--bitrate"),
-    QStringLiteral("--start-at"),         QStringLiteral("--for"),
-    QStringLiteral("--split-every"),      QStringLiteral("--split-at-silence"),
-    QStringLiteral("--stop-after-silence"), QStringLiteral("--stop-at-mb")};
+const QStringList kValueOptions = {QStringLiteral("--output"),
+                                   QStringLiteral("--source"),
+                                   QStringLiteral("--format"),
+                                   QStringLiteral("--bitrate"),
+                                   QStringLiteral("--start-at"),
+                                   QStringLiteral("--for"),
+                                   QStringLiteral("--split-every"),
+                                   QStringLiteral("--split-at-silence"),
+                                   QStringLiteral("--stop-after-silence"),
+                                   QStringLiteral("--stop-at-mb")};
 
 bool hasWord(const QStringList& arguments, const QString& word) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -49,8 +53,8 @@ bool parseSeconds(const QString& option, const QString& value, double* seconds, 
     bool ok = false;
     *seconds = value.toDouble(&ok);
     if (ok && *seconds > 0 && *seconds < 1e7) return true;
-    return refuse(err, QStringLiteral("%1 needs a number of seconds above 0, not \"%2\"")
-                           .arg(option, value));
+    return refuse(
+        err, QStringLiteral("%1 needs a number of seconds above 0, not \"%2\"").arg(option, value));
 }
 
 bool parseBitRate(const QString& value, QString* title, FILE* err) {
@@ -130,8 +134,8 @@ std::optional<UnattendedRecordingOptions> RecordCommandLine::parse(const QString
             o.extension = value.toLower();
             if (o.extension != QStringLiteral("mp3") && o.extension != QStringLiteral("m4a") &&
                 o.extension != QStringLiteral("wav"))
-                ok = refuse(err,
-                            QStringLiteral("--format needs mp3, m4a or wav, not \"%1\"").arg(value));
+                ok = refuse(
+                    err, QStringLiteral("--format needs mp3, m4a or wav, not \"%1\"").arg(value));
         } else if (a == QStringLiteral("--bitrate")) {
             ok = parseBitRate(value, &o.bitRateTitle, err);
         } else if (a == QStringLiteral("--start-at")) {
@@ -235,12 +239,12 @@ int RecordCommandLine::listSources(FILE* out, FILE* err) {
     for (const PulsePlaybackStream& stream : PulseServerQuery::playbackStreams()) {
         if (stream.applicationName.empty() || !listed.insert(stream.applicationName).second)
             continue;
-        text += QStringLiteral("app:%1\t%2\n")
-                    .arg(QString::fromStdString(stream.applicationName),
-                         stream.mediaName.empty()
-                             ? QStringLiteral("playing")
-                             : QStringLiteral("playing \"%1\"")
-                                   .arg(QString::fromStdString(stream.mediaName)));
+        text +=
+            QStringLiteral("app:%1\t%2\n")
+                .arg(QString::fromStdString(stream.applicationName),
+                     stream.mediaName.empty() ? QStringLiteral("playing")
+                                              : QStringLiteral("playing \"%1\"")
+                                                    .arg(QString::fromStdString(stream.mediaName)));
     }
     print(out, text);
     return kRecorded;

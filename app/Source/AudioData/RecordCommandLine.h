@@ -26,8 +26,7 @@ public:
     // "90s", "45m", "1h30m", "2h", or plain seconds; nullopt for anything else or 0.
     static std::optional<double> parseDuration(const QString& text);
     // The options, or nullopt with the reason on `err`.
-    static std::optional<UnattendedRecordingOptions> parse(const QStringList& arguments,
-                                                           FILE* err);
+    static std::optional<UnattendedRecordingOptions> parse(const QStringList& arguments, FILE* err);
 
     // Records until a stop rule, SIGINT or SIGTERM; needs a QCoreApplication.
     static int run(const QStringList& arguments, FILE* out, FILE* err);

@@ -16,9 +16,9 @@ bool RecordingLog::add(const QDateTime& when, const QString& line, QString* erro
         if (existing.exists() && existing.open(QIODevice::ReadOnly)) text_ = existing.readAll();
         read_ = true;
     }
-    text_ += (when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") +
-              line + '\n')
-                 .toUtf8();
+    text_ +=
+        (when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") + line + '\n')
+            .toUtf8();
     CVOutputFile file(QFile::encodeName(path()).toStdString(), CVOutputFile::Commit::Replace);
     if (file.create() && file.writeAll(text_.constData(), size_t(text_.size())) && file.commit())
         return true;

@@ -151,8 +151,8 @@ bool UnattendedRecording::begin(QString* why) {
     if (options_.source == S::Application)
         add(options_.application)->configApplicationAudio(options_.application.toStdString());
 
-    workFolder_ = options_.folder + QStringLiteral("/.Tessaro recording %1")
-                                        .arg(QCoreApplication::applicationPid());
+    workFolder_ = options_.folder +
+                  QStringLiteral("/.Tessaro recording %1").arg(QCoreApplication::applicationPid());
     if (!QDir().mkpath(workFolder_)) {
         *why = QStringLiteral("cannot write into the folder %1").arg(options_.folder);
         captures_.clear();
@@ -235,7 +235,8 @@ void UnattendedRecording::finishFile(bool rollOn) {
     } else {
         convert(microphone, other, started, seconds);
     }
-    if (!rollOn && phase_ == Phase::Recording && stopCause_.isEmpty()) phase_ = Phase::WaitingForSound;
+    if (!rollOn && phase_ == Phase::Recording && stopCause_.isEmpty())
+        phase_ = Phase::WaitingForSound;
 }
 
 void UnattendedRecording::convert(const QString& microphone, const QString& other,
@@ -250,8 +251,8 @@ void UnattendedRecording::convert(const QString& microphone, const QString& othe
     job.sampleRateTitle = options_.sampleRateTitle;
     job.extension = options_.extension;
     job.elapsed = float(seconds);
-    logLine(QStringLiteral("file closed after %1: %2").arg(lengthText(seconds),
-                                                          QFileInfo(job.exportPath).fileName()));
+    logLine(QStringLiteral("file closed after %1: %2")
+                .arg(lengthText(seconds), QFileInfo(job.exportPath).fileName()));
     const uint64_t id = nextConversion_++;
     conversions_[id] = std::thread([this, job, id] {
         const RecordConvertResult result = RecordingConversion::convert(job);
@@ -344,8 +345,7 @@ void UnattendedRecording::watchLinks(const QDateTime& now) {
                                     : QString();
             note(before == Link::WaitingForApplication
                      ? QStringLiteral("%1 plays again%2; the file goes on").arg(capture.role, gap)
-                     : QStringLiteral("reconnected%1; the file goes on without the gap")
-                           .arg(gap));
+                     : QStringLiteral("reconnected%1; the file goes on without the gap").arg(gap));
             setState(QStringLiteral("Recording %1").arg(sourceText()));
             capture.gapStart = QDateTime();
         }

@@ -11,11 +11,11 @@ struct UnattendedRecordingOptions {
     enum class Source { Microphone, Computer, Both, Application };
 
     Source source = Source::Microphone;
-    QString application; // with Source::Application: its name as the sound server gives it
+    QString application;         // with Source::Application: its name as the sound server gives it
     bool withMicrophone = false; // with Source::Application: mixed with the microphone
     QString folder;
     QString namePrefix = QStringLiteral("Recording"); // "PREFIX yyyy-MM-dd HH_mm_ss.EXT"
-    QString extension = QStringLiteral("mp3"); // "mp3", "m4a" or "wav"
+    QString extension = QStringLiteral("mp3");        // "mp3", "m4a" or "wav"
     QString bitRateTitle = QStringLiteral("192 kbps");
     QString sampleRateTitle = QStringLiteral("44100 Hz");
     std::optional<QTime> startAt; // today, or tomorrow once the time has passed

@@ -61,7 +61,8 @@ RecordTimerOptionsView::RecordTimerOptionsView(QWidget* parent) : NSBoxForBack(p
     unit(QStringLiteral("s of silence"), this, x1 + 174, kFirstRow);
     newFileEvery_ =
         rule(QStringLiteral("New file every"), "newFileEvery", this, x1, kSecondRow, 112);
-    newFileEveryMinutes_ = number(1, 24 * 60, 30, "newFileEveryMinutes", this, x1 + 112, kSecondRow);
+    newFileEveryMinutes_ =
+        number(1, 24 * 60, 30, "newFileEveryMinutes", this, x1 + 112, kSecondRow);
     unit(QStringLiteral("min"), this, x1 + 174, kSecondRow);
 
     stopAtSize_ = rule(QStringLiteral("Stop at"), "stopAtSize", this, x0, kThirdRow, 84);

@@ -167,11 +167,11 @@ void AudioRecordWndController::flushInterfaceWithUserDefaultData() {
     // Each timed or rolling rule is off until the user turns it on.
     RecordTimerOptionsView* t = timerOptions_;
     t->startAt()->setChecked(storedInt("RecordStartAtNSNumber", 0) != 0);
-    const QTime startAt = QTime::fromString(
-        UserDefaultControl::preferenceValueForKeyDefault(QStringLiteral("RecordStartAtTimeNSString"),
-                                                         QStringLiteral("21:30"))
-            .toString(),
-        QStringLiteral("HH:mm"));
+    const QTime startAt =
+        QTime::fromString(UserDefaultControl::preferenceValueForKeyDefault(
+                              QStringLiteral("RecordStartAtTimeNSString"), QStringLiteral("21:30"))
+                              .toString(),
+                          QStringLiteral("HH:mm"));
     t->startAtTime()->setTime(startAt.isValid() ? startAt : QTime(21, 30));
     t->stopAfter()->setChecked(storedInt("RecordStopAfterNSNumber", 0) != 0);
     t->stopAfterMinutes()->setValue(storedInt("RecordStopAfterMinutesNSNumber", 60));

@@ -29,9 +29,10 @@ void AudioRecordWndController::refreshApplications() {
     if (chosen.isEmpty()) chosen = storedApplication_;
     popApplications_->clear();
     for (const PlayingApplication& application : playingApplications_->current()) {
-        const QString text = application.media.isEmpty()
-                                 ? application.name
-                                 : QStringLiteral("%1 — %2").arg(application.name, application.media);
+        const QString text =
+            application.media.isEmpty()
+                ? application.name
+                : QStringLiteral("%1 — %2").arg(application.name, application.media);
         popApplications_->addItem(QIcon::fromTheme(application.icon), text, application.name);
     }
     // The one chosen stays offered while it is silent: a recording may be waiting for it.
@@ -109,9 +110,10 @@ void AudioRecordWndController::startUnattended() {
             [this](const QString& line) { showStateMessage(line, true); });
     connect(recording, &UnattendedRecording::fileFinished, this, [this](const QString& path) {
         const QFileInfo file(path);
-        resultLine()->showResult(QStringLiteral("Saved %1 in %2")
-                                     .arg(file.fileName(), ToolControl::displayPath(file.absolutePath())),
-                                 [path] { FileManagerReveal::revealPaths({path}); });
+        resultLine()->showResult(
+            QStringLiteral("Saved %1 in %2")
+                .arg(file.fileName(), ToolControl::displayPath(file.absolutePath())),
+            [path] { FileManagerReveal::revealPaths({path}); });
     });
     // Let go of it once its own signal has returned.
     connect(recording, &UnattendedRecording::finished, this,

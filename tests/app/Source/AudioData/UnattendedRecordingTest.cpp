@@ -1,6 +1,6 @@
+#include "AudioData/UnattendedRecording.h"
 #include "AudioData/RecordingClock.h"
 #include "AudioData/RecordingLog.h"
-#include "AudioData/UnattendedRecording.h"
 
 #include "DecodedAudio.h"
 #include "Fixtures.h"
@@ -18,8 +18,8 @@
 #include <functional>
 #include <thread>
 
-using testsupport::PrivatePulseServer;
 using audiotest::DecodedAudio;
+using testsupport::PrivatePulseServer;
 using Options = UnattendedRecordingOptions;
 
 namespace {
@@ -169,9 +169,10 @@ TEST_F(UnattendedRecordingTest, StartsAtItsTimeAndStopsAfterItsDurationByTheCloc
     const QString log = logOf(recording);
     EXPECT_TRUE(log.contains(QStringLiteral("2027-01-04 21:28:30  waiting until 2027-01-04 21:30")))
         << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("2027-01-04 21:30:00  recording the computer's audio")));
-    EXPECT_TRUE(log.contains(
-        QStringLiteral("2027-01-04 22:30:00  file closed after 0:00: Recording 2027-01-04 21_30_00.wav")))
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("2027-01-04 21:30:00  recording the computer's audio")));
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "2027-01-04 22:30:00  file closed after 0:00: Recording 2027-01-04 21_30_00.wav")))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("2027-01-04 22:30:00  stopped: 1:00:00 recorded")));
     // Nothing of the work is left beside the recordings.

@@ -2,6 +2,8 @@
 
 #include "../AudioData/DecodedAudio.h"
 #include "AudioData/AudioRecordControl.h"
+#include "AudioData/UnattendedRecording.h"
+#include "AudioRecorder.h"
 #include "Control/FileManagerReveal.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
@@ -9,8 +11,6 @@
 #include "Fixtures.h"
 #include "PrivatePulseServer.h"
 #include "View/IndicatorView.h"
-#include "AudioData/UnattendedRecording.h"
-#include "AudioRecorder.h"
 #include "View/NSBoxForBack.h"
 #include "View/RecordTimerOptionsView.h"
 #include "WndController/PromptHook.h"
@@ -702,16 +702,18 @@ TEST_F(AudioRecordWndControllerTest, AnApplicationIsOfferedByNameAndRecordedAlon
     const pid_t other =
         PrivatePulseServer::spawn({"paplay", "--client-name=Tessaro Test Chat", high});
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return window->popApplications()->findData("Tessaro Test Chat") >= 0 &&
-                     window->popApplications()->findData("Tessaro Test Lecture") >= 0; },
+        [&] {
+            return window->popApplications()->findData("Tessaro Test Chat") >= 0 &&
+                   window->popApplications()->findData("Tessaro Test Lecture") >= 0;
+        },
         5000));
     const int index = window->popApplications()->findData("Tessaro Test Lecture");
     EXPECT_EQ(window->popApplications()->itemText(index), "Tessaro Test Lecture — Lecture 7");
     choose(window->popComputerSource(), "An application…");
     window->popApplications()->setCurrentIndex(index);
     emit window->popApplications()->activated(index);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->audioComputerRecorder()->audioLevel() > 0.05; },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->audioComputerRecorder()->audioLevel() > 0.05; }, 5000));
     window->btnStartRecord()->click();
     QTest::qWait(1000);
     window->btnStartRecord()->click();
