@@ -178,7 +178,9 @@ TEST(TessaroRecord, SplitEveryRollsToNamedFilesUntilTheDurationEnds) {
         previousName = name;
         const audiotest::DecodedAudio audio = audiotest::DecodedAudio::read(printed[i]);
         ASSERT_TRUE(audio.valid) << printed[i];
-        if (i + 1 < printed.size()) EXPECT_NEAR(audio.seconds(), 1.0, 0.15) << name;
+        if (i + 1 < printed.size()) {
+            EXPECT_NEAR(audio.seconds(), 1.0, 0.15) << name;
+        }
         total += audio.seconds();
     }
     EXPECT_NEAR(total, 4.0, 0.6);

@@ -196,6 +196,10 @@ bool UnattendedRecording::startFile(QString* why) {
     return true;
 }
 
+double UnattendedRecording::elapsedSeconds() const {
+    return began_.isValid() ? std::max(0.0, secondsBetween(began_, clock_->now())) : 0.0;
+}
+
 double UnattendedRecording::currentFileSeconds() const {
     double seconds = 0.0;
     for (const Capture& capture : captures_)
@@ -232,6 +236,8 @@ void UnattendedRecording::finishFile(bool rollOn) {
     if (seconds <= 0.0) {
         for (const QString& empty : {microphone, other})
             if (!empty.isEmpty()) QFile::remove(empty);
+        note(QStringLiteral("nothing was recorded since %1, so no file was made")
+                 .arg(started.toString(QStringLiteral("HH:mm:ss"))));
     } else {
         convert(microphone, other, started, seconds);
     }
@@ -415,9 +421,11 @@ void UnattendedRecording::checkStopRules(const QDateTime& now) {
         return;
     }
     if (options_.stopAtBytes > 0) {
+        // 16-bit stereo for WAV, the bit rate for the others.
+        const int rate = RecordingConversion::sampleRateForTitle(options_.sampleRateTitle);
         const double bytesPerSecond =
             options_.extension == QLatin1String("wav")
-                ? 44100.0 * 4
+                ? (rate > 0 ? rate : 44100) * 4.0
                 : RecordingConversion::audioBitrateForTitle(options_.bitRateTitle) / 8.0;
         if (currentFileSeconds() * bytesPerSecond >= double(options_.stopAtBytes))
             stop(QStringLiteral("the file reached %1 MB").arg(options_.stopAtBytes / 1000000.0));

@@ -45,6 +45,8 @@ public:
     Phase phase() const { return phase_; }
     QString stateLine() const { return stateLine_; }
     QString logPath() const { return log_.path(); }
+    // Seconds by the clock since the recording began; 0 before.
+    double elapsedSeconds() const;
     // Some file could not be written whole.
     bool hadFailure() const { return failed_; }
 

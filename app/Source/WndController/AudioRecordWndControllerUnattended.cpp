@@ -125,6 +125,12 @@ void AudioRecordWndController::startUnattended() {
         return;
     }
     stateType_ = kRecording;
+    // The elapsed time, ticking with the recording and gone with it.
+    auto* elapsed = new QTimer(recording);
+    connect(elapsed, &QTimer::timeout, this,
+            [this, recording] { showRecordTime(float(recording->elapsedSeconds())); });
+    elapsed->start(210);
+    showRecordTime(0);
     showCover(true);
     setRecordButtonRecording(true);
     if (recording->phase() == UnattendedRecording::Phase::Scheduled)
