@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -296,4 +297,60 @@ TEST_F(UnattendedRecordingTest, ASoundServerRestartKeepsTheFileAndGoesOn) {
     const QString log = logOf(recording);
     EXPECT_TRUE(log.contains(QStringLiteral("the sound server is gone; reconnecting")));
     EXPECT_TRUE(log.contains(QStringLiteral("reconnected after"))) << log.toStdString();
+}
+
+// Each stretch of sound between silences becomes its own file, named by when it began.
+TEST_F(UnattendedRecordingTest, ASilenceClosesTheFileAndTheNextSoundStartsANewOne) {
+    REQUIRE_SOUND_SERVER(server);
+    FakeClock clock;
+    clock.set(at(10, 0));
+    Options o = options();
+    o.splitAtSilenceSeconds = 2;
+    UnattendedRecording recording(o, &clock);
+    Told told(recording);
+    QString why;
+    ASSERT_TRUE(recording.start(&why)) << why.toStdString();
+    for (int take = 0; take < 2; ++take) {
+        const pid_t player = server->spawn({"paplay", tone(0.5)});
+        ASSERT_TRUE(spinUntil([&] {
+            recording.tick();
+            return recording.phase() == UnattendedRecording::Phase::Recording &&
+                   told.notes.size() >= size_t(1 + 2 * take);
+        }));
+        PrivatePulseServer::wait(player);
+        spin(400); // the tone's tail leaves the capture
+        recording.tick();
+        clock.advance(1.9);
+        recording.tick();
+        EXPECT_EQ(recording.phase(), UnattendedRecording::Phase::Recording);
+        clock.advance(0.2);
+        recording.tick();
+        EXPECT_EQ(recording.phase(), UnattendedRecording::Phase::WaitingForSound);
+        clock.advance(60);
+    }
+    recording.stop(QStringLiteral("test over"));
+    ASSERT_TRUE(spinUntil([&] { return told.finished; }));
+    ASSERT_EQ(told.files.size(), 2) << told.notes.join('\n').toStdString();
+    EXPECT_NE(told.files[0], told.files[1]);
+    for (const QString& file : told.files) {
+        const DecodedAudio audio = DecodedAudio::read(file.toStdString());
+        ASSERT_TRUE(audio.valid);
+        EXPECT_GT(audio.amplitudeAt(1000), 0.05)
+            << file.toStdString(); // the tone, with its silence
+    }
+    EXPECT_EQ(logOf(recording).count("paused after 2 s of silence"), 2);
+}
+
+TEST_F(UnattendedRecordingTest, StopsWhenTheFileReachesItsSize) {
+    REQUIRE_SOUND_SERVER(server);
+    Options o = options();
+    o.stopAtBytes = 100000; // about 0.57 s of 16-bit stereo at 44100 Hz
+    UnattendedRecording recording(o);
+    Told told(recording);
+    QString why;
+    ASSERT_TRUE(recording.start(&why)) << why.toStdString();
+    ASSERT_TRUE(spinUntil([&] { return told.finished; }, 10000));
+    ASSERT_EQ(told.files.size(), 1);
+    EXPECT_NEAR(QFileInfo(told.files[0]).size(), 100000, 30000);
+    EXPECT_TRUE(logOf(recording).contains("stopped: the file reached 0.1 MB"));
 }
