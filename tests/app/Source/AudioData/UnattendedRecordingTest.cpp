@@ -315,7 +315,7 @@ TEST_F(UnattendedRecordingTest, ASilenceClosesTheFileAndTheNextSoundStartsANewOn
         ASSERT_TRUE(spinUntil([&] {
             recording.tick();
             return recording.phase() == UnattendedRecording::Phase::Recording &&
-                   told.notes.size() >= size_t(1 + 2 * take);
+                   told.notes.size() >= 1 + 2 * take;
         }));
         PrivatePulseServer::wait(player);
         spin(400); // the tone's tail leaves the capture
