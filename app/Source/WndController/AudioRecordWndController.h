@@ -214,6 +214,7 @@ private:
     PlayingApplications* playingApplications_ = nullptr;
     std::unique_ptr<UnattendedRecording> unattended_;
     QString storedApplication_; // the one chosen last time, until it plays
+    bool waitingShown_ = false; // the state line tells a wait for the capture
     QComboBox* popSplitTimeMS_ = nullptr;
     QLabel* lblSplitTip1_ = nullptr;
     QLabel* lblSplitTip2_ = nullptr;

@@ -214,15 +214,27 @@ void AudioRecordWndController::startRecord() {
 
 void AudioRecordWndController::recordingTimer() {
     showRecordTime(float(double(nowNanoseconds() - startTime_) / 1e9));
-    if (!strComputerRecordPath_.isEmpty() && stateType_ == kRecording) {
-        // An application that stopped playing: the file waits for it, holding nothing meanwhile.
-        const bool waiting =
-            audioComputerRecorder_->link() == AudioRecorder::Link::WaitingForApplication;
-        const QString waitingText = QStringLiteral("Waiting for %1…").arg(chosenApplication());
-        if (waiting && lblRecordState_->text() != waitingText)
-            showStateMessage(waitingText, false);
-        else if (!waiting && lblRecordState_->text() == waitingText)
+    if (stateType_ == kRecording) {
+        // The file waits, holding nothing meanwhile, for an application that stopped playing
+        // or for a sound server that went away; the state line tells which.
+        using Link = AudioRecorder::Link;
+        QString waitingText;
+        for (const auto& [path, recorder] :
+             {std::pair{&strBuiltInRecordPath_, audioBuiltInRecorder_.get()},
+              std::pair{&strComputerRecordPath_, audioComputerRecorder_.get()}}) {
+            if (path->isEmpty()) continue;
+            if (recorder->link() == Link::WaitingForApplication)
+                waitingText = QStringLiteral("Waiting for %1…").arg(chosenApplication());
+            else if (recorder->link() != Link::Ready)
+                waitingText = QStringLiteral("The sound server is gone; reconnecting…");
+        }
+        if (!waitingText.isEmpty() && lblRecordState_->text() != waitingText) {
+            showStateMessage(waitingText, waitingText.startsWith(QLatin1String("The sound")));
+            waitingShown_ = true;
+        } else if (waitingText.isEmpty() && waitingShown_) {
+            waitingShown_ = false;
             setStateType_(kRecording);
+        }
     }
     const bool builtInFailed =
         !strBuiltInRecordPath_.isEmpty() && audioBuiltInRecorder_->hasWriteError();
