@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "AudioData/RecordCommandLine.h"
 #include "BatchConverter/BCControl/BatchCommandLine.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 
@@ -19,6 +20,11 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     BatchCommandLine::installLogging(BatchCommandLine::verbosityOf(arguments));
+    // The recorder's options are its own; it checks them itself.
+    if (RecordCommandLine::wantsRecord(arguments) && !BatchCommandLine::wantsHelp(arguments)) {
+        QCoreApplication core(argc, argv);
+        return RecordCommandLine::run(arguments, stdout, stderr);
+    }
     if (const QString unknown = BatchCommandLine::unknownOption(arguments); !unknown.isEmpty()) {
         std::fputs(QStringLiteral("tessaro: unknown option %1\n").arg(unknown).toLocal8Bit(),
                    stderr);
@@ -28,6 +34,8 @@ int main(int argc, char* argv[]) {
         std::fputs(BatchCommandLine::helpText(FormatInfo::fromResource()).toLocal8Bit(), stdout);
         return 0;
     }
+    if (RecordCommandLine::wantsListSources(arguments))
+        return RecordCommandLine::listSources(stdout, stderr);
     if (BatchCommandLine::wantsVersion(arguments)) {
         std::fputs(BatchCommandLine::versionText().toLocal8Bit(), stdout);
         return 0;

@@ -1,8 +1,9 @@
-// tessaro-bench recorder SECONDS --source mic|computer|both --format MP3|M4A|WAV
+// tessaro-bench recorder SECONDS --source mic|computer|both|app:NAME --format MP3|M4A|WAV
 //     [--auto-split MS] [--filter S] [--keep-each] [--folder DIR] [--name NAME]
 // Drives the recorder window offscreen with the clicks a user would make: records for SECONDS,
 // stops, waits for the conversions and prints each saved file, then the processor time the
-// window took while recording (meters and capture running) as a share of one core.
+// window took while recording (meters and capture running) as a share of one core. app:NAME
+// records that playing application alone ("An application…").
 
 #include "BenchCommand.h"
 #include "RecorderWindowDriver.h"
@@ -10,6 +11,7 @@
 #include "AppDelegate.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -21,7 +23,7 @@
 #include <sys/resource.h>
 
 namespace {
-const char* const kUsage = "SECONDS --source mic|computer|both --format MP3|M4A|WAV "
+const char* const kUsage = "SECONDS --source mic|computer|both|app:NAME --format MP3|M4A|WAV "
                            "[--auto-split MS] [--filter S] [--keep-each] [--folder DIR] "
                            "[--name NAME]";
 
@@ -59,8 +61,9 @@ bool parse(const std::vector<std::string>& args, Options* o, const char** error)
         if (++i == args.size()) return (*error = "an option lacks its value"), false;
         *value = QString::fromStdString(args[i]);
     }
-    if (o->source != "mic" && o->source != "computer" && o->source != "both")
-        return (*error = "--source must be mic, computer or both"), false;
+    if (o->source != "mic" && o->source != "computer" && o->source != "both" &&
+        !(o->source.startsWith("app:") && o->source.size() > 4))
+        return (*error = "--source must be mic, computer, both or app:NAME"), false;
     if (o->format != "MP3" && o->format != "M4A" && o->format != "WAV")
         return (*error = "--format must be MP3, M4A or WAV"), false;
     if (!o->autoSplit.isEmpty() && o->source != "computer")
@@ -76,7 +79,18 @@ bool configure(RecorderWindowDriver& w, const Options& o, const char** error) {
     D::setChecked(w.btnChooseRecordComputerAudio(), computer);
     if (computer && !w.btnChooseRecordComputerAudio()->isChecked())
         return (*error = "computer audio cannot be captured here"), false;
-    D::setChecked(w.btnChooseRecordBuilt(), mic);
+    D::setChecked(w.btnChooseRecordBuilt(), mic && !o.source.startsWith("app:"));
+    if (o.source.startsWith("app:")) {
+        const QString application = o.source.mid(4);
+        // The list is filled from a thread of its own, about once a second.
+        for (int i = 0; i < 60 && w.popApplications()->findData(application) < 0; ++i)
+            D::runEventsFor(0.05);
+        const int index = w.popApplications()->findData(application);
+        if (index < 0) return (*error = "no such application is playing"), false;
+        D::choose(w.popComputerSource(), QStringLiteral("An application…"));
+        w.popApplications()->setCurrentIndex(index);
+        emit w.popApplications()->activated(index);
+    }
     D::choose(w.popAudioFormat(), o.format);
     D::setChecked(w.btnChooseAutoSplit(), !o.autoSplit.isEmpty());
     if (!o.autoSplit.isEmpty() && !D::choose(w.popSplitTimeMS(), o.autoSplit))

@@ -23,6 +23,20 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
 
+    enum class Link {
+        Connecting,
+        Ready, // audio flows
+        Down,  // no server, or the device went away: retried by itself
+        WaitingForApplication,
+    };
+
+    // One finished file of a recording.
+    struct FinishedFile {
+        std::string path; // where it was committed; empty when it could not be
+        double seconds = 0.0;
+        std::string error; // why it is not whole ("Not enough space in FOLDER"), or empty
+    };
+
     AudioRecorder();  // the default input device
     ~AudioRecorder(); // stops a running recording, leaving a complete file
     AudioRecorder(const AudioRecorder&) = delete;
@@ -35,6 +49,19 @@ public:
     void configAudioDevice(const AudioDeviceRecord& device);
     // The computer's own audio: the monitor of the default output.
     void configComputerAudioDevice();
+    // One application's sound alone: the first stream of that application name, followed to
+    // any output it moves to. While the application plays nothing, link() answers
+    // WaitingForApplication and a recording takes nothing, so the gap holds no silence.
+    void configApplicationAudio(const std::string& applicationName);
+
+    Link link() const; // safe from any thread
+    // Sessions that have delivered audio since construction. One more during a recording means
+    // the capture was cut (the server restarted, the device went, the stream ended or moved)
+    // and goes on in the same file. Safe from any thread.
+    int64_t deliveringSessions() const;
+    // The sound server's name of the device the capture reads now (it may have put the capture
+    // on the default one when the chosen one went away); empty while nothing is captured.
+    std::string capturingFrom() const;
 
     void setOutputPath(const std::string& path);
     std::string outputPath() const;
@@ -49,6 +76,10 @@ public:
     // a file have appeared at that path meanwhile, the next free name ("NAME (2).wav") is taken
     // and outputPath() answers it.
     void stop();
+    // Goes on in a new file at nextPath: every captured frame lands in exactly one of the two.
+    // The previous file is completed as stop() completes it and described in `finished`. False,
+    // with the recording going on in the old file, when the new one cannot be made.
+    bool roll(const std::string& nextPath, FinishedFile* finished);
     bool isRecording() const; // started and not stopped, paused or not
     // A write of the running recording failed (a full disk): nothing more is saved. The file
     // keeps every whole frame written before; stop() completes it. Safe from any thread.

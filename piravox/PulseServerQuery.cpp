@@ -1,6 +1,7 @@
 #include "PulseServerQuery.h"
 
 #include "PulseConnection.h"
+#include "PulsePlaybackStreams.h"
 
 #include <pulse/introspect.h>
 
@@ -50,6 +51,14 @@ PulseServerSnapshot PulseServerQuery::snapshot(std::chrono::milliseconds timeout
         return result;
     read.reachable = true;
     return read;
+}
+
+std::vector<PulsePlaybackStream>
+PulseServerQuery::playbackStreams(std::chrono::milliseconds timeout) {
+    const auto deadline = PulseConnection::Clock::now() + timeout;
+    PulseConnection connection;
+    if (!connection.waitReady(deadline)) return {};
+    return readPlaybackStreams(connection, deadline).value_or(std::vector<PulsePlaybackStream>{});
 }
 
 bool PulseServerQuery::canRecordFrom(const std::string& sourceName,

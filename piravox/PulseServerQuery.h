@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,16 @@ struct PulseCaptureSource {
     std::string description;   // what a user recognises
     std::string monitorOfSink; // empty for a real input
     bool running = false;      // some client is recording from it
+};
+
+// One application's playback stream (a sink input), as offered for recording it alone.
+struct PulsePlaybackStream {
+    uint32_t index = 0;          // the sink input's index
+    std::string applicationName; // "application.name", else the client's name
+    std::string mediaName;       // what it plays ("media.name"), may be empty
+    std::string iconName;        // "application.icon_name", may be empty
+    std::string monitorSource;   // the monitor of the sink it plays to
+    bool corked = false;
 };
 
 struct PulseServerSnapshot {
@@ -29,6 +40,10 @@ public:
     // empty snapshot at once.
     static PulseServerSnapshot
     snapshot(std::chrono::milliseconds timeout = std::chrono::milliseconds(1500));
+
+    // The streams playing now, in the server's order; empty for an unreachable server.
+    static std::vector<PulsePlaybackStream>
+    playbackStreams(std::chrono::milliseconds timeout = std::chrono::milliseconds(1500));
 
     // True when the server accepts a record stream on the source within the timeout. Data is not
     // awaited: an idle null sink's monitor may hold it back for seconds.

@@ -42,6 +42,7 @@ inline void releaseStream(pa_stream* stream) {
     // No callback may reach an owner that is going away.
     pa_stream_set_state_callback(stream, nullptr, nullptr);
     pa_stream_set_read_callback(stream, nullptr, nullptr);
+    pa_stream_set_moved_callback(stream, nullptr, nullptr);
     if (pa_stream_get_state(stream) != PA_STREAM_UNCONNECTED) pa_stream_disconnect(stream);
     pa_stream_unref(stream);
 }

@@ -97,4 +97,30 @@ inline std::pair<int64_t, int64_t> soundSpan(const RecordedWav& wav, float thres
     return first < 0 ? std::pair<int64_t, int64_t>{0, 0} : std::pair<int64_t, int64_t>{first, last};
 }
 
+// Amplitude of one frequency over [first, last) frames of a channel (Goertzel), as a ratio of
+// full scale.
+inline double amplitudeAt(const RecordedWav& wav, double hz, int64_t first, int64_t last,
+                          int channel = 0) {
+    const double w = 2 * M_PI * hz / wav.sampleRate, c = 2 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (int64_t i = first; i < last; ++i) {
+        const double s0 = wav.sample(i, channel) + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
+    return last > first ? 2 * std::sqrt(std::max(power, 0.0)) / double(last - first) : 0.0;
+}
+
+// The longest run of frames at or below the threshold inside [first, last).
+inline int64_t longestQuiet(const RecordedWav& wav, float threshold, int64_t first, int64_t last,
+                            int channel = 0) {
+    int64_t longest = 0, run = 0;
+    for (int64_t i = first; i < last; ++i) {
+        run = std::fabs(wav.sample(i, channel)) <= threshold ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 } // namespace testsupport

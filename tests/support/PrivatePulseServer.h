@@ -67,6 +67,18 @@ public:
     }
     static int run(const std::vector<std::string>& argv) { return wait(spawn(argv)); }
 
+    // Kills the server as a crash would (its clients lose their streams) and starts it again at
+    // the same address; true once it answers.
+    bool restart() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        running_ = false;
+        launch();
+        return running_;
+    }
+
     ~PrivatePulseServer() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -86,6 +98,10 @@ private:
             std::filesystem::create_directories(dir_ / sub);
         std::filesystem::permissions(dir_ / "xdg", std::filesystem::perms::owner_all);
         address_ = "unix:" + (dir_ / "native").string();
+        launch();
+    }
+
+    void launch() {
         pid_ = spawn(
             {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=30", "--use-pid-file=no",
              "--log-target=file:" + (dir_ / "pulse.log").string(), "-L",

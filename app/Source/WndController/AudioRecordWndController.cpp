@@ -1,6 +1,8 @@
 #include "WndController/AudioRecordWndController.h"
 
 #include "AudioData/AudioRecordControl.h"
+#include "AudioData/PlayingApplications.h"
+#include "AudioData/UnattendedRecording.h"
 
 #include "AudioRecorder.h"
 #include "Control/ToolControl.h"
@@ -9,6 +11,7 @@
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
 #include "View/NamedImage.h"
+#include "View/RecordTimerOptionsView.h"
 #include "View/RecordingBackView.h"
 #include "View/ResultLineView.h"
 #include "View/ShowRecordTimerView.h"
@@ -40,8 +43,8 @@
 namespace {
 // The window is laid out by hand, like a fixed design: sizes in points, origin top left.
 constexpr int kBodyWidth = 620;
-constexpr int kBodyHeight = 412;
-constexpr int kSourceBoxHeight = 262; // with the auto-split strip
+constexpr int kBodyHeight = 600;
+constexpr int kSourceBoxHeight = 318; // with the auto-split strip
 constexpr int kSplitStripHeight = 40; // the bottom strip cut off unless it can take effect
 
 QLabel* makeLabel(const QString& text, QWidget* parent, qreal size = 12) {
@@ -74,6 +77,7 @@ AudioRecordWndController::AudioRecordWndController(AudioRecordWndControllerDeleg
                                                        : &ToolControl::startCaptureSystemAudio) {
     audioComputerRecorder_ = std::make_unique<AudioRecorder>();
     audioBuiltInRecorder_ = std::make_unique<AudioRecorder>();
+    playingApplications_ = new PlayingApplications(this);
     setAudioSavePath(defaultSavePath());
     waittingAudioConvertWndController_ =
         std::make_unique<WaittingAudioConvertWndController>(QStringLiteral("WaitWnd"));
@@ -98,7 +102,8 @@ AudioRecordWndController::AudioRecordWndController(AudioRecordWndControllerDeleg
 AudioRecordWndController::~AudioRecordWndController() {
     // A recording still running is finished as a file; conversions complete before the
     // recorders and the dialog go.
-    if (stateType_ == kRecording) stopRecord();
+    if (stateType_ == kRecording && !unattended_) stopRecord();
+    unattended_.reset(); // finishes its file and waits for its conversions
     for (auto& [id, thread] : conversionThreads_)
         if (thread.joinable()) thread.join();
     conversionThreads_.clear();
@@ -128,11 +133,14 @@ void AudioRecordWndController::buildWindow() {
     buildSourceBox(back);
 
     showRecordTimerView_ = new ShowRecordTimerView(back);
-    showRecordTimerView_->setGeometry(16, 290, 300, 64);
+    showRecordTimerView_->setGeometry(16, 346, 300, 64);
     showRecordTimerView_->setFocusPolicy(Qt::StrongFocus);
 
     lblRecordState_ = makeLabel(QString(), back, 13);
-    lblRecordState_->setGeometry(22, 362, 580, 40);
+    lblRecordState_->setGeometry(22, 418, 580, 40);
+
+    timerOptions_ = new RecordTimerOptionsView(back);
+    timerOptions_->setGeometry(16, 462, kBodyWidth - 32, RecordTimerOptionsView::kHeight);
     lblRecordState_->setWordWrap(true);
     lblRecordState_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -168,11 +176,18 @@ QWidget* AudioRecordWndController::buildSourceBox(QWidget* parent) {
 
     btnChooseRecordComputerAudio_ = makeCheckBox(QStringLiteral("Computer audio"), box);
     btnChooseRecordComputerAudio_->setGeometry(16, 122, 268, 22);
+    popComputerSource_ = new QComboBox(box);
+    popComputerSource_->setGeometry(36, 146, 248, 24);
+    popComputerSource_->addItems(
+        {QStringLiteral("Everything it plays"), QStringLiteral("An application…")});
+    popApplications_ = new QComboBox(box);
+    popApplications_->setGeometry(36, 174, 248, 24);
+    popApplications_->setIconSize(QSize(16, 16));
     levelComputerAudio_ = new IndicatorView(box);
-    levelComputerAudio_->setGeometry(36, 150, 248, levelComputerAudio_->sizeHint().height());
+    levelComputerAudio_->setGeometry(36, 206, 248, levelComputerAudio_->sizeHint().height());
 
     btnKeepEachSource_ = makeCheckBox(QStringLiteral("Also keep each source"), box);
-    btnKeepEachSource_->setGeometry(16, 180, 268, 22);
+    btnKeepEachSource_->setGeometry(16, 236, 268, 22);
     btnKeepEachSource_->setToolTip(
         QStringLiteral("Saves the microphone and the computer audio as files of their own "
                        "beside the mix"));
@@ -286,6 +301,12 @@ void AudioRecordWndController::connectActions() {
             &AudioRecordWndController::choseSplitTimeMS);
     connect(btnStartRecord_, &QPushButton::clicked, this,
             &AudioRecordWndController::startAndStopRecord);
+    connect(popComputerSource_, &QComboBox::activated, this,
+            &AudioRecordWndController::chooseComputerSource);
+    connect(popApplications_, &QComboBox::activated, this,
+            &AudioRecordWndController::chooseComputerSource);
+    connect(playingApplications_, &PlayingApplications::changed, this,
+            &AudioRecordWndController::refreshApplications);
 }
 
 void AudioRecordWndController::setRecordButtonRecording(bool recording) {
@@ -344,6 +365,14 @@ void AudioRecordWndController::animationDidStopFinished(QPropertyAnimation*, boo
 }
 
 bool AudioRecordWndController::windowShouldClose() {
+    // A recording that runs by itself asks nothing: the state line says what to do.
+    if (unattended_) {
+        showStateMessage(QStringLiteral("%1. Stop it with the record button before closing "
+                                        "the window.")
+                             .arg(unattended_->stateLine()),
+                         true);
+        return false;
+    }
     if (stateType_ == kWaitingForAudio || stateType_ == kRecording) {
         PromptHook::ask(window(), PromptHook::alert(QStringLiteral("Warning:"),
                                                     QStringLiteral("The program is recording, "

@@ -18,6 +18,9 @@
 
 class AudioRecorder;
 class IndicatorView;
+class PlayingApplications;
+class RecordTimerOptionsView;
+class UnattendedRecording;
 class NSBoxForBack;
 class QCheckBox;
 class QComboBox;
@@ -76,6 +79,8 @@ public:
     void ChooseAudioDevice();
     void choseSplitTimeMS() {}
     void chooseAutoFilterAudio();
+    // "Everything it plays" or "An application…" and which one: the computer audio's capture.
+    void chooseComputerSource();
     void openSavePath();
     void chooseSavePath();
     void startAndStopRecord();
@@ -123,6 +128,12 @@ public:
     QCheckBox* btnChooseRecordComputerAudio() const { return btnChooseRecordComputerAudio_; }
     QCheckBox* btnChooseAutoSplit() const { return btnChooseAutoSplit_; }
     QCheckBox* btnKeepEachSource() const { return btnKeepEachSource_; }
+    QComboBox* popComputerSource() const { return popComputerSource_; }
+    // The applications playing now; each item's data is the application's name.
+    QComboBox* popApplications() const { return popApplications_; }
+    RecordTimerOptionsView* timerOptions() const { return timerOptions_; }
+    // The timed or rolling recording that runs or waits for its start, or nullptr.
+    UnattendedRecording* unattendedRecording() const { return unattended_.get(); }
     QComboBox* popBuiltInDevices() const { return popBuiltInDevices_; }
     QComboBox* popSplitTimeMS() const { return popSplitTimeMS_; }
     QComboBox* popAudioFormat() const { return popAudioFormat_; }
@@ -180,6 +191,12 @@ private:
     void finishExport(const RecordConvertResult& result, uint64_t id);
     void endConvertAudio();
     void showStateMessage(const QString& text, bool problem);
+    void refreshApplications();
+    QString chosenApplication() const;
+    // With a timer or rolling rule on, the recording runs by itself (no question, no dialog)
+    // until its rules, or the record button, stop it.
+    void startUnattended();
+    void unattendedFinished();
     uint64_t nowNanoseconds() const;
 
     AudioRecordWndControllerDelegate* delegate_ = nullptr;
@@ -191,6 +208,13 @@ private:
     QCheckBox* btnChooseAutoSplit_ = nullptr;
     QCheckBox* btnKeepEachSource_ = nullptr;
     QComboBox* popBuiltInDevices_ = nullptr;
+    QComboBox* popComputerSource_ = nullptr;
+    QComboBox* popApplications_ = nullptr;
+    RecordTimerOptionsView* timerOptions_ = nullptr;
+    PlayingApplications* playingApplications_ = nullptr;
+    std::unique_ptr<UnattendedRecording> unattended_;
+    QString storedApplication_; // the one chosen last time, until it plays
+    bool waitingShown_ = false; // the state line tells a wait for the capture
     QComboBox* popSplitTimeMS_ = nullptr;
     QLabel* lblSplitTip1_ = nullptr;
     QLabel* lblSplitTip2_ = nullptr;

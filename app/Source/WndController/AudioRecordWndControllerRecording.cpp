@@ -2,9 +2,11 @@
 
 #include "WndController/AudioRecordWndController.h"
 
+#include "AudioData/UnattendedRecording.h"
 #include "AudioRecorder.h"
 #include "Control/FileManagerReveal.h"
 #include "Control/ToolControl.h"
+#include "View/RecordTimerOptionsView.h"
 #include "View/RecordingBackView.h"
 #include "View/ResultLineView.h"
 #include "View/ShowRecordTimerView.h"
@@ -73,10 +75,18 @@ QString AudioRecordWndController::outputPathForName(const QString& folder, const
 
 void AudioRecordWndController::startAndStopRecord() {
     showRecordTimerView_->setFocus(Qt::OtherFocusReason);
+    if (unattended_) {
+        unattended_->stop(QStringLiteral("stopped with the record button"));
+        return;
+    }
     if (!recordButtonStops_) {
         if (const QString problem = fileNameProblem(lblName_->text()); !problem.isEmpty()) {
             PromptHook::ask(window(),
                             PromptHook::alert(QStringLiteral("Invalid file name"), problem));
+            return;
+        }
+        if (timerOptions_->anyOn()) {
+            startUnattended();
             return;
         }
         showCover(true);
@@ -204,6 +214,28 @@ void AudioRecordWndController::startRecord() {
 
 void AudioRecordWndController::recordingTimer() {
     showRecordTime(float(double(nowNanoseconds() - startTime_) / 1e9));
+    if (stateType_ == kRecording) {
+        // The file waits, holding nothing meanwhile, for an application that stopped playing
+        // or for a sound server that went away; the state line tells which.
+        using Link = AudioRecorder::Link;
+        QString waitingText;
+        for (const auto& [path, recorder] :
+             {std::pair{&strBuiltInRecordPath_, audioBuiltInRecorder_.get()},
+              std::pair{&strComputerRecordPath_, audioComputerRecorder_.get()}}) {
+            if (path->isEmpty()) continue;
+            if (recorder->link() == Link::WaitingForApplication)
+                waitingText = QStringLiteral("Waiting for %1…").arg(chosenApplication());
+            else if (recorder->link() != Link::Ready)
+                waitingText = QStringLiteral("The sound server is gone; reconnecting…");
+        }
+        if (!waitingText.isEmpty() && lblRecordState_->text() != waitingText) {
+            showStateMessage(waitingText, waitingText.startsWith(QLatin1String("The sound")));
+            waitingShown_ = true;
+        } else if (waitingText.isEmpty() && waitingShown_) {
+            waitingShown_ = false;
+            setStateType_(kRecording);
+        }
+    }
     const bool builtInFailed =
         !strBuiltInRecordPath_.isEmpty() && audioBuiltInRecorder_->hasWriteError();
     const bool computerFailed =

@@ -8,6 +8,7 @@
 #include "Control/UserDefaultControl.h"
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
+#include "View/RecordTimerOptionsView.h"
 #include "Window/FileChooser.h"
 #include "WndController/PromptHook.h"
 
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QUrl>
 #include <QVariantAnimation>
 
@@ -60,7 +63,7 @@ void AudioRecordWndController::chooseBuiltInAudio() {
 void AudioRecordWndController::chooseRecordComputerAudio() {
     if (btnChooseRecordComputerAudio_->isChecked()) {
         if (startCaptureSystemAudio_()) {
-            audioComputerRecorder_->configComputerAudioDevice();
+            chooseComputerSource();
             levelComputerAudio_->updateIndicationActionEnableness(true);
         } else {
             const int chosen = PromptHook::ask(
@@ -103,6 +106,8 @@ void AudioRecordWndController::flushRecordSourceBoxFrame() {
     const bool computer = btnChooseRecordComputerAudio_->isChecked();
     const bool noInput = builtIn && aryAudioDevices_.empty();
     popBuiltInDevices_->setEnabled(builtIn && !noInput);
+    popComputerSource_->setEnabled(computer);
+    popApplications_->setEnabled(computer && popComputerSource_->currentIndex() == 1);
     btnKeepEachSource_->setEnabled(builtIn && computer);
     const QRect target = computer && !builtIn ? BoxBigFrame : BoxSmallFrame;
     if (boxRecordSource_->geometry() != target) {
@@ -153,6 +158,29 @@ void AudioRecordWndController::flushInterfaceWithUserDefaultData() {
     selectIndex(popFilterTime_, storedInt("AutoFilterTimeNSNumber", 2), 2);
     btnShowInFinder_->setChecked(storedInt("ShowInFolderNSNumber", 1) != 0);
     btnKeepEachSource_->setChecked(storedInt("KeepEachSourceNSNumber", 0) != 0);
+    selectIndex(popComputerSource_, storedInt("RecordComputerSourceNSNumber", 0), 0);
+    storedApplication_ = UserDefaultControl::preferenceValueForKeyDefault(
+                             QStringLiteral("RecordApplicationNSString"), QString())
+                             .toString();
+    refreshApplications();
+
+    // Each timed or rolling rule is off until the user turns it on.
+    RecordTimerOptionsView* t = timerOptions_;
+    t->startAt()->setChecked(storedInt("RecordStartAtNSNumber", 0) != 0);
+    const QTime startAt =
+        QTime::fromString(UserDefaultControl::preferenceValueForKeyDefault(
+                              QStringLiteral("RecordStartAtTimeNSString"), QStringLiteral("21:30"))
+                              .toString(),
+                          QStringLiteral("HH:mm"));
+    t->startAtTime()->setTime(startAt.isValid() ? startAt : QTime(21, 30));
+    t->stopAfter()->setChecked(storedInt("RecordStopAfterNSNumber", 0) != 0);
+    t->stopAfterMinutes()->setValue(storedInt("RecordStopAfterMinutesNSNumber", 60));
+    t->stopAfterSilence()->setChecked(storedInt("RecordStopAfterSilenceNSNumber", 0) != 0);
+    t->stopAfterSilenceSeconds()->setValue(storedInt("RecordStopAfterSilenceSecondsNSNumber", 30));
+    t->newFileEvery()->setChecked(storedInt("RecordNewFileEveryNSNumber", 0) != 0);
+    t->newFileEveryMinutes()->setValue(storedInt("RecordNewFileEveryMinutesNSNumber", 30));
+    t->stopAtSize()->setChecked(storedInt("RecordStopAtSizeNSNumber", 0) != 0);
+    t->stopAtSizeMegabytes()->setValue(storedInt("RecordStopAtSizeMegabytesNSNumber", 100));
 }
 
 void AudioRecordWndController::saveInterfaceToUserDefaultData() {
@@ -168,4 +196,19 @@ void AudioRecordWndController::saveInterfaceToUserDefaultData() {
     store("AutoFilterTimeNSNumber", popFilterTime_->currentIndex());
     store("ShowInFolderNSNumber", int(btnShowInFinder_->isChecked()));
     store("KeepEachSourceNSNumber", int(btnKeepEachSource_->isChecked()));
+    store("RecordComputerSourceNSNumber", popComputerSource_->currentIndex());
+    if (const QString application = chosenApplication(); !application.isEmpty())
+        store("RecordApplicationNSString", application);
+
+    const RecordTimerOptionsView* t = timerOptions_;
+    store("RecordStartAtNSNumber", int(t->startAt()->isChecked()));
+    store("RecordStartAtTimeNSString", t->startAtTime()->time().toString(QStringLiteral("HH:mm")));
+    store("RecordStopAfterNSNumber", int(t->stopAfter()->isChecked()));
+    store("RecordStopAfterMinutesNSNumber", t->stopAfterMinutes()->value());
+    store("RecordStopAfterSilenceNSNumber", int(t->stopAfterSilence()->isChecked()));
+    store("RecordStopAfterSilenceSecondsNSNumber", t->stopAfterSilenceSeconds()->value());
+    store("RecordNewFileEveryNSNumber", int(t->newFileEvery()->isChecked()));
+    store("RecordNewFileEveryMinutesNSNumber", t->newFileEveryMinutes()->value());
+    store("RecordStopAtSizeNSNumber", int(t->stopAtSize()->isChecked()));
+    store("RecordStopAtSizeMegabytesNSNumber", t->stopAtSizeMegabytes()->value());
 }

@@ -39,6 +39,8 @@ const QStringList kFlagOptions = {QStringLiteral("--convert"),
                                   QStringLiteral("--help"),
                                   QStringLiteral("--version"),
                                   QStringLiteral("--list-formats"),
+                                  QStringLiteral("--list-sources"),
+                                  QStringLiteral("--record"),
                                   QStringLiteral("--keep-dates"),
                                   QStringLiteral("--keep-folders"),
                                   QStringLiteral("--copy-covers"),
@@ -355,7 +357,11 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "               [--bitrate SHOW] [--jobs N] [--loudness LUFS | --replaygain track|album]\n"
         "               [--name PATTERN] [--keep-folders] [--keep-dates] [--copy-covers]\n"
         "               --output DIR FILE|FOLDER...\n"
-        "       tessaro --list-formats | --version | --help\n"
+        "       tessaro --record --output DIR [--source mic|computer|both|app:NAME]\n"
+        "               [--format mp3|m4a|wav] [--bitrate KBPS] [--start-at HH:MM]\n"
+        "               [--for DURATION] [--split-every DURATION] [--split-at-silence SECONDS]\n"
+        "               [--stop-after-silence SECONDS] [--stop-at-mb MB]\n"
+        "       tessaro --list-sources | --list-formats | --version | --help\n"
         "\n"
         "Without options, the desktop application starts; each FILE opens in an Audio Editor\n"
         "window of its own.\n"
@@ -398,6 +404,21 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "Exit status: 0 every file written whole; 1 some file skipped, failed, ended early or\n"
         "without the ReplayGain tags asked for; 2 bad arguments.\n"
         "\n"
+        "--record records into DIR without a window, like the Audio Recorder, until Ctrl+C,\n"
+        "SIGTERM or a stop rule; each file's path is printed when the file is complete:\n"
+        "  --source            mic (default), computer, both, or app:NAME for one\n"
+        "                      application's sound alone, as --list-sources names them\n"
+        "  --format            mp3 (default), m4a or wav; --bitrate 192 (kbps, the default)\n"
+        "  --start-at HH:MM    waits for that time, today or tomorrow\n"
+        "  --for DURATION      stops after 90s, 45m, 1h30m, ...\n"
+        "  --split-every DURATION      a new file every so long, named with its start time\n"
+        "  --split-at-silence SECONDS  a new file when sound comes back after that silence\n"
+        "  --stop-after-silence SECONDS, --stop-at-mb MB  stop rules\n"
+        "The log \"Tessaro recording log.txt\" in DIR keeps what happened. Exit status: 0\n"
+        "recorded; 1 could not record, or a file could not be written whole; 2 bad arguments.\n"
+        "\n"
+        "--list-sources  the sources --record takes, one a line: its --source name, a tab, and\n"
+        "                what it is; playing applications as app:NAME\n"
         "--list-formats  one line per format: short name, full name, default sample rate,\n"
         "                channels and bit rate\n"
         "--version       prints the version\n"

@@ -2,6 +2,8 @@
 
 #include "../AudioData/DecodedAudio.h"
 #include "AudioData/AudioRecordControl.h"
+#include "AudioData/UnattendedRecording.h"
+#include "AudioRecorder.h"
 #include "Control/FileManagerReveal.h"
 #include "Control/UserDefaultControl.h"
 #include "Control/Workspace.h"
@@ -10,6 +12,7 @@
 #include "PrivatePulseServer.h"
 #include "View/IndicatorView.h"
 #include "View/NSBoxForBack.h"
+#include "View/RecordTimerOptionsView.h"
 #include "WndController/PromptHook.h"
 #include "WndController/WaittingAudioConvertWndController.h"
 
@@ -24,7 +27,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -66,6 +71,7 @@ public:
                 revealed << file.toLocalFile();
         });
     }
+    using AudioRecordWndController::windowShouldClose;
     ~RecorderWindow() override {
         PromptHook::setAsk({});
         FileManagerReveal::setShower({});
@@ -626,3 +632,100 @@ TEST_F(AudioRecordWndControllerTest, OnlyALongRecordingStoppedByHandShowsTheWait
 }
 
 } // namespace
+
+TEST_F(AudioRecordWndControllerTest, TimerRulesAreOffByDefaultAndKeptInTheUserDefaults) {
+    {
+        auto window = makeWindow(true, false);
+        RecordTimerOptionsView* t = window->timerOptions();
+        EXPECT_FALSE(t->anyOn());
+        for (QAbstractButton* rule : {static_cast<QAbstractButton*>(t->startAt()),
+                                      static_cast<QAbstractButton*>(t->stopAfter()),
+                                      static_cast<QAbstractButton*>(t->stopAfterSilence()),
+                                      static_cast<QAbstractButton*>(t->newFileEvery()),
+                                      static_cast<QAbstractButton*>(t->stopAtSize())})
+            setChecked(rule, true);
+        t->startAtTime()->setTime(QTime(6, 45));
+        t->stopAfterMinutes()->setValue(90);
+        t->stopAfterSilenceSeconds()->setValue(12);
+        t->newFileEveryMinutes()->setValue(15);
+        t->stopAtSizeMegabytes()->setValue(700);
+        window->saveInterfaceToUserDefaultData();
+    }
+    auto window = makeWindow(true, false);
+    const RecordTimerOptionsView* t = window->timerOptions();
+    EXPECT_TRUE(t->startAt()->isChecked() && t->stopAfter()->isChecked() &&
+                t->stopAfterSilence()->isChecked() && t->newFileEvery()->isChecked() &&
+                t->stopAtSize()->isChecked());
+    EXPECT_EQ(t->startAtTime()->time(), QTime(6, 45));
+    EXPECT_EQ(t->stopAfterMinutes()->value(), 90);
+    EXPECT_EQ(t->stopAfterSilenceSeconds()->value(), 12);
+    EXPECT_EQ(t->newFileEveryMinutes()->value(), 15);
+    EXPECT_EQ(t->stopAtSizeMegabytes()->value(), 700);
+}
+
+// Waiting for its time and being cancelled ask nothing; not even closing the window does.
+TEST_F(AudioRecordWndControllerTest, AStartTimeIsWaitedForWithoutAQuestionAndCanBeCancelled) {
+    auto window = makeWindow(false, true);
+    const QTime now = QTime::currentTime();
+    const QTime start = QTime(now.hour(), now.minute()).addSecs((2 * 60 + 14) * 60);
+    setChecked(window->timerOptions()->startAt(), true);
+    window->timerOptions()->startAtTime()->setTime(start);
+    window->btnStartRecord()->click();
+    ASSERT_NE(window->unattendedRecording(), nullptr);
+    EXPECT_EQ(window->lblRecordState()->text(),
+              QStringLiteral("Starts at %1 (in 2 h 14 min)")
+                  .arg(window->timerOptions()->startAtTime()->time().toString("HH:mm")));
+    EXPECT_EQ(window->lblBtnRecordTip()->text(), "Cancel");
+    EXPECT_FALSE(window->windowShouldClose());
+    EXPECT_TRUE(window->lblRecordState()->text().contains("Stop it with the record button"));
+
+    window->btnStartRecord()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->unattendedRecording() == nullptr; }, 5000));
+    EXPECT_EQ(window->lblRecordState()->text(), "The timed recording was cancelled");
+    EXPECT_EQ(window->lblBtnRecordTip()->text(), "Start Record");
+    EXPECT_TRUE(window->alerts.isEmpty()) << window->alerts.join('\n').toStdString();
+    EXPECT_EQ(filesInFolder(), QStringList{"Tessaro recording log.txt"});
+}
+
+TEST_F(AudioRecordWndControllerTest, AnApplicationIsOfferedByNameAndRecordedAlone) {
+    const std::string low = testsupport::fixture(
+        "sine-500-stereo-44100-2s.wav",
+        "-f lavfi -i 'aevalsrc=0.25*sin(2*PI*500*t)|0.25*sin(2*PI*500*t):s=44100:d=2' "
+        "-c:a pcm_s16le");
+    const std::string high = testsupport::fixture(
+        "sine-3000-stereo-44100-2s.wav",
+        "-f lavfi -i 'aevalsrc=0.25*sin(2*PI*3000*t)|0.25*sin(2*PI*3000*t):s=44100:d=2' "
+        "-c:a pcm_s16le");
+    auto window = makeWindow(false, true);
+    const pid_t wanted = PrivatePulseServer::spawn(
+        {"paplay", "--client-name=Tessaro Test Lecture", "--stream-name=Lecture 7", low});
+    const pid_t other =
+        PrivatePulseServer::spawn({"paplay", "--client-name=Tessaro Test Chat", high});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window->popApplications()->findData("Tessaro Test Chat") >= 0 &&
+                   window->popApplications()->findData("Tessaro Test Lecture") >= 0;
+        },
+        5000));
+    const int index = window->popApplications()->findData("Tessaro Test Lecture");
+    EXPECT_EQ(window->popApplications()->itemText(index), "Tessaro Test Lecture — Lecture 7");
+    choose(window->popComputerSource(), "An application…");
+    window->popApplications()->setCurrentIndex(index);
+    emit window->popApplications()->activated(index);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->audioComputerRecorder()->audioLevel() > 0.05; }, 5000));
+    window->btnStartRecord()->click();
+    QTest::qWait(1000);
+    window->btnStartRecord()->click();
+    waitForConversions(*window);
+    PrivatePulseServer::wait(wanted);
+    PrivatePulseServer::wait(other);
+
+    ASSERT_EQ(window->results.size(), 1u);
+    ASSERT_EQ(window->results[0].savedPaths.size(), 1);
+    const DecodedAudio audio = DecodedAudio::read(window->results[0].savedPaths[0].toStdString());
+    ASSERT_TRUE(audio.valid);
+    EXPECT_NEAR(audio.amplitudeAt(500), 0.25, 0.05);
+    EXPECT_LT(audio.amplitudeAt(3000), 1e-3) << "the other application is in the recording";
+    EXPECT_TRUE(window->alerts.isEmpty());
+}
