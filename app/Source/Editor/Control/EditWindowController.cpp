@@ -7,6 +7,7 @@
 #include "AudioData/AudioRecordControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/EditWindowEffects.h"
 #include "Editor/Control/EditWindowSession.h"
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
@@ -153,6 +154,7 @@ void EditWindowController::makeCoordinators() {
                                                    audioDataManager_);
     connect(opening_.get(), &EditWindowOpening::decodingChanged, this,
             &EditWindowController::showOpeningProgress);
+    effects_ = std::make_unique<EditWindowEffects>(*this, pane, left, right, *undoManager_);
 }
 
 qint64 EditWindowController::staticWindowIndex() {

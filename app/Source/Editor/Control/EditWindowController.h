@@ -23,6 +23,7 @@ class AudioEditController;
 class AudioEditViewController;
 class AudioPlayManager;
 class AudioRecordControl;
+class EditWindowEffects;
 class EditWindowSession;
 class IndicatorView;
 class InsertMuteWindowController;
@@ -64,6 +65,8 @@ public:
 //   export                                    AudioExportController (EditWindowControllerExport.cpp
 //                                             holds the window's answers to it)
 //   save, open and recover sessions           EditWindowSession
+//   amplify, normalise, repeat last effect    EditWindowEffects (the commands and the toolbar
+//                                             group in EditWindowControllerEffects.cpp)
 // Each part the window owns reaches it only through EditDocumentHost or a delegate.
 class EditWindowController : public FunctionWndController,
                              public EditDocumentHost,
@@ -98,6 +101,7 @@ public:
     EditWindowPlayback* playback() const { return playback_.get(); }
     EditWindowRecording* recording() const { return recording_.get(); }
     EditWindowOpening* opening() const { return opening_.get(); }
+    EditWindowEffects* effects() const { return effects_.get(); }
 
     // --- controls ---
     // Found by object name (QObject::findChild): "recordOrStop", "audioDevices",
@@ -257,6 +261,10 @@ private:
     QWidget* makeEditGroup(QWidget* parent);
     QWidget* makeZoomGroup(QWidget* parent);
     QWidget* makeRecordGroup(QWidget* parent);
+    QWidget* makeEffectGroup(QWidget* parent);
+    // The effect menu commands; false when `command` is not one.
+    bool validateEffectCommand(MenuCommand command, bool* available) const;
+    bool performEffectCommand(MenuCommand command);
     // The title with "[*]", which shows whether the document holds unsaved changes.
     void updateWindowTitle();
 
@@ -304,6 +312,7 @@ private:
     std::unique_ptr<EditWindowRecording> recording_;
     std::unique_ptr<EditWindowOpening> opening_;
     std::unique_ptr<EditWindowSession> session_;
+    std::unique_ptr<EditWindowEffects> effects_;
     // "Audio Edit Window N".
     QString windowTitle_;
     // The export: its settings, engine and progress sheet.

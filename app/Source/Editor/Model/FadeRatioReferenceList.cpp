@@ -76,6 +76,27 @@ void FadeRatioReferenceList::fadeFromToWithAscending(double from, double to, boo
     insertSerializedListItemsAtTime(serializedListItemsOfBaseReferenceList(rampList.get()), a);
 }
 
+void FadeRatioReferenceList::multiplyFromToByRatio(double from, double to, double ratio) {
+    assertUiThread();
+    double a = safeOperationTimeOf(from);
+    double b = safeOperationTimeOf(to);
+    if (!(b > a) || !(ratio >= 0.0) || !getBaseReferenceListItemWhichContainsTheTime(a)) return;
+    // A copy of the span starts and ends with the envelope's gains there; a ramp times a constant
+    // is still a ramp, so scaling both ends of each piece is the exact product.
+    SerializedListItems scaled = duplicationFromTo(a, b);
+    if (scaled.isEmpty()) return;
+    for (const auto& item : scaled) {
+        auto* piece = asRamp(item.get());
+        if (!piece) continue;
+        piece->setStartValue(piece->startValue() * ratio);
+        piece->setEndValue(piece->endValue() * ratio);
+    }
+    std::tie(a, b) = cutBothEndsRegisteringUndo(a, b);
+    if (!(b > a)) return;
+    deleteFromTo(a, b);
+    insertSerializedListItemsAtTime(scaled, a);
+}
+
 SerializedListItems FadeRatioReferenceList::availableDuplicationOfAvailableLength(double length) {
     return duplicationFromTo(0.0, length);
 }

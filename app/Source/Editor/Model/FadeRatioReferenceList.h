@@ -15,9 +15,13 @@ public:
     void unDoCutAtTime(double time) override;
 
     // The gain at a list time; 1.0 where no ramp lies (an empty list, the list's length).
+    // Above 1 where the span was amplified.
     double getFadeRatioAtTime(double time) const;
     // Replaces the gain of the span with one ramp 0 -> 1 (ascending) or 1 -> 0; registers undo.
     void fadeFromToWithAscending(double from, double to, bool ascending);
+    // Multiplies the gain of the span by `ratio` (a linear factor), so an earlier fade or gain
+    // stays in it exactly; one undo step with the caller's group. Nothing for an empty span.
+    void multiplyFromToByRatio(double from, double to, double ratio);
     SerializedListItems availableDuplicationOfAvailableLength(double length);
 
     QString archiveClassName() const override;

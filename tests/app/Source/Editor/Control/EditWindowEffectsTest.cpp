@@ -1,0 +1,296 @@
+#include "Editor/Control/EditWindowEffects.h"
+
+#include "AudioData/AudioDataManager.h"
+#include "Editor/Control/AudioEditController.h"
+#include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/EditWindowController.h"
+#include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Model/SplitMarkInformation.h"
+#include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioEditView.h"
+#include "Fixtures.h"
+#include "OpenAndWait.h"
+
+#include "CVWavFileWriter.h"
+
+#include <QMainWindow>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+
+// Left 440 Hz at 0.5 (-6.02 dBFS), right 660 Hz at 0.25 (-12.04 dBFS), 4 s.
+std::string twoTones() {
+    return testsupport::fixture(
+        "tones-440-0.5-660-0.25-stereo-44100-4s.wav",
+        "-f lavfi -i aevalsrc='0.5*sin(2*PI*440*t)|0.25*sin(2*PI*660*t)':s=44100:d=4 "
+        "-c:a pcm_f32le");
+}
+
+// What ffmpeg's astats finds as each channel's peak, in dBFS.
+std::vector<double> ffmpegPeaks(const std::string& path) {
+    const std::string command = "ffmpeg -nostdin -hide_banner -nostats -i '" + path +
+                                "' -af astats=measure_perchannel=Peak_level:measure_overall=none"
+                                " -f null - 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    std::vector<double> peaks;
+    const std::string label = "Peak level dB:";
+    for (auto at = output.find(label); at != std::string::npos; at = output.find(label, at + 1))
+        peaks.push_back(std::strtod(output.c_str() + at + label.size(), nullptr));
+    return peaks;
+}
+
+double db(double ratio) {
+    return 20 * std::log10(ratio);
+}
+
+class EditWindowEffectsTest : public ::testing::Test {
+protected:
+    EditWindowEffectsTest()
+        : store(QString::fromStdString(dir.path().string())),
+          window(QStringLiteral("EditWindowController"), &store) {
+        window.mainWindow()->resize(1000, 500);
+    }
+
+    void open() { ASSERT_TRUE(openAndWait(window, QString::fromStdString(twoTones()))); }
+    EditWindowEffects& effects() { return *window.effects(); }
+    AudioEditViewController& pane() { return *window.audioEditViewController(); }
+    // What a drag leaves in the overlay; from == to selects nothing.
+    void select(double from, double to, int channel) {
+        AudioEditView& overlay = *pane().audioEditView();
+        overlay.setDraggingMarkLineID(QString());
+        overlay.setEnumEditType(channel);
+        overlay.setEditLineValue(from);
+        overlay.setAssistLineValue(to);
+        pane().didClickOnce();
+    }
+
+    // Both channels as they play, one vector each.
+    std::vector<std::vector<float>> render() {
+        const auto frames = int64_t(std::llround(window.lengthOfDataSource() * kRate));
+        std::vector<std::vector<float>> out(2, std::vector<float>(size_t(frames)));
+        window.leftAudioEditController()->renderFramesFromFrame(out[0].data(), 0, frames);
+        window.rightAudioEditController()->renderFramesFromFrame(out[1].data(), 0, frames);
+        return out;
+    }
+    std::string renderToFile(const std::string& name) {
+        const auto channels = render();
+        std::vector<float> interleaved(2 * channels[0].size());
+        for (size_t i = 0; i < channels[0].size(); ++i) {
+            interleaved[2 * i] = channels[0][i];
+            interleaved[2 * i + 1] = channels[1][i];
+        }
+        const std::string path = dir.file(name);
+        CVWavFileWriter writer;
+        EXPECT_TRUE(writer.open(path, CVWavFileWriter::Encoding::Float, 2, kRate, 32) &&
+                    writer.write(interleaved.data(), interleaved.size() * sizeof(float)) &&
+                    writer.close());
+        return path;
+    }
+    EditWindowEffects::Outcome apply(const EditEffect& effect) {
+        return effects().applyEffect(effect);
+    }
+
+    testsupport::TempDir dir;
+    AudioDataManager store;
+    EditWindowController window;
+};
+
+EditEffect gain(double db, bool clip = false) {
+    EditEffect e;
+    e.kind = EditEffect::Kind::Gain;
+    e.gainDb = db;
+    e.allowClipping = clip;
+    return e;
+}
+
+EditEffect peak(double dbfs, bool each = false) {
+    EditEffect e;
+    e.kind = EditEffect::Kind::NormalizePeak;
+    e.peakDbfs = dbfs;
+    e.eachChannel = each;
+    return e;
+}
+
+EditEffect loudness(double lufs) {
+    EditEffect e;
+    e.kind = EditEffect::Kind::NormalizeLoudness;
+    e.targetLufs = lufs;
+    return e;
+}
+
+// Whole document, on the chosen channels; the peaks ffmpeg measures on the render, worked out
+// by hand from the fixture's 0.5 and 0.25.
+TEST_F(EditWindowEffectsTest, LevelEffectsGiveThePeaksWorkedOutByHand) {
+    const struct {
+        const char* name;
+        EditEffect effect;
+        int channel;
+        double left, right; // dBFS
+        bool limited;
+    } cases[] = {
+        {"gain +3 on both", gain(3), 2, db(0.5) + 3, db(0.25) + 3, false},
+        {"gain -10 on the right", gain(-10), 1, db(0.5), db(0.25) - 10, false},
+        {"gain +12 held at 0 dBFS", gain(12), 2, 0.0, db(0.5), true},
+        {"gain +12 clipping allowed", gain(12, true), 2, db(0.5) + 12, db(0.25) + 12, false},
+        {"peak -1 together", peak(-1), 2, -1.0, -1.0 - db(2), false},
+        {"peak -1 each on its own", peak(-1, true), 2, -1.0, -1.0, false},
+        {"peak -3 on the left", peak(-3), 0, -3.0, db(0.25), false},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(0, 0, c.channel);
+        const auto outcome = apply(c.effect);
+        ASSERT_TRUE(outcome.applied) << outcome.reason.toStdString();
+        EXPECT_EQ(!outcome.note.isEmpty(), c.limited) << outcome.note.toStdString();
+        const std::vector<double> peaks = ffmpegPeaks(renderToFile("out.wav"));
+        ASSERT_EQ(peaks.size(), 2u);
+        EXPECT_NEAR(peaks[0], c.left, 0.01);
+        EXPECT_NEAR(peaks[1], c.right, 0.01);
+        if (c.limited) {
+            EXPECT_LE(peaks[0], 0.0);
+        }
+        window.undoManager()->undo();
+    }
+}
+
+// A click 20 dB above the tones (10 ms, clipping allowed) barely moves the loudness but makes
+// the true peak hold the gain back.
+TEST_F(EditWindowEffectsTest, LoudnessMeetsTheTargetOrStopsAtTheTruePeakCeiling) {
+    const struct {
+        double target;
+        bool click;
+    } cases[] = {{-23, false}, {-16, false}, {-14, false}, {-16, true}};
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.target) + (c.click ? " with a click" : ""));
+        const int steps = window.undoManager()->undoStack()->index();
+        if (c.click) {
+            select(1, 1.01, 2);
+            ASSERT_TRUE(apply(gain(20, true)).applied);
+        }
+        select(0, 0, 2);
+        const auto outcome = apply(loudness(c.target));
+        ASSERT_TRUE(outcome.applied) << outcome.reason.toStdString();
+        const auto measured = testsupport::ffmpegEbur128({renderToFile("loud.wav")});
+        EXPECT_LE(measured.truePeak, -1.0 + 0.05);
+        if (c.click) {
+            EXPECT_LT(measured.integrated, c.target - 0.3);
+            EXPECT_NE(outcome.note.indexOf(QStringLiteral("true-peak ceiling")), -1);
+        } else {
+            EXPECT_NEAR(measured.integrated, c.target, 0.3);
+            EXPECT_TRUE(outcome.note.isEmpty());
+        }
+        while (window.undoManager()->undoStack()->index() > steps)
+            window.undoManager()->undo();
+    }
+}
+
+// Only the span, on the chosen channel, changes; everything else keeps its samples exactly,
+// and undo and redo give back the very samples.
+TEST_F(EditWindowEffectsTest, AGainChangesOnlyTheSpanAndUndoAndRedoAreExact) {
+    open();
+    select(2.5, 2.5, 2);
+    window.splitAction();
+    SplitMarkInforManager& marks = *pane().splitMarkInforManager();
+    ASSERT_EQ(marks.countOfSplitMarks(), 1);
+    const int opened = window.undoManager()->undoStack()->count();
+    const auto before = render();
+    select(1, 2, 0);
+    ASSERT_TRUE(apply(gain(-6)).applied);
+    select(0.5, 1.5, 2);
+    ASSERT_TRUE(apply(peak(-1)).applied);
+    const auto after = render();
+    EXPECT_EQ(window.undoManager()->undoStack()->count(), opened + 2);
+
+    // Frames: 44099 lies in both spans, 70000 in the left's gain only, 88201 and 100000 after
+    // both.
+    const double g = std::pow(10.0, -6 / 20.0);
+    EXPECT_NE(after[1][44099], before[1][44099]);
+    EXPECT_NEAR(after[0][70000], before[0][70000] * g, 1e-6);
+    for (size_t f : {size_t(70000), size_t(88201), size_t(100000)})
+        EXPECT_EQ(after[1][f], before[1][f]) << f;
+    for (size_t f : {size_t(88201), size_t(100000)})
+        EXPECT_EQ(after[0][f], before[0][f]) << f;
+    ASSERT_EQ(marks.countOfSplitMarks(), 1);
+    EXPECT_EQ(marks.SplitMarkInformationByIndex(0)->markTime(), 2.5);
+
+    window.undoManager()->undo();
+    window.undoManager()->undo();
+    EXPECT_TRUE(render() == before);
+    window.undoManager()->redo();
+    window.undoManager()->redo();
+    EXPECT_TRUE(render() == after);
+}
+
+TEST_F(EditWindowEffectsTest, WhatCannotBeAppliedIsRefusedInWordsAndChangesNothing) {
+    EXPECT_EQ(apply(gain(3)).reason, QStringLiteral("the document is empty"));
+    open();
+    const int opened = window.undoManager()->undoStack()->count();
+    const struct {
+        const char* name;
+        EditEffect effect;
+        double from, to;
+        const char* reason;
+    } cases[] = {
+        {"gain beyond +40", gain(41), 0, 0, "the gain must lie between -40 and +40 dB"},
+        {"peak above 0", peak(0.5), 0, 0, "the peak level must lie between -60 and 0 dBFS"},
+        {"loudness above -5", loudness(-4), 0, 0, "the target must lie between -40 and -5 LUFS"},
+        {"loudness of 0.2 s", loudness(-16), 1, 1.2,
+         "the selection is shorter than 0.4 s, too short to measure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(c.from, c.to, 2);
+        const auto outcome = apply(c.effect);
+        EXPECT_FALSE(outcome.applied);
+        EXPECT_EQ(outcome.reason, QString::fromLatin1(c.reason));
+    }
+    EXPECT_EQ(window.undoManager()->undoStack()->count(), opened);
+    EXPECT_FALSE(effects().lastEffect());
+
+    // A silenced stretch has no peak to bring to a level, nor a loudness.
+    select(1, 2, 2);
+    window.becomeMuteAction();
+    select(1, 2, 2);
+    EXPECT_EQ(apply(peak(-1)).reason,
+              QStringLiteral("the selection is silent, there is no peak to bring up"));
+    EXPECT_EQ(apply(loudness(-16)).reason,
+              QStringLiteral("the selection is silent, nothing to measure"));
+}
+
+TEST_F(EditWindowEffectsTest, RepeatAppliesTheLastSettingsToTheNewSelection) {
+    EXPECT_FALSE(window.validateMenuCommand(MenuCommand::Amplify));
+    open();
+    EXPECT_TRUE(window.validateMenuCommand(MenuCommand::Amplify));
+    EXPECT_FALSE(window.validateMenuCommand(MenuCommand::RepeatLastEffect));
+    const int opened = window.undoManager()->undoStack()->count();
+    select(0, 1, 2);
+    ASSERT_TRUE(apply(gain(-6)).applied);
+    EXPECT_TRUE(window.validateMenuCommand(MenuCommand::RepeatLastEffect));
+    const auto before = render();
+    select(2, 3, 1);
+    window.performMenuCommand(MenuCommand::RepeatLastEffect);
+    const auto after = render();
+    const double g = std::pow(10.0, -6 / 20.0);
+    EXPECT_NEAR(after[1][size_t(2.5 * kRate)], before[1][size_t(2.5 * kRate)] * g, 1e-6);
+    EXPECT_EQ(after[0][size_t(2.5 * kRate)], before[0][size_t(2.5 * kRate)]);
+    EXPECT_EQ(window.undoManager()->undoStack()->count(), opened + 2);
+}
+
+} // namespace
