@@ -4,12 +4,17 @@
 //                              peak reaches 0 dBFS, as the dialog's default does
 //   normalize peak DBFS [each] the peak to DBFS; "each": each chosen channel on its own
 //   normalize loudness LUFS    the loudness to LUFS, the true peak at most -1 dBTP
+//   noise learn                the selection's noise, for noise reduce
+//   noise reduce DB            takes the learned noise out by DB (1..60), on the window's
+//                              worker; waits for it
 //   repeat                     the last effect applied, with its settings
 // A note about what was applied (a gain held back) follows on standard error.
 #include "EditorEffects.h"
 
 #include "Editor/Control/EditWindowController.h"
 #include "Editor/Control/EditWindowEffects.h"
+
+#include <QEventLoop>
 
 #include <cmath>
 #include <cstdio>
@@ -34,9 +39,29 @@ void report(const QString& name, const EditWindowEffects::Outcome& outcome) {
     }
 }
 
+// Runs `start` and waits for its outcome when it went to the worker.
+void reportWhenDone(
+    const QString& name,
+    const std::function<EditWindowEffects::Outcome(const EditWindowEffects::Finished&)>& start) {
+    QEventLoop loop;
+    EditWindowEffects::Outcome told;
+    bool finished = false;
+    const EditWindowEffects::Outcome outcome = start([&](const EditWindowEffects::Outcome& o) {
+        told = o;
+        finished = true;
+        loop.quit();
+    });
+    if (outcome.pending && !finished) loop.exec();
+    report(name, told);
+}
+
 std::function<void()> applying(EditWindowController& window, const QString& name,
                                const EditEffect& effect) {
-    return [&window, name, effect] { report(name, window.effects()->applyEffect(effect)); };
+    return [&window, name, effect] {
+        reportWhenDone(name, [&](const EditWindowEffects::Finished& finished) {
+            return window.effects()->applyEffect(effect, finished);
+        });
+    };
 }
 
 EditorCommandParse malformed(QString* error, const char* usage) {
@@ -82,9 +107,25 @@ EditorCommandParse prepareEditorEffectCommand(EditWindowController& window,
     if (command == QLatin1String("repeat")) {
         if (words.size() != 1) return malformed(error, "repeat");
         *action = [&window] {
-            EditWindowEffects* effects = window.effects();
-            report(QStringLiteral("repeat"), effects->repeatLastEffect());
+            reportWhenDone(QStringLiteral("repeat"), [&](const EditWindowEffects::Finished& f) {
+                return window.effects()->repeatLastEffect(f);
+            });
         };
+        return EditorCommandParse::Ready;
+    }
+    if (command == QLatin1String("noise")) {
+        const QString step = words.size() > 1 ? words[1] : QString();
+        if (step == QLatin1String("learn") && words.size() == 2) {
+            *action = [&window] {
+                report(QStringLiteral("noise learn"), window.effects()->learnNoise());
+            };
+            return EditorCommandParse::Ready;
+        }
+        if (step != QLatin1String("reduce") || words.size() != 3)
+            return malformed(error, "noise learn | noise reduce DB");
+        if (!numberOf(words[2], &effect.reductionDb, error)) return EditorCommandParse::Malformed;
+        effect.kind = EditEffect::Kind::ReduceNoise;
+        *action = applying(window, QStringLiteral("noise reduce"), effect);
         return EditorCommandParse::Ready;
     }
     return EditorCommandParse::NotMine;

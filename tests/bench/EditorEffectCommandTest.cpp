@@ -2,6 +2,8 @@
 #include "EditorDriverRun.h"
 #include "Fixtures.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -55,9 +57,47 @@ TEST(BenchEditorEffectTest, EachEffectSaysWhetherItWasAppliedAndWhyNot) {
     EXPECT_NEAR(measured.integrated, -16, 0.3);
 }
 
+TEST(BenchEditorEffectTest, NoiseIsLearnedThenReducedOnTheWorker) {
+    const std::string script = "open " + tone() +
+                               "\n"
+                               "noise reduce 12\n"
+                               "noise learn\n"
+                               "select 0 1 2\n"
+                               "noise learn\n"
+                               "select 2 4 2\n"
+                               "noise reduce 12\n"
+                               "select 1 2 0\n"
+                               "repeat\n"
+                               "length\n";
+    const EditorRun run = runEditor(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList expected = {
+        "unavailable noise reduce: learn the noise from a stretch of pure noise first",
+        "unavailable noise learn: select at least 0.1 s of pure noise first",
+        "applied noise learn",
+        "applied noise reduce",
+        "applied repeat",
+        "length 5.000 5.000",
+    };
+    EXPECT_EQ(run.lines.join('\n').toStdString(), expected.join('\n').toStdString())
+        << run.err.toStdString();
+}
+
+TEST(BenchEffectBenchTest, PrintsTheDenoiseSpeed) {
+    QProcess tool;
+    tool.start(QStringLiteral(TESSARO_BENCH),
+               {QStringLiteral("effect-bench"), QString::fromStdString(tone())});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    static const QRegularExpression line(QStringLiteral("\\ndenoise \\d+\\.\\dx real time\\n$"));
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_TRUE(line.match(out).hasMatch()) << out.toStdString();
+}
+
 TEST(BenchEditorEffectTest, AMalformedEffectLineStopsTheScript) {
-    for (const char* line : {"gain", "gain loud", "gain 3 4", "normalize", "normalize peak",
-                             "normalize rms -3", "repeat 2"}) {
+    for (const char* line :
+         {"gain", "gain loud", "gain 3 4", "normalize", "normalize peak", "normalize rms -3",
+          "repeat 2", "noise", "noise reduce", "noise learn 3", "noise reduce much"}) {
         SCOPED_TRACE(line);
         const EditorRun run = runEditor(std::string(line) + "\n");
         EXPECT_EQ(run.exitCode, 2);

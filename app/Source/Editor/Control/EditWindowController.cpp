@@ -154,7 +154,8 @@ void EditWindowController::makeCoordinators() {
                                                    audioDataManager_);
     connect(opening_.get(), &EditWindowOpening::decodingChanged, this,
             &EditWindowController::showOpeningProgress);
-    effects_ = std::make_unique<EditWindowEffects>(*this, pane, left, right, *undoManager_);
+    effects_ = std::make_unique<EditWindowEffects>(*this, pane, left, right, *undoManager_,
+                                                   audioDataManager_);
 }
 
 qint64 EditWindowController::staticWindowIndex() {

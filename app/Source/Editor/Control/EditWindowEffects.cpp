@@ -1,14 +1,25 @@
 #include "Editor/Control/EditWindowEffects.h"
 
+#include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioSourceItem.h"
+#include "Control/ToolControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditDocumentHost.h"
 #include "Editor/Control/EffectGain.h"
 #include "Editor/Control/EffectLevels.h"
+#include "Editor/Control/NoiseReductionJob.h"
+#include "Editor/Model/AudioReferenceList.h"
+#include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/EffectSettingsDialog.h"
 #include "WndController/PromptHook.h"
+#include "WndController/WaittingAudioConvertWndController.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +30,55 @@ int64_t frameOf(double seconds) {
     return int64_t(std::llround(seconds * AudioSourceItem::kSampleRate));
 }
 
+// The store refuses audio shorter than this, and a stretch of noise that short says little.
+constexpr double kShortestNoiseSpan = 0.1; // seconds
+
+// The filter's noise floor for noise of `rmsDb`: about 10 dB above the noise's RMS level takes
+// it out fully (measured on white noise at -39 and -59 dBFS); sensitivity moves it 5 dB either
+// way.
+double noiseFloorFor(double rmsDb, double sensitivity) {
+    return std::clamp(rmsDb + 10.0 + 5.0 * std::clamp(sensitivity, -1.0, 1.0), -80.0, -20.0);
+}
+
+QString sentence(const QString& text) {
+    return text.left(1).toUpper() + text.mid(1) + QLatin1Char('.');
+}
+
 } // namespace
 
 EditWindowEffects::EditWindowEffects(EditDocumentHost& host, AudioEditViewController& pane,
                                      AudioEditController& left, AudioEditController& right,
-                                     UndoManager& undo, QObject* parent)
-    : QObject(parent), host_(host), pane_(pane), left_(left), right_(right), undo_(undo) {
+                                     UndoManager& undo, AudioDataManager* store, QObject* parent)
+    : QObject(parent), host_(host), pane_(pane), left_(left), right_(right), undo_(undo),
+      store_(store) {
     normalizeSettings_.kind = EditEffect::Kind::NormalizePeak;
     noiseSettings_.kind = EditEffect::Kind::ReduceNoise;
 }
 
+struct EditWindowEffects::Running {
+    Target target;
+    EditEffect effect;
+    Finished finished;
+    // The document as the job began; a change meanwhile drops what the job made.
+    int undoIndex = 0;
+    // Cancel was pressed: even a job that finished just before is not used.
+    bool cancelled = false;
+    NoiseReductionJob::Result result;
+};
+
+EditWindowEffects::~EditWindowEffects() {
+    if (job_) job_->cancel();
+    if (worker_ && worker_->joinable()) worker_->join();
+}
+
+void EditWindowEffects::cancelNoiseReduction() {
+    if (job_) job_->cancel();
+    if (running_) running_->cancelled = true;
+}
+
 bool EditWindowEffects::canApplyEffect() const {
-    return host_.operationStatus() == DocumentStatus::Idle && host_.lengthOfDataSource() > 0.0;
+    return host_.operationStatus() == DocumentStatus::Idle && host_.lengthOfDataSource() > 0.0 &&
+           !isReducingNoise();
 }
 
 EditWindowEffects::Target EditWindowEffects::currentTarget() const {
@@ -46,43 +94,215 @@ EditWindowEffects::Target EditWindowEffects::currentTarget() const {
     return target;
 }
 
-EditWindowEffects::Outcome EditWindowEffects::applyEffect(const EditEffect& effect) {
+EditWindowEffects::Outcome EditWindowEffects::applyEffect(const EditEffect& effect,
+                                                          const Finished& finished) {
     Outcome outcome;
-    outcome.reason = unavailableReason();
-    if (!outcome.reason.isEmpty()) return outcome;
-    const Target target = currentTarget();
-    if (effect.kind == EditEffect::Kind::ReduceNoise) {
-        outcome.reason = QStringLiteral("noise reduction is not built yet");
+    const auto told = [&]() -> Outcome {
+        if (finished) finished(outcome);
         return outcome;
+    };
+    outcome.reason = unavailableReason();
+    if (!outcome.reason.isEmpty()) return told();
+    if (effect.kind == EditEffect::Kind::ReduceNoise) {
+        outcome = startNoiseReduction(effect, finished);
+        return outcome.pending ? outcome : told();
     }
+    const Target target = currentTarget();
     const EffectLevels::Levels levels = measure(target, EffectGain::needsLoudness(effect));
     const EffectGain::Plan plan = EffectGain::forEffect(effect, levels);
     if (plan.ratios.empty()) {
         outcome.reason = plan.refusal;
-        return outcome;
+        return told();
     }
     outcome = applyGains(target, plan.ratios);
     outcome.note = plan.note;
     if (outcome.applied) lastEffect_ = effect;
-    return outcome;
+    return told();
 }
 
 QString EditWindowEffects::unavailableReason() const {
+    if (isReducingNoise()) return QStringLiteral("noise is being reduced");
     if (host_.operationStatus() != DocumentStatus::Idle)
         return QStringLiteral("the document is playing, recording or exporting");
     if (!(host_.lengthOfDataSource() > 0.0)) return QStringLiteral("the document is empty");
     return {};
 }
 
-EditWindowEffects::Outcome EditWindowEffects::repeatLastEffect() {
+EditWindowEffects::Outcome EditWindowEffects::repeatLastEffect(const Finished& finished) {
     if (!lastEffect_) {
         Outcome outcome;
         outcome.reason = unavailableReason();
         if (outcome.reason.isEmpty())
             outcome.reason = QStringLiteral("no effect has been applied yet");
+        if (finished) finished(outcome);
         return outcome;
     }
-    return applyEffect(*lastEffect_);
+    return applyEffect(*lastEffect_, finished);
+}
+
+EditWindowEffects::Outcome EditWindowEffects::learnNoise() {
+    Outcome outcome;
+    outcome.reason = unavailableReason();
+    if (!outcome.reason.isEmpty()) return outcome;
+    double from = 0, to = 0;
+    pane_.getEditLineOfTimeFromTimeTo(&from, &to);
+    if (!(to - from >= kShortestNoiseSpan)) {
+        outcome.reason = QStringLiteral("select at least 0.1 s of pure noise first");
+        return outcome;
+    }
+    const Target target = currentTarget();
+    const std::vector<const AudioEditController*> channels(target.channels.begin(),
+                                                           target.channels.end());
+    const int64_t a = frameOf(target.from), b = frameOf(target.to);
+    std::array<std::optional<double>, 2> learned;
+    std::vector<float> samples(size_t(b - a));
+    for (const AudioEditController* channel : channels) {
+        channel->renderFramesFromFrame(samples.data(), a, b - a);
+        double sum = 0;
+        for (float s : samples)
+            sum += double(s) * s;
+        if (!(sum > 0)) {
+            outcome.reason = QStringLiteral("the selection is silent, there is no noise to learn");
+            return outcome;
+        }
+        learned[channel == &left_ ? 0 : 1] = 10.0 * std::log10(sum / double(samples.size()));
+    }
+    noiseDb_ = learned;
+    outcome.applied = true;
+    return outcome;
+}
+
+EditWindowEffects::Outcome EditWindowEffects::startNoiseReduction(const EditEffect& effect,
+                                                                  const Finished& finished) {
+    Outcome outcome;
+    if (!hasNoiseProfile()) {
+        outcome.reason = QStringLiteral("learn the noise from a stretch of pure noise first");
+        return outcome;
+    }
+    if (!(effect.reductionDb >= EditEffect::kLowestReduction &&
+          effect.reductionDb <= EditEffect::kHighestReduction)) {
+        outcome.reason = QStringLiteral("the reduction must lie between 1 and 60 dB");
+        return outcome;
+    }
+    if (!store_ || store_->workspacePath().isEmpty()) {
+        outcome.reason = QStringLiteral("there is no workspace to write the cleaned audio to");
+        return outcome;
+    }
+    const Target target = currentTarget();
+    if (!(target.to - target.from >= kShortestNoiseSpan)) {
+        outcome.reason = QStringLiteral("the selection is shorter than 0.1 s");
+        return outcome;
+    }
+    std::vector<NoiseReductionJob::Channel> channels;
+    for (AudioEditController* controller : target.channels) {
+        // A channel that learned nothing takes the other's noise.
+        const size_t side = controller == &left_ ? 0 : 1;
+        const double noiseDb = noiseDb_[side] ? *noiseDb_[side] : *noiseDb_[1 - side];
+        NoiseReductionJob::Channel channel;
+        channel.controller = controller;
+        channel.reductionDb = effect.reductionDb;
+        channel.noiseFloorDb = noiseFloorFor(noiseDb, effect.sensitivity);
+        channel.gainSmoothing = int(std::lround(std::clamp(effect.smoothing, 0.0, 1.0) * 10));
+        channels.push_back(channel);
+    }
+    const QString path =
+        QDir(store_->workspacePath())
+            .filePath(QString::asprintf("denoised_%lld.wav",
+                                        static_cast<long long>(ToolControl::monotonicTick())));
+    job_ = std::make_unique<NoiseReductionJob>(std::move(channels), frameOf(target.from),
+                                               frameOf(target.to), *store_, path);
+    running_ = std::make_unique<Running>();
+    running_->target = target;
+    running_->effect = effect;
+    running_->finished = finished;
+    running_->undoIndex = undo_.undoStack()->index();
+
+    if (!progressSheet_) {
+        progressSheet_ =
+            std::make_unique<WaittingAudioConvertWndController>(QStringLiteral("WaitWndEffect"));
+        progressSheet_->setCancellable(true);
+        connect(progressSheet_.get(), &WaittingAudioConvertWndController::cancelClicked, this,
+                &EditWindowEffects::cancelNoiseReduction);
+        progressTimer_ = new QTimer(this);
+        progressTimer_->setInterval(100);
+        connect(progressTimer_, &QTimer::timeout, this, [this] {
+            if (job_) progressSheet_->showProgressValue(float(job_->progress().load()));
+        });
+    }
+    progressSheet_->beginSheetForWindow(host_.documentWindow());
+    progressSheet_->startProgress();
+    progressSheet_->showProgressValue(0.0f);
+    progressTimer_->start();
+    host_.availabilityChanged();
+
+    NoiseReductionJob* job = job_.get();
+    worker_ = std::make_unique<std::thread>([this, job] {
+        NoiseReductionJob::Result result = job->run();
+        QMetaObject::invokeMethod(
+            this,
+            [this, result] {
+                running_->result = result;
+                finishNoiseReduction();
+            },
+            Qt::QueuedConnection);
+    });
+    outcome.pending = true;
+    return outcome;
+}
+
+void EditWindowEffects::finishNoiseReduction() {
+    if (worker_ && worker_->joinable()) worker_->join();
+    worker_.reset();
+    job_.reset();
+    progressTimer_->stop();
+    progressSheet_->endProgress();
+    const std::unique_ptr<Running> running = std::move(running_);
+    Outcome outcome;
+    const NoiseReductionJob::Result& result = running->result;
+    if (result.cancelled || running->cancelled) {
+        outcome.reason = QStringLiteral("cancelled, the document is as it was");
+    } else if (!result.written) {
+        outcome.reason =
+            QStringLiteral("the cleaned audio could not be written: %1").arg(result.error);
+    } else if (undo_.undoStack()->index() != running->undoIndex ||
+               host_.operationStatus() != DocumentStatus::Idle) {
+        outcome.reason = QStringLiteral("the document changed meanwhile; it is left as it is");
+    } else {
+        insertCleanedAudio(running->target, result.path);
+        outcome.applied = true;
+        lastEffect_ = running->effect;
+        settingsOf(EditEffect::Kind::ReduceNoise) = running->effect;
+    }
+    host_.availabilityChanged();
+    if (running->finished) {
+        running->finished(outcome);
+    } else if (!outcome.applied && !result.cancelled && !running->cancelled) {
+        PromptHook::tell(host_.documentWindow(),
+                         PromptHook::alert(QStringLiteral("The noise was not reduced"),
+                                           sentence(outcome.reason)));
+    }
+}
+
+void EditWindowEffects::insertCleanedAudio(const Target& target, const QString& path) {
+    const double length = target.to - target.from;
+    {
+        const UndoManager::Group group(undo_);
+        host_.registerRefreshForUndo();
+        for (size_t i = 0; i < target.channels.size(); ++i) {
+            // The file's first channel holds the first channel cleaned, its second the last.
+            const QString nameID = path + (i == 0 ? QStringLiteral("_0") : QStringLiteral("_1"));
+            const AudioReferenceListItem cleaned(nameID, 0.0, length);
+            const auto list = AudioReferenceList::baseReferenceListWithHeadItem(&cleaned);
+            // The gains are in the cleaned audio: the span plays it at unity.
+            target.channels[i]->deleFromTimeToTime(target.from, target.to);
+            target.channels[i]->insertExistedAudioListRangeLengthAtTime(list.get(), length,
+                                                                        target.from);
+        }
+        host_.registerRefreshForUndo();
+    }
+    pane_.updatePreview();
+    pane_.updatePreivewFrame();
+    pane_.updateBackgroundView();
 }
 
 EditWindowEffects::Outcome EditWindowEffects::applyGains(const Target& target,
@@ -151,6 +371,19 @@ QString EditWindowEffects::summaryOf(const EditEffect& effect, const EffectLevel
         .arg(EffectGain::dbfsText(before), EffectGain::dbfsText(after));
 }
 
+QString EditWindowEffects::noiseSummaryOf(const EditEffect& effect, bool* applicable) const {
+    *applicable = hasNoiseProfile();
+    if (!*applicable)
+        return QStringLiteral("No noise learned yet: select a stretch of pure noise, then Learn "
+                              "noise from selection.");
+    QStringList levels;
+    for (const auto& level : noiseDb_)
+        if (level) levels << QStringLiteral("%1 dBFS").arg(*level, 0, 'f', 1);
+    return QStringLiteral("Lowers the noise learned (%1) by %2 dB.")
+        .arg(levels.join(QStringLiteral(", ")))
+        .arg(effect.reductionDb, 0, 'f', 1);
+}
+
 void EditWindowEffects::runEffectDialog(EditEffect::Kind kind) {
     if (!canApplyEffect()) return;
     EditEffect& settings = settingsOf(kind);
@@ -164,24 +397,39 @@ void EditWindowEffects::runEffectDialog(EditEffect::Kind kind) {
     const auto update = [&] {
         bool applicable = false;
         QString warning;
-        const QString summary = summaryOf(dialog.effect(), levels, &applicable, &warning);
+        const QString summary = kind == EditEffect::Kind::ReduceNoise
+                                    ? noiseSummaryOf(dialog.effect(), &applicable)
+                                    : summaryOf(dialog.effect(), levels, &applicable, &warning);
         dialog.setSummary(summary, warning);
         dialog.setApplicable(applicable);
     };
     connect(&dialog, &EffectSettingsDialog::settingsChanged, &dialog, update);
+    connect(&dialog, &EffectSettingsDialog::learnNoiseRequested, &dialog, [&] {
+        const Outcome learned = learnNoise();
+        if (!learned.applied) {
+            dialog.setSummary(sentence(learned.reason));
+            return;
+        }
+        // The stretch learned from is not the one to clean: the user selects that next.
+        settings = dialog.effect();
+        dialog.reject();
+        host_.showStateMessage(
+            QStringLiteral("Noise learned. Select what to clean and choose Reduce Noise again."));
+    });
     update();
     if (dialog.exec() != QDialog::Accepted) return;
     // The dialog ran an event loop: the document may have started playing meanwhile.
     const EditEffect chosen = dialog.effect();
+    settings = chosen;
     const Outcome outcome = applyEffect(chosen);
+    // A noise reduction tells its own outcome when it ends.
+    if (outcome.pending) return;
     if (!outcome.applied) {
         PromptHook::tell(host_.documentWindow(),
                          PromptHook::alert(QStringLiteral("The effect was not applied"),
-                                           outcome.reason.left(1).toUpper() +
-                                               outcome.reason.mid(1) + QLatin1Char('.')));
+                                           sentence(outcome.reason)));
         return;
     }
-    settings = chosen;
     if (!outcome.note.isEmpty())
         host_.showStateMessage(chosen.name() + QStringLiteral(": ") + outcome.note);
 }

@@ -6,25 +6,36 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
+class AudioDataManager;
 class AudioEditController;
 class AudioEditViewController;
 class EditDocumentHost;
+class NoiseReductionJob;
+class QTimer;
 class UndoManager;
+class WaittingAudioConvertWndController;
 
-// The editor window's effects: amplify and normalise as gains on the chosen channels' envelopes,
-// each one undo step, on the selection or, when nothing is selected, the whole document; and the
-// last effect applied, for Repeat Last Effect. Owned by the window; the pane, the channels and
-// the undo stack are the window's and outlive it. UI thread only.
+// The editor window's effects, on the chosen channels of the selection or, when nothing is
+// selected, the whole document, each one undo step: amplify and normalise as gains on the
+// channels' envelopes; noise reduction as new audio rendered on a worker (with the progress
+// sheet and Cancel) into the store, which the span then refers to, as a recording is; and the
+// last effect applied, for Repeat Last Effect. Owned by the window; the pane, the channels, the
+// undo stack and the store are the window's and outlive it. UI thread only.
 class EditWindowEffects : public QObject {
     Q_OBJECT
 public:
     struct Outcome {
         bool applied = false;
-        QString reason; // why not, when not applied
-        QString note;   // what the user should know about what was applied
+        bool pending = false; // runs on the worker: the finished callback tells the outcome
+        QString reason;       // why not, when not applied
+        QString note;         // what the user should know about what was applied
     };
     // The span an effect works on: seconds, and the channel controllers, left first.
     struct Target {
@@ -32,20 +43,33 @@ public:
         std::vector<AudioEditController*> channels;
     };
 
+    using Finished = std::function<void(const Outcome&)>;
+
     EditWindowEffects(EditDocumentHost& host, AudioEditViewController& pane,
                       AudioEditController& left, AudioEditController& right, UndoManager& undo,
-                      QObject* parent = nullptr);
+                      AudioDataManager* store, QObject* parent = nullptr);
+    // A noise reduction still running is cancelled and waited for; nothing it made is used.
+    ~EditWindowEffects() override;
 
-    // Idle with a document: what the effect commands need.
+    // Idle with a document and no noise reduction running: what the effect commands need.
     bool canApplyEffect() const;
     bool canRepeatLastEffect() const { return canApplyEffect() && lastEffect_.has_value(); }
     Target currentTarget() const;
     // Why no effect can be applied now; empty when one can.
     QString unavailableReason() const;
 
-    // Applies the effect now, and it becomes the last effect when it did.
-    Outcome applyEffect(const EditEffect& effect);
-    Outcome repeatLastEffect();
+    // Applies the effect, and it becomes the last effect when it did. A noise reduction comes
+    // back pending and tells `finished` when it ends; every other outcome is told to it at once.
+    Outcome applyEffect(const EditEffect& effect, const Finished& finished = {});
+    Outcome repeatLastEffect(const Finished& finished = {});
+
+    // "Learn noise from selection": the level of the selection's noise on each chosen channel,
+    // which Reduce Noise then takes out.
+    Outcome learnNoise();
+    bool hasNoiseProfile() const { return noiseDb_[0] || noiseDb_[1]; }
+    bool isReducingNoise() const { return job_ != nullptr; }
+    // What the progress sheet's Cancel does.
+    void cancelNoiseReduction();
     const std::optional<EditEffect>& lastEffect() const { return lastEffect_; }
 
     // The dialog of Amplify, Normalise or Reduce Noise (by `kind`), shown window-modal and
@@ -54,9 +78,14 @@ public:
     // What `effect` will do to what was measured: the dialog's summary line.
     static QString summaryOf(const EditEffect& effect, const EffectLevels::Levels& levels,
                              bool* applicable, QString* warning);
+    QString noiseSummaryOf(const EditEffect& effect, bool* applicable) const;
 
 private:
     Outcome applyGains(const Target& target, const std::vector<double>& ratios);
+    Outcome startNoiseReduction(const EditEffect& effect, const Finished& finished);
+    void finishNoiseReduction();
+    // The worker's file replaces the span on the channels it was made from.
+    void insertCleanedAudio(const Target& target, const QString& path);
     EffectLevels::Levels measure(const Target& target, bool loudness) const;
     // Where each dialog starts: the settings it was last applied with.
     EditEffect& settingsOf(EditEffect::Kind kind);
@@ -70,4 +99,15 @@ private:
     EditEffect gainSettings_;
     EditEffect normalizeSettings_;
     EditEffect noiseSettings_;
+
+    AudioDataManager* store_ = nullptr;
+    // Learned RMS level in dBFS of the left and right channel's noise.
+    std::array<std::optional<double>, 2> noiseDb_;
+    // The running noise reduction: its job, worker, what it works on and whom it tells.
+    std::unique_ptr<NoiseReductionJob> job_;
+    std::unique_ptr<std::thread> worker_;
+    struct Running;
+    std::unique_ptr<Running> running_;
+    std::unique_ptr<WaittingAudioConvertWndController> progressSheet_;
+    QTimer* progressTimer_ = nullptr;
 };

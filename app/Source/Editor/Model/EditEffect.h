@@ -19,7 +19,7 @@ struct EditEffect {
     double targetLufs = -23.0;  // NormalizeLoudness
     double reductionDb = 12.0;  // ReduceNoise
     double sensitivity = 0.0;   // ReduceNoise: -1 (keeps more) .. 1 (removes more)
-    double smoothing = 0.5;     // ReduceNoise: 0 (none) .. 1 (most), across frequencies
+    double smoothing = 0.3;     // ReduceNoise: 0 (none) .. 1 (most), across frequencies
 
     // The name a script and a report use: "gain", "normalize peak", ...
     QString name() const {

@@ -164,6 +164,13 @@ void EffectSettingsDialog::addNormalizeFields() {
 
 void EffectSettingsDialog::addNoiseFields() {
     auto* form = new QFormLayout;
+    auto* learn = new QPushButton(QStringLiteral("Learn noise from selection"), this);
+    learn->setObjectName(QStringLiteral("effectLearnNoise"));
+    learn->setAutoDefault(false);
+    connect(learn, &QPushButton::clicked, this, &EffectSettingsDialog::learnNoiseRequested);
+    form->addRow(QStringLiteral("1."), learn);
+    form->addRow(QStringLiteral("2."),
+                 new QLabel(QStringLiteral("Select what to clean, then:"), this));
     reduction_ = makeDb(this, EditEffect::kLowestReduction, EditEffect::kHighestReduction,
                         initial_.reductionDb, QStringLiteral(" dB"));
     reduction_->setObjectName(QStringLiteral("effectReduction"));

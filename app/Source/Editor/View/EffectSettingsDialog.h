@@ -33,6 +33,8 @@ public:
 signals:
     void settingsChanged();
     void previewToggled(bool on);
+    // Reduce Noise's first step, on the selection as it is.
+    void learnNoiseRequested();
 
 private:
     void addGainFields();

@@ -13,6 +13,7 @@
 
 #include "CVWavFileWriter.h"
 
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QUndoStack>
 
@@ -291,6 +292,151 @@ TEST_F(EditWindowEffectsTest, RepeatAppliesTheLastSettingsToTheNewSelection) {
     EXPECT_NEAR(after[1][size_t(2.5 * kRate)], before[1][size_t(2.5 * kRate)] * g, 1e-6);
     EXPECT_EQ(after[0][size_t(2.5 * kRate)], before[0][size_t(2.5 * kRate)]);
     EXPECT_EQ(window.undoManager()->undoStack()->count(), opened + 2);
+}
+
+} // namespace
+
+namespace {
+
+// White noise at 0.02 on both channels throughout (about -39 dBFS RMS); a 1 kHz tone at 0.3
+// from 2 s to 5 s; 6 s.
+std::string toneInNoise() {
+    return testsupport::fixture(
+        "tone-1000-in-white-noise-stereo-44100-6s.wav",
+        "-f lavfi -i aevalsrc='0.02*(2*random(0)-1)|0.02*(2*random(1)-1)':s=44100:d=6 "
+        "-f lavfi -i aevalsrc='if(between(t\\,2\\,5)\\,0.3*sin(2*PI*1000*t)\\,0)':s=44100:d=6 "
+        "-filter_complex amix=inputs=2:normalize=0 -c:a pcm_f32le");
+}
+
+// ffmpeg's astats RMS level of the whole stretch (seconds) of one channel of the file, in dBFS.
+double ffmpegRms(const std::string& path, int channel, double from, double to) {
+    const std::string command =
+        "ffmpeg -nostdin -hide_banner -nostats -i '" + path + "' -af 'pan=mono|c0=c" +
+        std::to_string(channel) + ",atrim=" + std::to_string(from) + ":" + std::to_string(to) +
+        ",astats=measure_overall=RMS_level:measure_perchannel=none' -f null - 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    const auto at = output.rfind("RMS level dB:");
+    return at == std::string::npos ? NAN : std::strtod(output.c_str() + at + 13, nullptr);
+}
+
+class NoiseReductionTest : public EditWindowEffectsTest {
+protected:
+    void openNoisy() { ASSERT_TRUE(openAndWait(window, QString::fromStdString(toneInNoise()))); }
+    // Applies and waits for the worker.
+    EditWindowEffects::Outcome reduce(double db, bool cancelAtOnce = false) {
+        EditEffect effect;
+        effect.kind = EditEffect::Kind::ReduceNoise;
+        effect.reductionDb = db;
+        QEventLoop loop;
+        EditWindowEffects::Outcome told;
+        bool finished = false;
+        const auto outcome = effects().applyEffect(effect, [&](const auto& o) {
+            told = o;
+            finished = true;
+            loop.quit();
+        });
+        if (cancelAtOnce) effects().cancelNoiseReduction();
+        if (outcome.pending && !finished) loop.exec();
+        EXPECT_FALSE(effects().isReducingNoise());
+        return told;
+    }
+};
+
+// The noise floor of a stretch without the tone goes down by the reduction asked for (at
+// least 10 dB), the tone stays within 1 dB; the right channel alone is cleaned, the left keeps
+// its samples, the marks stay; undo and redo give back the very samples.
+TEST_F(NoiseReductionTest, TakesTheLearnedNoiseOutOfTheChosenChannel) {
+    openNoisy();
+    select(2.5, 2.5, 2);
+    window.splitAction();
+    const auto before = render();
+    const std::string noisy = renderToFile("noisy.wav");
+    select(0.2, 1.5, 2);
+    ASSERT_TRUE(effects().learnNoise().applied);
+    select(0, 0, 1);
+    const auto outcome = reduce(12);
+    ASSERT_TRUE(outcome.applied) << outcome.reason.toStdString();
+    const auto after = render();
+    const std::string cleaned = renderToFile("cleaned.wav");
+
+    EXPECT_LT(ffmpegRms(cleaned, 1, 5.3, 5.9), ffmpegRms(noisy, 1, 5.3, 5.9) - 10);
+    EXPECT_NEAR(ffmpegRms(cleaned, 1, 3, 4), ffmpegRms(noisy, 1, 3, 4), 1.0);
+    EXPECT_TRUE(after[0] == before[0]);
+    EXPECT_EQ(window.lengthOfDataSource(), 6.0);
+    ASSERT_EQ(pane().splitMarkInforManager()->countOfSplitMarks(), 1);
+    EXPECT_EQ(pane().splitMarkInforManager()->SplitMarkInformationByIndex(0)->markTime(), 2.5);
+
+    window.undoManager()->undo();
+    EXPECT_TRUE(render() == before);
+    window.undoManager()->redo();
+    EXPECT_TRUE(render() == after);
+
+    // Repeat takes the same noise out of the left channel too.
+    select(0, 0, 0);
+    QEventLoop loop;
+    bool repeated = false;
+    if (effects()
+            .repeatLastEffect([&](const auto& o) {
+                repeated = o.applied;
+                loop.quit();
+            })
+            .pending)
+        loop.exec();
+    EXPECT_TRUE(repeated);
+    EXPECT_LT(ffmpegRms(renderToFile("both.wav"), 0, 5.3, 5.9), ffmpegRms(noisy, 0, 5.3, 5.9) - 10);
+}
+
+TEST_F(NoiseReductionTest, ACancelLeavesTheDocumentAsItWas) {
+    openNoisy();
+    const int steps = window.undoManager()->undoStack()->count();
+    const auto before = render();
+    select(0.2, 1.5, 2);
+    ASSERT_TRUE(effects().learnNoise().applied);
+    select(0, 0, 2);
+    const auto outcome = reduce(12, true);
+    EXPECT_FALSE(outcome.applied);
+    EXPECT_EQ(outcome.reason, QStringLiteral("cancelled, the document is as it was"));
+    EXPECT_TRUE(render() == before);
+    EXPECT_EQ(window.undoManager()->undoStack()->count(), steps);
+    EXPECT_FALSE(effects().lastEffect());
+}
+
+TEST_F(NoiseReductionTest, WhatCannotBeCleanedIsRefusedInWords) {
+    openNoisy();
+    const struct {
+        const char* name;
+        double from, to;
+        bool learn;
+        const char* reason;
+    } cases[] = {
+        {"learning from no selection", 0, 0, true, "select at least 0.1 s of pure noise first"},
+        {"reducing before learning", 0, 0, false,
+         "learn the noise from a stretch of pure noise first"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        select(c.from, c.to, 2);
+        const auto outcome = c.learn ? effects().learnNoise() : reduce(12);
+        EXPECT_FALSE(outcome.applied);
+        EXPECT_EQ(outcome.reason, QString::fromLatin1(c.reason));
+    }
+    select(1, 2, 2);
+    window.becomeMuteAction();
+    select(1, 2, 2);
+    EXPECT_EQ(effects().learnNoise().reason,
+              QStringLiteral("the selection is silent, there is no noise to learn"));
+    select(3, 4, 2);
+    ASSERT_TRUE(effects().learnNoise().applied);
+    select(3, 3.05, 2);
+    EXPECT_EQ(reduce(12).reason, QStringLiteral("the selection is shorter than 0.1 s"));
+    select(0, 0, 2);
+    EXPECT_EQ(reduce(90).reason, QStringLiteral("the reduction must lie between 1 and 60 dB"));
 }
 
 } // namespace
