@@ -6,6 +6,7 @@
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditDocumentHost.h"
+#include "Editor/Control/EditWindowPlayback.h"
 #include "Editor/Control/EffectGain.h"
 #include "Editor/Control/EffectLevels.h"
 #include "Editor/Control/NoiseReductionJob.h"
@@ -48,9 +49,10 @@ QString sentence(const QString& text) {
 
 EditWindowEffects::EditWindowEffects(EditDocumentHost& host, AudioEditViewController& pane,
                                      AudioEditController& left, AudioEditController& right,
-                                     UndoManager& undo, AudioDataManager* store, QObject* parent)
+                                     UndoManager& undo, AudioDataManager* store,
+                                     EditWindowPlayback* playback, QObject* parent)
     : QObject(parent), host_(host), pane_(pane), left_(left), right_(right), undo_(undo),
-      store_(store) {
+      store_(store), playback_(playback) {
     normalizeSettings_.kind = EditEffect::Kind::NormalizePeak;
     noiseSettings_.kind = EditEffect::Kind::ReduceNoise;
 }
@@ -371,6 +373,16 @@ QString EditWindowEffects::summaryOf(const EditEffect& effect, const EffectLevel
         .arg(EffectGain::dbfsText(before), EffectGain::dbfsText(after));
 }
 
+std::array<float, 2> EditWindowEffects::previewGainsOf(const EditEffect& effect,
+                                                       const Target& target,
+                                                       const EffectLevels::Levels& levels) const {
+    std::array<float, 2> gains = {1.0f, 1.0f};
+    const EffectGain::Plan plan = EffectGain::forEffect(effect, levels);
+    for (size_t i = 0; i < plan.ratios.size() && i < target.channels.size(); ++i)
+        gains[target.channels[i] == &left_ ? 0 : 1] = float(plan.ratios[i]);
+    return gains;
+}
+
 QString EditWindowEffects::noiseSummaryOf(const EditEffect& effect, bool* applicable) const {
     *applicable = hasNoiseProfile();
     if (!*applicable)
@@ -416,8 +428,29 @@ void EditWindowEffects::runEffectDialog(EditEffect::Kind kind) {
         host_.showStateMessage(
             QStringLiteral("Noise learned. Select what to clean and choose Reduce Noise again."));
     });
+    // Level effects preview as gains on what plays; noise reduction has no preview yet.
+    const bool previewable = playback_ && kind != EditEffect::Kind::ReduceNoise;
+    dialog.setPreviewAvailable(previewable);
+    if (previewable) {
+        connect(&dialog, &EffectSettingsDialog::previewToggled, &dialog, [&](bool on) {
+            if (!on) return playback_->stopPreview();
+            const bool started = playback_->startPreview(
+                target.from, std::min(target.to, target.from + kPreviewSeconds),
+                pane_.getCurrentAudioReferenceEditType(),
+                previewGainsOf(dialog.effect(), target, levels));
+            dialog.setPreviewing(started);
+        });
+        connect(&dialog, &EffectSettingsDialog::settingsChanged, &dialog, [&] {
+            if (playback_->isPreviewing())
+                playback_->setPreviewGains(previewGainsOf(dialog.effect(), target, levels));
+        });
+        connect(playback_, &EditWindowPlayback::previewEnded, &dialog,
+                [&] { dialog.setPreviewing(false); });
+    }
     update();
-    if (dialog.exec() != QDialog::Accepted) return;
+    const int answer = dialog.exec();
+    if (previewable) playback_->stopPreview();
+    if (answer != QDialog::Accepted) return;
     // The dialog ran an event loop: the document may have started playing meanwhile.
     const EditEffect chosen = dialog.effect();
     settings = chosen;

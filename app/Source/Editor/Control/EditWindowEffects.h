@@ -17,6 +17,7 @@ class AudioDataManager;
 class AudioEditController;
 class AudioEditViewController;
 class EditDocumentHost;
+class EditWindowPlayback;
 class NoiseReductionJob;
 class QTimer;
 class UndoManager;
@@ -47,7 +48,8 @@ public:
 
     EditWindowEffects(EditDocumentHost& host, AudioEditViewController& pane,
                       AudioEditController& left, AudioEditController& right, UndoManager& undo,
-                      AudioDataManager* store, QObject* parent = nullptr);
+                      AudioDataManager* store, EditWindowPlayback* playback = nullptr,
+                      QObject* parent = nullptr);
     // A noise reduction still running is cancelled and waited for; nothing it made is used.
     ~EditWindowEffects() override;
 
@@ -80,6 +82,12 @@ public:
                              bool* applicable, QString* warning);
     QString noiseSummaryOf(const EditEffect& effect, bool* applicable) const;
 
+    // Seconds of the selection a dialog's Preview plays.
+    static constexpr double kPreviewSeconds = 3.0;
+    // The gains (left, right) a level effect gives, for its preview; unity where none.
+    std::array<float, 2> previewGainsOf(const EditEffect& effect, const Target& target,
+                                        const EffectLevels::Levels& levels) const;
+
 private:
     Outcome applyGains(const Target& target, const std::vector<double>& ratios);
     Outcome startNoiseReduction(const EditEffect& effect, const Finished& finished);
@@ -101,6 +109,7 @@ private:
     EditEffect noiseSettings_;
 
     AudioDataManager* store_ = nullptr;
+    EditWindowPlayback* playback_ = nullptr;
     // Learned RMS level in dBFS of the left and right channel's noise.
     std::array<std::optional<double>, 2> noiseDb_;
     // The running noise reduction: its job, worker, what it works on and whom it tells.

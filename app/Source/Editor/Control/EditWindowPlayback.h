@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <atomic>
 #include <functional>
 
@@ -54,9 +55,19 @@ public:
     // Called on the playback (or export) thread: never waits for the UI thread.
     void mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) override;
 
+    // An effect's preview: plays seconds `from`..`to` of the edit channel `editType` through the
+    // normal player with each channel's gain times `gains` (left, right), without touching the
+    // document or the lines; it ends by itself at `to`. False when nothing can play now.
+    bool startPreview(double from, double to, int editType, std::array<float, 2> gains);
+    // Heard from the player's next read on.
+    void setPreviewGains(std::array<float, 2> gains);
+    void stopPreview();
+    bool isPreviewing() const { return previewing_.load(); }
+
 signals:
     // Playback started (true) or paused (false): the window's buttons follow.
     void playingChanged(bool playing);
+    void previewEnded();
 
 private:
     // Both for the channels the edit channel chooses, left first.
@@ -76,4 +87,9 @@ private:
     // The edit channel playback reads; fixed while playing, so the playback thread never reads
     // the overlay.
     std::atomic<int> playEditType_{2};
+    // Set on the UI thread, read by the playback thread.
+    std::atomic<bool> previewing_{false};
+    std::atomic<float> previewGains_[2] = {1.0f, 1.0f};
+    double previewEnd_ = 0.0; // seconds
+    double previewSelection_[2] = {0.0, 0.0};
 };

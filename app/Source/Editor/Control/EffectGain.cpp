@@ -115,5 +115,7 @@ double EffectGain::dbOfRatio(double ratio) {
 
 QString EffectGain::dbfsText(double linear) {
     if (!(linear > 0.0)) return QStringLiteral("-inf dBFS");
-    return QStringLiteral("%1 dBFS").arg(dbOfRatio(linear), 0, 'f', 1);
+    // No "-0.0 dBFS" for a peak a hair below full scale.
+    const double rounded = std::round(dbOfRatio(linear) * 10.0) / 10.0;
+    return QStringLiteral("%1 dBFS").arg(rounded == 0.0 ? 0.0 : rounded, 0, 'f', 1);
 }

@@ -4,6 +4,7 @@
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditWindowController.h"
+#include "Editor/Control/EditWindowPlayback.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
@@ -13,8 +14,14 @@
 
 #include "CVWavFileWriter.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -437,6 +444,66 @@ TEST_F(NoiseReductionTest, WhatCannotBeCleanedIsRefusedInWords) {
     EXPECT_EQ(reduce(12).reason, QStringLiteral("the selection is shorter than 0.1 s"));
     select(0, 0, 2);
     EXPECT_EQ(reduce(90).reason, QStringLiteral("the reduction must lie between 1 and 60 dB"));
+}
+
+} // namespace
+
+namespace {
+
+// The preview plays through the window's own player with the effect's gains on what it reads,
+// follows a new setting from the next read on, and leaves the document and the selection alone.
+TEST_F(EditWindowEffectsTest, APreviewIsHeardWithTheGainsAndTouchesNothing) {
+    open();
+    select(1, 3, 2);
+    const auto before = render();
+    EditWindowPlayback& playback = *window.playback();
+    if (!playback.startPreview(1.0, 1.3, 2, {2.0f, 0.5f})) GTEST_SKIP() << "no sound server";
+    EXPECT_EQ(window.operationStatus(), DocumentStatus::Playing);
+    const auto gainsAt = [&](double t) {
+        std::vector<AudioSourceItem> items;
+        playback.mediaSourceAtTime(t, items);
+        EXPECT_EQ(items.size(), 2u);
+        return std::pair{items.at(0).fadeFromValue(), items.at(1).fadeFromValue()};
+    };
+    EXPECT_EQ(gainsAt(1.1), std::pair(2.0f, 0.5f));
+    playback.setPreviewGains({0.25f, 1.0f});
+    EXPECT_EQ(gainsAt(1.1), std::pair(0.25f, 1.0f));
+
+    QEventLoop loop;
+    QObject::connect(&playback, &EditWindowPlayback::previewEnded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_FALSE(playback.isPreviewing());
+    EXPECT_EQ(window.operationStatus(), DocumentStatus::Idle);
+    EXPECT_EQ(gainsAt(1.1), std::pair(1.0f, 1.0f));
+    double from = 0, to = 0;
+    pane().getEditLineOfTimeFromTimeTo(&from, &to);
+    EXPECT_EQ(std::pair(from, to), std::pair(1.0, 3.0));
+    EXPECT_TRUE(render() == before);
+}
+
+// The Amplify menu command: its dialog says what the gain does, holds it at 0 dBFS, and Apply
+// applies what it says.
+TEST_F(EditWindowEffectsTest, TheAmplifyDialogSaysWhatItWillDoAndApplies) {
+    open();
+    select(0, 0, 2);
+    QString summary, warning;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QDoubleSpinBox*>(QStringLiteral("effectGain"))->setValue(12);
+        summary = dialog->findChild<QLabel*>(QStringLiteral("effectSummary"))->text();
+        warning = dialog->findChild<QLabel*>(QStringLiteral("effectWarning"))->text();
+        dialog->findChild<QPushButton*>(QStringLiteral("effectApply"))->click();
+    });
+    window.performMenuCommand(MenuCommand::Amplify);
+    EXPECT_EQ(summary, QStringLiteral("Gain 6.02 dB: the peak -6.0 dBFS becomes 0.0 dBFS."));
+    EXPECT_EQ(warning, QStringLiteral("Limited to 6.02 dB so that the peak stays at 0 dBFS."));
+    const std::vector<double> peaks = ffmpegPeaks(renderToFile("amplified.wav"));
+    ASSERT_EQ(peaks.size(), 2u);
+    EXPECT_NEAR(peaks[0], 0.0, 0.01);
+    ASSERT_TRUE(effects().lastEffect());
+    EXPECT_EQ(effects().lastEffect()->gainDb, 12.0);
 }
 
 } // namespace
