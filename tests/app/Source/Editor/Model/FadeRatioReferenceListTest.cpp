@@ -76,6 +76,16 @@ TEST(FadeRatioReferenceList, FadeDiscardsEarlierGainsAndKeepsTheEdges) {
     EXPECT_EQ(list->getAbsoluteTimeLength(), 4);
 }
 
+// A fade over an amplified span is the product of the two; a gain that slopes is replaced.
+TEST(FadeRatioReferenceList, FadeOverAnAmplifiedSpanRunsToItsGain) {
+    auto list = makeList<FadeRatioReferenceList>({ramp(2, 1, 1), ramp(4, 4, 4), ramp(2, 0, 1)});
+    list->fadeFromToWithAscending(3, 5, false);
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(2, 1, 1), ramp(1, 4, 4), ramp(2, 4, 0),
+                                            ramp(1, 4, 4, 3), ramp(2, 0, 1)}));
+    list->fadeFromToWithAscending(5, 7, true); // a constant gain of 4 and a slope: replaced
+    EXPECT_DOUBLE_EQ(list->getFadeRatioAtTime(6.999999), 1.0 - 0.5e-6);
+}
+
 TEST(FadeRatioReferenceList, EmptyFadeSpanChangesAndRegistersNothing) {
     UndoManager undo;
     auto list = makeList<FadeRatioReferenceList>({ramp(5, 1, 1)});
