@@ -174,26 +174,25 @@ EditWindowEffects::Outcome EditWindowEffects::learnNoise() {
     return outcome;
 }
 
-EditWindowEffects::Outcome EditWindowEffects::startNoiseReduction(const EditEffect& effect,
-                                                                  const Finished& finished) {
-    Outcome outcome;
+std::vector<NoiseReductionJob::Channel>
+EditWindowEffects::noiseChannelsFor(const EditEffect& effect, const Target& target,
+                                    QString* reason) const {
     if (!hasNoiseProfile()) {
-        outcome.reason = QStringLiteral("learn the noise from a stretch of pure noise first");
-        return outcome;
+        *reason = QStringLiteral("learn the noise from a stretch of pure noise first");
+        return {};
     }
     if (!(effect.reductionDb >= EditEffect::kLowestReduction &&
           effect.reductionDb <= EditEffect::kHighestReduction)) {
-        outcome.reason = QStringLiteral("the reduction must lie between 1 and 60 dB");
-        return outcome;
+        *reason = QStringLiteral("the reduction must lie between 1 and 60 dB");
+        return {};
     }
     if (!store_ || store_->workspacePath().isEmpty()) {
-        outcome.reason = QStringLiteral("there is no workspace to write the cleaned audio to");
-        return outcome;
+        *reason = QStringLiteral("there is no workspace to write the cleaned audio to");
+        return {};
     }
-    const Target target = currentTarget();
     if (!(target.to - target.from >= kShortestNoiseSpan)) {
-        outcome.reason = QStringLiteral("the selection is shorter than 0.1 s");
-        return outcome;
+        *reason = QStringLiteral("the selection is shorter than 0.1 s");
+        return {};
     }
     std::vector<NoiseReductionJob::Channel> channels;
     for (AudioEditController* controller : target.channels) {
@@ -207,12 +206,57 @@ EditWindowEffects::Outcome EditWindowEffects::startNoiseReduction(const EditEffe
         channel.gainSmoothing = int(std::lround(std::clamp(effect.smoothing, 0.0, 1.0) * 10));
         channels.push_back(channel);
     }
-    const QString path =
-        QDir(store_->workspacePath())
-            .filePath(QString::asprintf("denoised_%lld.wav",
-                                        static_cast<long long>(ToolControl::monotonicTick())));
+    return channels;
+}
+
+QString EditWindowEffects::cleanedAudioPath() const {
+    return QDir(store_->workspacePath())
+        .filePath(QString::asprintf("denoised_%lld.wav",
+                                    static_cast<long long>(ToolControl::monotonicTick())));
+}
+
+bool EditWindowEffects::previewNoiseReduction(const EditEffect& effect, QString* reason) {
+    if (!playback_) {
+        *reason = QStringLiteral("there is no player");
+        return false;
+    }
+    const bool previewing = playback_->isPreviewing();
+    if (!previewing) {
+        *reason = unavailableReason();
+        if (!reason->isEmpty()) return false;
+    }
+    const Target target = currentTarget();
+    const double to = std::min(target.to, target.from + kPreviewSeconds);
+    const Target stretch{target.from, to, target.channels};
+    std::vector<NoiseReductionJob::Channel> channels = noiseChannelsFor(effect, stretch, reason);
+    if (channels.empty()) return false;
+    const QString path = cleanedAudioPath();
+    NoiseReductionJob job(std::move(channels), frameOf(stretch.from), frameOf(stretch.to), *store_,
+                          path);
+    const NoiseReductionJob::Result result = job.run();
+    if (!result.written) {
+        *reason = QStringLiteral("the preview could not be made: %1").arg(result.error);
+        return false;
+    }
+    if (!previewing &&
+        !playback_->startPreview(stretch.from, stretch.to, pane_.getCurrentAudioReferenceEditType(),
+                                 {1.0f, 1.0f})) {
+        *reason = QStringLiteral("nothing can be heard now");
+        return false;
+    }
+    playback_->setPreviewAudio(store_->findAudioDataItem(result.path + QStringLiteral("_0")));
+    return true;
+}
+
+EditWindowEffects::Outcome EditWindowEffects::startNoiseReduction(const EditEffect& effect,
+                                                                  const Finished& finished) {
+    Outcome outcome;
+    const Target target = currentTarget();
+    std::vector<NoiseReductionJob::Channel> channels =
+        noiseChannelsFor(effect, target, &outcome.reason);
+    if (channels.empty()) return outcome;
     job_ = std::make_unique<NoiseReductionJob>(std::move(channels), frameOf(target.from),
-                                               frameOf(target.to), *store_, path);
+                                               frameOf(target.to), *store_, cleanedAudioPath());
     running_ = std::make_unique<Running>();
     running_->target = target;
     running_->effect = effect;
@@ -428,20 +472,39 @@ void EditWindowEffects::runEffectDialog(EditEffect::Kind kind) {
         host_.showStateMessage(
             QStringLiteral("Noise learned. Select what to clean and choose Reduce Noise again."));
     });
-    // Level effects preview as gains on what plays; noise reduction has no preview yet.
-    const bool previewable = playback_ && kind != EditEffect::Kind::ReduceNoise;
+    // Level effects preview as gains on what plays, noise reduction as its first seconds
+    // cleaned again after each change (a slider sends many: the last of a burst counts).
+    const bool noise = kind == EditEffect::Kind::ReduceNoise;
+    const bool previewable = playback_ != nullptr;
     dialog.setPreviewAvailable(previewable);
+    QTimer noisePreviewDelay;
+    noisePreviewDelay.setSingleShot(true);
+    noisePreviewDelay.setInterval(kNoisePreviewDelayMs);
+    const auto previewNoise = [&] {
+        QString reason;
+        if (previewNoiseReduction(dialog.effect(), &reason)) return true;
+        dialog.setSummary(sentence(reason));
+        return false;
+    };
+    connect(&noisePreviewDelay, &QTimer::timeout, &dialog, [&] {
+        if (playback_->isPreviewing()) previewNoise();
+    });
     if (previewable) {
         connect(&dialog, &EffectSettingsDialog::previewToggled, &dialog, [&](bool on) {
             if (!on) return playback_->stopPreview();
-            const bool started = playback_->startPreview(
-                target.from, std::min(target.to, target.from + kPreviewSeconds),
-                pane_.getCurrentAudioReferenceEditType(),
-                previewGainsOf(dialog.effect(), target, levels));
+            const bool started =
+                noise ? previewNoise()
+                      : playback_->startPreview(target.from,
+                                                std::min(target.to, target.from + kPreviewSeconds),
+                                                pane_.getCurrentAudioReferenceEditType(),
+                                                previewGainsOf(dialog.effect(), target, levels));
             dialog.setPreviewing(started);
         });
         connect(&dialog, &EffectSettingsDialog::settingsChanged, &dialog, [&] {
-            if (playback_->isPreviewing())
+            if (!playback_->isPreviewing()) return;
+            if (noise)
+                noisePreviewDelay.start();
+            else
                 playback_->setPreviewGains(previewGainsOf(dialog.effect(), target, levels));
         });
         connect(playback_, &EditWindowPlayback::previewEnded, &dialog,

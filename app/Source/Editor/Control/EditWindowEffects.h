@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Editor/Control/EffectLevels.h"
+#include "Editor/Control/NoiseReductionJob.h"
 #include "Editor/Model/EditEffect.h"
 
 #include <QObject>
@@ -18,7 +19,6 @@ class AudioEditController;
 class AudioEditViewController;
 class EditDocumentHost;
 class EditWindowPlayback;
-class NoiseReductionJob;
 class QTimer;
 class UndoManager;
 class WaittingAudioConvertWndController;
@@ -72,6 +72,10 @@ public:
     bool isReducingNoise() const { return job_ != nullptr; }
     // What the progress sheet's Cancel does.
     void cancelNoiseReduction();
+    // Reduce Noise's preview: the first seconds of the selection cleaned with `effect` (on this
+    // thread: a blink), played through the window's player, or, while it plays, played from
+    // now on instead of what it played. False, with `reason`, when it cannot.
+    bool previewNoiseReduction(const EditEffect& effect, QString* reason);
     const std::optional<EditEffect>& lastEffect() const { return lastEffect_; }
 
     // The dialog of Amplify, Normalise or Reduce Noise (by `kind`), shown window-modal and
@@ -84,6 +88,9 @@ public:
 
     // Seconds of the selection a dialog's Preview plays.
     static constexpr double kPreviewSeconds = 3.0;
+    // After the last change of a burst; with the cleaning, well within the 0.3 s a change of
+    // setting must be heard in.
+    static constexpr int kNoisePreviewDelayMs = 80;
     // The gains (left, right) a level effect gives, for its preview; unity where none.
     std::array<float, 2> previewGainsOf(const EditEffect& effect, const Target& target,
                                         const EffectLevels::Levels& levels) const;
@@ -91,6 +98,10 @@ public:
 private:
     Outcome applyGains(const Target& target, const std::vector<double>& ratios);
     Outcome startNoiseReduction(const EditEffect& effect, const Finished& finished);
+    // What the job gets for each chosen channel; empty, with `reason`, when it cannot run.
+    std::vector<NoiseReductionJob::Channel>
+    noiseChannelsFor(const EditEffect& effect, const Target& target, QString* reason) const;
+    QString cleanedAudioPath() const;
     void finishNoiseReduction();
     // The worker's file replaces the span on the channels it was made from.
     void insertCleanedAudio(const Target& target, const QString& path);

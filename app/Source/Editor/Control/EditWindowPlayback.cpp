@@ -1,5 +1,6 @@
 #include "Editor/Control/EditWindowPlayback.h"
 
+#include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioPlayManager.h"
 #include "AudioData/AudioWaveDataSource.h"
 #include "Editor/Control/AudioEditController.h"
@@ -120,6 +121,7 @@ bool EditWindowPlayback::startPreview(double from, double to, int editType,
     setPreviewGains(gains);
     // A change of status clears the selection; the preview gives it back when it ends.
     pane_.getEditLineOfTimeFromTimeTo(&previewSelection_[0], &previewSelection_[1]);
+    previewStart_.store(from);
     previewing_.store(true);
     previewEnd_ = to;
     emit playingChanged(true);
@@ -143,8 +145,15 @@ void EditWindowPlayback::setPreviewGains(std::array<float, 2> gains) {
     previewGains_[1].store(gains[1]);
 }
 
+void EditWindowPlayback::setPreviewAudio(std::shared_ptr<const AudioDataItem> audio) {
+    std::shared_ptr<const AudioDataItem> replaced = std::move(audio);
+    std::lock_guard lock(previewAudioMutex_);
+    previewAudio_.swap(replaced);
+}
+
 void EditWindowPlayback::stopPreview() {
     if (!previewing_.load()) return;
+    setPreviewAudio(nullptr);
     playTimer_->stop();
     left_.pausePlaying();
     right_.pausePlaying();
@@ -205,8 +214,25 @@ void EditWindowPlayback::mediaSourceAtTime(double time, std::vector<AudioSourceI
     const bool exporting = playManager_.movie()->exportMovie();
     const int type = exporting ? 2 : playEditType_.load();
     const bool previewing = !exporting && previewing_.load();
+    std::shared_ptr<const AudioDataItem> previewAudio;
+    if (previewing) {
+        std::lock_guard lock(previewAudioMutex_);
+        previewAudio = previewAudio_;
+    }
+    int played = 0;
     const auto add = [&](const AudioEditController& channel, int side) {
-        std::optional<AudioSourceItem> item = channel.mediaSourceAtTime(time);
+        std::optional<AudioSourceItem> item;
+        if (previewAudio) {
+            const double offset = time - previewStart_.load();
+            if (offset >= 0.0 && offset < previewAudio->audioLength()) {
+                item.emplace(previewAudio, played, time);
+                item->setPlayStartTime(offset);
+                item->setPlayEndTime(previewAudio->audioLength());
+            }
+            ++played;
+        } else {
+            item = channel.mediaSourceAtTime(time);
+        }
         if (!item) return;
         if (previewing) {
             const float gain = previewGains_[side].load();

@@ -7,7 +7,10 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 
+class AudioDataItem;
 class AudioEditController;
 class AudioEditViewController;
 class AudioPlayManager;
@@ -61,6 +64,10 @@ public:
     bool startPreview(double from, double to, int editType, std::array<float, 2> gains);
     // Heard from the player's next read on.
     void setPreviewGains(std::array<float, 2> gains);
+    // Audio made for the preview (a cleaned stretch) plays instead of the document's from the
+    // next read on: its first channel for the first channel played, its second for the second;
+    // null goes back to the document's. Cleared when the preview ends.
+    void setPreviewAudio(std::shared_ptr<const AudioDataItem> audio);
     void stopPreview();
     bool isPreviewing() const { return previewing_.load(); }
 
@@ -91,5 +98,9 @@ private:
     std::atomic<bool> previewing_{false};
     std::atomic<float> previewGains_[2] = {1.0f, 1.0f};
     double previewEnd_ = 0.0; // seconds
+    std::atomic<double> previewStart_{0.0};
+    // Copied under the lock by either thread, never read or built while held.
+    std::mutex previewAudioMutex_;
+    std::shared_ptr<const AudioDataItem> previewAudio_;
     double previewSelection_[2] = {0.0, 0.0};
 };

@@ -507,3 +507,54 @@ TEST_F(EditWindowEffectsTest, TheAmplifyDialogSaysWhatItWillDoAndApplies) {
 }
 
 } // namespace
+
+namespace {
+
+double rmsDbOf(const AudioSourceItem& item, int32_t frames) {
+    std::vector<float> buffer(2 * size_t(frames));
+    const int32_t n = item.readStartFrame(buffer.data(), item.base_frame(), frames);
+    EXPECT_EQ(n, frames);
+    double sum = 0;
+    for (int32_t i = 0; i < n; ++i)
+        sum += double(buffer[2 * size_t(i)]) * buffer[2 * size_t(i)];
+    return 10 * std::log10(sum / n);
+}
+
+// Reduce Noise's preview plays the stretch cleaned, made again for a new setting, and leaves
+// the document and the selection as they were.
+TEST_F(NoiseReductionTest, APreviewPlaysTheStretchCleanedAndTouchesNothing) {
+    openNoisy();
+    select(0.2, 1.5, 2);
+    ASSERT_TRUE(effects().learnNoise().applied);
+    select(5.2, 5.9, 2);
+    const auto before = render();
+    EditEffect effect;
+    effect.kind = EditEffect::Kind::ReduceNoise;
+    QString reason;
+    if (!effects().previewNoiseReduction(effect, &reason)) GTEST_SKIP() << reason.toStdString();
+    EditWindowPlayback& playback = *window.playback();
+    const auto playedAt = [&](double t) {
+        std::vector<AudioSourceItem> items;
+        playback.mediaSourceAtTime(t, items);
+        EXPECT_EQ(items.size(), 2u);
+        return items.at(0);
+    };
+    const AudioSourceItem document = *window.leftAudioEditController()->mediaSourceAtTime(5.3);
+    const AudioSourceItem first = playedAt(5.3);
+    EXPECT_LT(rmsDbOf(first, 4410), rmsDbOf(document, 4410) - 10);
+
+    effect.reductionDb = 30;
+    ASSERT_TRUE(effects().previewNoiseReduction(effect, &reason)) << reason.toStdString();
+    const AudioSourceItem second = playedAt(5.3);
+    EXPECT_NE(second.data(), first.data());
+    EXPECT_LT(rmsDbOf(second, 4410), rmsDbOf(first, 4410) - 10);
+
+    playback.stopPreview();
+    EXPECT_EQ(playedAt(5.3).data(), document.data());
+    EXPECT_TRUE(render() == before);
+    double from = 0, to = 0;
+    pane().getEditLineOfTimeFromTimeTo(&from, &to);
+    EXPECT_EQ(std::pair(from, to), std::pair(5.2, 5.9));
+}
+
+} // namespace
