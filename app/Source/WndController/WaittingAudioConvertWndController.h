@@ -18,7 +18,7 @@ class WaittingAudioConvertWndController : public QObject {
     Q_OBJECT
 public:
     // "WaitWnd" for the recorder, "WaitWndEdit" for the editor's export, "WaitWndEffect" for its
-    // noise reduction.
+    // noise reduction, "WaitWndMeasure" for the measuring before a level effect.
     explicit WaittingAudioConvertWndController(const QString& windowNibName);
     ~WaittingAudioConvertWndController() override;
 

@@ -18,6 +18,7 @@
 #include "WndController/WaittingAudioConvertWndController.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
 #include <QUndoStack>
@@ -73,14 +74,15 @@ EditWindowEffects::~EditWindowEffects() {
     if (worker_ && worker_->joinable()) worker_->join();
 }
 
-void EditWindowEffects::cancelNoiseReduction() {
+void EditWindowEffects::cancelEffect() {
+    if (cancelMeasuring_) cancelMeasuring_->store(true);
     if (job_) job_->cancel();
     if (running_) running_->cancelled = true;
 }
 
 bool EditWindowEffects::canApplyEffect() const {
     return host_.operationStatus() == DocumentStatus::Idle && host_.lengthOfDataSource() > 0.0 &&
-           !isReducingNoise();
+           !isReducingNoise() && !cancelMeasuring_;
 }
 
 EditWindowEffects::Target EditWindowEffects::currentTarget() const {
@@ -110,20 +112,75 @@ EditWindowEffects::Outcome EditWindowEffects::applyEffect(const EditEffect& effe
         return outcome.pending ? outcome : told();
     }
     const Target target = currentTarget();
-    const EffectLevels::Levels levels = measure(target, EffectGain::needsLoudness(effect));
+    const std::optional<EffectLevels::Levels> levels =
+        measureWithProgress(target, EffectGain::needsLoudness(effect));
+    if (!levels) {
+        outcome.reason = QStringLiteral("cancelled, the document is as it was");
+        return told();
+    }
+    outcome = applyLevelEffect(effect, target, *levels);
+    return told();
+}
+
+EditWindowEffects::Outcome EditWindowEffects::applyLevelEffect(const EditEffect& effect,
+                                                               const Target& target,
+                                                               const EffectLevels::Levels& levels) {
+    Outcome outcome;
     const EffectGain::Plan plan = EffectGain::forEffect(effect, levels);
     if (plan.ratios.empty()) {
         outcome.reason = plan.refusal;
-        return told();
+        return outcome;
     }
     outcome = applyGains(target, plan.ratios);
     outcome.note = plan.note;
     if (outcome.applied) lastEffect_ = effect;
-    return told();
+    return outcome;
+}
+
+std::optional<EffectLevels::Levels> EditWindowEffects::measureWithProgress(const Target& target,
+                                                                           bool loudness) {
+    const double inline_ = loudness ? secondsMeasuredInline_ : 20 * secondsMeasuredInline_;
+    if (target.to - target.from < inline_) return measure(target, loudness);
+
+    const std::vector<const AudioEditController*> channels(target.channels.begin(),
+                                                           target.channels.end());
+    const int undoIndex = undo_.undoStack()->index();
+    std::atomic<bool> cancel{false};
+    std::atomic<double> progress{0.0};
+    EffectLevels::Levels levels;
+    WaittingAudioConvertWndController sheet(QStringLiteral("WaitWndMeasure"));
+    sheet.setCancellable(true);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(100);
+    connect(&poll, &QTimer::timeout, &loop,
+            [&] { sheet.showProgressValue(float(progress.load())); });
+    connect(&sheet, &WaittingAudioConvertWndController::cancelClicked, &loop,
+            [&] { cancel.store(true); });
+    cancelMeasuring_ = &cancel;
+    sheet.beginSheetForWindow(host_.documentWindow());
+    sheet.startProgress();
+    poll.start();
+    host_.availabilityChanged();
+    // The sheet keeps the window from being edited meanwhile; the loop keeps it drawn.
+    std::thread worker([&] {
+        levels = EffectLevels::measure(channels, frameOf(target.from), frameOf(target.to), loudness,
+                                       &cancel, &progress);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    cancelMeasuring_ = nullptr;
+    poll.stop();
+    sheet.endProgress();
+    host_.availabilityChanged();
+    if (levels.cancelled || undo_.undoStack()->index() != undoIndex) return std::nullopt;
+    return levels;
 }
 
 QString EditWindowEffects::unavailableReason() const {
     if (isReducingNoise()) return QStringLiteral("noise is being reduced");
+    if (cancelMeasuring_) return QStringLiteral("the selection is being measured");
     if (host_.operationStatus() != DocumentStatus::Idle)
         return QStringLiteral("the document is playing, recording or exporting");
     if (!(host_.lengthOfDataSource() > 0.0)) return QStringLiteral("the document is empty");
@@ -268,7 +325,7 @@ EditWindowEffects::Outcome EditWindowEffects::startNoiseReduction(const EditEffe
             std::make_unique<WaittingAudioConvertWndController>(QStringLiteral("WaitWndEffect"));
         progressSheet_->setCancellable(true);
         connect(progressSheet_.get(), &WaittingAudioConvertWndController::cancelClicked, this,
-                &EditWindowEffects::cancelNoiseReduction);
+                &EditWindowEffects::cancelEffect);
         progressTimer_ = new QTimer(this);
         progressTimer_->setInterval(100);
         connect(progressTimer_, &QTimer::timeout, this, [this] {
@@ -444,10 +501,13 @@ void EditWindowEffects::runEffectDialog(EditEffect::Kind kind) {
     if (!canApplyEffect()) return;
     EditEffect& settings = settingsOf(kind);
     const Target target = currentTarget();
-    // Measured once for the summary; Apply measures again what it applies to.
-    const EffectLevels::Levels levels = kind == EditEffect::Kind::ReduceNoise
-                                            ? EffectLevels::Levels{}
-                                            : measure(target, kind != EditEffect::Kind::Gain);
+    // Measured once, for the summary and for Apply: the sheet keeps the document as it is.
+    std::optional<EffectLevels::Levels> measured = EffectLevels::Levels{};
+    if (kind != EditEffect::Kind::ReduceNoise)
+        measured = measureWithProgress(target, kind != EditEffect::Kind::Gain);
+    if (!measured) return;
+    const EffectLevels::Levels& levels = *measured;
+    const int undoIndex = undo_.undoStack()->index();
     EffectSettingsDialog dialog(settings, host_.documentWindow());
     dialog.setWindowModality(Qt::WindowModal);
     const auto update = [&] {
@@ -517,7 +577,11 @@ void EditWindowEffects::runEffectDialog(EditEffect::Kind kind) {
     // The dialog ran an event loop: the document may have started playing meanwhile.
     const EditEffect chosen = dialog.effect();
     settings = chosen;
-    const Outcome outcome = applyEffect(chosen);
+    const bool asMeasured = chosen.kind != EditEffect::Kind::ReduceNoise &&
+                            unavailableReason().isEmpty() &&
+                            undo_.undoStack()->index() == undoIndex;
+    const Outcome outcome =
+        asMeasured ? applyLevelEffect(chosen, target, levels) : applyEffect(chosen);
     // A noise reduction tells its own outcome when it ends.
     if (outcome.pending) return;
     if (!outcome.applied) {

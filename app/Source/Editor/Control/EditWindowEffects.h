@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,8 +71,12 @@ public:
     Outcome learnNoise();
     bool hasNoiseProfile() const { return noiseDb_[0] || noiseDb_[1]; }
     bool isReducingNoise() const { return job_ != nullptr; }
-    // What the progress sheet's Cancel does.
-    void cancelNoiseReduction();
+    // What the progress sheet's Cancel does, for a measurement or a noise reduction.
+    void cancelEffect();
+    // Seconds of a span measured for its loudness without the progress sheet (twenty times as
+    // many for its peak alone, which is quicker).
+    void setSecondsMeasuredInline(double seconds) { secondsMeasuredInline_ = seconds; }
+
     // Reduce Noise's preview: the first seconds of the selection cleaned with `effect` (on this
     // thread: a blink), played through the window's player, or, while it plays, played from
     // now on instead of what it played. False, with `reason`, when it cannot.
@@ -97,6 +102,11 @@ public:
 
 private:
     Outcome applyGains(const Target& target, const std::vector<double>& ratios);
+    Outcome applyLevelEffect(const EditEffect& effect, const Target& target,
+                             const EffectLevels::Levels& levels);
+    // On a worker under the progress sheet (Cancel stops it) when the span is long, at once
+    // otherwise; none when cancelled or the document changed meanwhile.
+    std::optional<EffectLevels::Levels> measureWithProgress(const Target& target, bool loudness);
     Outcome startNoiseReduction(const EditEffect& effect, const Finished& finished);
     // What the job gets for each chosen channel; empty, with `reason`, when it cannot run.
     std::vector<NoiseReductionJob::Channel>
@@ -121,6 +131,9 @@ private:
 
     AudioDataManager* store_ = nullptr;
     EditWindowPlayback* playback_ = nullptr;
+    double secondsMeasuredInline_ = 30.0;
+    // The measurement running under the progress sheet, while it runs.
+    std::atomic<bool>* cancelMeasuring_ = nullptr;
     // Learned RMS level in dBFS of the left and right channel's noise.
     std::array<std::optional<double>, 2> noiseDb_;
     // The running noise reduction: its job, worker, what it works on and whom it tells.

@@ -179,14 +179,18 @@ TEST_F(EditWindowEffectsTest, LevelEffectsGiveThePeaksWorkedOutByHand) {
 
 // A click 20 dB above the tones (10 ms, clipping allowed) barely moves the loudness but makes
 // the true peak hold the gain back.
+// Measured at once and, as a long span is, on a worker under the progress sheet.
 TEST_F(EditWindowEffectsTest, LoudnessMeetsTheTargetOrStopsAtTheTruePeakCeiling) {
     const struct {
         double target;
         bool click;
-    } cases[] = {{-23, false}, {-16, false}, {-14, false}, {-16, true}};
+        bool onWorker;
+    } cases[] = {{-23, false, false}, {-16, false, true}, {-14, false, false}, {-16, true, true}};
     open();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.target) + (c.click ? " with a click" : ""));
+        SCOPED_TRACE(std::to_string(c.target) + (c.click ? " with a click" : "") +
+                     (c.onWorker ? " on the worker" : ""));
+        effects().setSecondsMeasuredInline(c.onWorker ? 0.0 : 30.0);
         const int steps = window.undoManager()->undoStack()->index();
         if (c.click) {
             select(1, 1.01, 2);
@@ -348,7 +352,7 @@ protected:
             finished = true;
             loop.quit();
         });
-        if (cancelAtOnce) effects().cancelNoiseReduction();
+        if (cancelAtOnce) effects().cancelEffect();
         if (outcome.pending && !finished) loop.exec();
         EXPECT_FALSE(effects().isReducingNoise());
         return told;
