@@ -101,6 +101,9 @@ public:
                                         const EffectLevels::Levels& levels) const;
 
 private:
+    static int64_t frameOf(double seconds); // frames at 44100 Hz
+    // "the reason" -> "The reason."
+    static QString sentence(const QString& text);
     Outcome applyGains(const Target& target, const std::vector<double>& ratios);
     Outcome applyLevelEffect(const EditEffect& effect, const Target& target,
                              const EffectLevels::Levels& levels);
@@ -116,6 +119,9 @@ private:
     // The worker's file replaces the span on the channels it was made from.
     void insertCleanedAudio(const Target& target, const QString& path);
     EffectLevels::Levels measure(const Target& target, bool loudness) const;
+    struct DialogRun;
+    void connectSummary(DialogRun& run);
+    void connectPreview(DialogRun& run);
     // Where each dialog starts: the settings it was last applied with.
     EditEffect& settingsOf(EditEffect::Kind kind);
 
@@ -139,7 +145,16 @@ private:
     // The running noise reduction: its job, worker, what it works on and whom it tells.
     std::unique_ptr<NoiseReductionJob> job_;
     std::unique_ptr<std::thread> worker_;
-    struct Running;
+    struct Running {
+        Target target;
+        EditEffect effect;
+        Finished finished;
+        // The document as the job began; a change meanwhile drops what the job made.
+        int undoIndex = 0;
+        // Cancel was pressed: even a job that finished just before is not used.
+        bool cancelled = false;
+        NoiseReductionJob::Result result;
+    };
     std::unique_ptr<Running> running_;
     std::unique_ptr<WaittingAudioConvertWndController> progressSheet_;
     QTimer* progressTimer_ = nullptr;
