@@ -61,7 +61,10 @@ TEST(BenchEditorEffectTest, NoiseIsLearnedThenReducedOnTheWorker) {
     const std::string script = "open " + tone() +
                                "\n"
                                "noise reduce 12\n"
+                               "select 0 0.05 2\n"
                                "noise learn\n"
+                               "line 0\n"
+                               "noise learn\n" // nothing selected: the whole document
                                "select 0 1 2\n"
                                "noise learn\n"
                                "select 2 4 2\n"
@@ -73,7 +76,8 @@ TEST(BenchEditorEffectTest, NoiseIsLearnedThenReducedOnTheWorker) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList expected = {
         "unavailable noise reduce: learn the noise from a stretch of pure noise first",
-        "unavailable noise learn: select at least 0.1 s of pure noise first",
+        "unavailable noise learn: the selection is shorter than 0.1 s",
+        "applied noise learn",
         "applied noise learn",
         "applied noise reduce",
         "applied repeat",

@@ -66,8 +66,9 @@ public:
     Outcome applyEffect(const EditEffect& effect, const Finished& finished = {});
     Outcome repeatLastEffect(const Finished& finished = {});
 
-    // "Learn noise from selection": the level of the selection's noise on each chosen channel,
-    // which Reduce Noise then takes out.
+    // "Learn noise from selection": the level of the noise on each chosen channel of the
+    // selection (the whole document when none; its first 30 s at most), which Reduce Noise then
+    // takes out.
     Outcome learnNoise();
     bool hasNoiseProfile() const { return noiseDb_[0] || noiseDb_[1]; }
     bool isReducingNoise() const { return job_ != nullptr; }

@@ -25,6 +25,8 @@ namespace {
 
 // The store refuses audio shorter than this, and a stretch of noise that short says little.
 constexpr double kShortestNoiseSpan = 0.1; // seconds
+// The start of a longer stretch is enough to know its noise.
+constexpr double kLongestNoiseSpan = 30.0; // seconds
 
 // The filter's noise floor for noise of `rmsDb`: about 10 dB above the noise's RMS level takes
 // it out fully (measured on white noise at -39 and -59 dBFS); sensitivity moves it 5 dB either
@@ -39,28 +41,29 @@ EditWindowEffects::Outcome EditWindowEffects::learnNoise() {
     Outcome outcome;
     outcome.reason = unavailableReason();
     if (!outcome.reason.isEmpty()) return outcome;
-    double from = 0, to = 0;
-    pane_.getEditLineOfTimeFromTimeTo(&from, &to);
-    if (!(to - from >= kShortestNoiseSpan)) {
-        outcome.reason = QStringLiteral("select at least 0.1 s of pure noise first");
+    const Target target = currentTarget();
+    if (!(target.to - target.from >= kShortestNoiseSpan)) {
+        outcome.reason = QStringLiteral("the selection is shorter than 0.1 s");
         return outcome;
     }
-    const Target target = currentTarget();
-    const std::vector<const AudioEditController*> channels(target.channels.begin(),
-                                                           target.channels.end());
-    const int64_t a = frameOf(target.from), b = frameOf(target.to);
+    const int64_t a = frameOf(target.from);
+    const int64_t b = std::min(frameOf(target.to), a + frameOf(kLongestNoiseSpan));
+    constexpr int64_t kChunk = 1 << 16;
+    std::vector<float> samples(size_t(std::min(kChunk, b - a)));
     std::array<std::optional<double>, 2> learned;
-    std::vector<float> samples(size_t(b - a));
-    for (const AudioEditController* channel : channels) {
-        channel->renderFramesFromFrame(samples.data(), a, b - a);
+    for (const AudioEditController* channel : target.channels) {
         double sum = 0;
-        for (float s : samples)
-            sum += double(s) * s;
+        for (int64_t at = a; at < b; at += kChunk) {
+            const int64_t n = std::min(kChunk, b - at);
+            channel->renderFramesFromFrame(samples.data(), at, n);
+            for (int64_t i = 0; i < n; ++i)
+                sum += double(samples[size_t(i)]) * samples[size_t(i)];
+        }
         if (!(sum > 0)) {
             outcome.reason = QStringLiteral("the selection is silent, there is no noise to learn");
             return outcome;
         }
-        learned[channel == &left_ ? 0 : 1] = 10.0 * std::log10(sum / double(samples.size()));
+        learned[channel == &left_ ? 0 : 1] = 10.0 * std::log10(sum / double(b - a));
     }
     noiseDb_ = learned;
     outcome.applied = true;

@@ -426,7 +426,7 @@ TEST_F(NoiseReductionTest, WhatCannotBeCleanedIsRefusedInWords) {
         bool learn;
         const char* reason;
     } cases[] = {
-        {"learning from no selection", 0, 0, true, "select at least 0.1 s of pure noise first"},
+        {"learning from 0.05 s", 1, 1.05, true, "the selection is shorter than 0.1 s"},
         {"reducing before learning", 0, 0, false,
          "learn the noise from a stretch of pure noise first"},
     };
