@@ -87,6 +87,28 @@ TEST(BenchEditorEffectTest, NoiseIsLearnedThenReducedOnTheWorker) {
         << run.err.toStdString();
 }
 
+// A full disk (here a file-size limit the channel files fit under and the cleaned audio does
+// not) is told, and the document stays as it was.
+TEST(BenchEditorEffectTest, CleanedAudioThatCannotBeWrittenIsToldAndChangesNothing) {
+    const std::string script = "open " + tone() +
+                               "\n"
+                               "select 0 1 2\n"
+                               "noise learn\n"
+                               "line 0\n"
+                               "noise reduce 12\n"
+                               "undo\n"
+                               "length\n";
+    const EditorRun run = runEditor(script, {}, {}, 1000000);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.lines.size(), 3) << run.lines.join('\n').toStdString();
+    EXPECT_EQ(run.lines[0], "applied noise learn");
+    EXPECT_TRUE(run.lines[1].startsWith(
+        "unavailable noise reduce: the cleaned audio could not be written: Not enough space in "))
+        << run.lines[1].toStdString();
+    // The undo takes back the opening: the noise reduction left no step of its own.
+    EXPECT_EQ(run.lines[2], "length 0.000 0.000");
+}
+
 TEST(BenchEffectBenchTest, PrintsTheDenoiseSpeed) {
     QProcess tool;
     tool.start(QStringLiteral(TESSARO_BENCH),
