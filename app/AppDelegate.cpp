@@ -378,6 +378,11 @@ void AppDelegate::createMenuActions() {
         {MenuCommand::Mute, "&Silence Selection", QKeySequence()},
         {MenuCommand::InsertSilence, "Insert Si&lence...", QKeySequence()},
         {MenuCommand::Split, "Add S&plit Mark", QKeySequence()},
+        {MenuCommand::Amplify, "&Amplify...", QKeySequence()},
+        {MenuCommand::Normalize, "&Normalise...", QKeySequence()},
+        {MenuCommand::ReduceNoise, "Reduce &Noise...", QKeySequence()},
+        {MenuCommand::RepeatLastEffect, "&Repeat Last Effect",
+         QKeySequence(QStringLiteral("Ctrl+R"))},
     };
     for (const Item& item : items) {
         auto* action = new QAction(QString::fromLatin1(item.text), this);
@@ -453,13 +458,23 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
               MenuCommand::Mute, MenuCommand::InsertSilence, MenuCommand::Split})
             audio->addAction(commandActions_[c]);
     }
+    QMenu* effect = editor ? installEffectMenu(bar) : nullptr;
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(helpVideoMenuItem_);
     help->addAction(keyboardShortcutsMenuItem_);
     help->addSeparator();
     help->addAction(aboutMenuItem_);
-    for (QMenu* menu : {file, edit, audio})
+    for (QMenu* menu : {file, edit, audio, effect})
         if (menu) connect(menu, &QMenu::aboutToShow, this, &AppDelegate::validateMenuItems);
+}
+
+QMenu* AppDelegate::installEffectMenu(QMenuBar* bar) {
+    QMenu* effect = bar->addMenu(QStringLiteral("Effe&ct"));
+    for (MenuCommand c : {MenuCommand::Amplify, MenuCommand::Normalize, MenuCommand::ReduceNoise})
+        effect->addAction(commandActions_[c]);
+    effect->addSeparator();
+    effect->addAction(commandActions_[MenuCommand::RepeatLastEffect]);
+    return effect;
 }
 
 FunctionWndController* AppDelegate::activeFunctionController() const {

@@ -19,6 +19,7 @@ class FunctionWndController;
 class QAction;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 class Workspace;
 
 // The application: prepares the workspace, owns the launcher and the function windows,
@@ -95,6 +96,8 @@ private:
     void createMenuActions();
     // `editor` adds the editor's Audio menu.
     void installMainMenu(QMainWindow* window, bool editor = false);
+    // The editor's Effect menu, after its Audio menu.
+    QMenu* installEffectMenu(QMenuBar* bar);
     void showFunctionController(FunctionWndController* controller);
     static void centreOnScreen(QWidget* window);
     FunctionWndController* activeFunctionController() const;

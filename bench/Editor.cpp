@@ -23,6 +23,7 @@
 //                      "unavailable record" when there is no input device
 //   next | previous    the split seeks (playing on from there when playing)
 //   tag | cover | export   see EditorExport.cpp
+//   gain | normalize | noise | repeat   see EditorEffects.cpp
 //   save | session | crash | recover   see EditorSession.cpp
 //   answer BUTTON      the button the next question is answered with (by default its cancel
 //                      button, else its first)
@@ -36,6 +37,7 @@
 // is not "recover" discards what an earlier run left there. Without it the workspace is a temporary
 // folder of the run. File choosers are cancelled.
 #include "BenchCommand.h"
+#include "EditorEffects.h"
 #include "EditorExport.h"
 #include "EditorSession.h"
 #include "RenderChannels.h"
@@ -212,6 +214,8 @@ private:
                                         words_, line_, action, &error_, &ioFailed_);
         if (parse == EditorCommandParse::NotMine)
             parse = prepareEditorExportCommand(window_, words_, line_, action, &error_, &ioFailed_);
+        if (parse == EditorCommandParse::NotMine)
+            parse = prepareEditorEffectCommand(window_, words_, action, &error_);
         if (parse != EditorCommandParse::NotMine) return parse == EditorCommandParse::Ready;
         return fail(QStringLiteral("unknown command \"%1\"").arg(command));
     }

@@ -39,7 +39,8 @@ int64_t AudioSourceItem::filesize() const {
 }
 
 bool AudioSourceItem::needFadeSample() const {
-    return std::fabs(fadeFromValue_ - 1.0f) > 0.01f || std::fabs(fadeToValue_ - 1.0f) > 0.01f;
+    // Exactly: a normalised stretch may differ from unity by a few hundredths of a dB.
+    return fadeFromValue_ != 1.0f || fadeToValue_ != 1.0f;
 }
 
 const CVMediaSource* AudioSourceItem::source() const {

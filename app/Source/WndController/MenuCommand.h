@@ -28,4 +28,9 @@ enum class MenuCommand {
     StartPlaying,
     StopPlaying,
     Export,
+    // The editor's effects.
+    Amplify,
+    Normalize,
+    ReduceNoise,
+    RepeatLastEffect,
 };

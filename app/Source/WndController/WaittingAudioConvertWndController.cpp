@@ -18,8 +18,13 @@ constexpr int kCreepLimit = 95;
 WaittingAudioConvertWndController::WaittingAudioConvertWndController(const QString& windowNibName)
     : window_(new QDialog) {
     const bool exporting = windowNibName == QLatin1String("WaitWndEdit");
+    const bool cleaning = windowNibName == QLatin1String("WaitWndEffect");
+    const bool measuring = windowNibName == QLatin1String("WaitWndMeasure");
     window_->setObjectName(windowNibName);
-    window_->setWindowTitle(exporting ? QStringLiteral("Exporting") : QStringLiteral("Converting"));
+    window_->setWindowTitle(exporting   ? QStringLiteral("Exporting")
+                            : cleaning  ? QStringLiteral("Reducing Noise")
+                            : measuring ? QStringLiteral("Measuring")
+                                        : QStringLiteral("Converting"));
     // A sheet: no close button, Escape does not dismiss it behind its owner's back.
     window_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window_->setAutoFillBackground(true);
@@ -31,8 +36,10 @@ WaittingAudioConvertWndController::WaittingAudioConvertWndController(const QStri
     auto* layout = new QVBoxLayout(window_.data());
     layout->setContentsMargins(24, 20, 24, 22);
     layout->setSpacing(14);
-    messageText_ = exporting ? QStringLiteral("Exporting audio, please wait...")
-                             : QStringLiteral("Converting audio, please wait...");
+    messageText_ = exporting   ? QStringLiteral("Exporting audio, please wait...")
+                   : cleaning  ? QStringLiteral("Reducing noise, please wait...")
+                   : measuring ? QStringLiteral("Measuring the selection, please wait...")
+                               : QStringLiteral("Converting audio, please wait...");
     message_ = new QLabel(messageText_, window_.data());
     message_->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), 13));
     layout->addWidget(message_);

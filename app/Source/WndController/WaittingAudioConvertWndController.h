@@ -17,7 +17,8 @@ class QWidget;
 class WaittingAudioConvertWndController : public QObject {
     Q_OBJECT
 public:
-    // "WaitWnd" for the recorder, "WaitWndEdit" for the editor's export.
+    // "WaitWnd" for the recorder, "WaitWndEdit" for the editor's export, "WaitWndEffect" for its
+    // noise reduction, "WaitWndMeasure" for the measuring before a level effect.
     explicit WaittingAudioConvertWndController(const QString& windowNibName);
     ~WaittingAudioConvertWndController() override;
 

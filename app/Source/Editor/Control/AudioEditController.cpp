@@ -167,6 +167,11 @@ void AudioEditController::fadeOutFromTimeToTime(double from, double to) {
     refreshPlaybackLists();
 }
 
+void AudioEditController::amplifyFromTimeToTimeByRatio(double from, double to, double ratio) {
+    fadeRatioReferenceList_->multiplyFromToByRatio(from, to, ratio);
+    refreshPlaybackLists();
+}
+
 double AudioEditController::lengthOfDataSource() const {
     return audioReferenceList_->getAbsoluteTimeLength();
 }
@@ -225,6 +230,29 @@ std::optional<AudioSourceItem> AudioEditController::mediaSourceAtTime(double tim
     item.setFadeFromValue(float(gainFrom));
     item.setFadeToValue(float(gainTo));
     return item;
+}
+
+void AudioEditController::renderFramesFromFrame(float* out, int64_t start, int64_t frames) const {
+    constexpr int32_t kChunk = 4096;
+    std::vector<float> buffer(2 * size_t(kChunk));
+    std::fill(out, out + frames, 0.0f);
+    int64_t done = 0;
+    while (done < frames) {
+        const int64_t frame = start + done;
+        const std::optional<AudioSourceItem> item =
+            mediaSourceAtTime(double(frame) / AudioSourceItem::kSampleRate);
+        if (!item) break;
+        const auto wanted = int32_t(std::min<int64_t>(kChunk, frames - done));
+        int32_t n = item->readStartFrame(buffer.data(), frame, wanted);
+        if (n > 0) {
+            for (int32_t i = 0; i < n; ++i)
+                out[done + i] = buffer[2 * size_t(i)];
+        } else {
+            // Silence, or audio that cannot be read: the stretch stays zeros.
+            n = int32_t(std::clamp<int64_t>(item->total_frames(), 1, wanted));
+        }
+        done += n;
+    }
 }
 
 float AudioEditController::audioValueForIDStringTagatTime(const QString& idString,

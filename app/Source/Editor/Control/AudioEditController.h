@@ -68,6 +68,8 @@ public:
     void muteFromTimeToTime(double from, double to);
     void fadeInFromTimeToTime(double from, double to);
     void fadeOutFromTimeToTime(double from, double to);
+    // Multiplies the span's gain by `ratio` (linear); fades in it keep their shape.
+    void amplifyFromTimeToTimeByRatio(double from, double to, double ratio);
     double lengthOfDataSource() const override;
 
     // --- reading (UI thread, except mediaSourceAtTime) ---
@@ -80,6 +82,10 @@ public:
     // [0, length) and at the length itself.
     // Called on the playback thread (and the export thread); never blocks on the UI thread.
     std::optional<AudioSourceItem> mediaSourceAtTime(double time) const;
+    // The channel as it plays, gains applied, from frame `start` (44100 Hz) into `out`, one float
+    // a frame; silence and audio that cannot be read come as zeros, past the end too. Reads the
+    // same frozen lists as mediaSourceAtTime, so any thread may call it.
+    void renderFramesFromFrame(float* out, int64_t start, int64_t frames) const;
     // 1.0 without a data manager.
     float audioValueForIDStringTagatTime(const QString& idString, float time) const;
     void clearPlayConfiguration();

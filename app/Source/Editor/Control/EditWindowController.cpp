@@ -7,6 +7,7 @@
 #include "AudioData/AudioRecordControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/EditWindowEffects.h"
 #include "Editor/Control/EditWindowSession.h"
 #include "Editor/Control/EditWindowSpectrogram.h"
 #include "Editor/Control/InsertMuteWindowController.h"
@@ -155,9 +156,11 @@ void EditWindowController::makeCoordinators() {
     connect(recording_.get(), &EditWindowRecording::loadingChanged, this,
             &EditWindowController::showOpeningProgress);
     opening_ = std::make_unique<EditWindowOpening>(*this, pane, left, right, *undoManager_,
-                                                   audioDataManager_);
+                                                   audioDataManager_, playback_.get());
     connect(opening_.get(), &EditWindowOpening::decodingChanged, this,
             &EditWindowController::showOpeningProgress);
+    effects_ = std::make_unique<EditWindowEffects>(*this, pane, left, right, *undoManager_,
+                                                   audioDataManager_, playback_.get());
 }
 
 qint64 EditWindowController::staticWindowIndex() {

@@ -23,6 +23,7 @@ class AudioEditController;
 class AudioEditViewController;
 class AudioPlayManager;
 class AudioRecordControl;
+class EditWindowEffects;
 class EditWindowSession;
 class EditWindowSpectrogram;
 class IndicatorView;
@@ -66,6 +67,8 @@ public:
 //                                             holds the window's answers to it)
 //   save, open and recover sessions           EditWindowSession
 //   the View menu and the spectrograms        EditWindowSpectrogram
+//   amplify, normalise, repeat last effect    EditWindowEffects (the commands and the toolbar
+//                                             group in EditWindowControllerEffects.cpp)
 // Each part the window owns reaches it only through EditDocumentHost or a delegate.
 class EditWindowController : public FunctionWndController,
                              public EditDocumentHost,
@@ -102,6 +105,7 @@ public:
     EditWindowOpening* opening() const { return opening_.get(); }
     // The View menu, the spectrograms and their settings.
     EditWindowSpectrogram* spectrogram() const { return spectrogram_.get(); }
+    EditWindowEffects* effects() const { return effects_.get(); }
 
     // --- controls ---
     // Found by object name (QObject::findChild): "recordOrStop", "audioDevices",
@@ -261,6 +265,10 @@ private:
     QWidget* makeEditGroup(QWidget* parent);
     QWidget* makeZoomGroup(QWidget* parent);
     QWidget* makeRecordGroup(QWidget* parent);
+    QWidget* makeEffectGroup(QWidget* parent);
+    // The effect menu commands; false when `command` is not one.
+    bool validateEffectCommand(MenuCommand command, bool* available) const;
+    bool performEffectCommand(MenuCommand command);
     // The title with "[*]", which shows whether the document holds unsaved changes.
     void updateWindowTitle();
 
@@ -309,6 +317,7 @@ private:
     std::unique_ptr<EditWindowOpening> opening_;
     std::unique_ptr<EditWindowSession> session_;
     std::unique_ptr<EditWindowSpectrogram> spectrogram_;
+    std::unique_ptr<EditWindowEffects> effects_;
     // "Audio Edit Window N".
     QString windowTitle_;
     // The export: its settings, engine and progress sheet.

@@ -110,6 +110,7 @@ bool EditWindowController::validateMenuCommand(MenuCommand command) const {
     // Asked by the shared menus while the window is being torn down (its focus moves).
     if (!audioEditViewController_) return false;
     const DocumentStatus status = operationStatus();
+    if (bool available = false; validateEffectCommand(command, &available)) return available;
     switch (command) {
     case MenuCommand::Open:
     case MenuCommand::OpenSession:
@@ -147,6 +148,10 @@ bool EditWindowController::validateMenuCommand(MenuCommand command) const {
 }
 
 void EditWindowController::performMenuCommand(MenuCommand command) {
+    if (performEffectCommand(command)) {
+        emit menuValidationChanged();
+        return;
+    }
     switch (command) {
     case MenuCommand::New:
         newDocument();

@@ -77,9 +77,12 @@ QWidget* EditWindowController::makeControlBar() {
     QPalette pal = bar->palette();
     pal.setColor(QPalette::Window, QColor::fromRgbF(0.12, 0.12, 0.12, 1.0));
     bar->setPalette(pal);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(10, 6, 10, 6);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(10, 6, 10, 6);
+    rows->setSpacing(4);
+    auto* row = new QHBoxLayout;
     row->setSpacing(6);
+    rows->addLayout(row);
     row->addWidget(makeRecordGroup(bar));
     row->addStretch(1);
     vPlayBack_ = makePlayBackGroup(bar);
@@ -87,6 +90,11 @@ QWidget* EditWindowController::makeControlBar() {
     row->addWidget(makeEditGroup(bar));
     row->addStretch(1);
     row->addWidget(makeZoomGroup(bar));
+    // A row of its own: the first is as wide as a 900-point window allows.
+    auto* effectRow = new QHBoxLayout;
+    effectRow->addWidget(makeEffectGroup(bar));
+    effectRow->addStretch(1);
+    rows->addLayout(effectRow);
     column->addWidget(bar);
 
     vAudioEditView_ = makeHost(body, audioEditViewController_->view());

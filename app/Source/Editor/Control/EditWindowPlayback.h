@@ -4,9 +4,13 @@
 
 #include <QObject>
 
+#include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 
+class AudioDataItem;
 class AudioEditController;
 class AudioEditViewController;
 class AudioPlayManager;
@@ -54,9 +58,23 @@ public:
     // Called on the playback (or export) thread: never waits for the UI thread.
     void mediaSourceAtTime(double time, std::vector<AudioSourceItem>& items) override;
 
+    // An effect's preview: plays seconds `from`..`to` of the edit channel `editType` through the
+    // normal player with each channel's gain times `gains` (left, right), without touching the
+    // document or the lines; it ends by itself at `to`. False when nothing can play now.
+    bool startPreview(double from, double to, int editType, std::array<float, 2> gains);
+    // Heard from the player's next read on.
+    void setPreviewGains(std::array<float, 2> gains);
+    // Audio made for the preview (a cleaned stretch) plays instead of the document's from the
+    // next read on: its first channel for the first channel played, its second for the second;
+    // null goes back to the document's. Cleared when the preview ends.
+    void setPreviewAudio(std::shared_ptr<const AudioDataItem> audio);
+    void stopPreview();
+    bool isPreviewing() const { return previewing_.load(); }
+
 signals:
     // Playback started (true) or paused (false): the window's buttons follow.
     void playingChanged(bool playing);
+    void previewEnded();
 
 private:
     // Both for the channels the edit channel chooses, left first.
@@ -76,4 +94,13 @@ private:
     // The edit channel playback reads; fixed while playing, so the playback thread never reads
     // the overlay.
     std::atomic<int> playEditType_{2};
+    // Set on the UI thread, read by the playback thread.
+    std::atomic<bool> previewing_{false};
+    std::atomic<float> previewGains_[2] = {1.0f, 1.0f};
+    double previewEnd_ = 0.0; // seconds
+    std::atomic<double> previewStart_{0.0};
+    // Copied under the lock by either thread, never read or built while held.
+    std::mutex previewAudioMutex_;
+    std::shared_ptr<const AudioDataItem> previewAudio_;
+    double previewSelection_[2] = {0.0, 0.0};
 };

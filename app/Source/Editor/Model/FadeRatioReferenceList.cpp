@@ -1,5 +1,6 @@
 #include "Editor/Model/FadeRatioReferenceList.h"
 
+#include <optional>
 #include <tuple>
 #include <typeinfo>
 
@@ -69,11 +70,48 @@ void FadeRatioReferenceList::fadeFromToWithAscending(double from, double to, boo
     // than a sum of the items' lengths so that the ramp ends exactly where the span did and the
     // later boundaries keep their times bit for bit.
     const double span = b - a;
-    const FadeRatioReferenceListItem ramp(0.0, span, ascending ? 0.0 : 1.0, ascending ? 1.0 : 0.0);
+    // Over an amplified span the fade runs to that gain, so that it is the exact product of the
+    // two and nothing jumps at its edge; any other gain there is replaced.
+    const double top = constantGainFromTo(a, b).value_or(1.0);
+    const FadeRatioReferenceListItem ramp(0.0, span, ascending ? 0.0 : top, ascending ? top : 0.0);
 
     deleteFromTo(a, b);
     const auto rampList = FadeRatioReferenceList::baseReferenceListWithHeadItem(&ramp);
     insertSerializedListItemsAtTime(serializedListItemsOfBaseReferenceList(rampList.get()), a);
+}
+
+std::optional<double> FadeRatioReferenceList::constantGainFromTo(double a, double b) const {
+    std::optional<double> gain;
+    for (const BaseReferenceTimeCache& entry : listItemsTimeCache()) {
+        if (!(entry.listEndPoint() > a) || !(entry.listStartPoint() < b)) continue;
+        const auto* piece = asRamp(entry.listItem());
+        if (!piece || piece->startValue() != piece->endValue() ||
+            (gain && *gain != piece->startValue()))
+            return std::nullopt;
+        gain = piece->startValue();
+    }
+    return gain;
+}
+
+void FadeRatioReferenceList::multiplyFromToByRatio(double from, double to, double ratio) {
+    assertUiThread();
+    double a = safeOperationTimeOf(from);
+    double b = safeOperationTimeOf(to);
+    if (!(b > a) || !(ratio >= 0.0) || !getBaseReferenceListItemWhichContainsTheTime(a)) return;
+    // A copy of the span starts and ends with the envelope's gains there; a ramp times a constant
+    // is still a ramp, so scaling both ends of each piece is the exact product.
+    SerializedListItems scaled = duplicationFromTo(a, b);
+    if (scaled.isEmpty()) return;
+    for (const auto& item : scaled) {
+        auto* piece = asRamp(item.get());
+        if (!piece) continue;
+        piece->setStartValue(piece->startValue() * ratio);
+        piece->setEndValue(piece->endValue() * ratio);
+    }
+    std::tie(a, b) = cutBothEndsRegisteringUndo(a, b);
+    if (!(b > a)) return;
+    deleteFromTo(a, b);
+    insertSerializedListItemsAtTime(scaled, a);
 }
 
 SerializedListItems FadeRatioReferenceList::availableDuplicationOfAvailableLength(double length) {

@@ -8,7 +8,9 @@ namespace {
 double clampedGain(double value) {
     if (!(value >= 0.0)) // NaN as well
         return 0.0;
-    return value > 1.0 ? 1.0 : value;
+    return value > FadeRatioReferenceListItem::kHighestGain
+               ? FadeRatioReferenceListItem::kHighestGain
+               : value;
 }
 } // namespace
 

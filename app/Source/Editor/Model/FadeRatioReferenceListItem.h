@@ -2,8 +2,9 @@
 
 #include "Editor/Model/BaseReferenceListItem.h"
 
-// A linear gain ramp from startValue to endValue over rangeLength seconds. Gains lie in 0..1
-// (1 unchanged, 0 silent); startPoint carries no meaning for a ramp.
+// A linear gain ramp from startValue to endValue over rangeLength seconds. Gains are linear
+// factors, 0 silent, 1 unchanged, above 1 louder (an amplified span); startPoint carries no
+// meaning for a ramp.
 class FadeRatioReferenceListItem : public BaseReferenceListItem {
 public:
     explicit FadeRatioReferenceListItem(double startPoint = 0.0, double rangeLength = 0.0,
@@ -21,7 +22,11 @@ public:
     QString archiveClassName() const override;
     QString description() const override;
 
-    // Clamped to 0..1 (NaN is stored as 0).
+    // Amplifying twice by the most a dialog offers (+40 dB) stays inside; anything beyond is
+    // not a gain a user asked for.
+    static constexpr double kHighestGain = 1.0e6; // +120 dB
+
+    // Clamped to 0..kHighestGain (NaN is stored as 0).
     double startValue() const { return startValue_; }
     void setStartValue(double value);
     double endValue() const { return endValue_; }

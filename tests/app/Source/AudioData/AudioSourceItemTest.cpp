@@ -132,7 +132,7 @@ TEST_F(AudioSourceItemTest, RightChannelItemReadsTheRightFile) {
 }
 
 // The gain runs in a straight line over the whole stretch, frame by frame, whichever part of
-// it a request reads; within 0.01 of unity nothing is applied. The stretch is 11025 frames, so a
+// it a request reads; only exact unity is left alone. The stretch is 11025 frames, so a
 // fifth of it is 2205 frames; the gains are worked out by hand.
 TEST_F(AudioSourceItemTest, GainRampIsFrameExactAcrossTheStretch) {
     const struct {
@@ -141,8 +141,8 @@ TEST_F(AudioSourceItemTest, GainRampIsFrameExactAcrossTheStretch) {
         float atFifths[5]; // gain at frames 0, 2205, 4410, 6615 and 8820 of the stretch
         float last;        // at frame 11024
     } cases[] = {
-        {1.0f, 0.995f, false, {1, 1, 1, 1, 1}, 1},
-        {1.005f, 1.0f, false, {1, 1, 1, 1, 1}, 1},
+        {1.0f, 1.0f, false, {1, 1, 1, 1, 1}, 1},
+        {1.005f, 1.005f, true, {1.005f, 1.005f, 1.005f, 1.005f, 1.005f}, 1.005f},
         {1.0f, 0.98f, true, {1, 0.996f, 0.992f, 0.988f, 0.984f}, 0.9800018f},
         {0.0f, 1.0f, true, {0, 0.2f, 0.4f, 0.6f, 0.8f}, 0.9999093f},
         {1.0f, 0.0f, true, {1, 0.8f, 0.6f, 0.4f, 0.2f}, 0.0000907f},

@@ -1,5 +1,11 @@
 #include "ReferenceListTestSupport.h"
 
+#include "Editor/Model/UndoManager.h"
+
+#include <QUndoStack>
+
+#include <limits>
+
 using namespace modeltest;
 
 namespace {
@@ -70,6 +76,16 @@ TEST(FadeRatioReferenceList, FadeDiscardsEarlierGainsAndKeepsTheEdges) {
     EXPECT_EQ(list->getAbsoluteTimeLength(), 4);
 }
 
+// A fade over an amplified span is the product of the two; a gain that slopes is replaced.
+TEST(FadeRatioReferenceList, FadeOverAnAmplifiedSpanRunsToItsGain) {
+    auto list = makeList<FadeRatioReferenceList>({ramp(2, 1, 1), ramp(4, 4, 4), ramp(2, 0, 1)});
+    list->fadeFromToWithAscending(3, 5, false);
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(2, 1, 1), ramp(1, 4, 4), ramp(2, 4, 0),
+                                            ramp(1, 4, 4, 3), ramp(2, 0, 1)}));
+    list->fadeFromToWithAscending(5, 7, true); // a constant gain of 4 and a slope: replaced
+    EXPECT_DOUBLE_EQ(list->getFadeRatioAtTime(6.999999), 1.0 - 0.5e-6);
+}
+
 TEST(FadeRatioReferenceList, EmptyFadeSpanChangesAndRegistersNothing) {
     UndoManager undo;
     auto list = makeList<FadeRatioReferenceList>({ramp(5, 1, 1)});
@@ -91,14 +107,48 @@ TEST(FadeRatioReferenceList, CopyStartsAndEndsWithTheEnvelopeGains) {
               (std::vector{ramp(2, 0, 0.5)}));
 }
 
-TEST(FadeRatioReferenceList, GainSettersClampToZeroOne) {
+// A gain multiplies what the envelope holds: a fade under it keeps its shape, exactly.
+TEST(FadeRatioReferenceList, MultiplyScalesTheSpanExactlyAndUndoesInOneStep) {
+    UndoManager undo;
+    auto list = makeList<FadeRatioReferenceList>({ramp(4, 0, 1), ramp(2, 1, 1)});
+    list->setUndoManager(&undo);
+    {
+        const UndoManager::Group group(undo);
+        list->multiplyFromToByRatio(2, 5, 4);
+    }
+    EXPECT_EQ(fieldsOf(*list),
+              (std::vector{ramp(2, 0, 0.5), ramp(2, 2, 4, 2), ramp(1, 4, 4), ramp(1, 1, 1, 1)}));
+    EXPECT_DOUBLE_EQ(list->getFadeRatioAtTime(3), 3.0); // 0.75 on the fade, times 4
+    EXPECT_EQ(list->getAbsoluteTimeLength(), 6.0);
+    ASSERT_EQ(undo.undoStack()->count(), 1);
+    undo.undo();
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(4, 0, 1), ramp(2, 1, 1)}));
+    undo.redo();
+    EXPECT_DOUBLE_EQ(list->getFadeRatioAtTime(3), 3.0);
+}
+
+TEST(FadeRatioReferenceList, MultiplyOfNoSpanOrANegativeRatioChangesNothing) {
+    UndoManager undo;
+    auto list = makeList<FadeRatioReferenceList>({ramp(5, 1, 1)});
+    list->setUndoManager(&undo);
+    list->multiplyFromToByRatio(3, 3, 2);
+    list->multiplyFromToByRatio(4, 2, 2);
+    list->multiplyFromToByRatio(1, 2, -1);
+    list->multiplyFromToByRatio(1, 2, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(fieldsOf(*list), (std::vector{ramp(5, 1, 1)}));
+    EXPECT_EQ(undo.undoStack()->count(), 0);
+}
+
+TEST(FadeRatioReferenceList, GainSettersKeepAmplifiedGainsAndClampTheImpossible) {
     FadeRatioReferenceListItem item(0, 1, 1.7, -0.2);
-    EXPECT_EQ(item.startValue(), 1.0);
+    EXPECT_EQ(item.startValue(), 1.7);
     EXPECT_EQ(item.endValue(), 0.0);
     item.setEndValue(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(item.endValue(), 0.0);
+    item.setEndValue(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(item.endValue(), FadeRatioReferenceListItem::kHighestGain);
     EXPECT_EQ(item.description(),
-              QStringLiteral("Length:  1.000\t\tStartValue:  1.000\t\tEndValue:  0.000\n"));
+              QStringLiteral("Length:  1.000\t\tStartValue:  1.700\t\tEndValue:1000000.000\n"));
 }
 
 } // namespace

@@ -130,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"HugeLength", "BRLI_ItemRangeLength", QCborValue(1e300), false, 0},
         FieldCase{"TextLength", "BRLI_ItemRangeLength", QCborValue(QStringLiteral("2")), false, 0},
         FieldCase{"MissingLength", "BRLI_ItemRangeLength", QCborValue(), false, 0},
-        FieldCase{"GainAboveOne", "ItemStartValue", QCborValue(4.5), true, 1},
+        // An amplified span keeps its gain through the clipboard and a session.
+        FieldCase{"GainAboveOne", "ItemStartValue", QCborValue(4.5), true, 4.5},
+        FieldCase{"GainPastTheHighest", "ItemStartValue", QCborValue(1e9), true,
+                  FadeRatioReferenceListItem::kHighestGain},
         FieldCase{"NegativeGain", "ItemEndValue", QCborValue(-1.0), true, 0},
         FieldCase{"NaNGain", "ItemEndValue", QCborValue(kNaN), false, 0},
         FieldCase{"MissingGain", "ItemStartValue", QCborValue(), false, 0},
