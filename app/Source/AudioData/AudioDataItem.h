@@ -21,6 +21,11 @@ public:
     static constexpr int kPeaksPerSecond = 200;
     static constexpr int kChunkFrames = 1024;
 
+    // Threads a long file is decoded on at once: the cores (at most 8) unless set; 1 decodes
+    // every file on one thread. For benchmarks and tests; any thread.
+    static void setDecodeThreads(int threads, int64_t shortestPartFrames = 44100 * 30);
+    static int decodeThreads();
+
     // Channel files are written into `workspacePath`.
     explicit AudioDataItem(QString workspacePath);
     ~AudioDataItem();
@@ -39,6 +44,10 @@ public:
     // when either is missing, damaged or of another length.
     bool adoptChannelFiles(const QString& path, const QString& channel0, const QString& channel1,
                            int64_t frames);
+    // How many threads the last load decoded on, and why one when it was one ("too short to
+    // gain"); for the benchmark.
+    int decodedParts() const { return decodedParts_; }
+    const QString& oneThreadReason() const { return oneThreadReason_; }
     // Why the last load wrote no channel files ("Not enough space in FOLDER"); empty when it
     // did or when the file was refused as too short.
     const QString& errorString() const { return errorString_; }
@@ -83,6 +92,8 @@ private:
     void openChannelSources();
     enum class ImportResult { Written, NotTaken, Failed };
     ImportResult importFromMovie(CVFFMovie& movie);
+    // `statedFrames`: the length the container states, which the peak scan runs to.
+    ImportResult importInParts(const QString& path, int64_t statedFrames);
     void storePeakPairs(const std::vector<float>& pairs);
 
     QString workspacePath_;
@@ -96,6 +107,8 @@ private:
     std::unique_ptr<CVMediaSource> source_channel_1_;
     int64_t peakPairCount_ = 0;
     QString errorString_;
+    int decodedParts_ = 1;
+    QString oneThreadReason_;
     std::atomic<float> loadProgress_{0.0f};
     std::atomic<bool> isFinishLoad_{false};
     const std::atomic<bool>* cancel_ = nullptr; // during loadAudioFromPath only
