@@ -111,7 +111,7 @@ int runImport(const std::vector<std::string>& args) {
     else
         std::printf("decoded on one thread: %s\n", qPrintable(item->oneThreadReason()));
     const double channelMinutes = 2.0 * item->audioLength() / 60.0;
-    std::printf("workspace %.2f MB per channel-minute (target <= 10.60)\n",
+    std::printf("workspace %.2f MB per channel-minute (target <= 5.30 for 16-bit sources, 10.60 for float)\n",
                 channelMinutes > 0 ? double(channelFileBytes(*item)) / 1e6 / channelMinutes : 0.0);
 
     if (compare) {
@@ -135,7 +135,7 @@ int runImport(const std::vector<std::string>& args) {
         if (reference <= 0)
             return std::fprintf(stderr, "import: the ffmpeg reference command failed\n"), 1;
         std::printf("ffmpeg -threads 1 decode %.3f s, import best %.3f s: ratio %.2f "
-                    "(target <= 1.30)\n",
+                    "(target <= 0.75)\n",
                     reference, ours, ours / reference);
     }
     std::fflush(stdout);

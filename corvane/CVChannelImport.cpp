@@ -36,6 +36,9 @@ struct Index {
     std::vector<int64_t> firstFrame; // of each packet; one more entry for the end
     int priming = 0;
     bool byteSeek = false;
+    // The decoder gives 16-bit integers of one or two channels: the files keep them as they
+    // are, half the size of floats and read back as the same floats.
+    bool integer16 = false;
 };
 
 // Which codecs decode the same after priming as from the start. FLAC and PCM frames stand
@@ -136,6 +139,8 @@ bool walk(const std::string& path, Index& index, std::string* why) {
     if (index.priming < 0) return *why = "its codec is decoded on one thread", false;
     if (codec.sample_rate != CVChannelImport::kRate)
         return *why = "its sample rate is not 44100 Hz", false;
+    index.integer16 = (codec.format == AV_SAMPLE_FMT_S16 || codec.format == AV_SAMPLE_FMT_S16P) &&
+                      (codec.ch_layout.nb_channels == 1 || codec.ch_layout.nb_channels == 2);
     const AVInputFormat* format = demuxer.format->iformat;
     index.byteSeek = !(format->flags & AVFMT_NO_BYTE_SEEK) && !(format->flags & AVFMT_SEEK_TO_PTS);
     const AVRational perFrame{1, CVChannelImport::kRate};
@@ -319,13 +324,47 @@ private:
         return ret >= 0;
     }
 
+    // 16-bit samples as they are: one side to each file, a mono one to both, and as floats
+    // (exact: a 16-bit value over 2^15) for the sink.
+    PartResult splitIntegers(const AVFrame& frame, int n) {
+        const bool planar = frame.format == AV_SAMPLE_FMT_S16P;
+        if (!planar && frame.format != AV_SAMPLE_FMT_S16) return PartResult::Mismatch;
+        const int channels = frame.ch_layout.nb_channels;
+        if (channels != 1 && channels != 2) return PartResult::Mismatch;
+        if (left16_.size() < size_t(n)) {
+            left16_.resize(size_t(n));
+            right16_.resize(size_t(n));
+        }
+        const auto* a = reinterpret_cast<const int16_t*>(frame.extended_data[0]);
+        const auto* b = planar && channels == 2
+                            ? reinterpret_cast<const int16_t*>(frame.extended_data[1])
+                            : nullptr;
+        for (int i = 0; i < n; ++i) {
+            const int16_t l = channels == 1 ? a[i] : planar ? a[i] : a[2 * i];
+            const int16_t r = channels == 1 ? a[i] : planar ? b[i] : a[2 * i + 1];
+            left16_[size_t(i)] = l;
+            right16_[size_t(i)] = r;
+            left_[size_t(i)] = float(l) * (1.0f / 32768.0f);
+            right_[size_t(i)] = float(r) * (1.0f / 32768.0f);
+        }
+        return PartResult::Done;
+    }
+
     PartResult deliver(const AVFrame& frame, int64_t first) {
-        if (!ensureConverter(frame)) return PartResult::Mismatch;
         const int n = frame.nb_samples;
         if (left_.size() < size_t(n)) {
             left_.resize(size_t(n));
             right_.resize(size_t(n));
         }
+        if (shared_.index->integer16) {
+            if (splitIntegers(frame, n) != PartResult::Done) return PartResult::Mismatch;
+            const size_t bytes = size_t(n) * sizeof(int16_t);
+            if (!shared_.left->writeFramesAt(first, left16_.data(), bytes) ||
+                !shared_.right->writeFramesAt(first, right16_.data(), bytes))
+                return PartResult::WriteFailed;
+            return delivered(first, n);
+        }
+        if (!ensureConverter(frame)) return PartResult::Mismatch;
         uint8_t* out[2] = {reinterpret_cast<uint8_t*>(left_.data()),
                            reinterpret_cast<uint8_t*>(right_.data())};
         const int converted =
@@ -336,6 +375,10 @@ private:
         if (!shared_.left->writeFramesAt(first, left_.data(), bytes) ||
             !shared_.right->writeFramesAt(first, right_.data(), bytes))
             return PartResult::WriteFailed;
+        return delivered(first, n);
+    }
+
+    PartResult delivered(int64_t first, int n) {
         if (*shared_.sink) (*shared_.sink)({part_.number, first, left_.data(), right_.data(), n});
         written_ += n;
         const int64_t done = shared_.framesDone.fetch_add(n) + n;
@@ -355,6 +398,7 @@ private:
     AVChannelLayout converterLayout_{};
     int converterFormat_ = -1;
     std::vector<float> left_, right_;
+    std::vector<int16_t> left16_, right16_;
     int64_t written_ = 0;
 };
 
@@ -387,18 +431,20 @@ CVChannelImport::Outcome CVChannelImport::run(const std::string& source,
                                               std::atomic<float>* progress,
                                               int64_t shortestPart) {
     Outcome outcome;
-    if (parts < 2) return outcome.why = "one thread asked for", outcome;
     Index index;
     if (!walk(source, index, &outcome.why)) return outcome;
     const int64_t total = index.firstFrame.back();
-    parts = int(std::min<int64_t>(parts, total / std::max<int64_t>(shortestPart, 1)));
-    if (parts < 2) return outcome.why = "too short to gain", outcome;
+    parts = int(std::clamp<int64_t>(total / std::max<int64_t>(shortestPart, 1), 1,
+                                    std::max(parts, 1)));
     const std::vector<Part> plan = cut(index, parts);
-    if (plan.size() < 2) return outcome.why = "too short to gain", outcome;
+    if (plan.empty()) return outcome.why = "nothing to decode", outcome;
 
     CVWavFileWriter left, right;
     for (auto [writer, path] : {std::pair{&left, &leftPath}, std::pair{&right, &rightPath}}) {
-        if (!writer->open(*path, CVWavFileWriter::Encoding::Float, 1, kRate, 32) ||
+        const bool ok = index.integer16
+                            ? writer->open(*path, CVWavFileWriter::Encoding::Integer, 1, kRate, 16)
+                            : writer->open(*path, CVWavFileWriter::Encoding::Float, 1, kRate, 32);
+        if (!ok ||
             !writer->reserveFrames(total)) {
             outcome.status = Status::Failed;
             outcome.error = writer->errorString();
@@ -417,12 +463,14 @@ CVChannelImport::Outcome CVChannelImport::run(const std::string& source,
     shared.total = total;
     std::vector<PartResult> results(plan.size(), PartResult::Done);
     {
+        const auto decode = [&](size_t i) {
+            results[i] = PartDecoder(source, plan[i], shared).run();
+            if (results[i] != PartResult::Done) shared.stop = true;
+        };
         std::vector<std::thread> threads;
-        for (size_t i = 0; i < plan.size(); ++i)
-            threads.emplace_back([&, i] {
-                results[i] = PartDecoder(source, plan[i], shared).run();
-                if (results[i] != PartResult::Done) shared.stop = true;
-            });
+        for (size_t i = 1; i < plan.size(); ++i)
+            threads.emplace_back(decode, i);
+        decode(0);
         for (std::thread& t : threads)
             t.join();
     }

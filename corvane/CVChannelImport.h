@@ -5,9 +5,10 @@
 #include <functional>
 #include <string>
 
-// Decodes a file's audio into one mono 32-bit float WAV file per side (left, right) at
-// 44100 Hz on several threads at once, the samples bit for bit those of a decode from the start
-// on one thread. The file is cut at packet boundaries into parts; each part has a demuxer and a
+// Decodes a file's audio into one mono WAV file per side (left, right) at 44100 Hz on several
+// threads at once, the samples bit for bit those of a decode from the start on one thread:
+// 16-bit integers where the decoder gives those (CD-quality FLAC and WAV), 32-bit floats
+// otherwise. The file is cut at packet boundaries into parts; each part has a demuxer and a
 // decoder of its own, which start a few packets before the cut so that the decoder's state (an
 // MP3 bit reservoir and filter bank) is the one a decode from the start has there,
 // and each part writes its frames where they belong in both files. A packet walk first learns
@@ -31,26 +32,27 @@ public:
 
     enum class Status {
         Written,   // both files are in place
-        OneThread, // not split (too short, a codec or format not split, a part that did not
-                   // decode as planned): nothing was written, decode it on one thread
+        NotTaken,  // not taken (a codec, rate or format it does not split, a part that did
+                   // not decode as planned): nothing was written, decode it the usual way
         Failed,    // a file could not be written; `error` says why, nothing is left
         Cancelled, // nothing is left
     };
     struct Outcome {
-        Status status = Status::OneThread;
+        Status status = Status::NotTaken;
         int parts = 1;
         int64_t frames = 0;
         std::string error;
-        std::string why; // why it was left to one thread
+        std::string why; // why it was not taken
     };
 
-    // Files shorter than this per part are decoded on one thread: opening a demuxer and
-    // walking the packets would cost more than a second core saves.
+    // Parts are at least this long (a shorter file is one part): a demuxer of its own costs
+    // more than a second core saves on less.
     static constexpr int64_t kShortestPart = int64_t{kRate} * 30;
 
     CVChannelImport() = delete;
 
-    // `parts`: at most this many threads, each with at least `shortestPart` frames.
+    // `parts`: at most this many threads, each with at least `shortestPart` frames; one part is
+    // decoded on the calling thread.
     // `progress` (0..1) and `cancel` may be shared with other threads.
     static Outcome run(const std::string& source, const std::string& leftPath,
                        const std::string& rightPath, int parts, const Sink& sink,

@@ -100,7 +100,7 @@ TEST(CVChannelImport, PartsJoinToExactlyAOneThreadDecode) {
             const CVChannelImport::Outcome outcome = CVChannelImport::run(
                 path, l, r, parts, sink, nullptr, nullptr, 44100 * 2);
             if (!c.split) {
-                EXPECT_EQ(outcome.status, CVChannelImport::Status::OneThread);
+                EXPECT_EQ(outcome.status, CVChannelImport::Status::NotTaken);
                 EXPECT_FALSE(std::filesystem::exists(l));
                 break;
             }
@@ -117,17 +117,19 @@ TEST(CVChannelImport, PartsJoinToExactlyAOneThreadDecode) {
     }
 }
 
-// Too short for the parts asked, cancelled, or going to a folder that cannot take the files:
-// nothing is left behind, and only the last is an error.
-TEST(CVChannelImport, WhatIsNotSplitLeavesNothing) {
+// Shorter than two parts it is one; cancelled, or going to a folder that cannot take the
+// files, nothing is left behind, and only the last is an error.
+TEST(CVChannelImport, WhatIsNotWrittenLeavesNothing) {
     TempDir dir;
     const std::string path = source("chirp-20s.flac", "-c:a flac");
     const CVChannelImport::Sink none;
     const std::string l = dir.file("l.wav"), r = dir.file("r.wav");
 
-    EXPECT_EQ(CVChannelImport::run(path, l, r, 4, none, nullptr, nullptr).status,
-              CVChannelImport::Status::OneThread)
-        << "20 s is too short for parts of 30 s";
+    const CVChannelImport::Outcome whole = CVChannelImport::run(path, l, r, 4, none, nullptr, nullptr);
+    EXPECT_EQ(whole.status, CVChannelImport::Status::Written);
+    EXPECT_EQ(whole.parts, 1) << "20 s is too short for parts of 30 s";
+    std::filesystem::remove(l);
+    std::filesystem::remove(r);
 
     const std::atomic<bool> cancel{true};
     EXPECT_EQ(CVChannelImport::run(path, l, r, 4, none, &cancel, nullptr, 44100).status,

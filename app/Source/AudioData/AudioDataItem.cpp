@@ -374,13 +374,12 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
 
 // Both cores (or more) decode at once, each a part of the file, with the peak scan of each
 // part beside its decoder; the parts' pairs join exactly, a pair cut in two taking the larger
-// of its halves. NotTaken when the file is left to one thread.
+// of its halves. NotTaken when the file is left to importFromMovie.
 AudioDataItem::ImportResult AudioDataItem::importInParts(const QString& path,
                                                         int64_t statedFrames) {
     const int threads = decodeThreads();
     decodedParts_ = 1;
-    oneThreadReason_ = QStringLiteral("one thread asked for");
-    if (threads < 2) return ImportResult::NotTaken;
+    oneThreadReason_.clear();
     struct PartPeaks {
         std::unique_ptr<PeakScan> scan;
         int64_t firstPair = -1;
@@ -408,8 +407,8 @@ AudioDataItem::ImportResult AudioDataItem::importInParts(const QString& path,
     const CVChannelImport::Outcome outcome = CVChannelImport::run(
         path.toStdString(), pathChannel_0_.toStdString(), pathChannel_1_.toStdString(), threads,
         sink, cancel_, &loadProgress_, g_shortestPart);
-    oneThreadReason_ = QString::fromStdString(outcome.why);
-    if (outcome.status == CVChannelImport::Status::OneThread ||
+    oneThreadReason_ = outcome.parts > 1 ? QString() : QString::fromStdString(outcome.why);
+    if (outcome.status == CVChannelImport::Status::NotTaken ||
         outcome.status == CVChannelImport::Status::Cancelled)
         return ImportResult::NotTaken;
     decodedParts_ = outcome.parts;
