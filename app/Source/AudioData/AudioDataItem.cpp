@@ -1,5 +1,7 @@
 #include "AudioData/AudioDataItem.h"
 
+#include "AudioData/LoadingPeaks.h"
+
 #include "BatchConverter/BCControl/MusicConverter.h"
 #include "Control/ToolControl.h"
 
@@ -162,11 +164,14 @@ AudioDataItem::AudioDataItem(QString workspacePath) : workspacePath_(std::move(w
 
 AudioDataItem::~AudioDataItem() = default;
 
-bool AudioDataItem::loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel) {
+bool AudioDataItem::loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel,
+                                      LoadingPeaks* shown) {
     if (workspacePath_.isEmpty()) return false;
     cancel_ = cancel;
+    shown_ = shown;
     const bool loaded = loadAudio(path);
     cancel_ = nullptr;
+    shown_ = nullptr;
     if (!loaded || !(cancel && *cancel)) return loaded;
     source_channel_0_.reset();
     source_channel_1_.reset();
@@ -187,6 +192,10 @@ bool AudioDataItem::loadAudio(const QString& path) {
     dataValue1_.clear();
     dataValue0_.reserve(static_cast<size_t>(std::min(expected, kMaxReservedPeaks)));
     dataValue1_.reserve(static_cast<size_t>(std::min(expected, kMaxReservedPeaks)));
+    // The stated length, so that a window shows the whole file across its width.
+    if (shown_)
+        shown_->reset(static_cast<int64_t>(
+            std::min(audioLength_ * kPeaksPerSecond, kMaxReservedPeaks)));
     audioPath_ = path;
     makeChannelPaths();
     errorString_.clear();
@@ -339,6 +348,7 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
     };
     int silentChunks = 0;
     bool written = true;
+    size_t shownUpTo = 0; // pairs handed to shown_
     // Past the stated length only while frames still come: the statement may fall short.
     int got = 0;
     for (int64_t read = 0; written && (read < total || got == kChunkFrames) &&
@@ -359,7 +369,15 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
             written = out0->writeAudioData(left.data(), bytes) &&
                       out1->writeAudioData(right.data(), bytes);
         loadProgress_ = progressAfter(read + kChunkFrames, total);
+        if (shown_ && dataValue0_.size() - shownUpTo >= 200) {
+            shown_->add(int64_t(shownUpTo), dataValue0_.data() + shownUpTo,
+                        dataValue1_.data() + shownUpTo, dataValue0_.size() - shownUpTo);
+            shownUpTo = dataValue0_.size();
+        }
     }
+    if (shown_ && dataValue0_.size() > shownUpTo)
+        shown_->add(int64_t(shownUpTo), dataValue0_.data() + shownUpTo,
+                    dataValue1_.data() + shownUpTo, dataValue0_.size() - shownUpTo);
     // A failed write leaves its output failed: stopping it drops the file and tells why.
     const QString error0 = finishChannelFile(*out0);
     const QString error1 = finishChannelFile(*out1);
@@ -385,6 +403,18 @@ AudioDataItem::ImportResult AudioDataItem::importInParts(const QString& path,
         int64_t firstPair = -1;
         std::vector<float> left, right;
         int64_t endFrame = 0;
+        size_t shownUpTo = 0; // pairs handed to shown_
+    };
+    // About a second of audio at a time: the window looks ten times a second.
+    constexpr size_t kShownBatch = 200;
+    LoadingPeaks* shown = shown_;
+    const auto show = [shown](PartPeaks& part, bool all) {
+        if (!shown || part.firstPair < 0) return;
+        const size_t n = part.left.size() - part.shownUpTo;
+        if (n == 0 || (!all && n < kShownBatch)) return;
+        shown->add(part.firstPair + int64_t(part.shownUpTo), part.left.data() + part.shownUpTo,
+                   part.right.data() + part.shownUpTo, n);
+        part.shownUpTo = part.left.size();
     };
     std::vector<PartPeaks> parts(static_cast<size_t>(threads));
     const int rate = CVChannelImport::kRate;
@@ -400,6 +430,7 @@ AudioDataItem::ImportResult AudioDataItem::importInParts(const QString& path,
         if (!part.scan) part.scan = std::make_unique<PeakScan>(rate, frames.first);
         part.scan->addPlanar(frames.left, frames.right, frames.count, keep(part));
         part.endFrame = frames.first + frames.count;
+        show(part, false);
     };
     isFinishLoad_ = false;
     loadProgress_ = 0.0f;
@@ -444,6 +475,8 @@ AudioDataItem::ImportResult AudioDataItem::importInParts(const QString& path,
             dataValue0_[at] = std::max(dataValue0_[at], part.left[i]);
             dataValue1_[at] = std::max(dataValue1_[at], part.right[i]);
         }
+    for (PartPeaks& part : parts)
+        show(part, true);
     peakPairCount_ = pairs;
     loadProgress_ = 1.0f;
     isFinishLoad_ = true;

@@ -8,6 +8,7 @@
 
 class CVFFMovie;
 class CVMediaSource;
+class LoadingPeaks;
 
 // One loaded media file: a peak overview of each channel (200 values a second, in memory) and
 // one mono float WAV file per channel in the workspace, from which playback and export read.
@@ -37,7 +38,9 @@ public:
     // workspace, and when a channel file could not be written (errorString says why; nothing
     // is left in the workspace). A set `cancel` stops the decoding at the next chunk, removes
     // what was written and answers false.
-    bool loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel = nullptr);
+    // `shown`, when given, gets the peaks as the decode reaches them, for a window to show.
+    bool loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel = nullptr,
+                           LoadingPeaks* shown = nullptr);
     // Takes `channel0` and `channel1`, mono float channel files of `frames` frames each that a
     // run before decoded `path` into, as this item's, with the peaks read from them: no decoding.
     // They must lie in this item's workspace already. False, leaving the files where they are,
@@ -112,4 +115,5 @@ private:
     std::atomic<float> loadProgress_{0.0f};
     std::atomic<bool> isFinishLoad_{false};
     const std::atomic<bool>* cancel_ = nullptr; // during loadAudioFromPath only
+    LoadingPeaks* shown_ = nullptr;             // during loadAudioFromPath only
 };

@@ -153,6 +153,7 @@ void EditWindowController::makeCoordinators() {
                                                    audioDataManager_);
     connect(opening_.get(), &EditWindowOpening::decodingChanged, this,
             &EditWindowController::showOpeningProgress);
+    fillingWaveform_ = std::make_unique<FillingWaveformController>(pane, *opening_);
 }
 
 qint64 EditWindowController::staticWindowIndex() {

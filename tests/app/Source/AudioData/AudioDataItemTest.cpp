@@ -1,6 +1,7 @@
 #include "AudioTestFiles.h"
 
 #include "AudioData/AudioDataItem.h"
+#include "AudioData/LoadingPeaks.h"
 #include "BatchConverter/BCControl/MediaData.h"
 
 #include "CVFFMovie.h"
@@ -336,7 +337,8 @@ TEST(AudioDataItemLoad, FullDiskFailsTheOpenAndLeavesNothing) {
 }
 
 // A long file decoded in parts at once gives what one thread gives: the same channel files,
-// length and peaks, the pairs cut by a part boundary joined exactly.
+// length and peaks, the pairs cut by a part boundary joined exactly; and what the window is
+// shown while it opens is those peaks.
 TEST(AudioDataItemLoad, APartedDecodeIsTheOneThreadDecode) {
     for (const char* format : {"mp3", "flac"}) {
         SCOPED_TRACE(format);
@@ -352,7 +354,18 @@ TEST(AudioDataItemLoad, APartedDecodeIsTheOneThreadDecode) {
         const auto load = [&](int threads, const char* folder) {
             AudioDataItem::setDecodeThreads(threads, 44100 * 3);
             Load l{std::make_unique<AudioDataItem>(QString::fromStdString(dir.file(folder))), {}, {}};
-            EXPECT_TRUE(l.item->loadAudioFromPath(QString::fromStdString(source)));
+            LoadingPeaks shown;
+            EXPECT_TRUE(l.item->loadAudioFromPath(QString::fromStdString(source), nullptr, &shown));
+            // What the window showed while it opened is what it keeps.
+            const int64_t pairs = l.item->peakPairCount();
+            const LoadingPeaks::Columns columns = shown.columns(int(shown.pairs()));
+            const size_t compared = std::min<size_t>(columns.left.size(), size_t(pairs));
+            EXPECT_GE(compared + 1, size_t(pairs)) << "nothing but a last pair may be missing";
+            bool same = true;
+            for (size_t i = 0; i < compared; ++i)
+                same = same && columns.left[i] == l.item->dataValue0()[i] &&
+                       columns.right[i] == l.item->dataValue1()[i];
+            EXPECT_TRUE(same) << folder;
             for (auto [side, into] : {std::pair{0, &l.left}, std::pair{1, &l.right}}) {
                 const CVMediaSource* file =
                     side == 0 ? l.item->source_channel_0() : l.item->source_channel_1();
