@@ -1,8 +1,9 @@
-// tessaro-bench import SRC [--keep] [--compare]
+// tessaro-bench import SRC [--keep] [--compare] [--threads=N]
 // Loads SRC through the audio data store into a fresh temporary workspace and prints the two
 // channel files, the time taken and the workspace used per channel-minute. --compare also
 // times a plain single-threaded decode of SRC by ffmpeg (`ffmpeg -threads 1 -i SRC -f null -`)
-// and prints the ratio against the goal.
+// and prints the ratio against the goal. --threads=N decodes on at most N threads at once (1: the
+// one-thread decode; by default one a core).
 #include "BenchCommand.h"
 
 #include "AudioData/AudioDataItem.h"
@@ -63,6 +64,8 @@ int runImport(const std::vector<std::string>& args) {
             keep = true;
         else if (arg == "--compare")
             compare = true;
+        else if (arg.rfind("--threads=", 0) == 0)
+            AudioDataItem::setDecodeThreads(std::atoi(arg.c_str() + 10));
         else if (source.empty())
             source = arg;
         else
@@ -103,8 +106,12 @@ int runImport(const std::vector<std::string>& args) {
     std::printf("%s\n%s\n", qPrintable(item->pathChannel_0()), qPrintable(item->pathChannel_1()));
     std::printf("imported %.3f s, %lld peak pairs in %.3f s\n", item->audioLength(),
                 static_cast<long long>(item->peakPairCount()), took);
+    if (item->decodedParts() > 1)
+        std::printf("decoded in %d parts at once\n", item->decodedParts());
+    else
+        std::printf("decoded on one thread: %s\n", qPrintable(item->oneThreadReason()));
     const double channelMinutes = 2.0 * item->audioLength() / 60.0;
-    std::printf("workspace %.2f MB per channel-minute (target <= 10.60)\n",
+    std::printf("workspace %.2f MB per channel-minute (target <= 5.30 for 16-bit sources, 10.60 for float)\n",
                 channelMinutes > 0 ? double(channelFileBytes(*item)) / 1e6 / channelMinutes : 0.0);
 
     if (compare) {
@@ -128,13 +135,13 @@ int runImport(const std::vector<std::string>& args) {
         if (reference <= 0)
             return std::fprintf(stderr, "import: the ffmpeg reference command failed\n"), 1;
         std::printf("ffmpeg -threads 1 decode %.3f s, import best %.3f s: ratio %.2f "
-                    "(target <= 1.30)\n",
+                    "(target <= 0.75)\n",
                     reference, ours, ours / reference);
     }
     std::fflush(stdout);
     return 0;
 }
 
-const bool registered = registerBenchCommand({"import", "SRC [--keep] [--compare]", runImport});
+const bool registered = registerBenchCommand({"import", "SRC [--keep] [--compare] [--threads=N]", runImport});
 
 } // namespace

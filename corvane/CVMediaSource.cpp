@@ -48,8 +48,13 @@ bool CVMediaSource::open() {
     const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     CVWavHeader header;
-    if (!CVWavHeader::read(fd, header) || header.formatTag != CVWavHeader::kFormatFloat ||
-        (header.channels != 1 && header.channels != 2) || header.bitsPerSample != 32) {
+    const bool read = CVWavHeader::read(fd, header);
+    const bool float32 =
+        header.formatTag == CVWavHeader::kFormatFloat && header.bitsPerSample == 32;
+    const bool integer16 =
+        header.formatTag == CVWavHeader::kFormatInteger && header.bitsPerSample == 16;
+    if (!read || !(float32 || integer16) ||
+        (header.channels != 1 && header.channels != 2)) {
         ::close(fd);
         return false;
     }
@@ -60,25 +65,41 @@ bool CVMediaSource::open() {
     fd_ = fd;
     dataOffset_ = header.dataOffset;
     channels_ = header.channels;
-    wavFrames_ = bytes / (4 * channels_);
+    sampleBytes_ = integer16 ? 2 : 4;
+    wavFrames_ = bytes / (sampleBytes_ * channels_);
     return true;
 }
 
 int32_t CVMediaSource::readWav(float* buffer, int64_t start, int32_t frames) const {
     if (fd_ < 0 || !buffer || start < 0 || frames <= 0 || start >= wavFrames_) return 0;
     const int64_t count = std::min<int64_t>(frames, wavFrames_ - start);
-    const int64_t frameBytes = 4 * channels_;
-    // A mono file is read into the second half and spread forward in place: frame i lands
-    // on samples 2i and 2i + 1, never past the mono sample count + i still to be read.
-    float* into = channels_ == 1 ? buffer + count : buffer;
-    if (!readFully(fd_, into, static_cast<size_t>(count * frameBytes),
-                   dataOffset_ + start * frameBytes))
+    const int64_t samples = count * channels_;
+    const int64_t bytes = samples * sampleBytes_;
+    // The file's samples are read into the end of the buffer and spread forward in place into
+    // stereo floats: sample i is read before frame i is written, and frame i's floats end at or
+    // before where sample i + 1 begins.
+    auto* end = reinterpret_cast<uint8_t*>(buffer + 2 * count);
+    uint8_t* into = end - bytes;
+    if (!readFully(fd_, into, static_cast<size_t>(bytes),
+                   dataOffset_ + start * channels_ * sampleBytes_))
         return 0;
-    if (channels_ == 1)
-        for (int64_t i = 0; i < count; ++i) {
-            const float sample = into[i];
-            buffer[2 * i] = sample;
-            buffer[2 * i + 1] = sample;
+    const auto sample = [&](int64_t i) {
+        if (sampleBytes_ == 4) {
+            float value;
+            std::memcpy(&value, into + 4 * i, sizeof value);
+            return value;
         }
+        int16_t value;
+        std::memcpy(&value, into + 2 * i, sizeof value);
+        // As the decoder's own conversion to float gives it: exact.
+        return float(value) * (1.0f / 32768.0f);
+    };
+    if (channels_ == 2 && sampleBytes_ == 4) return static_cast<int32_t>(count);
+    for (int64_t i = 0; i < count; ++i) {
+        const float l = sample(channels_ * i);
+        const float r = channels_ == 2 ? sample(2 * i + 1) : l;
+        buffer[2 * i] = l;
+        buffer[2 * i + 1] = r;
+    }
     return static_cast<int32_t>(count);
 }

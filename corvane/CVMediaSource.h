@@ -6,8 +6,8 @@
 #include <string>
 
 // A media file on disk. createMedias decodes it with FFmpeg (the best audio stream);
-// open/readWav read a 32-bit float WAV or RF64 file of one or two channels directly, at random
-// positions: the data store keeps one mono file per channel.
+// open/readWav read a 32-bit float or 16-bit integer WAV or RF64 file of one or two channels
+// directly, at random positions: the data store keeps one mono file per channel.
 class CVMediaSource : public CVSource {
 public:
     static std::shared_ptr<CVMediaSource> mediaWithPath(const std::string& path);
@@ -18,7 +18,8 @@ public:
 
     CVMediaList createMedias() override;
 
-    // Opens the file as a mono or stereo float WAV for readWav; false when it is not one.
+    // Opens the file as a mono or stereo float or 16-bit WAV for readWav; false when it is not
+    // one.
     bool open();
     // Copies frames [start, start + frames) into buffer as stereo (2 floats a frame; a mono
     // file's sample goes to both sides); answers the frames copied, fewer at the end of the
@@ -34,4 +35,5 @@ private:
     int64_t dataOffset_ = 0; // bytes
     int64_t wavFrames_ = 0;
     int channels_ = 0;
+    int sampleBytes_ = 4;
 };

@@ -132,6 +132,9 @@ bool CVWavFileWriter::open(const std::string& path, Encoding encoding, int chann
     bytesAtHeader_ = 0;
     failed_ = false;
     errno_ = 0;
+    reserved_ = false;
+    positionalErrno_ = 0;
+    positionalEnd_ = 0;
     // Written now so that even a file cut off at once is a readable empty WAV.
     rf64_ = false;
     const auto header = makeHeader(tag_, channels, sampleRate, bitsPerSample, 0, false);
@@ -164,7 +167,7 @@ const std::string& CVWavFileWriter::errorString() const {
 }
 
 bool CVWavFileWriter::write(const void* bytes, size_t size) {
-    if (!file_ || failed_) return false;
+    if (!file_ || failed_ || reserved_) return false;
     if (size == 0) return true;
     const uint64_t riffLimit = options_.riffDataLimit > 0
                                    ? std::min(options_.riffDataLimit, kMaxRiffDataBytes)
@@ -178,6 +181,46 @@ bool CVWavFileWriter::write(const void* bytes, size_t size) {
     const uint64_t refreshBytes = static_cast<uint64_t>(options_.headerRefreshFrames) *
                                   static_cast<uint64_t>(channels_) * (bitsPerSample_ / 8);
     if (refreshBytes > 0 && dataBytes_ - bytesAtHeader_ >= refreshBytes) updateHeader();
+    return true;
+}
+
+bool CVWavFileWriter::reserveFrames(int64_t frames) {
+    if (!file_ || failed_ || dataBytes_ > 0 || frames < 0) return false;
+    const uint64_t riffLimit = options_.riffDataLimit > 0
+                                   ? std::min(options_.riffDataLimit, kMaxRiffDataBytes)
+                                   : kMaxRiffDataBytes;
+    dataBytes_ = static_cast<uint64_t>(frames) * static_cast<uint64_t>(channels_) *
+                 static_cast<uint64_t>(bitsPerSample_ / 8);
+    rf64_ = dataBytes_ > riffLimit;
+    reserved_ = true;
+    // The size first, so that a full disk shows now rather than part way through.
+    if (!writeHeader() ||
+        ::ftruncate(::fileno(file_.get()), static_cast<off_t>(kHeaderBytes + dataBytes_)) != 0) {
+        fail(errno);
+        return false;
+    }
+    return true;
+}
+
+bool CVWavFileWriter::writeFramesAt(int64_t first, const void* bytes, size_t size) {
+    if (!reserved_ || positionalErrno_.load() != 0) return false;
+    const uint64_t frameBytes =
+        static_cast<uint64_t>(channels_) * static_cast<uint64_t>(bitsPerSample_ / 8);
+    const uint64_t at = static_cast<uint64_t>(first) * frameBytes;
+    if (first < 0) {
+        positionalErrno_ = EINVAL;
+        return false;
+    }
+    // A sparse file's blocks are only taken as they are written: a full disk shows here.
+    if (!writeAllAt(::fileno(file_.get()), static_cast<const uint8_t*>(bytes), size,
+                    static_cast<off_t>(kHeaderBytes + at))) {
+        int expected = 0;
+        positionalErrno_.compare_exchange_strong(expected, errno ? errno : EIO);
+        return false;
+    }
+    uint64_t end = positionalEnd_.load();
+    while (end < at + size && !positionalEnd_.compare_exchange_weak(end, at + size)) {
+    }
     return true;
 }
 
@@ -197,6 +240,16 @@ void CVWavFileWriter::updateHeader() {
 
 bool CVWavFileWriter::close() {
     if (!file_) return false;
+    if (const int err = positionalErrno_.exchange(0); err != 0) fail(err);
+    if (reserved_ && !failed_) {
+        dataBytes_ = positionalEnd_;
+        const uint64_t riffLimit = options_.riffDataLimit > 0
+                                       ? std::min(options_.riffDataLimit, kMaxRiffDataBytes)
+                                       : kMaxRiffDataBytes;
+        rf64_ = dataBytes_ > riffLimit;
+        if (::ftruncate(::fileno(file_.get()), static_cast<off_t>(kHeaderBytes + dataBytes_)) != 0)
+            fail(errno);
+    }
     // The stream goes first, so nothing it still buffers can land after the final header.
     if (std::fclose(file_.release()) != 0) fail(errno);
     bool whole = !failed_;

@@ -2,6 +2,7 @@
 
 #include "CVOutputFile.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +56,15 @@ public:
     // Interleaved frames exactly as they go into the data chunk. False after a write error,
     // which keeps failing every later write (a partial frame would misalign the rest).
     bool write(const void* bytes, size_t size);
+    // Stretches written by several threads at once: room is made for `frames` frames, and each
+    // thread then fills its own frames with writeFramesAt. Call once, before any write; the
+    // file is not buffered from then on, and close() declares the data to end where the last
+    // frame written ends.
+    bool reserveFrames(int64_t frames);
+    // Any thread, for stretches that do not overlap: `size` bytes of whole frames from frame
+    // `first`, also past the frames reserved. False after any write error (which close() then
+    // reports).
+    bool writeFramesAt(int64_t first, const void* bytes, size_t size);
     // Rewrites the header's sizes for everything written so far (the file stays hidden).
     void updateHeader();
     // Fills in the chunk sizes and moves the file into place. False when the file is not
@@ -101,5 +111,9 @@ private:
     bool failed_ = false;
     bool rf64_ = false;
     int errno_ = 0;
+    bool reserved_ = false;
+    // writeFramesAt's failure, set from any thread; folded into failed_ by close().
+    std::atomic<int> positionalErrno_{0};
+    std::atomic<uint64_t> positionalEnd_{0}; // data bytes up to the end of the last frame written
     std::string error_;
 };

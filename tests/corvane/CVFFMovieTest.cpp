@@ -364,9 +364,19 @@ TEST(CVMediaSource, ReadWavReadsFloatStereoAtAnyPosition) {
     EXPECT_EQ(source->readWav(buffer.data(), 44100, 1024), 0);
     EXPECT_EQ(source->readWav(buffer.data(), -5, 1024), 0);
 
-    auto pcm16 = CVMediaSource::mediaWithPath(sine("tone-440-stereo-44100.wav", 440, "-ac 2"));
-    EXPECT_FALSE(pcm16->open());
-    EXPECT_EQ(pcm16->readWav(buffer.data(), 0, 1024), 0);
+    // 16-bit samples read as the floats the decoder gives for them.
+    const std::string path16 = sine("tone-440-stereo-44100.wav", 440, "-ac 2");
+    CVFFMovie movie16;
+    ASSERT_TRUE(movie16.open(path16));
+    const std::vector<float> reference16 = decodeAll(movie16);
+    auto pcm16 = CVMediaSource::mediaWithPath(path16);
+    ASSERT_TRUE(pcm16->open());
+    ASSERT_EQ(pcm16->readWav(buffer.data(), 12345, 1024), 1024);
+    for (int i = 0; i < 2048; ++i)
+        ASSERT_EQ(buffer[i], reference16[2 * 12345 + i]);
+    EXPECT_FALSE(CVMediaSource::mediaWithPath(
+                     sine("tone-440-stereo-44100-s24.wav", 440, "-ac 2 -c:a pcm_s24le"))
+                     ->open());
     EXPECT_FALSE(CVMediaSource::mediaWithPath("/nonexistent.wav")->open());
 }
 

@@ -1,8 +1,11 @@
 #include "AudioData/AudioDataItem.h"
 
+#include "AudioData/LoadingPeaks.h"
+
 #include "BatchConverter/BCControl/MusicConverter.h"
 #include "Control/ToolControl.h"
 
+#include "CVChannelImport.h"
 #include "CVFFMovie.h"
 #include "CVFFMovieFileOutput.h"
 #include "CVMediaSource.h"
@@ -11,7 +14,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstring>
 
@@ -28,14 +33,20 @@ constexpr double kMaxReservedPeaks = 200.0 * 3600 * 4; // four hours
 class PeakScan {
 public:
     explicit PeakScan(int sampleRate) : step_(static_cast<float>(sampleRate) / 200.0f) {}
-
+    // A scan of a stretch that starts at frame `first`, part way into its pair maybe: the
+    // pairs it closes are numbered as a scan from frame 0 numbers them.
+    PeakScan(int sampleRate, int64_t first) : PeakScan(sampleRate) {
+        base_ = first;
+        pairs_ = std::max<int64_t>(0, static_cast<int64_t>(double(first) / step_) - 2);
+        while (closeAt(pairs_) < first)
+            ++pairs_;
+    }
     template <typename Sink> void addChunk(const float* samples, int frames, Sink&& sink) {
         for (int i = 0; i < frames; ++i) {
             left_ = std::max(left_, samples[2 * i]);
             right_ = std::max(right_, samples[2 * i + 1]);
             // Double keeps the product exact for hours of audio; step itself is single precision.
-            const auto closeAt = static_cast<int64_t>(static_cast<double>(pairs_ + 1) * step_);
-            if (closeAt == base_ + i) {
+            if (closeAt(pairs_) == base_ + i) {
                 sink(pairs_, std::fabs(left_), std::fabs(right_));
                 ++pairs_;
                 left_ = right_ = 0.0f;
@@ -43,14 +54,44 @@ public:
         }
         base_ += frames;
     }
+    // The pair still open at the end of the stretch, if any frame went into it.
+    template <typename Sink> void closeOpenPair(Sink&& sink) {
+        if (open_) sink(pairs_, std::fabs(left_), std::fabs(right_));
+    }
+    // Planar input, one channel each.
+    template <typename Sink>
+    void addPlanar(const float* left, const float* right, int frames, Sink&& sink) {
+        int i = 0;
+        while (i < frames) {
+            const int64_t close = closeAt(pairs_);
+            const int end = static_cast<int>(std::min<int64_t>(frames, close - base_ + 1));
+            for (; i < end; ++i) {
+                left_ = std::max(left_, left[i]);
+                right_ = std::max(right_, right[i]);
+            }
+            open_ = true;
+            if (base_ + end - 1 == close) {
+                sink(pairs_, std::fabs(left_), std::fabs(right_));
+                ++pairs_;
+                left_ = right_ = 0.0f;
+                open_ = false;
+            }
+        }
+        base_ += frames;
+    }
     int64_t pairs() const { return pairs_; }
 
 private:
+    int64_t closeAt(int64_t pair) const {
+        return static_cast<int64_t>(static_cast<double>(pair + 1) * step_);
+    }
+
     float step_;
     int64_t base_ = 0;
     int64_t pairs_ = 0;
     float left_ = 0.0f;
     float right_ = 0.0f;
+    bool open_ = false; // frames went into the pair not closed yet
 };
 
 // 0..1; the last chunk runs past the end.
@@ -104,15 +145,33 @@ QString finishChannelFile(CVFFMovieFileOutput& output) {
 
 } // namespace
 
+namespace {
+std::atomic<int> g_decodeThreads{0};
+std::atomic<int64_t> g_shortestPart{CVChannelImport::kShortestPart};
+} // namespace
+
+void AudioDataItem::setDecodeThreads(int threads, int64_t shortestPartFrames) {
+    g_decodeThreads = std::max(0, threads);
+    g_shortestPart = std::max<int64_t>(1, shortestPartFrames);
+}
+
+int AudioDataItem::decodeThreads() {
+    const int set = g_decodeThreads;
+    return set > 0 ? set : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
 AudioDataItem::AudioDataItem(QString workspacePath) : workspacePath_(std::move(workspacePath)) {}
 
 AudioDataItem::~AudioDataItem() = default;
 
-bool AudioDataItem::loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel) {
+bool AudioDataItem::loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel,
+                                      LoadingPeaks* shown) {
     if (workspacePath_.isEmpty()) return false;
     cancel_ = cancel;
+    shown_ = shown;
     const bool loaded = loadAudio(path);
     cancel_ = nullptr;
+    shown_ = nullptr;
     if (!loaded || !(cancel && *cancel)) return loaded;
     source_channel_0_.reset();
     source_channel_1_.reset();
@@ -133,10 +192,17 @@ bool AudioDataItem::loadAudio(const QString& path) {
     dataValue1_.clear();
     dataValue0_.reserve(static_cast<size_t>(std::min(expected, kMaxReservedPeaks)));
     dataValue1_.reserve(static_cast<size_t>(std::min(expected, kMaxReservedPeaks)));
+    // The stated length, so that a window shows the whole file across its width.
+    if (shown_)
+        shown_->reset(static_cast<int64_t>(
+            std::min(audioLength_ * kPeaksPerSecond, kMaxReservedPeaks)));
     audioPath_ = path;
     makeChannelPaths();
     errorString_.clear();
-    const ImportResult imported = importFromMovie(*movie);
+    ImportResult imported = importInParts(
+        path, MusicConverter::frameAtTime(cv_ff_time_to_double(movie->duration()),
+                                          CVChannelImport::kRate));
+    if (imported == ImportResult::NotTaken) imported = importFromMovie(*movie);
     if (imported == ImportResult::NotTaken) {
         // Outputs that cannot take the decoded chunks as they are: scan and convert apart.
         storePeakPairs(samplePointsFromAudioMovie(*movie));
@@ -282,6 +348,7 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
     };
     int silentChunks = 0;
     bool written = true;
+    size_t shownUpTo = 0; // pairs handed to shown_
     // Past the stated length only while frames still come: the statement may fall short.
     int got = 0;
     for (int64_t read = 0; written && (read < total || got == kChunkFrames) &&
@@ -302,7 +369,15 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
             written = out0->writeAudioData(left.data(), bytes) &&
                       out1->writeAudioData(right.data(), bytes);
         loadProgress_ = progressAfter(read + kChunkFrames, total);
+        if (shown_ && dataValue0_.size() - shownUpTo >= 200) {
+            shown_->add(int64_t(shownUpTo), dataValue0_.data() + shownUpTo,
+                        dataValue1_.data() + shownUpTo, dataValue0_.size() - shownUpTo);
+            shownUpTo = dataValue0_.size();
+        }
     }
+    if (shown_ && dataValue0_.size() > shownUpTo)
+        shown_->add(int64_t(shownUpTo), dataValue0_.data() + shownUpTo,
+                    dataValue1_.data() + shownUpTo, dataValue0_.size() - shownUpTo);
     // A failed write leaves its output failed: stopping it drops the file and tells why.
     const QString error0 = finishChannelFile(*out0);
     const QString error1 = finishChannelFile(*out1);
@@ -313,6 +388,99 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
     movie.setVolume(volume);
     isFinishLoad_ = true;
     return errorString_.isEmpty() ? ImportResult::Written : ImportResult::Failed;
+}
+
+// Both cores (or more) decode at once, each a part of the file, with the peak scan of each
+// part beside its decoder; the parts' pairs join exactly, a pair cut in two taking the larger
+// of its halves. NotTaken when the file is left to importFromMovie.
+AudioDataItem::ImportResult AudioDataItem::importInParts(const QString& path,
+                                                        int64_t statedFrames) {
+    const int threads = decodeThreads();
+    decodedParts_ = 1;
+    oneThreadReason_.clear();
+    struct PartPeaks {
+        std::unique_ptr<PeakScan> scan;
+        int64_t firstPair = -1;
+        std::vector<float> left, right;
+        int64_t endFrame = 0;
+        size_t shownUpTo = 0; // pairs handed to shown_
+    };
+    // About a second of audio at a time: the window looks ten times a second.
+    constexpr size_t kShownBatch = 200;
+    LoadingPeaks* shown = shown_;
+    const auto show = [shown](PartPeaks& part, bool all) {
+        if (!shown || part.firstPair < 0) return;
+        const size_t n = part.left.size() - part.shownUpTo;
+        if (n == 0 || (!all && n < kShownBatch)) return;
+        shown->add(part.firstPair + int64_t(part.shownUpTo), part.left.data() + part.shownUpTo,
+                   part.right.data() + part.shownUpTo, n);
+        part.shownUpTo = part.left.size();
+    };
+    std::vector<PartPeaks> parts(static_cast<size_t>(threads));
+    const int rate = CVChannelImport::kRate;
+    const auto keep = [](PartPeaks& part) {
+        return [&part](int64_t pair, float l, float r) {
+            if (part.firstPair < 0) part.firstPair = pair;
+            part.left.push_back(l);
+            part.right.push_back(r);
+        };
+    };
+    const CVChannelImport::Sink sink = [&](const CVChannelImport::Frames& frames) {
+        PartPeaks& part = parts[size_t(frames.part)];
+        if (!part.scan) part.scan = std::make_unique<PeakScan>(rate, frames.first);
+        part.scan->addPlanar(frames.left, frames.right, frames.count, keep(part));
+        part.endFrame = frames.first + frames.count;
+        show(part, false);
+    };
+    isFinishLoad_ = false;
+    loadProgress_ = 0.0f;
+    QDir().mkpath(workspacePath_);
+    const CVChannelImport::Outcome outcome = CVChannelImport::run(
+        path.toStdString(), pathChannel_0_.toStdString(), pathChannel_1_.toStdString(), threads,
+        sink, cancel_, &loadProgress_, g_shortestPart);
+    oneThreadReason_ = outcome.parts > 1 ? QString() : QString::fromStdString(outcome.why);
+    if (outcome.status == CVChannelImport::Status::NotTaken ||
+        outcome.status == CVChannelImport::Status::Cancelled)
+        return ImportResult::NotTaken;
+    decodedParts_ = outcome.parts;
+    if (outcome.status == CVChannelImport::Status::Failed) {
+        errorString_ = QString::fromStdString(outcome.error);
+        return ImportResult::Failed;
+    }
+    // As a decode on one thread scans it (importFromMovie): whole chunks, on to the stated
+    // length or the first short chunk and at most kMaxSilentChunks past the data, with a pair
+    // cut off by the end left out.
+    PartPeaks* last = nullptr;
+    for (PartPeaks& part : parts)
+        if (part.scan && (!last || part.endFrame > last->endFrame)) last = &part;
+    if (!last) return ImportResult::NotTaken;
+    int64_t padded = 0;
+    for (int got = 0, silent = 0;
+         (padded < statedFrames || got == kChunkFrames) && silent < kMaxSilentChunks;
+         padded += kChunkFrames) {
+        got = int(std::clamp<int64_t>(outcome.frames - padded, 0, kChunkFrames));
+        silent = got > 0 ? 0 : silent + 1;
+    }
+    const std::vector<float> silence(size_t(padded - outcome.frames), 0.0f);
+    last->scan->addPlanar(silence.data(), silence.data(), int(silence.size()), keep(*last));
+    for (PartPeaks& part : parts)
+        if (part.scan && &part != last) part.scan->closeOpenPair(keep(part));
+    const int64_t pairs = last->scan->pairs();
+    dataValue0_.assign(size_t(pairs), 0.0f);
+    dataValue1_.assign(size_t(pairs), 0.0f);
+    for (const PartPeaks& part : parts)
+        for (size_t i = 0; i < part.left.size(); ++i) {
+            const auto at = size_t(part.firstPair) + i;
+            if (at >= size_t(pairs)) break;
+            dataValue0_[at] = std::max(dataValue0_[at], part.left[i]);
+            dataValue1_[at] = std::max(dataValue1_[at], part.right[i]);
+        }
+    for (PartPeaks& part : parts)
+        show(part, true);
+    peakPairCount_ = pairs;
+    loadProgress_ = 1.0f;
+    isFinishLoad_ = true;
+    return ImportResult::Written;
 }
 
 std::vector<float> AudioDataItem::samplePointsFromAudioMovie(CVFFMovie& movie) {

@@ -8,6 +8,7 @@
 
 class CVFFMovie;
 class CVMediaSource;
+class LoadingPeaks;
 
 // One loaded media file: a peak overview of each channel (200 values a second, in memory) and
 // one mono float WAV file per channel in the workspace, from which playback and export read.
@@ -21,6 +22,11 @@ public:
     static constexpr int kPeaksPerSecond = 200;
     static constexpr int kChunkFrames = 1024;
 
+    // Threads a long file is decoded on at once: the cores (at most 8) unless set; 1 decodes
+    // every file on one thread. For benchmarks and tests; any thread.
+    static void setDecodeThreads(int threads, int64_t shortestPartFrames = 44100 * 30);
+    static int decodeThreads();
+
     // Channel files are written into `workspacePath`.
     explicit AudioDataItem(QString workspacePath);
     ~AudioDataItem();
@@ -32,13 +38,19 @@ public:
     // workspace, and when a channel file could not be written (errorString says why; nothing
     // is left in the workspace). A set `cancel` stops the decoding at the next chunk, removes
     // what was written and answers false.
-    bool loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel = nullptr);
+    // `shown`, when given, gets the peaks as the decode reaches them, for a window to show.
+    bool loadAudioFromPath(const QString& path, const std::atomic<bool>* cancel = nullptr,
+                           LoadingPeaks* shown = nullptr);
     // Takes `channel0` and `channel1`, mono float channel files of `frames` frames each that a
     // run before decoded `path` into, as this item's, with the peaks read from them: no decoding.
     // They must lie in this item's workspace already. False, leaving the files where they are,
     // when either is missing, damaged or of another length.
     bool adoptChannelFiles(const QString& path, const QString& channel0, const QString& channel1,
                            int64_t frames);
+    // How many threads the last load decoded on, and why one when it was one ("too short to
+    // gain"); for the benchmark.
+    int decodedParts() const { return decodedParts_; }
+    const QString& oneThreadReason() const { return oneThreadReason_; }
     // Why the last load wrote no channel files ("Not enough space in FOLDER"); empty when it
     // did or when the file was refused as too short.
     const QString& errorString() const { return errorString_; }
@@ -83,6 +95,8 @@ private:
     void openChannelSources();
     enum class ImportResult { Written, NotTaken, Failed };
     ImportResult importFromMovie(CVFFMovie& movie);
+    // `statedFrames`: the length the container states, which the peak scan runs to.
+    ImportResult importInParts(const QString& path, int64_t statedFrames);
     void storePeakPairs(const std::vector<float>& pairs);
 
     QString workspacePath_;
@@ -96,7 +110,10 @@ private:
     std::unique_ptr<CVMediaSource> source_channel_1_;
     int64_t peakPairCount_ = 0;
     QString errorString_;
+    int decodedParts_ = 1;
+    QString oneThreadReason_;
     std::atomic<float> loadProgress_{0.0f};
     std::atomic<bool> isFinishLoad_{false};
     const std::atomic<bool>* cancel_ = nullptr; // during loadAudioFromPath only
+    LoadingPeaks* shown_ = nullptr;             // during loadAudioFromPath only
 };

@@ -25,9 +25,10 @@ AudioDataManager::AudioDataManager(QString workspacePath)
 AudioDataManager::~AudioDataManager() = default;
 
 bool AudioDataManager::loadAudioDataFromPath(const QString& path, QString* error,
-                                             const std::atomic<bool>* cancel) {
+                                             const std::atomic<bool>* cancel,
+                                             LoadingPeaks* shown) {
     auto item = std::make_shared<AudioDataItem>(workspacePath_);
-    const bool loaded = item->loadAudioFromPath(path, cancel);
+    const bool loaded = item->loadAudioFromPath(path, cancel, shown);
     if (error) *error = item->errorString();
     if (!loaded) return false;
     std::lock_guard lock(mutex_);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class AudioDataItem;
+class LoadingPeaks;
 class SpectrogramStore;
 
 // The one store of loaded audio shared by every editor window. Items are only added, never
@@ -28,8 +29,10 @@ public:
     // `cancel` (read while decoding, from any thread) was set meanwhile. `error`, when given,
     // gets why the channel files could not be written ("Not enough space in FOLDER"); it stays
     // empty for a file refused as undecodable or too short, or cancelled.
+    // `shown`, when given, gets the peaks as the decode reaches them.
     bool loadAudioDataFromPath(const QString& path, QString* error = nullptr,
-                               const std::atomic<bool>* cancel = nullptr);
+                               const std::atomic<bool>* cancel = nullptr,
+                               LoadingPeaks* shown = nullptr);
     // Appends `path` as decoded by an earlier run into the channel files given (see
     // AudioDataItem::adoptChannelFiles); false, the store unchanged, when they cannot be used.
     bool adoptChannelFiles(const QString& path, const QString& channel0, const QString& channel1,

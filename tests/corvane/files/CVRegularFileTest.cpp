@@ -88,6 +88,7 @@ TEST(CVRegularFile, OnlyRegularFilesAreOpenedAsMedia) {
         const auto [asMedia, asChannelFile] = opened.get();
         const bool readable = std::string(c.name).find("song") != std::string::npos;
         EXPECT_EQ(asMedia, readable);
-        EXPECT_FALSE(asChannelFile); // only our float WAVs are channel files
+        // A regular 16-bit WAV is what a channel file of a CD-quality source is.
+        EXPECT_EQ(asChannelFile, readable);
     }
 }

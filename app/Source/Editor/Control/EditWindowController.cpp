@@ -161,6 +161,7 @@ void EditWindowController::makeCoordinators() {
             &EditWindowController::showOpeningProgress);
     effects_ = std::make_unique<EditWindowEffects>(*this, pane, left, right, *undoManager_,
                                                    audioDataManager_, playback_.get());
+    fillingWaveform_ = std::make_unique<FillingWaveformController>(pane, *opening_);
 }
 
 qint64 EditWindowController::staticWindowIndex() {

@@ -7,6 +7,7 @@
 #include "Editor/Control/AudioExportControllerDelegate.h"
 #include "Editor/Control/EditDocumentHost.h"
 #include "Editor/Control/EditWindowOpening.h"
+#include "Editor/Control/FillingWaveformController.h"
 #include "Editor/Control/EditWindowPlayback.h"
 #include "Editor/Control/EditWindowRecording.h"
 #include "View/IndicatorViewDataSource.h"
@@ -315,6 +316,8 @@ private:
     std::unique_ptr<EditWindowPlayback> playback_;
     std::unique_ptr<EditWindowRecording> recording_;
     std::unique_ptr<EditWindowOpening> opening_;
+    // After opening_, which it watches.
+    std::unique_ptr<FillingWaveformController> fillingWaveform_;
     std::unique_ptr<EditWindowSession> session_;
     std::unique_ptr<EditWindowSpectrogram> spectrogram_;
     std::unique_ptr<EditWindowEffects> effects_;

@@ -1,5 +1,7 @@
 #include "Editor/Control/EditWindowOpening.h"
 
+#include "AudioData/LoadingPeaks.h"
+
 #include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/SpectrogramStore.h"
@@ -32,10 +34,11 @@ namespace {
 // Called on a worker. A file already in the store is not decoded again: its channels carry the
 // same names, and the store answers them from the first load.
 bool loadIntoStore(AudioDataManager* store, const QString& path,
-                   const std::atomic<bool>* cancel = nullptr, QString* error = nullptr) {
+                   const std::atomic<bool>* cancel = nullptr, QString* error = nullptr,
+                   LoadingPeaks* shown = nullptr) {
     if (!store || path.isEmpty()) return false;
     if (store->findAudioDataItem(path + QStringLiteral("_0"))) return true;
-    if (!store->loadAudioDataFromPath(path, error, cancel)) return false;
+    if (!store->loadAudioDataFromPath(path, error, cancel, shown)) return false;
     store->spectrograms().precompute(store->findAudioDataItem(path + QStringLiteral("_0")));
     return true;
 }
@@ -148,13 +151,14 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
         if (done) done(opened);
         return;
     }
-    emit decodingChanged(true);
     AudioDataManager* store = store_;
     cancelOpen_ = std::make_shared<std::atomic<bool>>(false);
+    shown_ = std::make_shared<LoadingPeaks>();
     openWorker_ = std::make_unique<std::thread>(
-        [this, store, path, time, cancel = cancelOpen_, done = std::move(done)] {
+        [this, store, path, time, cancel = cancelOpen_, shown = shown_, done = std::move(done)] {
             QString error;
-            const bool decoded = loadIntoStore(store, path, cancel.get(), &error) && !*cancel;
+            const bool decoded =
+                loadIntoStore(store, path, cancel.get(), &error, shown.get()) && !*cancel;
             // Read here, off the UI thread: finding out why may read the file's header.
             const QString refusal = decoded || *cancel ? QString() : refusalOf(path, error);
             QMetaObject::invokeMethod(
@@ -164,6 +168,7 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
                 },
                 Qt::QueuedConnection);
         });
+    emit decodingChanged(true);
     host_.availabilityChanged();
 }
 
@@ -172,6 +177,7 @@ void EditWindowOpening::finishOpening(const QString& path, double time, bool dec
                                       const std::function<void(bool)>& done) {
     if (openWorker_ && openWorker_->joinable()) openWorker_->join();
     openWorker_.reset();
+    shown_.reset();
     emit decodingChanged(false);
     // The document may have started playing or recording while the file was decoded.
     canAcceptFile_ = decoded && host_.operationStatus() == DocumentStatus::Idle;

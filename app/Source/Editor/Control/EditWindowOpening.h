@@ -25,6 +25,8 @@ class UndoManager;
 // window keeps drawing; the worker touches only the store, which locks itself, and hands its
 // answer back with a queued call. Everything else runs on the UI thread. The destructor waits
 // for a running worker.
+class LoadingPeaks;
+
 class EditWindowOpening : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +61,8 @@ public:
     static bool isOpenableFile(const QString& path);
     // A file chosen with Open or dropped is being decoded.
     bool isOpeningFile() const { return openWorker_ != nullptr; }
+    // The peaks of the file being decoded as far as they have come; null when none is.
+    std::shared_ptr<const LoadingPeaks> loadingPeaks() const { return shown_; }
     // Why `path` gives the editor no audio, in words naming the file ("notes.txt holds no
     // audio Tessaro can read."). `storeError` is what the store said of a failed load. May read
     // the file's header: called on the worker after a failed decode.
@@ -91,4 +95,5 @@ private:
     std::unique_ptr<std::thread> openWorker_;
     // Shared with the worker, which may outlive a cancelled request by a chunk.
     std::shared_ptr<std::atomic<bool>> cancelOpen_;
+    std::shared_ptr<LoadingPeaks> shown_;
 };

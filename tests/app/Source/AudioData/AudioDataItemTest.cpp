@@ -1,6 +1,7 @@
 #include "AudioTestFiles.h"
 
 #include "AudioData/AudioDataItem.h"
+#include "AudioData/LoadingPeaks.h"
 #include "BatchConverter/BCControl/MediaData.h"
 
 #include "CVFFMovie.h"
@@ -18,6 +19,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using audiotest::makeFrames;
 using audiotest::writeFloatWav;
@@ -330,4 +334,57 @@ TEST(AudioDataItemLoad, FullDiskFailsTheOpenAndLeavesNothing) {
     EXPECT_EQ(item.errorString(), "Not enough space in " + QFileInfo(ws).absoluteFilePath());
     EXPECT_EQ(item.source_channel_0(), nullptr);
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("ws")));
+}
+
+// A long file decoded in parts at once gives what one thread gives: the same channel files,
+// length and peaks, the pairs cut by a part boundary joined exactly; and what the window is
+// shown while it opens is those peaks.
+TEST(AudioDataItemLoad, APartedDecodeIsTheOneThreadDecode) {
+    for (const char* format : {"mp3", "flac"}) {
+        SCOPED_TRACE(format);
+        const std::string source = testsupport::fixture(
+            std::string("chirp-noise-20s.") + format,
+            "-f lavfi -i \"aevalsrc=0.4*sin(2*PI*(200+40*t)*t)+0.05*random(0)|"
+            "0.3*sin(2*PI*(900-20*t)*t)+0.05*random(1):s=44100:d=20\"");
+        testsupport::TempDir dir;
+        struct Load {
+            std::unique_ptr<AudioDataItem> item;
+            std::vector<float> left, right;
+        };
+        const auto load = [&](int threads, const char* folder) {
+            AudioDataItem::setDecodeThreads(threads, 44100 * 3);
+            Load l{std::make_unique<AudioDataItem>(QString::fromStdString(dir.file(folder))), {}, {}};
+            LoadingPeaks shown;
+            EXPECT_TRUE(l.item->loadAudioFromPath(QString::fromStdString(source), nullptr, &shown));
+            // What the window showed while it opened is what it keeps.
+            const int64_t pairs = l.item->peakPairCount();
+            const LoadingPeaks::Columns columns = shown.columns(int(shown.pairs()));
+            const size_t compared = std::min<size_t>(columns.left.size(), size_t(pairs));
+            EXPECT_GE(compared + 1, size_t(pairs)) << "nothing but a last pair may be missing";
+            bool same = true;
+            for (size_t i = 0; i < compared; ++i)
+                same = same && columns.left[i] == l.item->dataValue0()[i] &&
+                       columns.right[i] == l.item->dataValue1()[i];
+            EXPECT_TRUE(same) << folder;
+            for (auto [side, into] : {std::pair{0, &l.left}, std::pair{1, &l.right}}) {
+                const CVMediaSource* file =
+                    side == 0 ? l.item->source_channel_0() : l.item->source_channel_1();
+                if (!file) continue;
+                into->resize(size_t(2 * file->wavFrameCount()));
+                file->readWav(into->data(), 0, int32_t(file->wavFrameCount()));
+            }
+            return l;
+        };
+        const Load one = load(1, "one");
+        const Load parted = load(5, "parted");
+        AudioDataItem::setDecodeThreads(0);
+        EXPECT_EQ(one.item->decodedParts(), 1);
+        EXPECT_EQ(parted.item->decodedParts(), 5) << parted.item->oneThreadReason().toStdString();
+        EXPECT_EQ(parted.item->audioLength(), one.item->audioLength());
+        EXPECT_EQ(parted.item->peakPairCount(), one.item->peakPairCount());
+        EXPECT_TRUE(parted.item->dataValue0() == one.item->dataValue0());
+        EXPECT_TRUE(parted.item->dataValue1() == one.item->dataValue1());
+        EXPECT_TRUE(parted.left == one.left);
+        EXPECT_TRUE(parted.right == one.right);
+    }
 }

@@ -197,7 +197,18 @@ TEST_F(SpectrogramStoreTest, PrecomputesInTheBackgroundWhileColumnsAreRead) {
                                       500 + 500 * k, 700, 0.0, 20.0)));
     auto& spectrograms = store_.spectrograms();
     std::atomic<int> finished{0};
-    QObject::connect(&spectrograms, &SpectrogramStore::precomputed, [&] { ++finished; });
+    // Let go of before `finished` goes, however the test ends: a zoomed-out look may start
+    // another precompute that ends after it.
+    struct Counting {
+        SpectrogramStore& store;
+        QMetaObject::Connection connection;
+        ~Counting() {
+            // No call starts after this; one under way ends with the job it is in.
+            QObject::disconnect(connection);
+            store.waitForPrecompute();
+        }
+    } counting{spectrograms, QObject::connect(&spectrograms, &SpectrogramStore::precomputed,
+                                              [&] { ++finished; })};
     for (const auto& item : items)
         spectrograms.precompute(item);
     spectrograms.cancelPrecompute();

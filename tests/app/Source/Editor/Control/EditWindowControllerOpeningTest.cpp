@@ -13,6 +13,7 @@
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditScrollView.h"
 #include "Editor/View/AudioEditView.h"
+#include "Editor/View/FillingWaveformView.h"
 #include "Fixtures.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,25 @@ TEST_F(EditWindowControllerOpeningTest, AnEmptyDocumentBecomesTheFileAndUndoTake
 
 // The first file into an empty document is the document: shown whole, its tags as the first
 // segment's (what the user typed stays). Later files keep the zoom and the tags.
+// Into an empty document the file's waveform is laid over the pane and the overview while it
+// decodes, and gone once the file is in; into a document with audio it is not.
+TEST_F(EditWindowControllerOpeningTest, AnOpeningFileFillsInOverTheEmptyPane) {
+    int shownWhileDecoding = -1;
+    const auto connection = QObject::connect(
+        window.opening(), &EditWindowOpening::decodingChanged, [&](bool decoding) {
+            if (decoding)
+                shownWhileDecoding =
+                    int(window.mainWindow()->findChildren<FillingWaveformView*>().size());
+        });
+    ASSERT_TRUE(openAndWait(window, tone()));
+    EXPECT_EQ(shownWhileDecoding, 2) << "the pane and the overview";
+    EXPECT_TRUE(window.mainWindow()->findChildren<FillingWaveformView*>().isEmpty());
+
+    ASSERT_TRUE(openAndWait(window, tone()));
+    EXPECT_EQ(shownWhileDecoding, 0);
+    QObject::disconnect(connection);
+}
+
 TEST_F(EditWindowControllerOpeningTest, TheFirstFileIsShownWholeAndBringsItsTags) {
     const QString tagged = QString::fromStdString(testsupport::fixture(
         "tone-440-stereo-44100-10s-tagged.mp3",
