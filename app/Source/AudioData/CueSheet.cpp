@@ -1,0 +1,313 @@
+#include "AudioData/CueSheet.h"
+
+#include "Editor/Model/ID3Information.h"
+
+#include "CVRegularFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <libcue.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// The bytes 0x80..0x9f of Windows-1252; the rest of the code page is Latin-1.
+constexpr char16_t kWindows1252High[32] = {
+    0x20ac, 0xfffd, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xfffd, 0x017d, 0xfffd, 0xfffd, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0xfffd, 0x017e, 0x0178};
+
+QString fromWindows1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        text.append(byte >= 0x80 && byte < 0xa0 ? QChar(kWindows1252High[byte - 0x80])
+                                                : QChar(byte));
+    }
+    return text;
+}
+
+// libcue keeps its parser state in globals and prints its complaints on standard error, where
+// the command line promises only its own lines; both are kept to this one place.
+std::mutex g_parseMutex;
+
+struct CdDeleter {
+    void operator()(Cd* cd) const { cd_delete(cd); }
+};
+using CdHandle = std::unique_ptr<Cd, CdDeleter>;
+
+CdHandle parseQuietly(const QByteArray& utf8) {
+    const std::lock_guard lock(g_parseMutex);
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    CdHandle cd(cue_parse_string(utf8.constData()));
+    std::fflush(stderr);
+    if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
+    if (null >= 0) close(null);
+    if (saved >= 0) close(saved);
+    return cd;
+}
+
+QString textOf(const char* text) {
+    return text ? QString::fromUtf8(text).trimmed() : QString();
+}
+
+// The words of one sheet line; a quoted word keeps its spaces.
+QStringList wordsOf(const QString& line) {
+    QStringList words;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        while (i < n && line[i].isSpace()) ++i;
+        if (i >= n) break;
+        QString word;
+        if (line[i] == QLatin1Char('"')) {
+            const qsizetype end = line.indexOf(QLatin1Char('"'), i + 1);
+            word = line.mid(i + 1, (end < 0 ? n : end) - i - 1);
+            i = end < 0 ? n : end + 1;
+        } else {
+            while (i < n && !line[i].isSpace()) word.append(line[i++]);
+        }
+        words << word;
+    }
+    return words;
+}
+
+// "mm:ss:ff" in frames; -1 when it is no such time or a field is out of range.
+qint64 framesOf(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 3) return -1;
+    qint64 values[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        values[i] = parts[i].toLongLong(&ok);
+        if (!ok || values[i] < 0 || parts[i].isEmpty() || parts[i].size() > 6) return -1;
+    }
+    if (values[1] >= 60 || values[2] >= CueSheet::kFramesPerSecond) return -1;
+    return (values[0] * 60 + values[1]) * CueSheet::kFramesPerSecond + values[2];
+}
+
+// What libcue does not keep or does not check, read from the lines themselves: the file that
+// holds each track's INDEX 01 (libcue gives the file of the TRACK line, which is wrong when a
+// pregap ends one file and the track starts the next), REM COMMENT and the disc numbers, and
+// whether each time is a real one.
+struct LineScan {
+    struct Track {
+        QString file;
+        QString index0File;
+        qint64 index0 = -1;
+        qint64 index1 = -1;
+        bool audio = true;
+        QString comment;
+    };
+    QString comment;
+    QString discNumber;
+    QString discTotal;
+    std::vector<Track> tracks;
+    // A FILE line was seen: the text is a sheet, even if one without tracks.
+    bool namesFile = false;
+    QString error;
+
+    bool scan(const QString& text) {
+        QString file;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const QStringList words = wordsOf(line);
+            if (words.isEmpty()) continue;
+            const QString keyword = words[0].toUpper();
+            if (keyword == QLatin1String("FILE") && words.size() >= 2) {
+                file = words[1];
+                namesFile = true;
+            } else if (keyword == QLatin1String("TRACK") && words.size() >= 3) {
+                tracks.push_back(
+                    {file, {}, -1, -1, words[2].toUpper() == QLatin1String("AUDIO"), {}});
+            } else if (keyword == QLatin1String("INDEX") && words.size() >= 3 && !tracks.empty()) {
+                const qint64 frames = framesOf(words[2]);
+                if (frames < 0)
+                    return fail(QStringLiteral("track %1 has an impossible time %2")
+                                    .arg(tracks.size())
+                                    .arg(words[2]));
+                const int number = words[1].toInt();
+                if (number == 0) {
+                    tracks.back().index0 = frames;
+                    tracks.back().index0File = file;
+                }
+                if (number == 1 && tracks.back().index1 < 0) {
+                    tracks.back().index1 = frames;
+                    tracks.back().file = file;
+                }
+            } else if (keyword == QLatin1String("REM") && words.size() >= 3) {
+                const QString field = words[1].toUpper();
+                const QString value = words.mid(2).join(QLatin1Char(' ')).trimmed();
+                if (field == QLatin1String("COMMENT"))
+                    (tracks.empty() ? comment : tracks.back().comment) = value;
+                else if (field == QLatin1String("DISCNUMBER") && tracks.empty())
+                    discNumber = value;
+                else if (field == QLatin1String("TOTALDISCS") && tracks.empty())
+                    discTotal = value;
+            }
+        }
+        return true;
+    }
+
+    bool fail(const QString& why) {
+        error = why;
+        return false;
+    }
+};
+
+} // namespace
+
+bool CueSheet::isCueSheetPath(const QString& path) {
+    return path.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive);
+}
+
+QString CueSheet::decodeText(const QByteArray& bytes) {
+    if (bytes.startsWith("\xef\xbb\xbf")) return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
+        QStringDecoder decoder(bytes.startsWith("\xff\xfe") ? QStringConverter::Utf16LE
+                                                            : QStringConverter::Utf16BE);
+        return decoder.decode(bytes.mid(2));
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return fromWindows1252(bytes);
+}
+
+QString CueSheet::fileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+QString CueSheet::refusal(const QString& why) const {
+    return QStringLiteral("Cannot use %1: %2").arg(name_, why);
+}
+
+bool CueSheet::read(const QString& path, CueSheet* sheet, QString* error) {
+    const QString name = fileName(path);
+    auto refuse = [&](const QString& why) {
+        *error = QStringLiteral("Cannot use %1: %2").arg(name, why);
+        return false;
+    };
+    if (!QFileInfo::exists(path)) return refuse(QStringLiteral("it does not exist"));
+    if (CVRegularFile::isRefused(path.toStdString()))
+        return refuse(QStringLiteral("it is not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    if (file.size() > kLargestSheet) return refuse(QStringLiteral("it is too large for a cue sheet"));
+    const QByteArray bytes = file.read(kLargestSheet + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    if (!parse(bytes, QFileInfo(path).absolutePath(), name, sheet, error)) return false;
+    for (const Piece& piece : sheet->pieces_) {
+        if (!QFileInfo::exists(piece.path))
+            return refuse(QStringLiteral("%1 does not exist").arg(fileName(piece.path)));
+        if (CVRegularFile::isRefused(piece.path.toStdString()))
+            return refuse(QStringLiteral("%1 is not a regular file").arg(fileName(piece.path)));
+    }
+    return true;
+}
+
+bool CueSheet::parse(const QByteArray& bytes, const QString& folder, const QString& name,
+                     CueSheet* sheet, QString* error) {
+    CueSheet parsed;
+    parsed.name_ = name;
+    auto refuse = [&](const QString& why) {
+        *error = parsed.refusal(why);
+        return false;
+    };
+    if (bytes.size() > kLargestSheet) return refuse(QStringLiteral("it is too large for a cue sheet"));
+    QString text = decodeText(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // libcue reads a C string: a NUL would end the sheet early without a word.
+    if (text.contains(QChar(0))) return refuse(QStringLiteral("it is not a cue sheet"));
+    if (text.trimmed().isEmpty()) return refuse(QStringLiteral("it is empty"));
+    LineScan lines;
+    if (!lines.scan(text)) return refuse(lines.error);
+    const CdHandle cd = parseQuietly(text.toUtf8());
+    if (!cd && lines.namesFile && lines.tracks.empty())
+        return refuse(QStringLiteral("it names no tracks"));
+    if (!cd) return refuse(QStringLiteral("it is not a cue sheet"));
+    const int count = cd_get_ntrack(cd.get());
+    if (count <= 0) return refuse(QStringLiteral("it names no tracks"));
+    if (size_t(count) != lines.tracks.size()) return refuse(QStringLiteral("it is not a cue sheet"));
+
+    const Cdtext* cdText = cd_get_cdtext(cd.get());
+    parsed.title_ = textOf(cdtext_get(PTI_TITLE, cdText));
+    parsed.performer_ = textOf(cdtext_get(PTI_PERFORMER, cdText));
+    parsed.songwriter_ = textOf(cdtext_get(PTI_SONGWRITER, cdText));
+    parsed.genre_ = textOf(cdtext_get(PTI_GENRE, cdText));
+    parsed.date_ = textOf(rem_get(REM_DATE, cd_get_rem(cd.get())));
+    parsed.comment_ = lines.comment;
+    parsed.discNumber_ = lines.discNumber;
+    parsed.discTotal_ = lines.discTotal;
+
+    const QDir base(folder);
+    for (int i = 1; i <= count; ++i) {
+        const ::Track* const track = cd_get_track(cd.get(), i);
+        const LineScan::Track& line = lines.tracks[size_t(i - 1)];
+        if (!track || !line.audio) return refuse(QStringLiteral("track %1 is not audio").arg(i));
+        if (line.file.isEmpty())
+            return refuse(QStringLiteral("track %1 names no audio file").arg(i));
+        if (line.index1 < 0) return refuse(QStringLiteral("track %1 has no INDEX 01").arg(i));
+        // In one file an INDEX 00 after its INDEX 01 is no pregap.
+        if (line.index0 > line.index1 && line.index0File == line.file)
+            return refuse(QStringLiteral("track %1's INDEX 00 comes after its INDEX 01").arg(i));
+        const Cdtext* trackText = track_get_cdtext(track);
+        Track parsedTrack;
+        parsedTrack.number = i;
+        parsedTrack.path = QDir::cleanPath(base.absoluteFilePath(line.file));
+        parsedTrack.start = line.index1;
+        parsedTrack.title = textOf(cdtext_get(PTI_TITLE, trackText));
+        parsedTrack.performer = textOf(cdtext_get(PTI_PERFORMER, trackText));
+        parsedTrack.songwriter = textOf(cdtext_get(PTI_SONGWRITER, trackText));
+        parsedTrack.genre = textOf(cdtext_get(PTI_GENRE, trackText));
+        parsedTrack.date = textOf(rem_get(REM_DATE, track_get_rem(track)));
+        parsedTrack.comment = line.comment;
+        if (parsed.pieces_.empty() || parsed.pieces_.back().path != parsedTrack.path) {
+            parsed.pieces_.push_back({parsedTrack.path, {}});
+        } else {
+            const Track& previous = parsed.tracks_[size_t(parsed.pieces_.back().tracks.back())];
+            if (parsedTrack.start <= previous.start)
+                return refuse(QStringLiteral("track %1 does not start after track %2")
+                                  .arg(i)
+                                  .arg(previous.number));
+        }
+        parsed.pieces_.back().tracks.push_back(int(parsed.tracks_.size()));
+        parsed.tracks_.push_back(std::move(parsedTrack));
+    }
+    *sheet = std::move(parsed);
+    return true;
+}
+
+void CueSheet::fillID3Information(size_t index, ID3Information* info) const {
+    if (!info || index >= tracks_.size()) return;
+    const Track& track = tracks_[index];
+    auto either = [](const QString& own, const QString& sheet) {
+        return own.isEmpty() ? sheet : own;
+    };
+    info->setId3Title(track.title);
+    info->setId3Artist(either(track.performer, performer_));
+    info->setId3Album(title_);
+    info->setId3Composer(either(track.songwriter, songwriter_));
+    info->setId3Year(either(track.date, date_));
+    info->setId3Genre(either(track.genre, genre_));
+    // The model keeps the number in the "Of" field and the total in the other.
+    info->setId3TrackOf(QString::number(track.number));
+    info->setId3Track(QString::number(tracks_.size()));
+    info->setId3DiskOf(discNumber_);
+    info->setId3Disk(discTotal_);
+    info->setId3Comments(either(track.comment, comment_));
+}

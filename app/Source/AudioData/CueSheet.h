@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class ID3Information;
+
+// A CDRWIN cue sheet: the tracks of one or more audio files, each starting at its INDEX 01.
+// Times are CD frames, 75 a second, counted from the start of the track's own file. A pregap
+// (INDEX 00) is not kept: its audio belongs to the end of the track before, as CD rippers do by
+// default. Parsing is serialised (the parser under it keeps global state), so any thread may
+// call it.
+class CueSheet {
+public:
+    static constexpr int kFramesPerSecond = 75;
+    // Larger is no cue sheet; reading it whole would only cost memory.
+    static constexpr qint64 kLargestSheet = 1 << 20;
+
+    struct Track {
+        int number = 0; // 1.. in sheet order
+        QString path;   // the audio file, absolute
+        qint64 start = 0;
+        QString title;
+        QString performer;
+        QString songwriter;
+        QString genre;
+        QString date;
+        QString comment;
+    };
+    // A run of tracks in one file, in the order the sheet plays them.
+    struct Piece {
+        QString path;
+        std::vector<int> tracks; // indexes into tracks()
+    };
+
+    static bool isCueSheetPath(const QString& path);
+    // Reads and checks the sheet at `path`; every file it names must be a regular file. On
+    // failure `error` gets one line: "Cannot use album.cue: REASON".
+    static bool read(const QString& path, CueSheet* sheet, QString* error);
+    // The same for a sheet's text (a file's or a FLAC's embedded one); `folder` resolves the
+    // sheet's file names, `name` is what the error line calls the sheet. Files are not checked.
+    static bool parse(const QByteArray& bytes, const QString& folder, const QString& name,
+                      CueSheet* sheet, QString* error);
+    // UTF-8 with or without its BOM, UTF-16 with a BOM, anything else as Windows-1252.
+    static QString decodeText(const QByteArray& bytes);
+
+    // Whether every track starts inside its file; `lengthOf` gives a piece's length in seconds.
+    // On failure `error` gets the line that says which track and file.
+    template <typename LengthOf>
+    bool fitsLengths(LengthOf lengthOf, QString* error) const {
+        for (const Piece& piece : pieces_) {
+            const double length = lengthOf(piece.path);
+            for (int index : piece.tracks)
+                if (!(seconds(tracks_[index].start) < length)) {
+                    *error = refusal(QStringLiteral("track %1 starts after the end of %2")
+                                         .arg(tracks_[index].number)
+                                         .arg(fileName(piece.path)));
+                    return false;
+                }
+        }
+        return true;
+    }
+
+    static double seconds(qint64 frames) { return double(frames) / kFramesPerSecond; }
+
+    const std::vector<Track>& tracks() const { return tracks_; }
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    const QString& name() const { return name_; }
+    const QString& title() const { return title_; }
+    const QString& performer() const { return performer_; }
+
+    // The segment tags of the track at `index`: its own fields, else the sheet's; the album is
+    // the sheet's title, the track number comes with the total.
+    void fillID3Information(size_t index, ID3Information* info) const;
+
+private:
+    QString refusal(const QString& why) const;
+    static QString fileName(const QString& path);
+
+    QString name_;
+    QString title_;
+    QString performer_;
+    QString songwriter_;
+    QString genre_;
+    QString date_;
+    QString comment_;
+    QString discNumber_;
+    QString discTotal_;
+    std::vector<Track> tracks_;
+    std::vector<Piece> pieces_;
+};
