@@ -4,7 +4,8 @@
 // user's would be, with a pane 1200 points wide. Times are seconds; CH is 0 (left), 1 (right), 2
 // (both).
 //   zoom PPS           the pane's points per second, clamped as the pane clamps them
-//   open PATH          as if chosen in the Open dialog; waits for the import ("refused PATH")
+//   open PATH          as if chosen in the Open dialog; waits for the import ("refused PATH"); a
+//                      cue sheet opens its audio with a mark at each track after the first
 //   drop PATH T        as if dropped at time T
 //   select A B CH      what a drag from A to B over channel choice CH leaves (no mark chosen)
 //   line T             both lines at T, as a click

@@ -2,14 +2,18 @@
 
 #include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioDataManager.h"
+#include "AudioData/CueSheet.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditDocumentHost.h"
+#include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/EditSession.h"
+#include "Editor/Model/ID3Information.h"
+#include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
 #include "Window/FileChooser.h"
 #include "WndController/PromptHook.h"
@@ -35,6 +39,14 @@ bool loadIntoStore(AudioDataManager* store, const QString& path,
     if (!store || path.isEmpty()) return false;
     if (store->findAudioDataItem(path + QStringLiteral("_0"))) return true;
     return store->loadAudioDataFromPath(path, error, cancel);
+}
+
+// The audio files of a sheet, each once, in the order they play.
+QStringList piecePaths(const CueSheet& sheet) {
+    QStringList paths;
+    for (const CueSheet::Piece& piece : sheet.pieces())
+        if (!paths.contains(piece.path)) paths << piece.path;
+    return paths;
 }
 
 } // namespace
@@ -115,7 +127,8 @@ bool EditWindowOpening::canAcceptFileWithName(const QString& path) {
     canAcceptFile_ = false;
     if (host_.operationStatus() != DocumentStatus::Idle || isOpeningFile() || !isOpenableFile(path))
         return false;
-    if (isSessionFile(path)) return canAcceptFile_ = true;
+    // A sheet is read when it is taken; what it lacks is told then.
+    if (isSessionFile(path) || CueSheet::isCueSheetPath(path)) return canAcceptFile_ = true;
     // Only the container's header is read here, so that of several dropped files the first
     // with audio is taken; decoding it waits for the worker.
     CVFFMovie probe;
@@ -145,19 +158,43 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
         if (done) done(opened);
         return;
     }
+    std::shared_ptr<const CueSheet> sheet;
+    if (CueSheet::isCueSheetPath(path)) {
+        auto read = std::make_shared<CueSheet>();
+        QString error;
+        if (!CueSheet::read(path, read.get(), &error)) {
+            canAcceptFile_ = false;
+            tellRefusal(error);
+            if (done) done(false);
+            return;
+        }
+        sheet = std::move(read);
+    }
     emit decodingChanged(true);
     AudioDataManager* store = store_;
     cancelOpen_ = std::make_shared<std::atomic<bool>>(false);
     openWorker_ = std::make_unique<std::thread>(
-        [this, store, path, time, cancel = cancelOpen_, done = std::move(done)] {
+        [this, store, path, time, sheet, cancel = cancelOpen_, done = std::move(done)] {
             QString error;
-            const bool decoded = loadIntoStore(store, path, cancel.get(), &error) && !*cancel;
-            // Read here, off the UI thread: finding out why may read the file's header.
-            const QString refusal = decoded || *cancel ? QString() : refusalOf(path, error);
+            QString refusal;
+            bool decoded = true;
+            const QStringList files = sheet ? piecePaths(*sheet) : QStringList{path};
+            for (const QString& file : files) {
+                decoded = loadIntoStore(store, file, cancel.get(), &error) && !*cancel;
+                if (decoded) continue;
+                // Read here, off the UI thread: finding out why may read the file's header.
+                if (!*cancel) {
+                    refusal = refusalOf(file, error);
+                    if (sheet)
+                        refusal = QStringLiteral("Cannot use %1: %2")
+                                      .arg(sheet->name(), refusal.chopped(1));
+                }
+                break;
+            }
             QMetaObject::invokeMethod(
                 this,
-                [this, path, time, decoded, refusal, done] {
-                    finishOpening(path, time, decoded, refusal, done);
+                [this, path, time, decoded, refusal, sheet, done] {
+                    finishOpening(path, time, decoded, refusal, sheet, done);
                 },
                 Qt::QueuedConnection);
         });
@@ -166,35 +203,95 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
 
 void EditWindowOpening::finishOpening(const QString& path, double time, bool decoded,
                                       const QString& refusal,
+                                      const std::shared_ptr<const CueSheet>& sheet,
                                       const std::function<void(bool)>& done) {
     if (openWorker_ && openWorker_->joinable()) openWorker_->join();
     openWorker_.reset();
     emit decodingChanged(false);
     // The document may have started playing or recording while the file was decoded.
     canAcceptFile_ = decoded && host_.operationStatus() == DocumentStatus::Idle;
+    QString told = refusal;
+    // Nothing half-opens: a track past the end of its file refuses the whole sheet.
+    if (canAcceptFile_ && sheet)
+        canAcceptFile_ = sheet->fitsLengths(
+            [this](const QString& file) {
+                return store_->audioLengthForIDStringTag(file + QStringLiteral("_0"));
+            },
+            &told);
     if (canAcceptFile_) {
         if (std::isnan(time)) {
             pane_.preprocessWhenOpen();
             time = pane_.getEditInsertingLineOfTime();
         }
-        insertFileAtTime(path, std::clamp(time, 0.0, host_.lengthOfDataSource()));
+        time = std::clamp(time, 0.0, host_.lengthOfDataSource());
+        if (sheet)
+            insertCueSheetAtTime(*sheet, time);
+        else
+            insertFileAtTime(path, time);
     }
-    if (!refusal.isEmpty()) tellRefusal(refusal);
+    if (!told.isEmpty()) tellRefusal(told);
     host_.availabilityChanged();
     if (done) done(canAcceptFile_);
 }
 
 void EditWindowOpening::insertFileAtTime(const QString& path, double time) {
     if (host_.operationStatus() != DocumentStatus::Idle || !store_) return;
-    const QString names[2] = {path + QStringLiteral("_0"), path + QStringLiteral("_1")};
-    const double lengths[2] = {store_->audioLengthForIDStringTag(names[0]),
-                               store_->audioLengthForIDStringTag(names[1])};
-    // A file the store does not hold (or holds empty) would insert nothing on one side.
-    if (!(lengths[0] > 0) || !(lengths[1] > 0)) return;
     const UndoManager::Group group(undoManager_);
     undoManager_.markGroupDiscardable();
     const bool intoEmptyDocument = host_.lengthOfDataSource() == 0;
     host_.registerRefreshForUndo();
+    if (insertChannelsAtTime(path, time) > 0 && intoEmptyDocument)
+        pane_.prefillFirstSegmentTagsFromFile(path);
+    refreshAfterInsertion(intoEmptyDocument);
+    host_.registerRefreshForUndo();
+}
+
+void EditWindowOpening::insertCueSheetAtTime(const CueSheet& sheet, double time) {
+    if (host_.operationStatus() != DocumentStatus::Idle || !store_) return;
+    const UndoManager::Group group(undoManager_);
+    // The sheet keeps the marks and tags as the audio files keep their audio.
+    undoManager_.markGroupDiscardable();
+    const bool intoEmptyDocument = host_.lengthOfDataSource() == 0;
+    host_.registerRefreshForUndo();
+    SplitMarkInforManager& marks = *pane_.splitMarkInforManager();
+    std::vector<std::unique_ptr<SplitMarkInformation>> added;
+    double at = time;
+    for (const CueSheet::Piece& piece : sheet.pieces()) {
+        const double length = insertChannelsAtTime(piece.path, at);
+        for (int index : piece.tracks) {
+            const CueSheet::Track& track = sheet.tracks()[size_t(index)];
+            const double start = at + CueSheet::seconds(track.start);
+            ID3Information* tags = nullptr;
+            if (start == 0) {
+                // The start mark's tags are the user's unless the document was empty.
+                if (intoEmptyDocument) tags = marks.startSplitMarkInformation()->ID3Infor();
+            } else if (marks.validSplitIDOfTime(start).isEmpty() ||
+                       marks.splitMarkTimeByMarkID(marks.validSplitIDOfTime(start)) != start) {
+                added.push_back(std::make_unique<SplitMarkInformation>(start));
+                added.back()->setMarkCustomTitle(track.title);
+                tags = added.back()->ID3Infor();
+            }
+            sheet.fillID3Information(size_t(index), tags);
+        }
+        at += length;
+    }
+    marks.addSplitMarks(std::move(added));
+    if (intoEmptyDocument) {
+        SplitAndID3ViewController* panel = pane_.splitAndID3ViewController();
+        if (panel->edittingID3Information() == marks.startSplitMarkInformation()->ID3Infor())
+            panel->setupID3Information();
+        marks.noteTagsEdited();
+    }
+    refreshAfterInsertion(intoEmptyDocument);
+    host_.registerRefreshForUndo();
+}
+
+double EditWindowOpening::insertChannelsAtTime(const QString& path, double time) {
+    const QString names[2] = {path + QStringLiteral("_0"), path + QStringLiteral("_1")};
+    const double lengths[2] = {store_->audioLengthForIDStringTag(names[0]),
+                               store_->audioLengthForIDStringTag(names[1])};
+    // A file the store does not hold (or holds empty) would insert nothing on one side.
+    if (!(lengths[0] > 0) || !(lengths[1] > 0)) return 0;
     AudioEditController* channels[2] = {&left_, &right_};
     for (int i = 0; i < 2; ++i) {
         const AudioReferenceListItem whole(names[i], 0.0, lengths[i]);
@@ -202,16 +299,15 @@ void EditWindowOpening::insertFileAtTime(const QString& path, double time) {
         channels[i]->insertExistedAudioListRangeLengthAtTime(list.get(), lengths[i], time);
     }
     pane_.splitMarkInforManager()->moveMarksForInsertionAtTime(time, lengths[0]);
-    // The first file is the document: shown whole, its tags as the first segment's. Later
-    // insertions keep the user's zoom and tags.
-    if (intoEmptyDocument) {
-        pane_.fitDocumentToWidth();
-        pane_.prefillFirstSegmentTagsFromFile(path);
-    }
+    return lengths[0];
+}
+
+void EditWindowOpening::refreshAfterInsertion(bool intoEmptyDocument) {
+    // The first file is the document, shown whole; later insertions keep the user's zoom.
+    if (intoEmptyDocument) pane_.fitDocumentToWidth();
     host_.updateResizeRatio();
     pane_.correctBackgroundViewSize();
     pane_.updatePreview();
     pane_.updatePreivewFrame();
     pane_.updateBackgroundView();
-    host_.registerRefreshForUndo();
 }

@@ -143,6 +143,24 @@ void SplitMarkInforManager::replaceSplitMarks(
     emit marksEdited();
 }
 
+void SplitMarkInforManager::addSplitMarks(
+    std::vector<std::unique_ptr<SplitMarkInformation>> marks) {
+    std::erase(marks, nullptr);
+    if (marks.empty()) return;
+    Placements placements = currentPlacements();
+    // The new marks wait in `parked`, where placing takes them from, and go back there on undo.
+    auto parked = std::make_shared<ParkedMarks>();
+    for (auto& mark : marks) {
+        if (mark->markCustomTitle().isEmpty())
+            mark->setMarkCustomTitle(QStringLiteral("Mark%1").arg(staticMarkIndex_++));
+        placements.emplace_back(mark->markID(),
+                                Placement{mark->markTime(), mark->markRepresentation()});
+        parked->push_back(std::move(mark));
+    }
+    placeMarks(placements, parked);
+    emit marksEdited();
+}
+
 void SplitMarkInforManager::removeSplitMarkByMarkID(const QString& markID) {
     const qsizetype index = indexOfMarkID(markID);
     if (index < 0) return;

@@ -231,6 +231,48 @@ TEST_F(EditWindowControllerOpeningTest, ADropInsertsTheFirstFileThatDecodes) {
     EXPECT_EQ(left().lengthOfDataSource(), 0.0);
 }
 
+// A sheet dropped into a document goes in like its file, with a mark and the track's tags at
+// each track; one undo takes audio and marks back, and the user's mark stays where it was.
+TEST_F(EditWindowControllerOpeningTest, ADroppedCueSheetIsOneUndoStepWithItsMarksAndTags) {
+    setStereo10();
+    line(5.0);
+    window.splitAction();
+    const std::string sheet = dir.file("album.cue");
+    testsupport::writeFile(sheet, "PERFORMER \"Band\"\nFILE \"" + tone().toStdString() +
+                                      "\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n"
+                                      "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                                      "    TITLE \"Two\"\n    INDEX 01 00:01:30\n");
+    drop({QUrl::fromLocalFile(QString::fromStdString(sheet))}, 10.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isOpeningFile(); }, 10000));
+    ASSERT_NEAR(left().lengthOfDataSource(), 10 + kToneLength, 1e-3);
+    EXPECT_EQ(startOf(left(), tone() + QStringLiteral("_0")), 10.0);
+
+    SplitMarkInforManager& marks = *pane().splitMarkInforManager();
+    auto shown = [&] {
+        std::vector<std::tuple<double, QString, QString, QString>> all;
+        for (qsizetype i = 0; i < marks.countOfSplitMarks(); ++i) {
+            const SplitMarkInformation* mark = marks.SplitMarkInformationByIndex(i);
+            all.emplace_back(mark->markTime(), mark->markCustomTitle(),
+                             mark->ID3Infor()->id3Title(), mark->ID3Infor()->id3Artist());
+        }
+        return all;
+    };
+    const auto opened = shown();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(std::get<0>(opened[0]), 5.0);
+    EXPECT_EQ(opened[1], std::make_tuple(10.0, QStringLiteral("One"), QStringLiteral("One"),
+                                         QStringLiteral("Band")));
+    EXPECT_EQ(opened[2], std::make_tuple(11.4, QStringLiteral("Two"), QStringLiteral("Two"),
+                                         QStringLiteral("Band")));
+
+    window.undoManager()->undo();
+    EXPECT_EQ(left().lengthOfDataSource(), 10.0);
+    ASSERT_EQ(marks.countOfSplitMarks(), 1);
+    EXPECT_EQ(marks.SplitMarkInformationByIndex(0)->markTime(), 5.0);
+    window.undoManager()->redo();
+    EXPECT_EQ(shown(), opened);
+}
+
 TEST_F(EditWindowControllerOpeningTest, NothingOpensUnlessIdle) {
     for (DocumentStatus status :
          {DocumentStatus::Recording, DocumentStatus::Playing, DocumentStatus::Exporting}) {
