@@ -9,14 +9,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <libcue.h>
+#include <algorithm>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <memory>
-#include <mutex>
 
 namespace {
 
@@ -35,33 +29,6 @@ QString fromWindows1252(const QByteArray& bytes) {
                                                 : QChar(byte));
     }
     return text;
-}
-
-// libcue keeps its parser state in globals and prints its complaints on standard error, where
-// the command line promises only its own lines; both are kept to this one place.
-std::mutex g_parseMutex;
-
-struct CdDeleter {
-    void operator()(Cd* cd) const { cd_delete(cd); }
-};
-using CdHandle = std::unique_ptr<Cd, CdDeleter>;
-
-CdHandle parseQuietly(const QByteArray& utf8) {
-    const std::lock_guard lock(g_parseMutex);
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    CdHandle cd(cue_parse_string(utf8.constData()));
-    std::fflush(stderr);
-    if (saved >= 0 && null >= 0) dup2(saved, STDERR_FILENO);
-    if (null >= 0) close(null);
-    if (saved >= 0) close(saved);
-    return cd;
-}
-
-QString textOf(const char* text) {
-    return text ? QString::fromUtf8(text).trimmed() : QString();
 }
 
 // The words of one sheet line; a quoted word keeps its spaces.
@@ -99,20 +66,20 @@ qint64 framesOf(const QString& text) {
     return (values[0] * 60 + values[1]) * CueSheet::kFramesPerSecond + values[2];
 }
 
-// What libcue does not keep or does not check, read from the lines themselves: the file that
-// holds each track's INDEX 01 (libcue gives the file of the TRACK line, which is wrong when a
-// pregap ends one file and the track starts the next), REM COMMENT and the disc numbers, and
-// whether each time is a real one.
+// The sheet as its lines say it: the sheet's fields until the first TRACK, then each track's.
 struct LineScan {
+    struct Fields {
+        QString title, performer, songwriter, genre, date, comment;
+    };
     struct Track {
-        QString file;
+        QString file; // the file of its INDEX 01
         QString index0File;
         qint64 index0 = -1;
         qint64 index1 = -1;
         bool audio = true;
-        QString comment;
+        Fields fields;
     };
-    QString comment;
+    Fields sheet;
     QString discNumber;
     QString discTotal;
     std::vector<Track> tracks;
@@ -121,24 +88,78 @@ struct LineScan {
     QString error;
 
     bool scan(const QString& text) {
+        // Read for what they say of the disc, or not at all.
+        static const QStringList kIgnored = {
+            QStringLiteral("CATALOG"),   QStringLiteral("CDTEXTFILE"), QStringLiteral("FLAGS"),
+            QStringLiteral("ISRC"),      QStringLiteral("PREGAP"),     QStringLiteral("POSTGAP"),
+            QStringLiteral("ARRANGER"),  QStringLiteral("MESSAGE"),    QStringLiteral("UPC_EAN"),
+            QStringLiteral("DISC_ID"),   QStringLiteral("TOC_INFO1"),  QStringLiteral("TOC_INFO2"),
+            QStringLiteral("SIZE_INFO")};
         QString file;
+        int lineNumber = 0;
+        bool anyLine = false;
         for (const QString& line : text.split(QLatin1Char('\n'))) {
+            ++lineNumber;
             const QStringList words = wordsOf(line);
             if (words.isEmpty()) continue;
             const QString keyword = words[0].toUpper();
-            if (keyword == QLatin1String("FILE") && words.size() >= 2) {
+            Fields& fields = tracks.empty() ? sheet : tracks.back().fields;
+            const bool controls = std::any_of(line.begin(), line.end(), [](QChar c) {
+                return c.category() == QChar::Other_Control && c != QLatin1Char('\t');
+            });
+            // A quote left open would swallow the rest of the line.
+            const bool shaped = !controls && line.count(QLatin1Char('"')) % 2 == 0;
+            auto stray = [&] {
+                return fail(anyLine ? QStringLiteral("line %1 is not part of a cue sheet")
+                                          .arg(lineNumber)
+                                    : QStringLiteral("it is not a cue sheet"));
+            };
+            if (!shaped) return stray();
+            if (keyword == QLatin1String("REM")) {
+                const QString field = words.value(1).toUpper();
+                const QString value = words.mid(2).join(QLatin1Char(' ')).trimmed();
+                if (field == QLatin1String("COMMENT")) fields.comment = value;
+                if (field == QLatin1String("GENRE")) fields.genre = value;
+                if (field == QLatin1String("DATE")) fields.date = value;
+                if (field == QLatin1String("DISCNUMBER") && tracks.empty()) discNumber = value;
+                if (field == QLatin1String("TOTALDISCS") && tracks.empty()) discTotal = value;
+            } else if (kIgnored.contains(keyword)) {
+            } else if (words.size() < 2) {
+                return stray();
+            } else if (keyword == QLatin1String("TITLE")) {
+                fields.title = words[1].trimmed();
+            } else if (keyword == QLatin1String("PERFORMER")) {
+                fields.performer = words[1].trimmed();
+            } else if (keyword == QLatin1String("SONGWRITER") ||
+                       keyword == QLatin1String("COMPOSER")) {
+                if (keyword == QLatin1String("SONGWRITER") || fields.songwriter.isEmpty())
+                    fields.songwriter = words[1].trimmed();
+            } else if (keyword == QLatin1String("FILE")) {
+                // The type that follows is not read: the audio is known by its content.
                 file = words[1];
                 namesFile = true;
-            } else if (keyword == QLatin1String("TRACK") && words.size() >= 3) {
-                tracks.push_back(
-                    {file, {}, -1, -1, words[2].toUpper() == QLatin1String("AUDIO"), {}});
-            } else if (keyword == QLatin1String("INDEX") && words.size() >= 3 && !tracks.empty()) {
+                if (file.isEmpty())
+                    return fail(QStringLiteral("line %1 names no file").arg(lineNumber));
+            } else if (keyword == QLatin1String("TRACK")) {
+                bool numbered = false;
+                const int number = words.size() == 3 ? words[1].toInt(&numbered) : 0;
+                if (!numbered || number < 1 || number > 99)
+                    return fail(QStringLiteral("line %1 is not a TRACK nn TYPE").arg(lineNumber));
+                Track track;
+                track.file = file;
+                track.audio = words[2].toUpper() == QLatin1String("AUDIO");
+                tracks.push_back(std::move(track));
+            } else if (keyword == QLatin1String("INDEX")) {
+                bool numbered = false;
+                const int number = words.size() == 3 ? words[1].toInt(&numbered) : -1;
+                if (!numbered || number < 0 || number > 99 || tracks.empty())
+                    return fail(QStringLiteral("line %1 is not an INDEX nn mm:ss:ff of a track")
+                                    .arg(lineNumber));
                 const qint64 frames = framesOf(words[2]);
                 if (frames < 0)
                     return fail(QStringLiteral("track %1 has an impossible time %2")
                                     .arg(tracks.size())
                                     .arg(words[2]));
-                const int number = words[1].toInt();
                 if (number == 0) {
                     tracks.back().index0 = frames;
                     tracks.back().index0File = file;
@@ -147,16 +168,10 @@ struct LineScan {
                     tracks.back().index1 = frames;
                     tracks.back().file = file;
                 }
-            } else if (keyword == QLatin1String("REM") && words.size() >= 3) {
-                const QString field = words[1].toUpper();
-                const QString value = words.mid(2).join(QLatin1Char(' ')).trimmed();
-                if (field == QLatin1String("COMMENT"))
-                    (tracks.empty() ? comment : tracks.back().comment) = value;
-                else if (field == QLatin1String("DISCNUMBER") && tracks.empty())
-                    discNumber = value;
-                else if (field == QLatin1String("TOTALDISCS") && tracks.empty())
-                    discTotal = value;
+            } else {
+                return stray();
             }
+            anyLine = true;
         }
         return true;
     }
@@ -231,51 +246,41 @@ bool CueSheet::parse(const QByteArray& bytes, const QString& folder, const QStri
     if (bytes.size() > kLargestSheet) return refuse(QStringLiteral("it is too large for a cue sheet"));
     QString text = decodeText(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // libcue reads a C string: a NUL would end the sheet early without a word.
-    if (text.contains(QChar(0))) return refuse(QStringLiteral("it is not a cue sheet"));
     if (text.trimmed().isEmpty()) return refuse(QStringLiteral("it is empty"));
     LineScan lines;
     if (!lines.scan(text)) return refuse(lines.error);
-    const CdHandle cd = parseQuietly(text.toUtf8());
-    if (!cd && lines.namesFile && lines.tracks.empty())
-        return refuse(QStringLiteral("it names no tracks"));
-    if (!cd) return refuse(QStringLiteral("it is not a cue sheet"));
-    const int count = cd_get_ntrack(cd.get());
-    if (count <= 0) return refuse(QStringLiteral("it names no tracks"));
-    if (size_t(count) != lines.tracks.size()) return refuse(QStringLiteral("it is not a cue sheet"));
-
-    const Cdtext* cdText = cd_get_cdtext(cd.get());
-    parsed.title_ = textOf(cdtext_get(PTI_TITLE, cdText));
-    parsed.performer_ = textOf(cdtext_get(PTI_PERFORMER, cdText));
-    parsed.songwriter_ = textOf(cdtext_get(PTI_SONGWRITER, cdText));
-    parsed.genre_ = textOf(cdtext_get(PTI_GENRE, cdText));
-    parsed.date_ = textOf(rem_get(REM_DATE, cd_get_rem(cd.get())));
-    parsed.comment_ = lines.comment;
+    if (lines.tracks.empty())
+        return refuse(lines.namesFile ? QStringLiteral("it names no tracks")
+                                      : QStringLiteral("it is not a cue sheet"));
+    parsed.title_ = lines.sheet.title;
+    parsed.performer_ = lines.sheet.performer;
+    parsed.songwriter_ = lines.sheet.songwriter;
+    parsed.genre_ = lines.sheet.genre;
+    parsed.date_ = lines.sheet.date;
+    parsed.comment_ = lines.sheet.comment;
     parsed.discNumber_ = lines.discNumber;
     parsed.discTotal_ = lines.discTotal;
 
     const QDir base(folder);
-    for (int i = 1; i <= count; ++i) {
-        const ::Track* const track = cd_get_track(cd.get(), i);
+    for (int i = 1; i <= int(lines.tracks.size()); ++i) {
         const LineScan::Track& line = lines.tracks[size_t(i - 1)];
-        if (!track || !line.audio) return refuse(QStringLiteral("track %1 is not audio").arg(i));
+        if (!line.audio) return refuse(QStringLiteral("track %1 is not audio").arg(i));
         if (line.file.isEmpty())
             return refuse(QStringLiteral("track %1 names no audio file").arg(i));
         if (line.index1 < 0) return refuse(QStringLiteral("track %1 has no INDEX 01").arg(i));
         // In one file an INDEX 00 after its INDEX 01 is no pregap.
         if (line.index0 > line.index1 && line.index0File == line.file)
             return refuse(QStringLiteral("track %1's INDEX 00 comes after its INDEX 01").arg(i));
-        const Cdtext* trackText = track_get_cdtext(track);
         Track parsedTrack;
         parsedTrack.number = i;
         parsedTrack.path = QDir::cleanPath(base.absoluteFilePath(line.file));
         parsedTrack.start = line.index1;
-        parsedTrack.title = textOf(cdtext_get(PTI_TITLE, trackText));
-        parsedTrack.performer = textOf(cdtext_get(PTI_PERFORMER, trackText));
-        parsedTrack.songwriter = textOf(cdtext_get(PTI_SONGWRITER, trackText));
-        parsedTrack.genre = textOf(cdtext_get(PTI_GENRE, trackText));
-        parsedTrack.date = textOf(rem_get(REM_DATE, track_get_rem(track)));
-        parsedTrack.comment = line.comment;
+        parsedTrack.title = line.fields.title;
+        parsedTrack.performer = line.fields.performer;
+        parsedTrack.songwriter = line.fields.songwriter;
+        parsedTrack.genre = line.fields.genre;
+        parsedTrack.date = line.fields.date;
+        parsedTrack.comment = line.fields.comment;
         if (parsed.pieces_.empty() || parsed.pieces_.back().path != parsedTrack.path) {
             parsed.pieces_.push_back({parsedTrack.path, {}});
         } else {

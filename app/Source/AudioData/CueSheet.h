@@ -11,8 +11,8 @@ class ID3Information;
 // A CDRWIN cue sheet: the tracks of one or more audio files, each starting at its INDEX 01.
 // Times are CD frames, 75 a second, counted from the start of the track's own file. A pregap
 // (INDEX 00) is not kept: its audio belongs to the end of the track before, as CD rippers do by
-// default. Parsing is serialised (the parser under it keeps global state), so any thread may
-// call it.
+// default. The sheet is read by its lines, each checked, so any text gives a sheet or one line
+// saying why not. Any thread may read sheets.
 class CueSheet {
 public:
     static constexpr int kFramesPerSecond = 75;

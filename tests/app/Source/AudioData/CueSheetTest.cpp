@@ -107,7 +107,7 @@ TEST(CueSheetTest, EachTrackStartsInTheFileOfItsIndex01) {
                             "    INDEX 01 00:00:00\n"
                             "  TRACK 03 AUDIO\n"
                             "    INDEX 01 00:02:00\n"
-                            "FILE \"sub/three.wav\" WAVE\n"
+                            "FILE \"sub/three.wav\" APE\n" // a type libcue does not know
                             "  TRACK 04 AUDIO\n"
                             "    INDEX 00 00:00:00\n"
                             "    INDEX 01 00:00:30\n";
@@ -144,7 +144,7 @@ TEST(CueSheetTest, ABadSheetIsRefusedInOneLineSayingWhy) {
         {"garbage", "\x7f" "ELF\x02\x01\x01 binary junk\n",
          "Cannot use album.cue: it is not a cue sheet"},
         {"a NUL inside", head + QByteArray("  TRACK 02 AUDIO\0\n", 18),
-         "Cannot use album.cue: it is not a cue sheet"},
+         "Cannot use album.cue: line 4 is not part of a cue sheet"},
         {"no tracks", "TITLE \"x\"\nFILE \"album.flac\" WAVE\n",
          "Cannot use album.cue: it names no tracks"},
         {"no file", "TRACK 01 AUDIO\n  INDEX 01 00:00:00\n",
@@ -163,6 +163,14 @@ TEST(CueSheetTest, ABadSheetIsRefusedInOneLineSayingWhy) {
         {"pregap after the start", head + "  TRACK 02 AUDIO\n    INDEX 00 00:06:00\n"
                                           "    INDEX 01 00:05:00\n",
          "Cannot use album.cue: track 2's INDEX 00 comes after its INDEX 01"},
+        {"a stray line", head + "  TRACK 02 AUDIO\n    TITEL \"x\"\n",
+         "Cannot use album.cue: line 5 is not part of a cue sheet"},
+        {"a quote left open", head + "  TRACK 02 AUDIO\n    TITLE \"x\n    INDEX 01 00:05:00\n",
+         "Cannot use album.cue: line 5 is not part of a cue sheet"},
+        {"a track without its number", head + "  TRACK AUDIO\n",
+         "Cannot use album.cue: line 4 is not a TRACK nn TYPE"},
+        {"an index before any track", "FILE \"a.wav\" WAVE\nINDEX 01 00:00:00\n",
+         "Cannot use album.cue: line 2 is not an INDEX nn mm:ss:ff of a track"},
         {"a data track", head + "  TRACK 02 MODE1/2352\n    INDEX 01 00:05:00\n",
          "Cannot use album.cue: track 2 is not audio"},
     };
