@@ -22,6 +22,9 @@
 //                      document at the edit line, then stops; prints "recorded L" (its length);
 //                      "unavailable record" when there is no input device
 //   next | previous    the split seeks (playing on from there when playing)
+//   silences TH MIN [SEG]  Add Split Marks at Silences with its dialog answered: silence below
+//                      TH dBFS lasting MIN s or more, segments of SEG s or more (default 10),
+//                      in the selection or the whole document; prints "added N marks"
 //   tag | cover | export   see EditorExport.cpp
 //   save | session | crash | recover   see EditorSession.cpp
 //   answer BUTTON      the button the next question is answered with (by default its cancel
@@ -200,6 +203,7 @@ private:
         }
         if (command == QLatin1String("next") || command == QLatin1String("previous"))
             return prepareSplitSeek(command == QLatin1String("next"), action);
+        if (command == QLatin1String("silences")) return prepareSilences(action);
         // The session and export commands parse themselves; the first that knows the word wins.
         EditorCommandParse parse =
             prepareEditorSessionCommand({window_, workspace_, &recovered_, commandsRun_ == 0},
@@ -415,6 +419,26 @@ private:
                 window_.playback()->seekToNextSplitAction();
             else
                 window_.playback()->seekToLastSplitAction();
+        };
+        return true;
+    }
+
+    bool prepareSilences(std::function<void()>* action) {
+        SilenceSplitter::Settings settings;
+        if (words_.size() != 3 && words_.size() != 4)
+            return fail(QStringLiteral("usage: silences THRESHOLD_DB SHORTEST_SILENCE "
+                                       "[SHORTEST_SEGMENT]"));
+        if (!number(words_[1], &settings.thresholdDb) ||
+            !number(words_[2], &settings.shortestSilence) ||
+            (words_.size() == 4 && !number(words_[3], &settings.shortestSegment)))
+            return false;
+        if (!(settings.shortestSilence > 0) || settings.shortestSegment < 0)
+            return fail(QStringLiteral("silences: SHORTEST_SILENCE must be greater than 0 and "
+                                       "SHORTEST_SEGMENT not negative"));
+        *action = [this, settings] {
+            if (!window_.validateMenuCommand(MenuCommand::AddSplitMarksAtSilences))
+                return unavailable("silences");
+            std::printf("added %d marks\n", window_.addSplitMarksAtSilences(settings));
         };
         return true;
     }

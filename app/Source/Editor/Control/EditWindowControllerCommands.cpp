@@ -132,6 +132,7 @@ bool EditWindowController::validateMenuCommand(MenuCommand command) const {
         return canPaste();
     case MenuCommand::SelectAll:
     case MenuCommand::ReturnToOrigin:
+    case MenuCommand::AddSplitMarksAtSilences:
         return canSelectAllReturnToOrigin();
     case MenuCommand::Split:
         return canSplit();
@@ -198,6 +199,9 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
         break;
     case MenuCommand::Split:
         splitAction();
+        break;
+    case MenuCommand::AddSplitMarksAtSilences:
+        addSplitMarksAtSilencesAction();
         break;
     case MenuCommand::Export:
         exportAudioAction();
