@@ -1,5 +1,7 @@
 #include "BatchConverter/BCControl/BatchCommandLine.h"
 
+#include "AudioData/CueSheet.h"
+
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
@@ -408,6 +410,17 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
             failed = true;
             continue;
         }
+        if (CueSheet::isCueSheetPath(path)) {
+            QString why;
+            std::vector<BatchConvertOperation::Source> tracks =
+                BatchConvertOperation::tracksOfCueSheet(path, &why);
+            if (tracks.empty()) {
+                print(err, QStringLiteral("tessaro: %1\n").arg(why));
+                failed = true;
+            }
+            for (BatchConvertOperation::Source& track : tracks) sources.push_back(std::move(track));
+            continue;
+        }
         std::unique_ptr<MediaData> media = MediaData::createMediaByPath(path, false);
         if (!media) {
             print(err, QStringLiteral("tessaro: skipping %1: cannot be read or holds no audio\n")
@@ -415,7 +428,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
             failed = true;
             continue;
         }
-        sources.push_back({media->path, media->name, media->seconds()});
+        sources.push_back(BatchConvertOperation::sourceOf(*media));
     }
     if (sources.empty()) return kSomeFailed;
 

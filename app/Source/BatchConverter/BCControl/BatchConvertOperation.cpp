@@ -1,5 +1,9 @@
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 
+#include "AudioData/CueSheet.h"
+#include "BatchConverter/BCControl/MediaData.h"
+#include "Editor/Model/ID3Information.h"
+
 #include "CVMetadata.h"
 #include "Lirotag.h"
 
@@ -79,7 +83,87 @@ bool refusesMoreCharacters(const QString& folder) {
     return type == kMsdos || type == kExfat || type == kNtfs;
 }
 
+// "N/T" when both are there, N alone, or nothing.
+std::string numberOf(const QString& number, const QString& total) {
+    if (number.isEmpty()) return {};
+    return (total.isEmpty() ? number : number + QLatin1Char('/') + total).toStdString();
+}
+
+CVTextTags textTagsOf(const ID3Information& info) {
+    CVTextTags tags;
+    const std::pair<const char*, std::string> fields[] = {
+        {"title", info.id3Title().toStdString()},
+        {"artist", info.id3Artist().toStdString()},
+        {"album", info.id3Album().toStdString()},
+        {"composer", info.id3Composer().toStdString()},
+        {"date", info.id3Year().toStdString()},
+        {"genre", info.id3Genre().toStdString()},
+        {"comment", info.id3Comments().toStdString()},
+        // The model keeps the number in the "Of" field and the total in the other.
+        {"track", numberOf(info.id3TrackOf(), info.id3Track())},
+        {"disc", numberOf(info.id3DiskOf(), info.id3Disk())},
+    };
+    for (const auto& [key, value] : fields)
+        if (!value.empty()) tags.emplace_back(key, value);
+    return tags;
+}
+
 } // namespace
+
+std::vector<BatchConvertOperation::Source>
+BatchConvertOperation::tracksOfCueSheet(const QString& path, QString* error) {
+    CueSheet sheet;
+    if (!CueSheet::read(path, &sheet, error)) return {};
+    QHash<QString, double> lengths;
+    for (const CueSheet::Piece& piece : sheet.pieces()) {
+        if (lengths.contains(piece.path)) continue;
+        const std::unique_ptr<MediaData> media = MediaData::createMediaByPath(piece.path, false);
+        if (!media) {
+            *error = QStringLiteral("Cannot use %1: %2 cannot be read or holds no audio")
+                         .arg(sheet.name(), QFileInfo(piece.path).fileName());
+            return {};
+        }
+        lengths.insert(piece.path, media->seconds());
+    }
+    if (!sheet.fitsLengths([&](const QString& file) { return lengths.value(file); }, error))
+        return {};
+    std::vector<Source> sources;
+    for (const CueSheet::Piece& piece : sheet.pieces())
+        for (size_t i = 0; i < piece.tracks.size(); ++i) {
+            const CueSheet::Track& track = sheet.tracks()[size_t(piece.tracks[i])];
+            // A track ends where the next in its file starts (its pregap with it), or with the
+            // file.
+            const double end = i + 1 < piece.tracks.size()
+                                   ? CueSheet::seconds(sheet.tracks()[size_t(piece.tracks[i + 1])].start)
+                                   : lengths.value(piece.path);
+            ID3Information info;
+            sheet.fillID3Information(size_t(piece.tracks[i]), &info);
+            Source source;
+            source.path = piece.path;
+            source.name = track.title.isEmpty()
+                              ? QStringLiteral("%1").arg(track.number, 2, 10, QLatin1Char('0'))
+                              : QStringLiteral("%1 · %2")
+                                    .arg(track.number, 2, 10, QLatin1Char('0'))
+                                    .arg(track.title);
+            source.isTrack = true;
+            source.start = CueSheet::seconds(track.start);
+            source.seconds = end - source.start;
+            source.tags = textTagsOf(info);
+            sources.push_back(std::move(source));
+        }
+    return sources;
+}
+
+BatchConvertOperation::Source BatchConvertOperation::sourceOf(const MediaData& media) {
+    Source source;
+    source.path = media.path;
+    source.name = media.name;
+    source.seconds = media.isTrack ? media.trackEnd - media.trackStart : media.seconds();
+    source.isTrack = media.isTrack;
+    source.start = media.trackStart;
+    source.tags = media.trackTags;
+    return source;
+}
 
 BatchConvertOperation::BatchConvertOperation(std::vector<Source> sources,
                                              const CVFFMovieFileOutputFormat& format,
@@ -116,7 +200,9 @@ QString BatchConvertOperation::getOutputPathWithFormat(const QString& baseName) 
 
 void BatchConvertOperation::run() {
     usedPaths_.clear();
-    const bool restrictive = namePattern_ && refusesMoreCharacters(folder_);
+    const bool named = namePattern_ || std::any_of(sources_.begin(), sources_.end(),
+                                                   [](const Source& s) { return s.isTrack; });
+    const bool restrictive = named && refusesMoreCharacters(folder_);
     std::vector<EncodeJob> jobs;
     {
         std::lock_guard lock(resultsMutex_);
@@ -126,13 +212,15 @@ void BatchConvertOperation::run() {
             Result& result = results_[i];
             // Read here only when the name is made from them; the encoder then takes them too.
             // Otherwise each worker reads its source's as it starts it.
-            const CVTextTags tags =
-                namePattern_ ? cv::readTextTags(source.path.toStdString()) : CVTextTags();
+            const CVTextTags tags = source.isTrack ? source.tags
+                                    : namePattern_ ? cv::readTextTags(source.path.toStdString())
+                                                   : CVTextTags();
             result.outputPath = getOutputPathWithFormat(baseNameOf(source, tags, restrictive));
             EncodeJob job;
             job.sourcePath = source.path;
             job.seconds = source.seconds;
             MusicConverterItem whole;
+            whole.start = source.start;
             whole.duration = std::max(0.0, source.seconds);
             job.stretches = {whole};
             job.format = format_;
@@ -146,7 +234,7 @@ void BatchConvertOperation::run() {
             const QString path = source.path;
             const Lirotag::FileType sourceType = formats_.tagFileTypeForPath(path);
             job.metadata = tags;
-            job.keepsSourceTextTags = !namePattern_;
+            job.keepsSourceTextTags = !namePattern_ && !source.isTrack;
             if (sourceType != Lirotag::FileType::None)
                 job.fillTags = [path, sourceType](Lirotag& tag) {
                     Lirotag source;
@@ -220,7 +308,11 @@ void BatchConvertOperation::copyCovers() {
 QString BatchConvertOperation::baseNameOf(const Source& source, const CVTextTags& textTags,
                                           bool restrictive) const {
     const QString fileName = QFileInfo(source.name).completeBaseName();
-    if (!namePattern_) return fileName;
+    static const std::optional<NamePattern> kTrackPattern =
+        NamePattern::parse(QStringLiteral("{track:02}[ - {title}]"), nullptr);
+    const std::optional<NamePattern>& pattern =
+        namePattern_ || !source.isTrack ? namePattern_ : kTrackPattern;
+    if (!pattern) return fileName;
     const QHash<QString, QString> tags = fieldsOf(textTags);
     const auto value = [&](const QString& field) {
         if (field == QLatin1String("filename")) return fileName;
@@ -230,7 +322,7 @@ QString BatchConvertOperation::baseNameOf(const Source& source, const CVTextTags
             return tags.value(QStringLiteral("artist"));
         return tags.value(field);
     };
-    return namePattern_->expand(value, QString(), fileName, restrictive);
+    return pattern->expand(value, QString(), fileName, restrictive);
 }
 
 QString BatchConvertOperation::errorOf(const Source& source, const EncodeResult& encoded) const {

@@ -8,6 +8,8 @@
 #include "CVMetadata.h"
 #include "CVTypes.h"
 
+struct MediaData;
+
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,11 @@ public:
         QString path;
         QString name;         // file name with extension; the output is named after it
         double seconds = 0.0; // length, for the progress
+        // A cue sheet's track: only `seconds` from `start` are written, tagged with `tags`
+        // instead of the file's own and named "NN - TITLE" (unless a pattern names it).
+        bool isTrack = false;
+        double start = 0.0;
+        CVTextTags tags{};
     };
     struct Result {
         QString outputPath; // where the file went; the planned name until it is written
@@ -70,6 +77,12 @@ public:
     // the chosen folder.
     static QString outputFolderFor(const QString& formatName, const QString& chosenFolder,
                                    const QString& workspace);
+    // The sources of a cue sheet, one per track, named "03 · Song title"; none, with the line
+    // that says why ("Cannot use album.cue: …"), when the sheet or its audio cannot be used.
+    // Opens each audio file it names.
+    static std::vector<Source> tracksOfCueSheet(const QString& path, QString* error);
+    // What the batch writes for a record of the list.
+    static Source sourceOf(const MediaData& media);
 
     // Set before run(); off by default.
     void setLoudness(const LoudnessSettings& loudness) { loudness_ = loudness; }
@@ -116,6 +129,7 @@ private:
     void copyCovers();
     // The output's name below the folder, without extension.
     QString baseNameOf(const Source& source, const CVTextTags& tags, bool restrictive) const;
+
 
     std::vector<Source> sources_;
     CVFFMovieFileOutputFormat format_;

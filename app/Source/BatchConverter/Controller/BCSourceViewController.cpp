@@ -1,5 +1,7 @@
 #include "BatchConverter/Controller/BCSourceViewController.h"
 
+#include "AudioData/CueSheet.h"
+#include "BatchConverter/BCControl/BatchConvertOperation.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCView/BCPaneBgView.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -200,14 +203,21 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
         QStringList refused; // "NAME WHY", one a file
         for (int i = 0; i < total && !stopping_; ++i) {
             QString why;
-            std::shared_ptr<MediaData> media = MediaData::createMediaByPath(paths[i], true, &why);
-            if (!media)
+            std::vector<std::shared_ptr<MediaData>> medias;
+            if (CueSheet::isCueSheetPath(paths[i])) {
+                medias = tracksOfCueSheet(paths[i], &why);
+                // The line names the sheet itself.
+                if (medias.empty()) refused << why;
+            } else if (auto media = MediaData::createMediaByPath(paths[i], true, &why)) {
+                medias.push_back(std::move(media));
+            } else {
                 refused << QStringLiteral("%1 %2").arg(
                     QFileInfo(QDir::cleanPath(paths[i])).fileName(), why);
+            }
             QMetaObject::invokeMethod(
                 this,
-                [this, media, insert, i, total] {
-                    if (media) addRecord(media, insert);
+                [this, medias, insert, i, total] {
+                    for (const auto& media : medias) addRecord(media, insert);
                     showImportProgress(i + 1, total);
                 },
                 Qt::QueuedConnection);
@@ -222,6 +232,28 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
             },
             Qt::QueuedConnection);
     });
+}
+
+std::vector<std::shared_ptr<MediaData>>
+BCSourceViewController::tracksOfCueSheet(const QString& path, QString* why) {
+    std::vector<std::shared_ptr<MediaData>> tracks;
+    // One look at each audio file: its picture serves all its tracks.
+    QHash<QString, std::shared_ptr<MediaData>> files;
+    for (const BatchConvertOperation::Source& source :
+         BatchConvertOperation::tracksOfCueSheet(path, why)) {
+        std::shared_ptr<MediaData>& file = files[source.path];
+        if (!file) file = MediaData::createMediaByPath(source.path, true);
+        if (!file) continue;
+        auto track = std::make_shared<MediaData>(*file);
+        track->name = source.name;
+        track->duration = cv_double_to_ff_time(source.seconds);
+        track->isTrack = true;
+        track->trackStart = source.start;
+        track->trackEnd = source.start + source.seconds;
+        track->trackTags = source.tags;
+        tracks.push_back(std::move(track));
+    }
+    return tracks;
 }
 
 void BCSourceViewController::tellRefused(const QStringList& refused) {
