@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
 
 
 namespace {
@@ -275,6 +276,7 @@ bool CueSheet::parse(const QByteArray& bytes, const QString& folder, const QStri
         parsedTrack.number = i;
         parsedTrack.path = QDir::cleanPath(base.absoluteFilePath(line.file));
         parsedTrack.start = line.index1;
+        parsedTrack.at = seconds(line.index1);
         parsedTrack.title = line.fields.title;
         parsedTrack.performer = line.fields.performer;
         parsedTrack.songwriter = line.fields.songwriter;
@@ -297,22 +299,64 @@ bool CueSheet::parse(const QByteArray& bytes, const QString& folder, const QStri
     return true;
 }
 
+bool CueSheet::parseEmbedded(const QByteArray& bytes, const QString& audioPath, CueSheet* sheet,
+                             QString* error) {
+    const QString name = QStringLiteral("the cue sheet in %1").arg(fileName(audioPath));
+    CueSheet parsed;
+    if (!parse(bytes, QFileInfo(audioPath).absolutePath(), name, &parsed, error)) return false;
+    if (parsed.pieces_.size() != 1) {
+        *error = parsed.refusal(QStringLiteral("it names several files"));
+        return false;
+    }
+    parsed.pieces_.front().path = audioPath;
+    for (Track& track : parsed.tracks_)
+        track.path = audioPath;
+    parsed.ownFile_ = true;
+    *sheet = std::move(parsed);
+    return true;
+}
+
+bool CueSheet::ofChapters(const QString& audioPath, const std::vector<CVChapter>& chapters,
+                          CueSheet* sheet) {
+    if (chapters.size() < 2) return false;
+    CueSheet made;
+    made.name_ = QStringLiteral("the chapters of %1").arg(fileName(audioPath));
+    made.ownFile_ = true;
+    made.titlesOnly_ = true;
+    made.pieces_.push_back({audioPath, {}});
+    for (const CVChapter& chapter : chapters) {
+        Track track;
+        track.number = int(made.tracks_.size()) + 1;
+        track.path = audioPath;
+        track.at = chapter.start;
+        track.start = qint64(std::llround(chapter.start * kFramesPerSecond));
+        track.title = QString::fromStdString(chapter.title).trimmed();
+        made.pieces_.front().tracks.push_back(int(made.tracks_.size()));
+        made.tracks_.push_back(std::move(track));
+    }
+    *sheet = std::move(made);
+    return true;
+}
+
 void CueSheet::fillID3Information(size_t index, ID3Information* info) const {
     if (!info || index >= tracks_.size()) return;
     const Track& track = tracks_[index];
-    auto either = [](const QString& own, const QString& sheet) {
-        return own.isEmpty() ? sheet : own;
+    auto set = [info](void (ID3Information::*setter)(const QString&), const QString& own,
+                      const QString& sheet = {}) {
+        const QString value = own.isEmpty() ? sheet : own;
+        if (!value.isEmpty()) (info->*setter)(value);
     };
-    info->setId3Title(track.title);
-    info->setId3Artist(either(track.performer, performer_));
-    info->setId3Album(title_);
-    info->setId3Composer(either(track.songwriter, songwriter_));
-    info->setId3Year(either(track.date, date_));
-    info->setId3Genre(either(track.genre, genre_));
+    set(&ID3Information::setId3Title, track.title);
+    if (titlesOnly_) return;
+    set(&ID3Information::setId3Artist, track.performer, performer_);
+    set(&ID3Information::setId3Album, title_);
+    set(&ID3Information::setId3Composer, track.songwriter, songwriter_);
+    set(&ID3Information::setId3Year, track.date, date_);
+    set(&ID3Information::setId3Genre, track.genre, genre_);
     // The model keeps the number in the "Of" field and the total in the other.
-    info->setId3TrackOf(QString::number(track.number));
-    info->setId3Track(QString::number(tracks_.size()));
-    info->setId3DiskOf(discNumber_);
-    info->setId3Disk(discTotal_);
-    info->setId3Comments(either(track.comment, comment_));
+    set(&ID3Information::setId3TrackOf, QString::number(track.number));
+    set(&ID3Information::setId3Track, QString::number(tracks_.size()));
+    set(&ID3Information::setId3DiskOf, discNumber_);
+    set(&ID3Information::setId3Disk, discTotal_);
+    set(&ID3Information::setId3Comments, track.comment, comment_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CVMetadata.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,8 @@ public:
     struct Track {
         int number = 0; // 1.. in sheet order
         QString path;   // the audio file, absolute
-        qint64 start = 0;
+        qint64 start = 0; // CD frames
+        double at = 0.0;  // seconds into its file: start's, or a chapter's own
         QString title;
         QString performer;
         QString songwriter;
@@ -44,6 +47,17 @@ public:
     // sheet's file names, `name` is what the error line calls the sheet. Files are not checked.
     static bool parse(const QByteArray& bytes, const QString& folder, const QString& name,
                       CueSheet* sheet, QString* error);
+    // A sheet kept inside the audio file at `audioPath` (a CUESHEET tag): its tracks are taken
+    // as that file's, whatever its FILE line says; a sheet of several files is refused.
+    static bool parseEmbedded(const QByteArray& bytes, const QString& audioPath, CueSheet* sheet,
+                              QString* error);
+    // The file's chapters as tracks, each titled with its chapter's title; none when it has
+    // fewer than two.
+    static bool ofChapters(const QString& audioPath, const std::vector<CVChapter>& chapters,
+                           CueSheet* sheet);
+    // From the audio file itself (parseEmbedded, ofChapters): its segments keep the file's own
+    // tags where the sheet has none.
+    bool describesItsOwnFile() const { return ownFile_; }
     // UTF-8 with or without its BOM, UTF-16 with a BOM, anything else as Windows-1252.
     static QString decodeText(const QByteArray& bytes);
 
@@ -54,7 +68,7 @@ public:
         for (const Piece& piece : pieces_) {
             const double length = lengthOf(piece.path);
             for (int index : piece.tracks)
-                if (!(seconds(tracks_[index].start) < length)) {
+                if (!(tracks_[index].at < length)) {
                     *error = refusal(QStringLiteral("track %1 starts after the end of %2")
                                          .arg(tracks_[index].number)
                                          .arg(fileName(piece.path)));
@@ -73,7 +87,8 @@ public:
     const QString& performer() const { return performer_; }
 
     // The segment tags of the track at `index`: its own fields, else the sheet's; the album is
-    // the sheet's title, the track number comes with the total.
+    // the sheet's title, the track number comes with the total. Fields the sheet leaves empty
+    // are left as they are. A sheet of chapters gives titles only.
     void fillID3Information(size_t index, ID3Information* info) const;
 
 private:
@@ -91,4 +106,6 @@ private:
     QString discTotal_;
     std::vector<Track> tracks_;
     std::vector<Piece> pieces_;
+    bool ownFile_ = false;
+    bool titlesOnly_ = false;
 };

@@ -134,7 +134,7 @@ BatchConvertOperation::tracksOfCueSheet(const QString& path, QString* error) {
             // A track ends where the next in its file starts (its pregap with it), or with the
             // file.
             const double end = i + 1 < piece.tracks.size()
-                                   ? CueSheet::seconds(sheet.tracks()[size_t(piece.tracks[i + 1])].start)
+                                   ? sheet.tracks()[size_t(piece.tracks[i + 1])].at
                                    : lengths.value(piece.path);
             ID3Information info;
             sheet.fillID3Information(size_t(piece.tracks[i]), &info);
@@ -146,7 +146,7 @@ BatchConvertOperation::tracksOfCueSheet(const QString& path, QString* error) {
                                     .arg(track.number, 2, 10, QLatin1Char('0'))
                                     .arg(track.title);
             source.isTrack = true;
-            source.start = CueSheet::seconds(track.start);
+            source.start = track.at;
             source.seconds = end - source.start;
             source.tags = textTagsOf(info);
             sources.push_back(std::move(source));

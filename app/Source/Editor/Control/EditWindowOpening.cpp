@@ -19,6 +19,7 @@
 #include "WndController/PromptHook.h"
 
 #include "CVFFMovie.h"
+#include "CVMetadata.h"
 #include "CVRegularFile.h"
 
 #include <QEventLoop>
@@ -39,6 +40,19 @@ bool loadIntoStore(AudioDataManager* store, const QString& path,
     if (!store || path.isEmpty()) return false;
     if (store->findAudioDataItem(path + QStringLiteral("_0"))) return true;
     return store->loadAudioDataFromPath(path, error, cancel);
+}
+
+// Marks the file itself carries: a cue sheet in its tags, else its chapters; null for none.
+// `note` gets why an embedded sheet was not used. Called on the worker.
+std::shared_ptr<const CueSheet> marksInFile(const QString& path, QString* note) {
+    auto sheet = std::make_shared<CueSheet>();
+    const std::string tag = cv::readCueSheetTag(path.toStdString());
+    if (!tag.empty() &&
+        CueSheet::parseEmbedded(QByteArray::fromStdString(tag), path, sheet.get(), note))
+        return sheet;
+    if (CueSheet::ofChapters(path, cv::readChapters(path.toStdString()), sheet.get()))
+        return sheet;
+    return nullptr;
 }
 
 // The audio files of a sheet, each once, in the order they play.
@@ -88,6 +102,11 @@ QString EditWindowOpening::refusalOf(const QString& path, const QString& storeEr
 void EditWindowOpening::tellRefusal(const QString& text) {
     PromptHook::tell(host_.documentWindow(),
                      PromptHook::alert(text, QStringLiteral("Nothing was added to the document.")));
+}
+
+void EditWindowOpening::tellNote(const QString& text) {
+    PromptHook::tell(host_.documentWindow(),
+                     PromptHook::alert(text, QStringLiteral("The audio was opened without it.")));
 }
 
 void EditWindowOpening::tellRefusedDrop(const QStringList& paths) {
@@ -191,10 +210,15 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
                 }
                 break;
             }
+            std::shared_ptr<const CueSheet> marks = sheet;
+            QString note;
+            if (!sheet && decoded) marks = marksInFile(path, &note);
             QMetaObject::invokeMethod(
                 this,
-                [this, path, time, decoded, refusal, sheet, done] {
-                    finishOpening(path, time, decoded, refusal, sheet, done);
+                [this, path, time, decoded, refusal, marks, note, done] {
+                    finishOpening(path, time, decoded, refusal, marks, done);
+                    // The audio went in without the sheet it carries.
+                    if (!note.isEmpty()) tellNote(note);
                 },
                 Qt::QueuedConnection);
         });
@@ -211,23 +235,31 @@ void EditWindowOpening::finishOpening(const QString& path, double time, bool dec
     // The document may have started playing or recording while the file was decoded.
     canAcceptFile_ = decoded && host_.operationStatus() == DocumentStatus::Idle;
     QString told = refusal;
-    // Nothing half-opens: a track past the end of its file refuses the whole sheet.
-    if (canAcceptFile_ && sheet)
-        canAcceptFile_ = sheet->fitsLengths(
-            [this](const QString& file) {
-                return store_->audioLengthForIDStringTag(file + QStringLiteral("_0"));
-            },
-            &told);
+    std::shared_ptr<const CueSheet> marks = sheet;
+    QString misfit;
+    const auto lengthOf = [this](const QString& file) {
+        return store_->audioLengthForIDStringTag(file + QStringLiteral("_0"));
+    };
+    // Nothing of a sheet half-opens: a track past the end of its file refuses the whole sheet.
+    // The marks a file carries are its own: the audio still goes in without them.
+    if (canAcceptFile_ && marks && !marks->fitsLengths(lengthOf, &misfit)) {
+        if (marks->describesItsOwnFile())
+            marks.reset();
+        else
+            canAcceptFile_ = false;
+    }
+    if (!canAcceptFile_ && !misfit.isEmpty()) told = misfit;
     if (canAcceptFile_) {
         if (std::isnan(time)) {
             pane_.preprocessWhenOpen();
             time = pane_.getEditInsertingLineOfTime();
         }
         time = std::clamp(time, 0.0, host_.lengthOfDataSource());
-        if (sheet)
-            insertCueSheetAtTime(*sheet, time);
+        if (marks)
+            insertCueSheetAtTime(*marks, time);
         else
             insertFileAtTime(path, time);
+        if (!misfit.isEmpty()) tellNote(misfit);
     }
     if (!told.isEmpty()) tellRefusal(told);
     host_.availabilityChanged();
@@ -254,13 +286,16 @@ void EditWindowOpening::insertCueSheetAtTime(const CueSheet& sheet, double time)
     const bool intoEmptyDocument = host_.lengthOfDataSource() == 0;
     host_.registerRefreshForUndo();
     SplitMarkInforManager& marks = *pane_.splitMarkInforManager();
+    // A file's own sheet or chapters add to its tags, as opening it alone brings them.
+    if (intoEmptyDocument && sheet.describesItsOwnFile() && !sheet.pieces().empty())
+        pane_.prefillFirstSegmentTagsFromFile(sheet.pieces().front().path);
     std::vector<std::unique_ptr<SplitMarkInformation>> added;
     double at = time;
     for (const CueSheet::Piece& piece : sheet.pieces()) {
         const double length = insertChannelsAtTime(piece.path, at);
         for (int index : piece.tracks) {
             const CueSheet::Track& track = sheet.tracks()[size_t(index)];
-            const double start = at + CueSheet::seconds(track.start);
+            const double start = at + track.at;
             ID3Information* tags = nullptr;
             if (start == 0) {
                 // The start mark's tags are the user's unless the document was empty.

@@ -20,7 +20,8 @@ class UndoManager;
 // its two channels go in at the edit line (snapped to the nearest segment boundary for Open, the
 // drop point for a drop), as one undo step. A session file is handed to the session opener
 // instead. A cue sheet opens the audio files it names one after another, with a split mark and
-// the track's tags at each track's start. Owned by the window; what it is handed belongs to the window and outlives it;
+// the track's tags at each track's start; so does a file with a cue sheet in its tags or with
+// chapters (a mark at each chapter after the first, titled). Owned by the window; what it is handed belongs to the window and outlives it;
 // the store may be missing, and then nothing opens.
 //
 // Threads: decoding a long file takes seconds, so it runs on a worker (one at a time) while the
@@ -80,6 +81,7 @@ private:
                        const std::shared_ptr<const CueSheet>& sheet,
                        const std::function<void(bool)>& done);
     void tellRefusal(const QString& text);
+    void tellNote(const QString& text);
     void insertFileAtTime(const QString& path, double time);
     void insertCueSheetAtTime(const CueSheet& sheet, double time);
     // Both channels of a stored file go in at `time`; its length in seconds, 0 when the store

@@ -13,6 +13,7 @@
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditScrollView.h"
 #include "Editor/View/AudioEditView.h"
+#include "WndController/PromptHook.h"
 #include "Fixtures.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -271,6 +273,76 @@ TEST_F(EditWindowControllerOpeningTest, ADroppedCueSheetIsOneUndoStepWithItsMark
     EXPECT_EQ(marks.SplitMarkInformationByIndex(0)->markTime(), 5.0);
     window.undoManager()->redo();
     EXPECT_EQ(shown(), opened);
+}
+
+// A file's own chapters, or a cue sheet in its tags, give its marks and segment titles.
+TEST_F(EditWindowControllerOpeningTest, AFilesChaptersOrCueSheetTagGiveItsMarksAndTitles) {
+    testsupport::writeFile(dir.file("chapters.txt"),
+                           ";FFMETADATA1\n"
+                           "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1500\ntitle=Opening\n"
+                           "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1500\nEND=2250\ntitle=Two\n"
+                           "[CHAPTER]\nTIMEBASE=1/1000\nSTART=2250\nEND=4000\ntitle=Été\n");
+    const std::string fromFile = "-i '" + dir.file("chapters.txt") + "' -map 0 -map_chapters 1";
+    const std::string vorbis = "-metadata CHAPTER001=00:00:00.000 -metadata CHAPTER001NAME=Opening "
+                               "-metadata CHAPTER002=00:00:01.500 -metadata CHAPTER002NAME=Two "
+                               "-metadata CHAPTER003=00:00:02.250 -metadata CHAPTER003NAME=Été";
+    const std::string sheet = "TITLE \"Alb\"\nFILE \"CDImage.wav\" WAVE\n  TRACK 01 AUDIO\n"
+                              "    TITLE \"A1\"\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                              "    TITLE \"A2\"\n    INDEX 01 00:02:15\n";
+    const struct {
+        const char* name;
+        std::string options;
+        std::vector<double> marks;
+        QStringList titles; // the start segment's first
+        const char* told;
+    } cases[] = {
+        {"chapters.mka", fromFile, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"chapters.m4a", fromFile, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"chapters.mp3", fromFile, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"chapters.ogg", vorbis, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"chapters.flac", vorbis, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"sheet.flac", "-metadata CUESHEET='" + sheet + "'", {2.2}, {"A1", "A2"}, nullptr},
+        // A sheet that cannot be used leaves the chapters.
+        {"bad-sheet.mka", fromFile + " -metadata CUESHEET=garbage", {1.5, 2.25},
+         {"Opening", "Two", "Été"}, "Cannot use the cue sheet in bad-sheet.mka: it is not a cue sheet"},
+        {"plain.flac", "", {}, {""}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(c.name);
+        ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=d=4 " + c.options +
+                               " -ac 2 '" + path + "'")
+                                  .c_str()),
+                  0);
+        EditWindowController fresh(QStringLiteral("EditWindowController"), &store);
+        QStringList told;
+        PromptHook::setAsk([&](QWidget*, const PromptHook::Question& q) {
+            told << q.text;
+            return 0;
+        });
+        ASSERT_TRUE(openAndWait(fresh, QString::fromStdString(path)));
+        PromptHook::setAsk({});
+        SplitMarkInforManager& marks = *fresh.audioEditViewController()->splitMarkInforManager();
+        std::vector<double> times;
+        QStringList titles = {marks.startSplitMarkInformation()->ID3Infor()->id3Title()};
+        for (qsizetype i = 0; i < marks.countOfSplitMarks(); ++i) {
+            times.push_back(marks.SplitMarkInformationByIndex(i)->markTime());
+            titles << marks.SplitMarkInformationByIndex(i)->ID3Infor()->id3Title();
+        }
+        ASSERT_EQ(times.size(), c.marks.size());
+        for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.marks[i], 1e-3) << i;
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(told, c.told ? QStringList{c.told} : QStringList{});
+    }
+    // The sheet's album joins what the file says of itself.
+    EditWindowController again(QStringLiteral("EditWindowController"), &store);
+    ASSERT_TRUE(openAndWait(again, QString::fromStdString(dir.file("sheet.flac"))));
+    EXPECT_EQ(again.audioEditViewController()
+                  ->splitMarkInforManager()
+                  ->startSplitMarkInformation()
+                  ->ID3Infor()
+                  ->id3Album(),
+              "Alb");
 }
 
 TEST_F(EditWindowControllerOpeningTest, NothingOpensUnlessIdle) {
