@@ -22,8 +22,7 @@ int run(const std::vector<std::string>&) {
         SilenceSplitter::Settings settings;
         if (dialog.askSettings(editor.window(), &settings))
             std::printf("%g dBFS, %g s, %g s, every %g min\n", settings.thresholdDb,
-                        settings.shortestSilence, settings.shortestSegment,
-                        settings.everyMinutes);
+                        settings.shortestSilence, settings.shortestSegment, settings.everyMinutes);
         else
             std::printf("cancelled\n");
         QApplication::quit();

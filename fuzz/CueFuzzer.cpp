@@ -17,8 +17,9 @@ std::string fuzzOneInput(const uint8_t* data, size_t size) {
     if (!CueSheet::parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)),
                          QStringLiteral("/nonexistent"), QStringLiteral("fuzz.cue"), &sheet,
                          &error))
-        return error.startsWith(QLatin1String("Cannot use fuzz.cue: ")) ? "refused"
-                                                                        : "refused without a reason";
+        return error.startsWith(QLatin1String("Cannot use fuzz.cue: "))
+                   ? "refused"
+                   : "refused without a reason";
     for (size_t i = 0; i < sheet.tracks().size(); ++i) {
         ID3Information tags;
         sheet.fillID3Information(i, &tags);

@@ -77,7 +77,8 @@ std::map<std::string, std::string> tagsOf(const QString& path) {
     python.waitForFinished(30000);
     std::map<std::string, std::string> tags;
     for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split('\n'))
-        if (line.contains('=')) tags[line.section('=', 0, 0).toStdString()] = line.section('=', 1).toStdString();
+        if (line.contains('='))
+            tags[line.section('=', 0, 0).toStdString()] = line.section('=', 1).toStdString();
     return tags;
 }
 
@@ -115,7 +116,8 @@ TEST(BenchEditorCueSheetTest, EveryEncodingOpensWithTracksExactToTheSampleAndThe
                 worst = std::max(worst, std::abs(got[i] - whole[2 * starts[track] + i]));
             EXPECT_LE(worst, 1.0f / 32768);
             std::map<std::string, std::string> tags = tagsOf(path);
-            for (const auto& [key, value] : expected[track]) EXPECT_EQ(tags[key], value) << key;
+            for (const auto& [key, value] : expected[track])
+                EXPECT_EQ(tags[key], value) << key;
             EXPECT_EQ(tags["album"], "Café Noël");
             EXPECT_EQ(tags["genre"], "Chanson française");
             EXPECT_EQ(tags["date"], "1998");
@@ -131,12 +133,15 @@ TEST(BenchEditorCueSheetTest, TheFilesOfASheetOpenOneAfterAnotherEachTrackInItsP
         "-f lavfi -i sine=frequency=440:duration=3:sample_rate=44100 -ac 2 -c:a pcm_s16le");
     const std::string two = benchtest::tone(); // 5 s
     // Track 2's pregap ends the first file; track 3 begins 2 s into the second.
-    testsupport::writeFile(dir.file("discs.cue"), "FILE \"" + one + "\" WAVE\n"
-                                                  "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
-                                                  "  TRACK 02 AUDIO\n    INDEX 00 00:02:00\n"
-                                                  "FILE \"" + two + "\" WAVE\n"
-                                                  "    INDEX 01 00:00:00\n"
-                                                  "  TRACK 03 AUDIO\n    INDEX 01 00:02:15\n");
+    testsupport::writeFile(dir.file("discs.cue"), "FILE \"" + one +
+                                                      "\" WAVE\n"
+                                                      "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                                      "  TRACK 02 AUDIO\n    INDEX 00 00:02:00\n"
+                                                      "FILE \"" +
+                                                      two +
+                                                      "\" WAVE\n"
+                                                      "    INDEX 01 00:00:00\n"
+                                                      "  TRACK 03 AUDIO\n    INDEX 01 00:02:15\n");
     const EditorRun run = runEditor("open " + dir.file("discs.cue") + "\nmarks\nlength\n");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.lines, QStringList({"marks 3.000 5.200", "length 8.000 8.000"}));
@@ -144,7 +149,8 @@ TEST(BenchEditorCueSheetTest, TheFilesOfASheetOpenOneAfterAnotherEachTrackInItsP
 
 TEST(BenchEditorCueSheetTest, ABadSheetOpensNothingAndSaysWhyInOneLine) {
     testsupport::TempDir dir;
-    const std::string head = "FILE \"" + image() + "\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+    const std::string head =
+        "FILE \"" + image() + "\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
     const struct {
         const char* name;
         std::string text;
@@ -154,11 +160,14 @@ TEST(BenchEditorCueSheetTest, ABadSheetOpensNothingAndSaysWhyInOneLine) {
          "Cannot use gone.cue: gone.flac does not exist"},
         {"past.cue", head + "  TRACK 02 AUDIO\n    INDEX 01 00:05:00\n",
          "Cannot use past.cue: track 2 starts after the end of noise-pink-stereo-44100-4s.flac"},
-        {"order.cue", head + "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n"
-                             "  TRACK 03 AUDIO\n    INDEX 01 00:01:00\n",
+        {"order.cue",
+         head + "  TRACK 02 AUDIO\n    INDEX 01 00:02:00\n"
+                "  TRACK 03 AUDIO\n    INDEX 01 00:01:00\n",
          "Cannot use order.cue: track 3 does not start after track 2"},
-        {"garbage.cue", "\x01\x02 not a sheet at all", "Cannot use garbage.cue: it is not a cue sheet"},
-        {"notaudio.cue", "FILE \"" + dir.file("notes.txt") + "\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+        {"garbage.cue", "\x01\x02 not a sheet at all",
+         "Cannot use garbage.cue: it is not a cue sheet"},
+        {"notaudio.cue",
+         "FILE \"" + dir.file("notes.txt") + "\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
          "Cannot use notaudio.cue: notes.txt holds no audio Tessaro can read"},
     };
     testsupport::writeFile(dir.file("notes.txt"), "just words\n");

@@ -24,7 +24,8 @@ std::string gaps() {
 std::vector<double> marksOf(const QString& line) {
     std::vector<double> times;
     const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < words.size(); ++i) times.push_back(words[i].toDouble());
+    for (qsizetype i = 1; i < words.size(); ++i)
+        times.push_back(words[i].toDouble());
     return times;
 }
 
@@ -32,14 +33,15 @@ void expectNear(const QString& line, const std::vector<double>& middles) {
     SCOPED_TRACE(line.toStdString());
     const std::vector<double> got = marksOf(line);
     ASSERT_EQ(got.size(), middles.size());
-    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], middles[i], 0.05) << i;
+    for (size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i], middles[i], 0.05) << i;
 }
 
 TEST(BenchEditorSilencesTest, MarksTheMiddleOfEachGapAsOneUndoStep) {
-    const EditorRun run = runEditor("open " + gaps() + "\n" +
-                                    "silences -50 1.5\nmarks\nundo\nmarks\nredo\nmarks\n" +
-                                    "silences -50 0.5 5\nmarks\n" + // the short gap too
-                                    "undo\nundo\nselect 30 60 2\nsilences -50 0.5 5\nmarks\n");
+    const EditorRun run =
+        runEditor("open " + gaps() + "\n" + "silences -50 1.5\nmarks\nundo\nmarks\nredo\nmarks\n" +
+                  "silences -50 0.5 5\nmarks\n" + // the short gap too
+                  "undo\nundo\nselect 30 60 2\nsilences -50 0.5 5\nmarks\n");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     ASSERT_EQ(run.lines.size(), 8) << run.lines.join('\n').toStdString();
     EXPECT_EQ(run.lines[0], "added 2 marks");
@@ -59,8 +61,8 @@ TEST(BenchEditorSilencesTest, SaysWhyNoMarkWasAdded) {
                                     "\nsilences -50 5\nsilences -50 1.5 30\nmarks\n"
                                     "silences -50 x\n");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.lines, QStringList({"unavailable silences", "added 0 marks", "added 0 marks",
-                                      "marks"}));
+    EXPECT_EQ(run.lines,
+              QStringList({"unavailable silences", "added 0 marks", "added 0 marks", "marks"}));
     EXPECT_TRUE(run.err.contains("prompt: No split marks were added\n  No silence below -50 "
                                  "dBFS lasts 5 s or more between two sounds.\n"))
         << run.err.toStdString();

@@ -32,10 +32,10 @@ TEST(CVMetadataTest, ReadsTheChaptersOfEachContainer) {
     for (const char* extension : {"mka", "m4a", "mp3", "ogg", "flac"}) {
         SCOPED_TRACE(extension);
         const std::string path = dir.file(std::string("chapters.") + extension);
-        const std::string chapters = std::string(extension) == "ogg" || std::string(extension) == "flac"
-                                         ? kVorbisChapters
-                                         : "-i '" + dir.file("chapters.txt") +
-                                               "' -map 0 -map_chapters 1";
+        const std::string chapters =
+            std::string(extension) == "ogg" || std::string(extension) == "flac"
+                ? kVorbisChapters
+                : "-i '" + dir.file("chapters.txt") + "' -map 0 -map_chapters 1";
         ASSERT_TRUE(run("ffmpeg -nostdin -v error -y -f lavfi -i sine=d=4 " + chapters + " '" +
                         path + "'"));
         const std::vector<CVChapter> read = cv::readChapters(path);

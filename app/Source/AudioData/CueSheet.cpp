@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace {
 
 // The bytes 0x80..0x9f of Windows-1252; the rest of the code page is Latin-1.
@@ -38,7 +37,8 @@ QStringList wordsOf(const QString& line) {
     qsizetype i = 0;
     const qsizetype n = line.size();
     while (i < n) {
-        while (i < n && line[i].isSpace()) ++i;
+        while (i < n && line[i].isSpace())
+            ++i;
         if (i >= n) break;
         QString word;
         if (line[i] == QLatin1Char('"')) {
@@ -46,7 +46,8 @@ QStringList wordsOf(const QString& line) {
             word = line.mid(i + 1, (end < 0 ? n : end) - i - 1);
             i = end < 0 ? n : end + 1;
         } else {
-            while (i < n && !line[i].isSpace()) word.append(line[i++]);
+            while (i < n && !line[i].isSpace())
+                word.append(line[i++]);
         }
         words << word;
     }
@@ -91,10 +92,10 @@ struct LineScan {
     bool scan(const QString& text) {
         // Read for what they say of the disc, or not at all.
         static const QStringList kIgnored = {
-            QStringLiteral("CATALOG"),   QStringLiteral("CDTEXTFILE"), QStringLiteral("FLAGS"),
-            QStringLiteral("ISRC"),      QStringLiteral("PREGAP"),     QStringLiteral("POSTGAP"),
-            QStringLiteral("ARRANGER"),  QStringLiteral("MESSAGE"),    QStringLiteral("UPC_EAN"),
-            QStringLiteral("DISC_ID"),   QStringLiteral("TOC_INFO1"),  QStringLiteral("TOC_INFO2"),
+            QStringLiteral("CATALOG"),  QStringLiteral("CDTEXTFILE"), QStringLiteral("FLAGS"),
+            QStringLiteral("ISRC"),     QStringLiteral("PREGAP"),     QStringLiteral("POSTGAP"),
+            QStringLiteral("ARRANGER"), QStringLiteral("MESSAGE"),    QStringLiteral("UPC_EAN"),
+            QStringLiteral("DISC_ID"),  QStringLiteral("TOC_INFO1"),  QStringLiteral("TOC_INFO2"),
             QStringLiteral("SIZE_INFO")};
         QString file;
         int lineNumber = 0;
@@ -111,9 +112,9 @@ struct LineScan {
             // A quote left open would swallow the rest of the line.
             const bool shaped = !controls && line.count(QLatin1Char('"')) % 2 == 0;
             auto stray = [&] {
-                return fail(anyLine ? QStringLiteral("line %1 is not part of a cue sheet")
-                                          .arg(lineNumber)
-                                    : QStringLiteral("it is not a cue sheet"));
+                return fail(
+                    anyLine ? QStringLiteral("line %1 is not part of a cue sheet").arg(lineNumber)
+                            : QStringLiteral("it is not a cue sheet"));
             };
             if (!shaped) return stray();
             if (keyword == QLatin1String("REM")) {
@@ -222,7 +223,8 @@ bool CueSheet::read(const QString& path, CueSheet* sheet, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
-    if (file.size() > kLargestSheet) return refuse(QStringLiteral("it is too large for a cue sheet"));
+    if (file.size() > kLargestSheet)
+        return refuse(QStringLiteral("it is too large for a cue sheet"));
     const QByteArray bytes = file.read(kLargestSheet + 1);
     if (file.error() != QFileDevice::NoError)
         return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
@@ -244,9 +246,11 @@ bool CueSheet::parse(const QByteArray& bytes, const QString& folder, const QStri
         *error = parsed.refusal(why);
         return false;
     };
-    if (bytes.size() > kLargestSheet) return refuse(QStringLiteral("it is too large for a cue sheet"));
+    if (bytes.size() > kLargestSheet)
+        return refuse(QStringLiteral("it is too large for a cue sheet"));
     QString text = decodeText(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.trimmed().isEmpty()) return refuse(QStringLiteral("it is empty"));
     LineScan lines;
     if (!lines.scan(text)) return refuse(lines.error);

@@ -22,8 +22,8 @@ public:
     static constexpr qint64 kLargestSheet = 1 << 20;
 
     struct Track {
-        int number = 0; // 1.. in sheet order
-        QString path;   // the audio file, absolute
+        int number = 0;   // 1.. in sheet order
+        QString path;     // the audio file, absolute
         qint64 start = 0; // CD frames
         double at = 0.0;  // seconds into its file: start's, or a chapter's own
         QString title;
@@ -63,8 +63,7 @@ public:
 
     // Whether every track starts inside its file; `lengthOf` gives a piece's length in seconds.
     // On failure `error` gets the line that says which track and file.
-    template <typename LengthOf>
-    bool fitsLengths(LengthOf lengthOf, QString* error) const {
+    template <typename LengthOf> bool fitsLengths(LengthOf lengthOf, QString* error) const {
         for (const Piece& piece : pieces_) {
             const double length = lengthOf(piece.path);
             for (int index : piece.tracks)

@@ -418,7 +418,8 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
                 print(err, QStringLiteral("tessaro: %1\n").arg(why));
                 failed = true;
             }
-            for (BatchConvertOperation::Source& track : tracks) sources.push_back(std::move(track));
+            for (BatchConvertOperation::Source& track : tracks)
+                sources.push_back(std::move(track));
             continue;
         }
         std::unique_ptr<MediaData> media = MediaData::createMediaByPath(path, false);

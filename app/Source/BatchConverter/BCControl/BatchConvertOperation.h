@@ -130,7 +130,6 @@ private:
     // The output's name below the folder, without extension.
     QString baseNameOf(const Source& source, const CVTextTags& tags, bool restrictive) const;
 
-
     std::vector<Source> sources_;
     CVFFMovieFileOutputFormat format_;
     QString folder_;

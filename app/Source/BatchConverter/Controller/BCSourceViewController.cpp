@@ -217,7 +217,8 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
             QMetaObject::invokeMethod(
                 this,
                 [this, medias, insert, i, total] {
-                    for (const auto& media : medias) addRecord(media, insert);
+                    for (const auto& media : medias)
+                        addRecord(media, insert);
                     showImportProgress(i + 1, total);
                 },
                 Qt::QueuedConnection);

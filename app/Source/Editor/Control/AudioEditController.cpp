@@ -1,8 +1,8 @@
 #include "Editor/Control/AudioEditController.h"
 
+#include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioPlayManager.h"
-#include "AudioData/AudioDataItem.h"
 #include "Editor/Model/AudioReferenceList.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/FadeRatioReferenceList.h"
@@ -218,8 +218,8 @@ std::vector<float> AudioEditController::levelsFromTimeToTime(double from, double
             channelOfNameID(item->nameID()) == 0 ? data->dataValue0() : data->dataValue1();
         const auto [first, last] = valuesIn(entry.listStartPoint(), entry.listEndPoint());
         for (size_t k = first; k < last; ++k) {
-            const double source = item->startPoint() + (from + double(k) / perSecond) -
-                                  entry.listStartPoint();
+            const double source =
+                item->startPoint() + (from + double(k) / perSecond) - entry.listStartPoint();
             const auto index = size_t(std::max(0.0, source * AudioDataItem::kPeaksPerSecond));
             levels[k] = index < peaks.size() ? peaks[index] : 0.0f;
         }

@@ -53,7 +53,8 @@ int EditWindowController::addSplitMarksAtSilences(const SilenceSplitter::Setting
     }
     const int rate = SilenceSplitter::kLevelsPerSecond;
     std::vector<float> levels = leftAudioEditController_->levelsFromTimeToTime(from, to, rate);
-    const std::vector<float> right = rightAudioEditController_->levelsFromTimeToTime(from, to, rate);
+    const std::vector<float> right =
+        rightAudioEditController_->levelsFromTimeToTime(from, to, rate);
     for (size_t k = 0; k < levels.size() && k < right.size(); ++k)
         levels[k] = std::max(levels[k], right[k]);
 
@@ -66,15 +67,16 @@ int EditWindowController::addSplitMarksAtSilences(const SilenceSplitter::Setting
 
     if (!found.marks.empty()) {
         std::vector<std::unique_ptr<SplitMarkInformation>> added;
-        for (double time : found.marks) added.push_back(std::make_unique<SplitMarkInformation>(time));
+        for (double time : found.marks)
+            added.push_back(std::make_unique<SplitMarkInformation>(time));
         const UndoManager::Group group(*undoManager_);
         marks.addSplitMarks(std::move(added));
     }
     const qsizetype count = qsizetype(found.marks.size());
     PromptHook::tell(window(),
-                     count > 0 ? PromptHook::alert(count == 1
-                                                       ? QStringLiteral("Added 1 split mark")
-                                                       : QStringLiteral("Added %1 split marks").arg(count))
+                     count > 0 ? PromptHook::alert(
+                                     count == 1 ? QStringLiteral("Added 1 split mark")
+                                                : QStringLiteral("Added %1 split marks").arg(count))
                                : PromptHook::alert(QStringLiteral("No split marks were added"),
                                                    noMarksReason(settings, found.silencesFound)));
     return int(count);

@@ -50,8 +50,7 @@ std::shared_ptr<const CueSheet> marksInFile(const QString& path, QString* note) 
     if (!tag.empty() &&
         CueSheet::parseEmbedded(QByteArray::fromStdString(tag), path, sheet.get(), note))
         return sheet;
-    if (CueSheet::ofChapters(path, cv::readChapters(path.toStdString()), sheet.get()))
-        return sheet;
+    if (CueSheet::ofChapters(path, cv::readChapters(path.toStdString()), sheet.get())) return sheet;
     return nullptr;
 }
 
@@ -192,36 +191,36 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
     emit decodingChanged(true);
     AudioDataManager* store = store_;
     cancelOpen_ = std::make_shared<std::atomic<bool>>(false);
-    openWorker_ = std::make_unique<std::thread>(
-        [this, store, path, time, sheet, cancel = cancelOpen_, done = std::move(done)] {
-            QString error;
-            QString refusal;
-            bool decoded = true;
-            const QStringList files = sheet ? piecePaths(*sheet) : QStringList{path};
-            for (const QString& file : files) {
-                decoded = loadIntoStore(store, file, cancel.get(), &error) && !*cancel;
-                if (decoded) continue;
-                // Read here, off the UI thread: finding out why may read the file's header.
-                if (!*cancel) {
-                    refusal = refusalOf(file, error);
-                    if (sheet)
-                        refusal = QStringLiteral("Cannot use %1: %2")
-                                      .arg(sheet->name(), refusal.chopped(1));
-                }
-                break;
+    openWorker_ = std::make_unique<std::thread>([this, store, path, time, sheet,
+                                                 cancel = cancelOpen_, done = std::move(done)] {
+        QString error;
+        QString refusal;
+        bool decoded = true;
+        const QStringList files = sheet ? piecePaths(*sheet) : QStringList{path};
+        for (const QString& file : files) {
+            decoded = loadIntoStore(store, file, cancel.get(), &error) && !*cancel;
+            if (decoded) continue;
+            // Read here, off the UI thread: finding out why may read the file's header.
+            if (!*cancel) {
+                refusal = refusalOf(file, error);
+                if (sheet)
+                    refusal =
+                        QStringLiteral("Cannot use %1: %2").arg(sheet->name(), refusal.chopped(1));
             }
-            std::shared_ptr<const CueSheet> marks = sheet;
-            QString note;
-            if (!sheet && decoded) marks = marksInFile(path, &note);
-            QMetaObject::invokeMethod(
-                this,
-                [this, path, time, decoded, refusal, marks, note, done] {
-                    finishOpening(path, time, decoded, refusal, marks, done);
-                    // The audio went in without the sheet it carries.
-                    if (!note.isEmpty()) tellNote(note);
-                },
-                Qt::QueuedConnection);
-        });
+            break;
+        }
+        std::shared_ptr<const CueSheet> marks = sheet;
+        QString note;
+        if (!sheet && decoded) marks = marksInFile(path, &note);
+        QMetaObject::invokeMethod(
+            this,
+            [this, path, time, decoded, refusal, marks, note, done] {
+                finishOpening(path, time, decoded, refusal, marks, done);
+                // The audio went in without the sheet it carries.
+                if (!note.isEmpty()) tellNote(note);
+            },
+            Qt::QueuedConnection);
+    });
     host_.availabilityChanged();
 }
 

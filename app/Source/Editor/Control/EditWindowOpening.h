@@ -21,8 +21,8 @@ class UndoManager;
 // drop point for a drop), as one undo step. A session file is handed to the session opener
 // instead. A cue sheet opens the audio files it names one after another, with a split mark and
 // the track's tags at each track's start; so does a file with a cue sheet in its tags or with
-// chapters (a mark at each chapter after the first, titled). Owned by the window; what it is handed belongs to the window and outlives it;
-// the store may be missing, and then nothing opens.
+// chapters (a mark at each chapter after the first, titled). Owned by the window; what it is handed
+// belongs to the window and outlives it; the store may be missing, and then nothing opens.
 //
 // Threads: decoding a long file takes seconds, so it runs on a worker (one at a time) while the
 // window keeps drawing; the worker touches only the store, which locks itself, and hands its

@@ -39,22 +39,23 @@ void SilenceMarksWindowController::makeWindow() {
     auto* form = new QFormLayout;
     threshold_ = makeField(window_, QStringLiteral("silenceThreshold"), -120, -1, 1,
                            QStringLiteral(" dBFS"));
-    shortestSilence_ = makeField(window_, QStringLiteral("shortestSilence"), 0.05, 600, 2,
-                                 QStringLiteral(" s"));
-    shortestSegment_ = makeField(window_, QStringLiteral("shortestSegment"), 0, 36000, 1,
-                                 QStringLiteral(" s"));
+    shortestSilence_ =
+        makeField(window_, QStringLiteral("shortestSilence"), 0.05, 600, 2, QStringLiteral(" s"));
+    shortestSegment_ =
+        makeField(window_, QStringLiteral("shortestSegment"), 0, 36000, 1, QStringLiteral(" s"));
     form->addRow(QStringLiteral("Silence below:"), threshold_);
     form->addRow(QStringLiteral("Shortest silence:"), shortestSilence_);
     form->addRow(QStringLiteral("Shortest segment:"), shortestSegment_);
     everyOn_ = new QCheckBox(QStringLiteral("About every"), window_);
     everyOn_->setObjectName(QStringLiteral("everyOn"));
-    everyMinutes_ = makeField(window_, QStringLiteral("everyMinutes"), 1, 600, 0,
-                              QStringLiteral(" min"));
+    everyMinutes_ =
+        makeField(window_, QStringLiteral("everyMinutes"), 1, 600, 0, QStringLiteral(" min"));
     form->addRow(everyOn_, everyMinutes_);
     connect(everyOn_, &QCheckBox::toggled, everyMinutes_, &QWidget::setEnabled);
 
     auto* buttons = new QDialogButtonBox(window_);
-    QPushButton* add = buttons->addButton(QStringLiteral("Add Marks"), QDialogButtonBox::AcceptRole);
+    QPushButton* add =
+        buttons->addButton(QStringLiteral("Add Marks"), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("addMarks"));
     add->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel);

@@ -12,7 +12,7 @@ struct Silence {
 };
 
 std::vector<Silence> silences(const std::vector<float>& levels, double from,
-                                   const SilenceSplitter::Settings& settings) {
+                              const SilenceSplitter::Settings& settings) {
     const float threshold = float(std::pow(10.0, settings.thresholdDb / 20.0));
     // A level is the peak of its window, so windows straddling a silence's edges count as
     // sound: a silence shows one window shorter than it is.
@@ -26,7 +26,8 @@ std::vector<Silence> silences(const std::vector<float>& levels, double from,
             continue;
         }
         const size_t start = k;
-        while (k < n && levels[k] < threshold) ++k;
+        while (k < n && levels[k] < threshold)
+            ++k;
         if (start > 0 && k < n && double(k - start) >= shortest)
             found.push_back({from + double(start) / SilenceSplitter::kLevelsPerSecond,
                              from + double(k) / SilenceSplitter::kLevelsPerSecond});
@@ -35,8 +36,8 @@ std::vector<Silence> silences(const std::vector<float>& levels, double from,
 }
 
 // The silence nearest each step from the start; each taken once.
-std::vector<Silence> nearestEachStep(const std::vector<Silence>& candidates, double from,
-                                     double to, double step) {
+std::vector<Silence> nearestEachStep(const std::vector<Silence>& candidates, double from, double to,
+                                     double step) {
     std::vector<Silence> chosen;
     if (candidates.empty() || !(step > 0)) return chosen;
     for (double target = from + step; target < to; target += step) {
@@ -44,7 +45,8 @@ std::vector<Silence> nearestEachStep(const std::vector<Silence>& candidates, dou
             std::lower_bound(candidates.begin(), candidates.end(), target,
                              [](const Silence& s, double t) { return s.middle() < t; });
         auto best = after == candidates.end() ? candidates.end() - 1 : after;
-        if (after != candidates.begin() && target - (after - 1)->middle() <= best->middle() - target)
+        if (after != candidates.begin() &&
+            target - (after - 1)->middle() <= best->middle() - target)
             best = after - 1;
         if (chosen.empty() || chosen.back().middle() != best->middle()) chosen.push_back(*best);
     }
@@ -61,9 +63,9 @@ SilenceSplitter::Result SilenceSplitter::marksAtSilences(const std::vector<float
     std::vector<Silence> candidates = silences(levels, from, settings);
     result.silencesFound = candidates.size();
     if (settings.everyMinutes > 0)
-        candidates = nearestEachStep(candidates, from,
-                                     from + double(levels.size()) / kLevelsPerSecond,
-                                     settings.everyMinutes * 60.0);
+        candidates =
+            nearestEachStep(candidates, from, from + double(levels.size()) / kLevelsPerSecond,
+                            settings.everyMinutes * 60.0);
     std::sort(boundaries.begin(), boundaries.end());
     const double shortest = std::max(settings.shortestSegment, 0.0);
     double previous = -std::numeric_limits<double>::infinity();

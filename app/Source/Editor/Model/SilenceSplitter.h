@@ -5,8 +5,8 @@
 
 // Where split marks go at the silences of a level track: at the middle of each silence long
 // enough and holding no mark yet, never so that a segment gets shorter than asked, and, for
-// audiobooks, only at the silence nearest each step of so many minutes. Levels are linear peaks (0..1), one per
-// 1/kLevelsPerSecond s; times are seconds on the document's timeline.
+// audiobooks, only at the silence nearest each step of so many minutes. Levels are linear peaks
+// (0..1), one per 1/kLevelsPerSecond s; times are seconds on the document's timeline.
 class SilenceSplitter {
 public:
     static constexpr int kLevelsPerSecond = 200;

@@ -43,7 +43,9 @@ QByteArray encoded(const QString& text, const char* encoding) {
         // Every character of the sheet is in the code page: Latin-1 but for Œ and –.
         QByteArray bytes;
         for (QChar c : text)
-            bytes.append(c == QChar(0x152) ? '\x8c' : c == QChar(0x2013) ? '\x96' : char(c.unicode()));
+            bytes.append(c == QChar(0x152)    ? '\x8c'
+                         : c == QChar(0x2013) ? '\x96'
+                                              : char(c.unicode()));
         return bytes;
     }
     const bool little = name == "utf-16le bom";
@@ -75,20 +77,23 @@ TEST(CueSheetTest, ReadsEveryEncodingAndLineEndingAlike) {
 
             const std::map<int, std::vector<QString>> expected = {
                 // title, artist, album, composer, year, genre, number, total, disc, discs, comment
-                {0, {"Été", "Zoë Brûlé", "Café Noël", "Anaïs", "1998", "Chanson française", "1",
-                     "3", "2", "3", "Ripped with care"}},
-                {1, {"Deux à deux", "Müller", "Café Noël", "Anaïs", "1998", "Chanson française",
-                     "2", "3", "2", "3", "live"}},
-                {2, {"Œuvre – fin", "Zoë Brûlé", "Café Noël", "Anaïs", "1998",
-                     "Chanson française", "3", "3", "2", "3", "Ripped with care"}},
+                {0,
+                 {"Été", "Zoë Brûlé", "Café Noël", "Anaïs", "1998", "Chanson française", "1", "3",
+                  "2", "3", "Ripped with care"}},
+                {1,
+                 {"Deux à deux", "Müller", "Café Noël", "Anaïs", "1998", "Chanson française", "2",
+                  "3", "2", "3", "live"}},
+                {2,
+                 {"Œuvre – fin", "Zoë Brûlé", "Café Noël", "Anaïs", "1998", "Chanson française",
+                  "3", "3", "2", "3", "Ripped with care"}},
             };
             for (const auto& [index, fields] : expected) {
                 ID3Information tags;
                 sheet.fillID3Information(size_t(index), &tags);
                 const std::vector<QString> got = {
-                    tags.id3Title(),   tags.id3Artist(),  tags.id3Album(),   tags.id3Composer(),
-                    tags.id3Year(),    tags.id3Genre(),   tags.id3TrackOf(), tags.id3Track(),
-                    tags.id3DiskOf(),  tags.id3Disk(),    tags.id3Comments()};
+                    tags.id3Title(),  tags.id3Artist(), tags.id3Album(),   tags.id3Composer(),
+                    tags.id3Year(),   tags.id3Genre(),  tags.id3TrackOf(), tags.id3Track(),
+                    tags.id3DiskOf(), tags.id3Disk(),   tags.id3Comments()};
                 EXPECT_EQ(got, fields) << "track " << index + 1;
             }
         }
@@ -141,7 +146,9 @@ TEST(CueSheetTest, ABadSheetIsRefusedInOneLineSayingWhy) {
         const char* line;
     } cases[] = {
         {"empty", "\xef\xbb\xbf \r\n", "Cannot use album.cue: it is empty"},
-        {"garbage", "\x7f" "ELF\x02\x01\x01 binary junk\n",
+        {"garbage",
+         "\x7f"
+         "ELF\x02\x01\x01 binary junk\n",
          "Cannot use album.cue: it is not a cue sheet"},
         {"a NUL inside", head + QByteArray("  TRACK 02 AUDIO\0\n", 18),
          "Cannot use album.cue: line 4 is not part of a cue sheet"},
@@ -149,8 +156,9 @@ TEST(CueSheetTest, ABadSheetIsRefusedInOneLineSayingWhy) {
          "Cannot use album.cue: it names no tracks"},
         {"no file", "TRACK 01 AUDIO\n  INDEX 01 00:00:00\n",
          "Cannot use album.cue: track 1 names no audio file"},
-        {"out of order", head + "  TRACK 02 AUDIO\n    INDEX 01 00:09:00\n"
-                                "  TRACK 03 AUDIO\n    INDEX 01 00:08:74\n",
+        {"out of order",
+         head + "  TRACK 02 AUDIO\n    INDEX 01 00:09:00\n"
+                "  TRACK 03 AUDIO\n    INDEX 01 00:08:74\n",
          "Cannot use album.cue: track 3 does not start after track 2"},
         {"at the same time", head + "  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
          "Cannot use album.cue: track 2 does not start after track 1"},
@@ -160,8 +168,9 @@ TEST(CueSheetTest, ABadSheetIsRefusedInOneLineSayingWhy) {
          "Cannot use album.cue: track 2 has an impossible time 01:00:75"},
         {"no INDEX 01", head + "  TRACK 02 AUDIO\n    INDEX 00 00:05:00\n",
          "Cannot use album.cue: track 2 has no INDEX 01"},
-        {"pregap after the start", head + "  TRACK 02 AUDIO\n    INDEX 00 00:06:00\n"
-                                          "    INDEX 01 00:05:00\n",
+        {"pregap after the start",
+         head + "  TRACK 02 AUDIO\n    INDEX 00 00:06:00\n"
+                "    INDEX 01 00:05:00\n",
          "Cannot use album.cue: track 2's INDEX 00 comes after its INDEX 01"},
         {"a stray line", head + "  TRACK 02 AUDIO\n    TITEL \"x\"\n",
          "Cannot use album.cue: line 5 is not part of a cue sheet"},

@@ -567,6 +567,7 @@ TEST(BatchCommandLine, ACueSheetWritesOneTaggedFilePerTrack) {
         EXPECT_EQ(testsupport::ffprobeEntry(path, "format_tags=title"), titles[i]);
         EXPECT_EQ(testsupport::ffprobeEntry(path, "format_tags=artist"), "Band");
         EXPECT_EQ(testsupport::ffprobeEntry(path, "format_tags=album"), "Live");
-        EXPECT_EQ(testsupport::ffprobeEntry(path, "format_tags=track"), std::to_string(i + 1) + "/2");
+        EXPECT_EQ(testsupport::ffprobeEntry(path, "format_tags=track"),
+                  std::to_string(i + 1) + "/2");
     }
 }

@@ -132,8 +132,7 @@ TEST_F(BCSourceViewControllerTest, ACueSheetAddsARowPerTrack) {
     } tracks[] = {{0.0, 1.4, "1/3"}, {1.4, 1.6, "2/3"}, {3.0, 1.0, "3/3"}};
     ASSERT_EQ(records().size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        const BatchConvertOperation::Source source =
-            BatchConvertOperation::sourceOf(*records()[i]);
+        const BatchConvertOperation::Source source = BatchConvertOperation::sourceOf(*records()[i]);
         EXPECT_EQ(source.path, image);
         EXPECT_DOUBLE_EQ(source.start, tracks[i].start);
         EXPECT_NEAR(source.seconds, tracks[i].seconds, 1e-9);

@@ -13,8 +13,8 @@
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditScrollView.h"
 #include "Editor/View/AudioEditView.h"
-#include "WndController/PromptHook.h"
 #include "Fixtures.h"
+#include "WndController/PromptHook.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -303,8 +303,11 @@ TEST_F(EditWindowControllerOpeningTest, AFilesChaptersOrCueSheetTagGiveItsMarksA
         {"chapters.flac", vorbis, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
         {"sheet.flac", "-metadata CUESHEET='" + sheet + "'", {2.2}, {"A1", "A2"}, nullptr},
         // A sheet that cannot be used leaves the chapters.
-        {"bad-sheet.mka", fromFile + " -metadata CUESHEET=garbage", {1.5, 2.25},
-         {"Opening", "Two", "Été"}, "Cannot use the cue sheet in bad-sheet.mka: it is not a cue sheet"},
+        {"bad-sheet.mka",
+         fromFile + " -metadata CUESHEET=garbage",
+         {1.5, 2.25},
+         {"Opening", "Two", "Été"},
+         "Cannot use the cue sheet in bad-sheet.mka: it is not a cue sheet"},
         {"plain.flac", "", {}, {""}, nullptr},
     };
     for (const auto& c : cases) {
@@ -330,7 +333,8 @@ TEST_F(EditWindowControllerOpeningTest, AFilesChaptersOrCueSheetTagGiveItsMarksA
             titles << marks.SplitMarkInformationByIndex(i)->ID3Infor()->id3Title();
         }
         ASSERT_EQ(times.size(), c.marks.size());
-        for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.marks[i], 1e-3) << i;
+        for (size_t i = 0; i < times.size(); ++i)
+            EXPECT_NEAR(times[i], c.marks[i], 1e-3) << i;
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(told, c.told ? QStringList{c.told} : QStringList{});
     }

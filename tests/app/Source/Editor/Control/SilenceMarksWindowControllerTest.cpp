@@ -52,8 +52,8 @@ protected:
     // Runs the menu command; `answer` fills the dialog once it is up, and answers it.
     void runCommand(const std::function<void(QDialog&)>& answer) {
         QTimer::singleShot(0, [&] {
-            auto* dialog = window.mainWindow()->findChild<QDialog*>(
-                QStringLiteral("silenceMarksDialog"));
+            auto* dialog =
+                window.mainWindow()->findChild<QDialog*>(QStringLiteral("silenceMarksDialog"));
             ASSERT_TRUE(dialog && dialog->isVisible());
             answer(*dialog);
         });
@@ -61,7 +61,8 @@ protected:
     }
 
     std::vector<double> marks() {
-        const SplitMarkInforManager& manager = *window.audioEditViewController()->splitMarkInforManager();
+        const SplitMarkInforManager& manager =
+            *window.audioEditViewController()->splitMarkInforManager();
         std::vector<double> times;
         for (qsizetype i = 0; i < manager.countOfSplitMarks(); ++i)
             times.push_back(manager.SplitMarkInformationByIndex(i)->markTime());
@@ -93,7 +94,8 @@ TEST_F(SilenceMarksWindowControllerTest, TheDialogsChoicesPlaceTheMarksAndCancel
 
     runCommand([](QDialog& dialog) { dialog.findChild<QPushButton*>("addMarks")->click(); });
     ASSERT_EQ(marks().size(), 7u); // at 30, 60, ... 210 s
-    for (size_t i = 0; i < 7; ++i) EXPECT_NEAR(marks()[i], 30.0 * double(i + 1), 0.05);
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_NEAR(marks()[i], 30.0 * double(i + 1), 0.05);
     EXPECT_EQ(told, QStringList{"Added 7 split marks"});
     window.undoManager()->undo();
     EXPECT_TRUE(marks().empty());
