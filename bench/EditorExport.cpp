@@ -5,10 +5,12 @@
 //                      an empty one clears the field
 //   cover PATH         the cover of that segment ("refused PATH" when it is no image)
 //   export FOLDER "FORMAT NAME" [--sample-rate SHOW] [--channels SHOW] [--bitrate SHOW]
-//          [--sequential]
+//          [--sequential] [single]
 //                      through the window's Export command with the settings chosen as in its
 //                      dialog and FOLDER as if chosen; prints each written file, then
-//                      "exported N files in S s" ("refused FOLDER" when it is no folder); when
+//                      "exported N files in S s" ("refused FOLDER" when it is no folder); with
+//                      single, one file with chapters is written and the path of the cue sheet
+//                      beside it is printed after it (N counts the audio files); when
 //                      a file could not be written, the files kept are printed and then
 //                      "export failed: REASON" for each failure, and the script stops with exit
 //                      status 1
@@ -130,6 +132,7 @@ struct ExportRequest {
     // Pop-up of the settings view and the title to choose in it.
     std::vector<std::pair<QComboBox* (ExportSettingsView::*)() const, QString>> choices;
     bool sequential = false;
+    bool single = false;
 };
 
 bool parseExport(const QString& line, ExportRequest* request, QString* error) {
@@ -140,7 +143,7 @@ bool parseExport(const QString& line, ExportRequest* request, QString* error) {
         {QStringLiteral("--bitrate"), &ExportSettingsView::bitRatePopButton},
     };
     *error = QStringLiteral("usage: export FOLDER \"FORMAT NAME\" [--sample-rate SHOW] "
-                            "[--channels SHOW] [--bitrate SHOW] [--sequential]");
+                            "[--channels SHOW] [--bitrate SHOW] [--sequential] [single]");
     if (args.size() < 3) return false;
     request->folder = args[1];
     request->format = args[2];
@@ -155,6 +158,10 @@ bool parseExport(const QString& line, ExportRequest* request, QString* error) {
     for (qsizetype i = 3; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--sequential")) {
             request->sequential = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("single")) {
+            request->single = true;
             continue;
         }
         const auto option = options.find(args[i]);
@@ -183,6 +190,7 @@ bool chooseSettings(ExportSettingsView& settings, const ExportRequest& request) 
         box->setCurrentIndex(index);
     }
     settings.parallelCheckBox()->setChecked(!request.sequential);
+    settings.exportLayoutPopButton()->setCurrentIndex(request.single ? 1 : 0);
     return true;
 }
 
@@ -221,10 +229,13 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
     QObject::disconnect(connection);
     PromptHook::setChooseFolder({});
     UserDefaultControl::setStoreFile(QString());
-    for (const QUrl& file : std::as_const(written))
+    long long audioFiles = 0;
+    for (const QUrl& file : std::as_const(written)) {
         std::printf("%s\n", qPrintable(file.toLocalFile()));
+        if (!file.toLocalFile().endsWith(QLatin1String(".cue"))) ++audioFiles;
+    }
     if (errors.isEmpty())
-        std::printf("exported %lld files in %.2f s\n", static_cast<long long>(written.size()),
+        std::printf("exported %lld files in %.2f s\n", audioFiles,
                     double(timer.nsecsElapsed()) / 1e9);
     for (const QString& error : std::as_const(errors))
         std::printf("export failed: %s\n", qPrintable(error));

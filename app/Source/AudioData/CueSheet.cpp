@@ -364,3 +364,60 @@ void CueSheet::fillID3Information(size_t index, ID3Information* info) const {
     set(&ID3Information::setId3Disk, discTotal_);
     set(&ID3Information::setId3Comments, track.comment, comment_);
 }
+
+namespace {
+
+// A value in double quotes, which CDRWIN texts cannot escape: a quote inside becomes a
+// typographic one, line breaks spaces.
+QString quoted(const QString& text) {
+    QString value = text;
+    value.replace(QLatin1Char('"'), QChar(0x201d));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+QString timeOf(double seconds) {
+    const qint64 frames = std::max<qint64>(0, std::llround(seconds * CueSheet::kFramesPerSecond));
+    const qint64 f = frames % CueSheet::kFramesPerSecond;
+    const qint64 s = frames / CueSheet::kFramesPerSecond % 60;
+    const qint64 m = frames / CueSheet::kFramesPerSecond / 60;
+    return QStringLiteral("%1:%2:%3")
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(s, 2, 10, QLatin1Char('0'))
+        .arg(f, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QByteArray CueSheet::textFor(const QString& fileName, const std::vector<double>& starts,
+                             const std::vector<ID3Information>& tags) {
+    QStringList lines;
+    const ID3Information first = tags.empty() ? ID3Information() : tags.front();
+    auto add = [&](const QString& indent, const QString& keyword, const QString& value) {
+        if (!value.trimmed().isEmpty()) lines << indent + keyword + QLatin1Char(' ') + value;
+    };
+    add({}, QStringLiteral("REM GENRE"),
+        first.id3Genre().isEmpty() ? QString() : quoted(first.id3Genre()));
+    add({}, QStringLiteral("REM DATE"), first.id3Year());
+    add({}, QStringLiteral("PERFORMER"),
+        first.id3Artist().isEmpty() ? QString() : quoted(first.id3Artist()));
+    add({}, QStringLiteral("TITLE"),
+        first.id3Album().isEmpty() ? QString() : quoted(first.id3Album()));
+    // MP3 is the one compressed type the syntax names; players take WAVE for any other.
+    const bool mp3 = fileName.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+    lines << QStringLiteral("FILE %1 %2")
+                 .arg(quoted(fileName), mp3 ? QStringLiteral("MP3") : QStringLiteral("WAVE"));
+    for (size_t i = 0; i < starts.size() && i < 99; ++i) {
+        const ID3Information info = i < tags.size() ? tags[i] : ID3Information();
+        const QString indent = QStringLiteral("    ");
+        lines << QStringLiteral("  TRACK %1 AUDIO").arg(int(i + 1), 2, 10, QLatin1Char('0'));
+        add(indent, QStringLiteral("TITLE"),
+            info.id3Title().isEmpty() ? QString() : quoted(info.id3Title()));
+        if (info.id3Artist() != first.id3Artist())
+            add(indent, QStringLiteral("PERFORMER"), quoted(info.id3Artist()));
+        add(indent, QStringLiteral("SONGWRITER"),
+            info.id3Composer().isEmpty() ? QString() : quoted(info.id3Composer()));
+        lines << indent + QStringLiteral("INDEX 01 ") + timeOf(starts[i]);
+    }
+    return "\xef\xbb\xbf" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}

@@ -79,6 +79,12 @@ public:
 
     static double seconds(qint64 frames) { return double(frames) / kFramesPerSecond; }
 
+    // A sheet describing one audio file named `fileName` (beside the sheet) as tracks starting
+    // at `starts` (seconds, the first at 0), each with its segment's tags; the sheet's own
+    // title and performer are the first track's album and artist. UTF-8 with a BOM, CRLF.
+    static QByteArray textFor(const QString& fileName, const std::vector<double>& starts,
+                              const std::vector<ID3Information>& tags);
+
     const std::vector<Track>& tracks() const { return tracks_; }
     const std::vector<Piece>& pieces() const { return pieces_; }
     const QString& name() const { return name_; }

@@ -14,6 +14,9 @@ public:
         QStringLiteral("EncodeSegmentsInParallel");
     // The loudness the editor's export normalises each segment to, in LUFS; 0 for off.
     static inline const QString kNormaliseLoudnessKey = QStringLiteral("ExportNormaliseLoudnessTo");
+    // Whether the editor's export writes one file with chapters (false: one file per segment).
+    static inline const QString kExportOneFileWithChaptersKey =
+        QStringLiteral("ExportOneFileWithChapters");
 
     // The stored value, or defaultValue itself when nothing is stored under the key.
     static QVariant preferenceValueForKeyDefault(const QString& key, const QVariant& defaultValue);

@@ -1,5 +1,6 @@
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 
+#include "AudioData/AudioConvertManager.h"
 #include "AudioData/CueSheet.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "Editor/Model/ID3Information.h"
@@ -83,31 +84,6 @@ bool refusesMoreCharacters(const QString& folder) {
     return type == kMsdos || type == kExfat || type == kNtfs;
 }
 
-// "N/T" when both are there, N alone, or nothing.
-std::string numberOf(const QString& number, const QString& total) {
-    if (number.isEmpty()) return {};
-    return (total.isEmpty() ? number : number + QLatin1Char('/') + total).toStdString();
-}
-
-CVTextTags textTagsOf(const ID3Information& info) {
-    CVTextTags tags;
-    const std::pair<const char*, std::string> fields[] = {
-        {"title", info.id3Title().toStdString()},
-        {"artist", info.id3Artist().toStdString()},
-        {"album", info.id3Album().toStdString()},
-        {"composer", info.id3Composer().toStdString()},
-        {"date", info.id3Year().toStdString()},
-        {"genre", info.id3Genre().toStdString()},
-        {"comment", info.id3Comments().toStdString()},
-        // The model keeps the number in the "Of" field and the total in the other.
-        {"track", numberOf(info.id3TrackOf(), info.id3Track())},
-        {"disc", numberOf(info.id3DiskOf(), info.id3Disk())},
-    };
-    for (const auto& [key, value] : fields)
-        if (!value.empty()) tags.emplace_back(key, value);
-    return tags;
-}
-
 } // namespace
 
 std::vector<BatchConvertOperation::Source>
@@ -148,7 +124,7 @@ BatchConvertOperation::tracksOfCueSheet(const QString& path, QString* error) {
             source.isTrack = true;
             source.start = track.at;
             source.seconds = end - source.start;
-            source.tags = textTagsOf(info);
+            source.tags = AudioConvertManager::textTagsOf(info);
             sources.push_back(std::move(source));
         }
     return sources;

@@ -15,8 +15,8 @@ class ExportSettingsView;
 
 // What the export settings view shows and what its choices mean: the editor's formats from the
 // format table, each format's lists with their defaults (a new format brings its own back),
-// and the output they make. The parallel and loudness choices are kept in the user defaults:
-// the view starts with the stored ones and each change is stored. UI thread only.
+// and the output they make. The parallel, loudness and file layout choices are kept in the user
+// defaults: the view starts with the stored ones and each change is stored. UI thread only.
 class ExportSettingsController : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ public:
     CVFFMovieFileOutputFormat movieFormat() const;
     LoudnessSettings loudness() const;
     bool encodesInParallel() const;
+    bool writesOneFileWithChapters() const;
 
 private:
     FormatInfo formatInfoDic_;

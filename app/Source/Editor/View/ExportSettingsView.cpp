@@ -42,6 +42,11 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
     loudnessRow->addWidget(new QLabel(QStringLiteral("each segment on its own"), this));
     loudnessRow->addStretch(1);
     form->addRow(QStringLiteral("Normalise loudness to:"), loudnessRow);
+    exportLayoutPopButton_ =
+        popUp(QStringLiteral("exportLayoutPopButton"), QStringLiteral("Write:"));
+    exportLayoutPopButton_->addItem(QStringLiteral("One file per segment"), false);
+    exportLayoutPopButton_->addItem(QStringLiteral("One file with chapters"), true);
+    exportLayoutPopButton_->setCurrentIndex(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
@@ -52,6 +57,8 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
             &ExportSettingsView::encodesInParallelChanged);
     connect(loudnessPopButton_, &QComboBox::currentIndexChanged, this,
             [this] { emit loudnessTargetChanged(loudnessTarget()); });
+    connect(exportLayoutPopButton_, &QComboBox::currentIndexChanged, this,
+            [this] { emit writesOneFileWithChaptersChanged(writesOneFileWithChapters()); });
 }
 
 void ExportSettingsView::setFormats(const QList<std::pair<QString, int>>& formats) {
@@ -86,6 +93,15 @@ void ExportSettingsView::setEncodesInParallel(bool on) {
 void ExportSettingsView::setLoudnessTarget(int lufs) {
     const QSignalBlocker blocker(loudnessPopButton_);
     loudnessPopButton_->setCurrentIndex(std::max(0, loudnessPopButton_->findData(lufs)));
+}
+
+void ExportSettingsView::setWritesOneFileWithChapters(bool on) {
+    const QSignalBlocker blocker(exportLayoutPopButton_);
+    exportLayoutPopButton_->setCurrentIndex(on ? 1 : 0);
+}
+
+bool ExportSettingsView::writesOneFileWithChapters() const {
+    return exportLayoutPopButton_->currentData().toBool();
 }
 
 QString ExportSettingsView::chosenFormat() const {

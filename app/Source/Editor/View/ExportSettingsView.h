@@ -27,6 +27,8 @@ public:
     QComboBox* bitRatePopButton() const { return bitRatePopButton_; }
     QCheckBox* parallelCheckBox() const { return parallelCheckBox_; }
     QComboBox* loudnessPopButton() const { return loudnessPopButton_; }
+    // "One file per segment" or "One file with chapters".
+    QComboBox* exportLayoutPopButton() const { return exportLayoutPopButton_; }
 
     // The formats by name, each with its engine number; the first is chosen.
     void setFormats(const QList<std::pair<QString, int>>& formats);
@@ -37,6 +39,8 @@ public:
     // shows as off.
     void setEncodesInParallel(bool on);
     void setLoudnessTarget(int lufs);
+    void setWritesOneFileWithChapters(bool on);
+    bool writesOneFileWithChapters() const;
 
     // The chosen format's name and engine number; -1 when there is none.
     QString chosenFormat() const;
@@ -50,6 +54,7 @@ signals:
     void formatChanged(const QString& format);
     void encodesInParallelChanged(bool on);
     void loudnessTargetChanged(int lufs);
+    void writesOneFileWithChaptersChanged(bool on);
 
 private:
     QComboBox* popUpForKey(const QString& key) const;
@@ -60,4 +65,5 @@ private:
     QComboBox* bitRatePopButton_ = nullptr;
     QCheckBox* parallelCheckBox_ = nullptr;
     QComboBox* loudnessPopButton_ = nullptr;
+    QComboBox* exportLayoutPopButton_ = nullptr;
 };
