@@ -203,6 +203,22 @@ QString CueSheet::decodeText(const QByteArray& bytes) {
     return fromWindows1252(bytes);
 }
 
+QString CueSheet::sameNameBeside(const QString& path) {
+    // A ripper's sheet names the WAV it wrote, which was then encoded to another format.
+    const QFileInfo named(path);
+    const QStringList beside = named.dir().entryList(
+        {named.completeBaseName() + QStringLiteral(".*")}, QDir::Files | QDir::Readable);
+    QStringList audio;
+    for (const QString& name : beside) {
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        if (suffix != QLatin1String("cue") && suffix != QLatin1String("log") &&
+            suffix != QLatin1String("txt") && suffix != QLatin1String("m3u") &&
+            QFileInfo(name).completeBaseName() == named.completeBaseName())
+            audio << named.dir().filePath(name);
+    }
+    return audio.size() == 1 ? audio.front() : QString();
+}
+
 QString CueSheet::fileName(const QString& path) {
     return QFileInfo(path).fileName();
 }
@@ -229,9 +245,15 @@ bool CueSheet::read(const QString& path, CueSheet* sheet, QString* error) {
     if (file.error() != QFileDevice::NoError)
         return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
     if (!parse(bytes, QFileInfo(path).absolutePath(), name, sheet, error)) return false;
-    for (const Piece& piece : sheet->pieces_) {
-        if (!QFileInfo::exists(piece.path))
-            return refuse(QStringLiteral("%1 does not exist").arg(fileName(piece.path)));
+    for (Piece& piece : sheet->pieces_) {
+        if (!QFileInfo::exists(piece.path)) {
+            const QString found = sameNameBeside(piece.path);
+            if (found.isEmpty())
+                return refuse(QStringLiteral("%1 does not exist").arg(fileName(piece.path)));
+            for (int index : piece.tracks)
+                sheet->tracks_[size_t(index)].path = found;
+            piece.path = found;
+        }
         if (CVRegularFile::isRefused(piece.path.toStdString()))
             return refuse(QStringLiteral("%1 is not a regular file").arg(fileName(piece.path)));
     }

@@ -40,7 +40,8 @@ public:
     };
 
     static bool isCueSheetPath(const QString& path);
-    // Reads and checks the sheet at `path`; every file it names must be a regular file. On
+    // Reads and checks the sheet at `path`; every file it names must be a regular file, or be
+    // there under another extension. On
     // failure `error` gets one line: "Cannot use album.cue: REASON".
     static bool read(const QString& path, CueSheet* sheet, QString* error);
     // The same for a sheet's text (a file's or a FLAC's embedded one); `folder` resolves the
@@ -99,6 +100,9 @@ public:
 private:
     QString refusal(const QString& why) const;
     static QString fileName(const QString& path);
+    // The one other file beside `path` with its name but another extension ("album.flac" for a
+    // missing "album.wav"); empty when there is none or more than one.
+    static QString sameNameBeside(const QString& path);
 
     QString name_;
     QString title_;

@@ -193,6 +193,25 @@ TEST(CueSheetTest, ABadSheetIsRefusedInOneLineSayingWhy) {
     }
 }
 
+// A sheet naming the WAV a ripper wrote finds the file it was encoded to, when there is one.
+TEST(CueSheetTest, AMissingFileIsFoundUnderAnotherExtension) {
+    testsupport::TempDir dir;
+    const std::string sheet = "FILE \"album.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+    testsupport::writeFile(dir.file("album.cue"), sheet);
+    testsupport::writeFile(dir.file("album.log"), "rip log");
+    testsupport::writeFile(dir.file("album.flac"), "audio");
+    CueSheet read;
+    QString error;
+    ASSERT_TRUE(CueSheet::read(QString::fromStdString(dir.file("album.cue")), &read, &error))
+        << error.toStdString();
+    EXPECT_EQ(read.pieces().front().path.toStdString(), dir.file("album.flac"));
+    EXPECT_EQ(read.tracks().front().path.toStdString(), dir.file("album.flac"));
+    // Two candidates: neither is guessed.
+    testsupport::writeFile(dir.file("album.ape"), "audio");
+    EXPECT_FALSE(CueSheet::read(QString::fromStdString(dir.file("album.cue")), &read, &error));
+    EXPECT_EQ(error.toStdString(), "Cannot use album.cue: album.wav does not exist");
+}
+
 TEST(CueSheetTest, ReadingChecksTheFileAndTheAudioItNames) {
     testsupport::TempDir dir;
     testsupport::writeFile(dir.file("album.cue"),
