@@ -39,7 +39,9 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
     loudnessPopButton_->setCurrentIndex(0);
     auto* loudnessRow = new QHBoxLayout;
     loudnessRow->addWidget(loudnessPopButton_);
-    loudnessRow->addWidget(new QLabel(QStringLiteral("each segment on its own"), this));
+    auto* loudnessScope = new QLabel(QStringLiteral("each segment on its own"), this);
+    loudnessScope->setObjectName(QStringLiteral("loudnessScope"));
+    loudnessRow->addWidget(loudnessScope);
     loudnessRow->addStretch(1);
     form->addRow(QStringLiteral("Normalise loudness to:"), loudnessRow);
     exportLayoutPopButton_ =
@@ -57,8 +59,10 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
             &ExportSettingsView::encodesInParallelChanged);
     connect(loudnessPopButton_, &QComboBox::currentIndexChanged, this,
             [this] { emit loudnessTargetChanged(loudnessTarget()); });
-    connect(exportLayoutPopButton_, &QComboBox::currentIndexChanged, this,
-            [this] { emit writesOneFileWithChaptersChanged(writesOneFileWithChapters()); });
+    connect(exportLayoutPopButton_, &QComboBox::currentIndexChanged, this, [this] {
+        showLayout();
+        emit writesOneFileWithChaptersChanged(writesOneFileWithChapters());
+    });
 }
 
 void ExportSettingsView::setFormats(const QList<std::pair<QString, int>>& formats) {
@@ -98,6 +102,16 @@ void ExportSettingsView::setLoudnessTarget(int lufs) {
 void ExportSettingsView::setWritesOneFileWithChapters(bool on) {
     const QSignalBlocker blocker(exportLayoutPopButton_);
     exportLayoutPopButton_->setCurrentIndex(on ? 1 : 0);
+    showLayout();
+}
+
+// One file has no segments to encode at once, and is normalised as a whole.
+void ExportSettingsView::showLayout() {
+    const bool one = writesOneFileWithChapters();
+    parallelCheckBox_->setEnabled(!one);
+    if (auto* scope = findChild<QLabel*>(QStringLiteral("loudnessScope")))
+        scope->setText(one ? QStringLiteral("the whole file")
+                           : QStringLiteral("each segment on its own"));
 }
 
 bool ExportSettingsView::writesOneFileWithChapters() const {

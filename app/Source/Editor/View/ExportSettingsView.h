@@ -58,6 +58,7 @@ signals:
 
 private:
     QComboBox* popUpForKey(const QString& key) const;
+    void showLayout();
 
     QComboBox* formatSettingButton_ = nullptr;
     QComboBox* sampleRatePopButton_ = nullptr;
