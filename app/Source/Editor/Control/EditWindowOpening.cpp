@@ -310,11 +310,11 @@ void EditWindowOpening::insertCueSheetAtTime(const CueSheet& sheet, double time)
         at += length;
     }
     marks.addSplitMarks(std::move(added));
+    // The sheet's tags are not the user's work, as a file's own are not.
     if (intoEmptyDocument) {
         SplitAndID3ViewController* panel = pane_.splitAndID3ViewController();
         if (panel->edittingID3Information() == marks.startSplitMarkInformation()->ID3Infor())
             panel->setupID3Information();
-        marks.noteTagsEdited();
     }
     refreshAfterInsertion(intoEmptyDocument);
     host_.registerRefreshForUndo();

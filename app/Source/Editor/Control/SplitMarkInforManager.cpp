@@ -157,8 +157,9 @@ void SplitMarkInforManager::addSplitMarks(
                                 Placement{mark->markTime(), mark->markRepresentation()});
         parked->push_back(std::move(mark));
     }
+    // A step of the undo stack, which tells the document's change itself: not marksEdited, or
+    // a sheet opened whole would count as the user's work.
     placeMarks(placements, parked);
-    emit marksEdited();
 }
 
 void SplitMarkInforManager::removeSplitMarkByMarkID(const QString& markID) {

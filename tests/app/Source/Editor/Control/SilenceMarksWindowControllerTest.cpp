@@ -91,12 +91,15 @@ TEST_F(SilenceMarksWindowControllerTest, TheDialogsChoicesPlaceTheMarksAndCancel
     });
     EXPECT_TRUE(marks().empty());
     EXPECT_TRUE(told.isEmpty());
+    // A file opened whole is no work; marks placed are.
+    EXPECT_FALSE(window.hasUnsavedChanges());
 
     runCommand([](QDialog& dialog) { dialog.findChild<QPushButton*>("addMarks")->click(); });
     ASSERT_EQ(marks().size(), 7u); // at 30, 60, ... 210 s
     for (size_t i = 0; i < 7; ++i)
         EXPECT_NEAR(marks()[i], 30.0 * double(i + 1), 0.05);
     EXPECT_EQ(told, QStringList{"Added 7 split marks"});
+    EXPECT_TRUE(window.hasUnsavedChanges());
     window.undoManager()->undo();
     EXPECT_TRUE(marks().empty());
 
