@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -339,6 +340,67 @@ bool CueSheet::parseEmbedded(const QByteArray& bytes, const QString& audioPath, 
         track.path = audioPath;
     parsed.ownFile_ = true;
     *sheet = std::move(parsed);
+    return true;
+}
+
+bool CueSheet::readFlacCueSheetBlock(const QString& path, CueSheet* sheet) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(4) != "fLaC") return false;
+    quint32 rate = 0;
+    QByteArray block;
+    // Metadata blocks: a type, a last flag and a 24-bit length each; pictures are skipped over.
+    for (bool last = false; !last && block.isEmpty();) {
+        const QByteArray header = file.read(4);
+        if (header.size() != 4) return false;
+        last = (uchar(header[0]) & 0x80) != 0;
+        const int type = uchar(header[0]) & 0x7f;
+        const qint64 length =
+            (qint64(uchar(header[1])) << 16) | (qint64(uchar(header[2])) << 8) | uchar(header[3]);
+        if (type == 0 || type == 5) {
+            const QByteArray body = file.read(length);
+            if (body.size() != length) return false;
+            if (type == 0 && body.size() >= 13)
+                rate = (quint32(uchar(body[10])) << 12) | (quint32(uchar(body[11])) << 4) |
+                       (uchar(body[12]) >> 4);
+            if (type == 5) block = body;
+        } else if (!file.seek(file.pos() + length)) {
+            return false;
+        }
+    }
+    // Catalog (128), lead-in (8), flags and reserved (259), then the tracks.
+    constexpr qsizetype kHead = 128 + 8 + 259;
+    if (rate == 0 || block.size() <= kHead) return false;
+    const auto u64 = [&](qsizetype at) { return qFromBigEndian<quint64>(block.constData() + at); };
+    CueSheet made;
+    made.name_ = QStringLiteral("the cue sheet in %1").arg(fileName(path));
+    made.ownFile_ = true;
+    made.titlesOnly_ = true;
+    made.pieces_.push_back({path, {}});
+    const int tracks = uchar(block[kHead]);
+    qsizetype at = kHead + 1;
+    for (int t = 0; t < tracks; ++t) {
+        constexpr qsizetype kTrackHead = 8 + 1 + 12 + 1 + 13 + 1;
+        if (at + kTrackHead > block.size()) return false;
+        const quint64 offset = u64(at);
+        const int number = uchar(block[at + 8]);
+        const int indices = uchar(block[at + kTrackHead - 1]);
+        at += kTrackHead;
+        if (at + qsizetype(indices) * 12 > block.size()) return false;
+        qint64 start = -1;
+        for (int i = 0; i < indices; ++i, at += 12)
+            if (uchar(block[at + 8]) == 1) start = qint64(offset + u64(at));
+        // The lead-out (170 on a CD, 255 otherwise) starts nothing.
+        if (number == 170 || number == 255 || start < 0) continue;
+        Track track;
+        track.number = int(made.tracks_.size()) + 1;
+        track.path = path;
+        track.at = double(start) / rate;
+        track.start = std::llround(track.at * kFramesPerSecond);
+        made.pieces_.front().tracks.push_back(int(made.tracks_.size()));
+        made.tracks_.push_back(std::move(track));
+    }
+    if (made.tracks_.size() < 2) return false;
+    *sheet = std::move(made);
     return true;
 }
 

@@ -52,6 +52,10 @@ public:
     // as that file's, whatever its FILE line says; a sheet of several files is refused.
     static bool parseEmbedded(const QByteArray& bytes, const QString& audioPath, CueSheet* sheet,
                               QString* error);
+    // The CUESHEET metadata block of the FLAC at `path`: each track from its INDEX 01, exact to
+    // the sample (FFmpeg's chapters start at the track, pregap included). False when the file
+    // has none or is no FLAC.
+    static bool readFlacCueSheetBlock(const QString& path, CueSheet* sheet);
     // The file's chapters as tracks, each titled with its chapter's title; none when it has
     // fewer than two.
     static bool ofChapters(const QString& audioPath, const std::vector<CVChapter>& chapters,

@@ -42,7 +42,8 @@ bool loadIntoStore(AudioDataManager* store, const QString& path,
     return store->loadAudioDataFromPath(path, error, cancel);
 }
 
-// Marks the file itself carries: a cue sheet in its tags, else its chapters; null for none.
+// Marks the file itself carries: a cue sheet in its tags or its FLAC CUESHEET block, else its
+// chapters; null for none.
 // `note` gets why an embedded sheet was not used. Called on the worker.
 std::shared_ptr<const CueSheet> marksInFile(const QString& path, QString* note) {
     auto sheet = std::make_shared<CueSheet>();
@@ -50,6 +51,8 @@ std::shared_ptr<const CueSheet> marksInFile(const QString& path, QString* note) 
     if (!tag.empty() &&
         CueSheet::parseEmbedded(QByteArray::fromStdString(tag), path, sheet.get(), note))
         return sheet;
+    // FFmpeg's chapters of a FLAC's CUESHEET block start with the pregaps: the block is read.
+    if (CueSheet::readFlacCueSheetBlock(path, sheet.get())) return sheet;
     if (CueSheet::ofChapters(path, cv::readChapters(path.toStdString()), sheet.get())) return sheet;
     return nullptr;
 }

@@ -349,6 +349,65 @@ TEST_F(EditWindowControllerOpeningTest, AFilesChaptersOrCueSheetTagGiveItsMarksA
               "Alb");
 }
 
+// A FLAC's CUESHEET block: the tracks start at their INDEX 01, the pregap of track 2 ending
+// track 1, as the block's own offsets say (FFmpeg's chapters of it start at the pregaps).
+TEST_F(EditWindowControllerOpeningTest, AFlacsCueSheetBlockMarksEachTrackAtItsIndex01) {
+    const std::string plain = dir.file("plain.flac");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=d=4 -ac 2 -ar 44100 '" +
+                           plain + "'")
+                              .c_str()),
+              0);
+    QFile in(QString::fromStdString(plain));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray flac = in.readAll();
+    // The block, as the last metadata block: tracks at 0, 1.5 s (INDEX 01 5 CD frames on) and
+    // the lead-out.
+    QByteArray block(128, '\0');
+    const auto u64 = [](QByteArray& to, quint64 v) {
+        for (int i = 7; i >= 0; --i)
+            to.append(char((v >> (8 * i)) & 0xff));
+    };
+    u64(block, 88200);
+    block.append(char(0x80));
+    block.append(QByteArray(258, '\0'));
+    block.append(char(3));
+    const auto track = [&](quint64 offset, int number,
+                           std::vector<std::pair<quint64, int>> indices) {
+        u64(block, offset);
+        block.append(char(number));
+        block.append(QByteArray(12 + 1 + 13, '\0'));
+        block.append(char(indices.size()));
+        for (auto [at, index] : indices) {
+            u64(block, at);
+            block.append(char(index));
+            block.append(QByteArray(3, '\0'));
+        }
+    };
+    track(0, 1, {{0, 1}});
+    track(66150, 2, {{0, 0}, {5 * 588, 1}});
+    track(176400, 170, {{0, 1}});
+    // Blocks after "fLaC": clear the last flag of the one that had it, append the new one.
+    qsizetype at = 4;
+    while (!(uchar(flac[at]) & 0x80))
+        at += 4 + ((qsizetype(uchar(flac[at + 1])) << 16) | (qsizetype(uchar(flac[at + 2])) << 8) |
+                   uchar(flac[at + 3]));
+    flac[at] = char(uchar(flac[at]) & 0x7f);
+    at += 4 + ((qsizetype(uchar(flac[at + 1])) << 16) | (qsizetype(uchar(flac[at + 2])) << 8) |
+               uchar(flac[at + 3]));
+    QByteArray header(1, char(0x80 | 5));
+    header.append(char((block.size() >> 16) & 0xff));
+    header.append(char((block.size() >> 8) & 0xff));
+    header.append(char(block.size() & 0xff));
+    flac.insert(at, header + block);
+    const std::string path = dir.file("cueblock.flac");
+    testsupport::writeFile(path, flac.toStdString());
+
+    ASSERT_TRUE(open(QString::fromStdString(path)));
+    SplitMarkInforManager& marks = *pane().splitMarkInforManager();
+    ASSERT_EQ(marks.countOfSplitMarks(), 1);
+    EXPECT_DOUBLE_EQ(marks.SplitMarkInformationByIndex(0)->markTime(), (66150.0 + 2940) / 44100);
+}
+
 TEST_F(EditWindowControllerOpeningTest, NothingOpensUnlessIdle) {
     for (DocumentStatus status :
          {DocumentStatus::Recording, DocumentStatus::Playing, DocumentStatus::Exporting}) {
