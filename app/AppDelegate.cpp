@@ -383,9 +383,10 @@ void AppDelegate::createMenuActions() {
         {MenuCommand::ReduceNoise, "Reduce &Noise...", QKeySequence()},
         {MenuCommand::RepeatLastEffect, "&Repeat Last Effect",
          QKeySequence(QStringLiteral("Ctrl+R"))},
+        {MenuCommand::AddSplitMarksAtSilences, "Add Split Marks at Silences…", QKeySequence()},
     };
     for (const Item& item : items) {
-        auto* action = new QAction(QString::fromLatin1(item.text), this);
+        auto* action = new QAction(QString::fromUtf8(item.text), this);
         action->setShortcut(item.keys);
         action->setEnabled(false);
         const MenuCommand command = item.command;
@@ -450,6 +451,10 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     for (MenuCommand c : {MenuCommand::Cut, MenuCommand::Copy, MenuCommand::Paste,
                           MenuCommand::Delete, MenuCommand::SelectAll})
         edit->addAction(commandActions_[c]);
+    if (editor) {
+        edit->addSeparator();
+        edit->addAction(commandActions_[MenuCommand::AddSplitMarksAtSilences]);
+    }
     QMenu* audio = nullptr;
     if (editor) {
         audio = bar->addMenu(QStringLiteral("&Audio"));

@@ -5,7 +5,8 @@
 // (both).
 //   zoom PPS           the pane's points per second, clamped as the pane clamps them
 //   view spectrogram|both|waveform   what the channels show, as chosen in the View menu
-//   open PATH          as if chosen in the Open dialog; waits for the import ("refused PATH")
+//   open PATH          as if chosen in the Open dialog; waits for the import ("refused PATH"); a
+//                      cue sheet opens its audio with a mark at each track after the first
 //   drop PATH T        as if dropped at time T
 //   select A B CH      what a drag from A to B over channel choice CH leaves (no mark chosen)
 //   line T             both lines at T, as a click
@@ -22,6 +23,9 @@
 //                      document at the edit line, then stops; prints "recorded L" (its length);
 //                      "unavailable record" when there is no input device
 //   next | previous    the split seeks (playing on from there when playing)
+//   silences TH MIN [SEG]  Add Split Marks at Silences with its dialog answered: silence below
+//                      TH dBFS lasting MIN s or more, segments of SEG s or more (default 10),
+//                      in the selection or the whole document; prints "added N marks"
 //   tag | cover | export   see EditorExport.cpp
 //   gain | normalize | noise | repeat   see EditorEffects.cpp
 //   save | session | crash | recover   see EditorSession.cpp
@@ -208,6 +212,7 @@ private:
         }
         if (command == QLatin1String("next") || command == QLatin1String("previous"))
             return prepareSplitSeek(command == QLatin1String("next"), action);
+        if (command == QLatin1String("silences")) return prepareSilences(action);
         // The session and export commands parse themselves; the first that knows the word wins.
         EditorCommandParse parse =
             prepareEditorSessionCommand({window_, workspace_, &recovered_, commandsRun_ == 0},
@@ -439,6 +444,26 @@ private:
                 window_.playback()->seekToNextSplitAction();
             else
                 window_.playback()->seekToLastSplitAction();
+        };
+        return true;
+    }
+
+    bool prepareSilences(std::function<void()>* action) {
+        SilenceSplitter::Settings settings;
+        if (words_.size() != 3 && words_.size() != 4)
+            return fail(QStringLiteral("usage: silences THRESHOLD_DB SHORTEST_SILENCE "
+                                       "[SHORTEST_SEGMENT]"));
+        if (!number(words_[1], &settings.thresholdDb) ||
+            !number(words_[2], &settings.shortestSilence) ||
+            (words_.size() == 4 && !number(words_[3], &settings.shortestSegment)))
+            return false;
+        if (!(settings.shortestSilence > 0) || settings.shortestSegment < 0)
+            return fail(QStringLiteral("silences: SHORTEST_SILENCE must be greater than 0 and "
+                                       "SHORTEST_SEGMENT not negative"));
+        *action = [this, settings] {
+            if (!window_.validateMenuCommand(MenuCommand::AddSplitMarksAtSilences))
+                return unavailable("silences");
+            std::printf("added %d marks\n", window_.addSplitMarksAtSilences(settings));
         };
         return true;
     }

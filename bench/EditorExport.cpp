@@ -5,12 +5,14 @@
 //                      an empty one clears the field
 //   cover PATH         the cover of that segment ("refused PATH" when it is no image)
 //   export FOLDER "FORMAT NAME" [--sample-rate SHOW] [--channels SHOW] [--bitrate SHOW]
-//          [--sequential] [name PATTERN]
+//          [--sequential] [single] [name PATTERN]
 //                      through the window's Export command with the settings chosen as in its
 //                      dialog and FOLDER as if chosen; PATTERN, the rest of the line, is typed
 //                      into its File names field ("refused name: REASON" when it is no
-//                      pattern; without it, the export's own names); prints each written file, then
-//                      "exported N files in S s" ("refused FOLDER" when it is no folder); when
+//                      pattern; without it, the export's own names); prints each written file,
+//                      then "exported N files in S s" ("refused FOLDER" when it is no folder);
+//                      with single, one file with chapters is written and the path of the cue
+//                      sheet beside it is printed after it (N counts the audio files); when
 //                      a file could not be written, the files kept are printed and then
 //                      "export failed: REASON" for each failure, and the script stops with exit
 //                      status 1
@@ -134,6 +136,7 @@ struct ExportRequest {
     std::vector<std::pair<QComboBox* (ExportSettingsView::*)() const, QString>> choices;
     bool sequential = false;
     QString namePattern; // as typed; empty for the export's own names
+    bool single = false;
 };
 
 // The words of `line` as a shell splits them ("..." keeps spaces), each with the offset just
@@ -169,7 +172,8 @@ bool parseExport(const QString& line, ExportRequest* request, QString* error) {
         {QStringLiteral("--bitrate"), &ExportSettingsView::bitRatePopButton},
     };
     *error = QStringLiteral("usage: export FOLDER \"FORMAT NAME\" [--sample-rate SHOW] "
-                            "[--channels SHOW] [--bitrate SHOW] [--sequential] [name PATTERN]");
+                            "[--channels SHOW] [--bitrate SHOW] [--sequential] [single] "
+                            "[name PATTERN]");
     if (args.size() < 3) return false;
     request->folder = args[1];
     request->format = args[2];
@@ -184,6 +188,10 @@ bool parseExport(const QString& line, ExportRequest* request, QString* error) {
     for (qsizetype i = 3; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--sequential")) {
             request->sequential = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("single")) {
+            request->single = true;
             continue;
         }
         if (args[i] == QLatin1String("name")) {
@@ -221,6 +229,7 @@ bool chooseSettings(ExportSettingsView& settings, const ExportRequest& request) 
         box->setCurrentIndex(index);
     }
     settings.parallelCheckBox()->setChecked(!request.sequential);
+    settings.exportLayoutPopButton()->setCurrentIndex(request.single ? 1 : 0);
     NamePatternField* names = settings.namePatternField();
     names->patternEdit()->setText(request.namePattern);
     if (!names->isValid()) {
@@ -265,10 +274,13 @@ void runExport(EditWindowController& window, const ExportRequest& request, bool*
     QObject::disconnect(connection);
     PromptHook::setChooseFolder({});
     UserDefaultControl::setStoreFile(QString());
-    for (const QUrl& file : std::as_const(written))
+    long long audioFiles = 0;
+    for (const QUrl& file : std::as_const(written)) {
         std::printf("%s\n", qPrintable(file.toLocalFile()));
+        if (!file.toLocalFile().endsWith(QLatin1String(".cue"))) ++audioFiles;
+    }
     if (errors.isEmpty())
-        std::printf("exported %lld files in %.2f s\n", static_cast<long long>(written.size()),
+        std::printf("exported %lld files in %.2f s\n", audioFiles,
                     double(timer.nsecsElapsed()) / 1e9);
     for (const QString& error : std::as_const(errors))
         std::printf("export failed: %s\n", qPrintable(error));

@@ -9,6 +9,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -196,6 +197,7 @@ struct CVFFMovieFileOutput::Impl {
     CVAudioFormat inputFormat_{};
     bool inputFormatSet_ = false;
     CVTextTags tags_;
+    std::vector<CVChapter> chapters_;
 
     // Chosen by openAudio.
     bool audioOpen_ = false;
@@ -230,6 +232,7 @@ struct CVFFMovieFileOutput::Impl {
     void encoderOpened();
     bool startOutput();
     bool startMuxer();
+    bool addChapters(AVFormatContext* muxer);
     bool startConverter();
     bool write(const uint8_t* bytes, int frames);
     void flushConverter();
@@ -384,6 +387,27 @@ bool CVFFMovieFileOutput::Impl::startConverter() {
     return ret >= 0 && swr_init(raw) >= 0;
 }
 
+// The muxer owns what is added to its chapter list and frees it with the context.
+bool CVFFMovieFileOutput::Impl::addChapters(AVFormatContext* muxer) {
+    for (size_t i = 0; i < chapters_.size(); ++i) {
+        auto* chapter = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+        if (!chapter) return false;
+        chapter->id = int64_t(i + 1);
+        chapter->time_base = AVRational{1, 1000};
+        chapter->start = std::llround(chapters_[i].start * 1000.0);
+        chapter->end = std::llround(chapters_[i].end * 1000.0);
+        if (!chapters_[i].title.empty())
+            av_dict_set(&chapter->metadata, "title", chapters_[i].title.c_str(), 0);
+        if (av_dynarray_add_nofree(&muxer->chapters, reinterpret_cast<int*>(&muxer->nb_chapters),
+                                   chapter) < 0) {
+            av_dict_free(&chapter->metadata);
+            av_free(chapter);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CVFFMovieFileOutput::Impl::startMuxer() {
     AVFormatContext* raw = nullptr;
     if (avformat_alloc_output_context2(&raw, container_, nullptr, path_.c_str()) < 0) return false;
@@ -393,6 +417,7 @@ bool CVFFMovieFileOutput::Impl::startMuxer() {
     muxer->flags |= AVFMT_FLAG_BITEXACT;
     for (const auto& [key, value] : tags_)
         av_dict_set(&muxer->metadata, key.c_str(), value.c_str(), 0);
+    if (!addChapters(muxer.get())) return false;
     AVStream* stream = avformat_new_stream(muxer.get(), nullptr);
     if (!stream || avcodec_parameters_from_context(stream->codecpar, encoder_.get()) < 0)
         return false;
@@ -597,6 +622,10 @@ const std::string& CVFFMovieFileOutput::beforeCommitError() const {
 
 void CVFFMovieFileOutput::setMetadata(const CVTextTags& tags) {
     d_->tags_ = tags;
+}
+
+void CVFFMovieFileOutput::setChapters(const std::vector<CVChapter>& chapters) {
+    d_->chapters_ = chapters;
 }
 
 void CVFFMovieFileOutput::openAudio() {

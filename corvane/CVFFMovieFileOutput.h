@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Writes one audio file. The container follows the path's extension; the encoder, rate,
 // layout and bit rate follow the movie format. Where the encoder cannot take the asked rate
@@ -37,6 +38,9 @@ public:
     // Text tags written into the file where its container can hold them; set before
     // startOutput.
     void setMetadata(const CVTextTags& tags);
+    // Chapters written where the container keeps them (MP4, Matroska, MP3's ID3 CHAP frames,
+    // FLAC and Ogg comments); set before startOutput.
+    void setChapters(const std::vector<CVChapter>& chapters);
 
     // Chooses container and encoder; nothing is written yet.
     void openAudio();

@@ -9,6 +9,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -46,6 +47,47 @@ CVTextTags readTextTags(const std::string& path) {
             break;
         }
     return tags;
+}
+
+std::vector<CVChapter> readChapters(const std::string& path) {
+    std::vector<CVChapter> chapters;
+    FormatContextPtr input = openLocalInput(path);
+    if (!input) return chapters;
+    for (unsigned i = 0; i < input->nb_chapters; ++i) {
+        const AVChapter* chapter = input->chapters[i];
+        if (!chapter || chapter->time_base.den <= 0) continue;
+        CVChapter c;
+        c.start = double(chapter->start) * av_q2d(chapter->time_base);
+        c.end = double(chapter->end) * av_q2d(chapter->time_base);
+        if (const AVDictionaryEntry* title = av_dict_get(chapter->metadata, "title", nullptr, 0))
+            c.title = title->value ? title->value : "";
+        if (std::isfinite(c.start) && c.start >= 0) chapters.push_back(std::move(c));
+    }
+    std::stable_sort(chapters.begin(), chapters.end(),
+                     [](const CVChapter& a, const CVChapter& b) { return a.start < b.start; });
+    // An MP4 keeps its chapters twice (a Nero list and a QuickTime text track), which FFmpeg
+    // both reads: one chapter a start, within a millisecond.
+    chapters.erase(std::unique(chapters.begin(), chapters.end(),
+                               [](const CVChapter& a, const CVChapter& b) {
+                                   return std::abs(a.start - b.start) < 1e-3;
+                               }),
+                   chapters.end());
+    return chapters;
+}
+
+std::string readCueSheetTag(const std::string& path) {
+    FormatContextPtr input = openLocalInput(path);
+    if (!input) return {};
+    const AVDictionary* dictionaries[] = {input->metadata, nullptr};
+    for (unsigned i = 0; i < input->nb_streams; ++i)
+        if (input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+            dictionaries[1] = input->streams[i]->metadata;
+            break;
+        }
+    for (const AVDictionary* dictionary : dictionaries)
+        if (const AVDictionaryEntry* e = av_dict_get(dictionary, "cuesheet", nullptr, 0))
+            if (e->value && *e->value) return e->value;
+    return {};
 }
 
 } // namespace cv

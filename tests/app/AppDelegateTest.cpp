@@ -168,25 +168,37 @@ TEST_F(AppDelegateTest, FilesOnTheCommandLineOpenInEditorsOfTheirOwn) {
     const std::string tone = testsupport::fixture(
         "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
     testsupport::writeFile(temp_.file("notes.mp3"), "not audio");
+    testsupport::writeFile(temp_.file("album.cue"), "FILE \"" + tone +
+                                                        "\" WAVE\n  TRACK 01 AUDIO\n"
+                                                        "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                                                        "    INDEX 01 00:00:30\n");
     QStringList asked;
     PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
         asked << question.text;
         return int(question.buttons.indexOf(QStringLiteral("Discard")));
     });
-    app.openFilesInEditor(
-        {QString::fromStdString(tone), QString::fromStdString(temp_.file("notes.mp3"))});
+    app.openFilesInEditor({QString::fromStdString(tone),
+                           QString::fromStdString(temp_.file("notes.mp3")),
+                           QString::fromStdString(temp_.file("album.cue"))});
     EXPECT_EQ(app.functionType(), 0);
     EXPECT_FALSE(launcher()->isVisible());
-    ASSERT_EQ(app.audioEditWindowControllers().size(), 2u);
+    ASSERT_EQ(app.audioEditWindowControllers().size(), 3u);
     for (const auto& editor : app.audioEditWindowControllers()) {
         EXPECT_TRUE(editor->window()->isVisible());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isOpeningFile(); }, 10000));
     }
     EXPECT_NEAR(app.audioEditWindowControllers()[0]->getAudioLength(), 1.0, 0.01);
     EXPECT_EQ(app.audioEditWindowControllers()[1]->getAudioLength(), 0.0f);
+    // The sheet opens its audio with a mark at its second track.
+    EXPECT_NEAR(app.audioEditWindowControllers()[2]->getAudioLength(), 1.0, 0.01);
+    const std::vector<AudioExportMark> marks =
+        app.audioEditWindowControllers()[2]->getExportSplitMarkInfors();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_DOUBLE_EQ(marks[1].markTime, 0.4);
     EXPECT_EQ(asked, QStringList{QStringLiteral("notes.mp3 holds no audio Tessaro can read.")});
 
-    // A file opened whole is no work of the user's: its window closes without a question.
+    // A file or sheet opened whole is no work of the user's: its window closes without a
+    // question.
     asked.clear();
     while (!app.audioEditWindowControllers().empty())
         ASSERT_TRUE(app.audioEditWindowControllers().back()->window()->close());

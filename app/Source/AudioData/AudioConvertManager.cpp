@@ -1,5 +1,7 @@
 #include "AudioData/AudioConvertManager.h"
 
+#include "AudioData/CueSheet.h"
+#include "AudioData/WavMarkers.h"
 #include "BatchConverter/BCControl/EncodeQueue.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 #include "Control/ToolControl.h"
@@ -119,8 +121,16 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
     int32_t empty = 0;
     const QDateTime now = QDateTime::currentDateTime();
     const bool restrictive =
-        namePattern_ && NamePattern::refusesMoreCharacters(NamePattern::fileSystemTypeOfFolder(folder));
-    for (size_t i = 0; opened && i < marks.size(); ++i) {
+        namePattern_ &&
+        NamePattern::refusesMoreCharacters(NamePattern::fileSystemTypeOfFolder(folder));
+    std::vector<double> starts; // of the chapters, when one file is written
+    if (oneFileWithChapters_ && opened && !marks.empty()) {
+        jobs.push_back(chapteredJob(path, marks, duration, extension, tagType, &starts));
+        jobs.back().target = QDir(folder).filePath(segmentFileName(
+            namePattern_ ? &*namePattern_ : nullptr, marks.front().ID3Infor, 0, extension,
+            exportFileName(now, 0, extension), restrictive));
+    }
+    for (size_t i = 0; opened && !oneFileWithChapters_ && i < marks.size(); ++i) {
         const double left = marks[i].markTime;
         // Past the rendered end there is nothing to cut but silence.
         const double right =
@@ -155,7 +165,7 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
         jobs.push_back(std::move(job));
     }
     currentNum_ = empty;
-    splitCounts_ = opened ? marks.size() : 0;
+    splitCounts_ = opened ? (oneFileWithChapters_ ? jobs.size() : marks.size()) : 0;
 
     auto queue = std::make_unique<EncodeQueue>();
     queue->setWorkers(encodesInParallel_ ? maxParallelEncodes_ : 1);
@@ -187,10 +197,133 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
             }
             if (!error.isEmpty()) errors_.append(error);
         }
+        if (oneFileWithChapters_ && !encoded.empty() && encoded.front().written() && !cancelled_) {
+            std::vector<ID3Information> tags;
+            for (size_t i = 0; i < starts.size() && i < marks.size(); ++i)
+                tags.push_back(marks[i].ID3Infor);
+            QString error;
+            const QString cue = writeCueSheetBeside(encoded.front().path, starts, tags, &error);
+            if (!cue.isEmpty()) results.append(QUrl::fromLocalFile(cue));
+            if (!error.isEmpty()) errors_.append(error);
+        }
     }
     stopProgressTimer();
     converterType_ = Finished;
     return results;
+}
+
+namespace {
+
+// "N/T" when both are there, N alone, or nothing.
+std::string numberOf(const QString& number, const QString& total) {
+    if (number.isEmpty()) return {};
+    return (total.isEmpty() ? number : number + QLatin1Char('/') + total).toStdString();
+}
+
+} // namespace
+
+CVTextTags AudioConvertManager::textTagsOf(const ID3Information& info) {
+    CVTextTags tags;
+    const std::pair<const char*, std::string> fields[] = {
+        {"title", info.id3Title().toStdString()},
+        {"artist", info.id3Artist().toStdString()},
+        {"album", info.id3Album().toStdString()},
+        {"composer", info.id3Composer().toStdString()},
+        {"date", info.id3Year().toStdString()},
+        {"genre", info.id3Genre().toStdString()},
+        {"comment", info.id3Comments().toStdString()},
+        // The model keeps the number in the "Of" field and the total in the other.
+        {"track", numberOf(info.id3TrackOf(), info.id3Track())},
+        {"disc", numberOf(info.id3DiskOf(), info.id3Disk())},
+    };
+    for (const auto& [key, value] : fields)
+        if (!value.empty()) tags.emplace_back(key, value);
+    return tags;
+}
+
+QString AudioConvertManager::chapterTitle(const ID3Information& info, size_t index) {
+    const QString title = info.id3Title().trimmed();
+    return title.isEmpty() ? QStringLiteral("Chapter %1").arg(index + 1) : title;
+}
+
+EncodeJob AudioConvertManager::chapteredJob(const QString& path,
+                                            const std::vector<AudioExportMark>& marks,
+                                            double duration, const QString& extension,
+                                            Lirotag::FileType tagType,
+                                            std::vector<double>* starts) const {
+    EncodeJob job;
+    job.sourcePath = path;
+    MusicConverterItem whole;
+    whole.duration = duration;
+    job.stretches = {whole};
+    job.seconds = duration;
+    job.format = movieFormat_;
+    if (loudness_.normalises()) job.loudness = loudness_;
+    job.commit = CVOutputFile::Commit::NoReplace;
+    job.suffix = CVOutputFile::Suffix::Numbered;
+    job.tagType = tagType;
+    // Written by the encoder too: Matroska and others the tag library does not write keep them.
+    job.metadata = textTagsOf(marks.front().ID3Infor);
+    std::vector<WavMarkers::Marker> markers;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const double start = marks[i].markTime;
+        const double end = i + 1 < marks.size() ? marks[i + 1].markTime : duration;
+        if (!(start < duration) || !(end > start)) break;
+        starts->push_back(start);
+        const QString title = chapterTitle(marks[i].ID3Infor, i);
+        job.chapters.push_back({start, end, title.toStdString()});
+        markers.push_back({start, title});
+    }
+    const QString ext = extension.toLower();
+    // FFmpeg writes no chapters into Vorbis comments: they go as the CHAPTERnnn fields players
+    // read.
+    if (ext == QLatin1String("flac") || ext == QLatin1String("ogg") ||
+        ext == QLatin1String("oga") || ext == QLatin1String("opus")) {
+        for (size_t i = 0; i < job.chapters.size(); ++i) {
+            const QString key = QStringLiteral("CHAPTER%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+            const qint64 ms = std::llround(job.chapters[i].start * 1000.0);
+            job.metadata.emplace_back(key.toStdString(),
+                                      QStringLiteral("%1:%2:%3.%4")
+                                          .arg(ms / 3600000, 2, 10, QLatin1Char('0'))
+                                          .arg(ms / 60000 % 60, 2, 10, QLatin1Char('0'))
+                                          .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0'))
+                                          .arg(ms % 1000, 3, 10, QLatin1Char('0'))
+                                          .toStdString());
+            job.metadata.emplace_back((key + QStringLiteral("NAME")).toStdString(),
+                                      job.chapters[i].title);
+        }
+        job.chapters.clear();
+    }
+    if (ext == QLatin1String("wav")) {
+        job.chapters.clear();
+        job.finishFile = [markers](const QString& temporaryPath) {
+            return WavMarkers::append(temporaryPath, markers);
+        };
+    }
+    // The chapters and markers stay: the first segment's tags go over what the encoder wrote.
+    const ID3Information tags = marks.front().ID3Infor;
+    job.fillTags = [tags](Lirotag& tag) {
+        setTagFieldsFromInfo(tag, tags);
+        return true;
+    };
+    return job;
+}
+
+QString AudioConvertManager::writeCueSheetBeside(const QString& audioPath,
+                                                 const std::vector<double>& starts,
+                                                 const std::vector<ID3Information>& tags,
+                                                 QString* error) {
+    const QFileInfo audio(audioPath);
+    const QString target = audio.dir().filePath(audio.completeBaseName() + QStringLiteral(".cue"));
+    const QByteArray text = CueSheet::textFor(audio.fileName(), starts, tags);
+    CVOutputFile file(target.toStdString(), CVOutputFile::Commit::NoReplace,
+                      CVOutputFile::Suffix::Numbered);
+    if (!file.create() || !file.writeAll(text.constData(), size_t(text.size())) || !file.commit()) {
+        *error =
+            ToolControl::couldNotWriteMessage(target, QString::fromStdString(file.errorString()));
+        return {};
+    }
+    return QString::fromStdString(file.committedPath());
 }
 
 QStringList AudioConvertManager::loudnessNotes() const {

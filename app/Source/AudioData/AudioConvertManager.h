@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioData/AudioConvertManagerDelegate.h"
+#include "BatchConverter/BCControl/EncodeJob.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
 #include "BatchConverter/BCControl/NamePattern.h"
@@ -64,6 +65,11 @@ public:
     // One segment at a time when false. Taken from the user defaults at construction.
     bool encodesInParallel() const { return encodesInParallel_; }
     void setEncodesInParallel(bool parallel) { encodesInParallel_ = parallel; }
+    // The whole document as one file with a chapter at each segment (titled with the segment's
+    // title, else "Chapter N") and NAME.cue beside it, instead of one file per segment; off by
+    // default. The file's tags are the first segment's.
+    bool writesOneFileWithChapters() const { return oneFileWithChapters_; }
+    void setWritesOneFileWithChapters(bool on) { oneFileWithChapters_ = on; }
     // Only normalising is done here; off by default.
     const LoudnessSettings& loudness() const { return loudness_; }
     void setLoudness(const LoudnessSettings& loudness) { loudness_ = loudness; }
@@ -92,6 +98,11 @@ public:
     QList<QUrl> startSplitAudioExportPath(const QString& path, const QString& folder);
     // Sets `info`'s fields on `tag` as the export writes them into each segment's file.
     static void setTagFieldsFromInfo(Lirotag& tag, const ID3Information& info);
+    // The same fields as the text tags FFmpeg writes ("track" as "N/T"), for the formats the
+    // tag library does not write; the cover is not among them.
+    static CVTextTags textTagsOf(const ID3Information& info);
+    // The title of segment `index` (from 0) as a chapter: its own, else "Chapter N".
+    static QString chapterTitle(const ID3Information& info, size_t index);
     // The file extension of a format number; empty for a number no format has.
     QString getExportType(int32_t number) const;
     // Whether files of a format number get their segment's tags.
@@ -143,6 +154,14 @@ public:
     int32_t currentNum() const { return currentNum_; }
 
 private:
+    // The one job of a chaptered export; `starts` gets the chapters' starts (seconds).
+    EncodeJob chapteredJob(const QString& path, const std::vector<AudioExportMark>& marks,
+                           double duration, const QString& extension, Lirotag::FileType tagType,
+                           std::vector<double>* starts) const;
+    // NAME.cue beside the audio file, never over a file; its path, or empty with `error` set.
+    static QString writeCueSheetBeside(const QString& audioPath, const std::vector<double>& starts,
+                                       const std::vector<ID3Information>& tags, QString* error);
+
     // Runs `queue` as the current pass, which cancelExport and the progress reach.
     void runPass(std::unique_ptr<EncodeQueue> queue, int32_t phase);
     void stopProgressTimer();
@@ -154,6 +173,7 @@ private:
     LoudnessSettings loudness_;
     std::optional<NamePattern> namePattern_;
     bool encodesInParallel_ = true;
+    bool oneFileWithChapters_ = false;
     int maxParallelEncodes_ = 1;
     std::unique_ptr<QTimer> timerProgress_;
 

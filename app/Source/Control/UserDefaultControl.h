@@ -14,6 +14,9 @@ public:
         QStringLiteral("EncodeSegmentsInParallel");
     // The loudness the editor's export normalises each segment to, in LUFS; 0 for off.
     static inline const QString kNormaliseLoudnessKey = QStringLiteral("ExportNormaliseLoudnessTo");
+    // Whether the editor's export writes one file with chapters (false: one file per segment).
+    static inline const QString kExportOneFileWithChaptersKey =
+        QStringLiteral("ExportOneFileWithChapters");
 
     // The editor's view of the channels ("waveform", "spectrogram", "both"), as last chosen.
     static inline const QString kEditorViewModeKey = QStringLiteral("EditorViewMode");

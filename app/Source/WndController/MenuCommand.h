@@ -23,6 +23,7 @@ enum class MenuCommand {
     Mute,
     InsertSilence,
     Split,
+    AddSplitMarksAtSilences,
     StartRecording,
     StopRecording,
     StartPlaying,

@@ -1,5 +1,7 @@
 #include "BatchConverter/BCControl/BatchCommandLine.h"
 
+#include "AudioData/CueSheet.h"
+
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
@@ -221,7 +223,8 @@ bool addFolder(const QString& folder, std::vector<BatchConvertOperation::Source>
             ++leftOut;
             continue;
         }
-        sources.push_back({media->path, media->name, media->seconds(), file.relativeFolder()});
+        media->relativeFolder = file.relativeFolder();
+        sources.push_back(BatchConvertOperation::sourceOf(*media));
         ++added;
     }
     if (added == 0) {
@@ -368,7 +371,9 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "\n"
         "--convert converts every FILE to one format into DIR, like the Batch Files Converter,\n"
         "without a window (no display needed); a FOLDER gives every file under it that holds\n"
-        "audio, in name order (hidden files and folders left out):\n"
+        "audio, in name order (hidden files and folders left out), and a cue sheet (.cue)\n"
+        "one file per track, named \"NN - TITLE\" unless --name says otherwise and tagged from\n"
+        "its track:\n"
         "  --format FORMAT     a short name (mp3, m4a, flac, alac, ...; any case) or a full\n"
         "                      name, as --list-formats shows them\n"
         "  --sample-rate SHOW  a sample rate as the converter shows it (\"44100 Hz\")\n"
@@ -470,6 +475,18 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
             failed = true;
             continue;
         }
+        if (CueSheet::isCueSheetPath(path)) {
+            QString why;
+            std::vector<BatchConvertOperation::Source> tracks =
+                BatchConvertOperation::tracksOfCueSheet(path, &why);
+            if (tracks.empty()) {
+                print(err, QStringLiteral("tessaro: %1\n").arg(why));
+                failed = true;
+            }
+            for (BatchConvertOperation::Source& track : tracks)
+                sources.push_back(std::move(track));
+            continue;
+        }
         std::unique_ptr<MediaData> media = MediaData::createMediaByPath(path, false);
         if (!media) {
             print(err, QStringLiteral("tessaro: skipping %1: cannot be read or holds no audio\n")
@@ -477,7 +494,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
             failed = true;
             continue;
         }
-        sources.push_back({media->path, media->name, media->seconds(), {}});
+        sources.push_back(BatchConvertOperation::sourceOf(*media));
     }
     if (sources.empty()) return kSomeFailed;
 

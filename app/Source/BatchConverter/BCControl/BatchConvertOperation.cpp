@@ -1,5 +1,10 @@
 #include "BatchConverter/BCControl/BatchConvertOperation.h"
 
+#include "AudioData/AudioConvertManager.h"
+#include "AudioData/CueSheet.h"
+#include "BatchConverter/BCControl/MediaData.h"
+#include "Editor/Model/ID3Information.h"
+
 #include "CVMetadata.h"
 #include "Lirotag.h"
 
@@ -64,6 +69,62 @@ QString keepDateOf(const QString& source, const QString& output) {
 
 } // namespace
 
+std::vector<BatchConvertOperation::Source>
+BatchConvertOperation::tracksOfCueSheet(const QString& path, QString* error) {
+    CueSheet sheet;
+    if (!CueSheet::read(path, &sheet, error)) return {};
+    QHash<QString, double> lengths;
+    for (const CueSheet::Piece& piece : sheet.pieces()) {
+        if (lengths.contains(piece.path)) continue;
+        const std::unique_ptr<MediaData> media = MediaData::createMediaByPath(piece.path, false);
+        if (!media) {
+            *error = QStringLiteral("Cannot use %1: %2 cannot be read or holds no audio")
+                         .arg(sheet.name(), QFileInfo(piece.path).fileName());
+            return {};
+        }
+        lengths.insert(piece.path, media->seconds());
+    }
+    if (!sheet.fitsLengths([&](const QString& file) { return lengths.value(file); }, error))
+        return {};
+    std::vector<Source> sources;
+    for (const CueSheet::Piece& piece : sheet.pieces())
+        for (size_t i = 0; i < piece.tracks.size(); ++i) {
+            const CueSheet::Track& track = sheet.tracks()[size_t(piece.tracks[i])];
+            // A track ends where the next in its file starts (its pregap with it), or with the
+            // file.
+            const double end = i + 1 < piece.tracks.size()
+                                   ? sheet.tracks()[size_t(piece.tracks[i + 1])].at
+                                   : lengths.value(piece.path);
+            ID3Information info;
+            sheet.fillID3Information(size_t(piece.tracks[i]), &info);
+            Source source;
+            source.path = piece.path;
+            source.name = track.title.isEmpty()
+                              ? QStringLiteral("%1").arg(track.number, 2, 10, QLatin1Char('0'))
+                              : QStringLiteral("%1 · %2")
+                                    .arg(track.number, 2, 10, QLatin1Char('0'))
+                                    .arg(track.title);
+            source.isTrack = true;
+            source.start = track.at;
+            source.seconds = end - source.start;
+            source.tags = AudioConvertManager::textTagsOf(info);
+            sources.push_back(std::move(source));
+        }
+    return sources;
+}
+
+BatchConvertOperation::Source BatchConvertOperation::sourceOf(const MediaData& media) {
+    Source source;
+    source.path = media.path;
+    source.name = media.name;
+    source.seconds = media.isTrack ? media.trackEnd - media.trackStart : media.seconds();
+    source.isTrack = media.isTrack;
+    source.start = media.trackStart;
+    source.tags = media.trackTags;
+    source.relativeFolder = media.relativeFolder;
+    return source;
+}
+
 BatchConvertOperation::BatchConvertOperation(std::vector<Source> sources,
                                              const CVFFMovieFileOutputFormat& format,
                                              const QString& outputFolder, const QString& extension,
@@ -110,8 +171,9 @@ void BatchConvertOperation::run() {
             Result& result = results_[i];
             // Read here only when the name is made from them; the encoder then takes them too.
             // Otherwise each worker reads its source's as it starts it.
-            const CVTextTags tags =
-                namePattern_ ? cv::readTextTags(source.path.toStdString()) : CVTextTags();
+            const CVTextTags tags = source.isTrack ? source.tags
+                                    : namePattern_ ? cv::readTextTags(source.path.toStdString())
+                                                   : CVTextTags();
             result.outputPath = getOutputPathWithFormat(
                 baseNameFor(source, tags, namePattern_ ? &*namePattern_ : nullptr, keepsFolders_,
                             extension_, restrictive));
@@ -119,6 +181,7 @@ void BatchConvertOperation::run() {
             job.sourcePath = source.path;
             job.seconds = source.seconds;
             MusicConverterItem whole;
+            whole.start = source.start;
             whole.duration = std::max(0.0, source.seconds);
             job.stretches = {whole};
             job.format = format_;
@@ -132,7 +195,7 @@ void BatchConvertOperation::run() {
             const QString path = source.path;
             const Lirotag::FileType sourceType = formats_.tagFileTypeForPath(path);
             job.metadata = tags;
-            job.keepsSourceTextTags = !namePattern_;
+            job.keepsSourceTextTags = !namePattern_ && !source.isTrack;
             if (sourceType != Lirotag::FileType::None)
                 job.fillTags = [path, sourceType](Lirotag& tag) {
                     Lirotag source;
@@ -212,6 +275,10 @@ QString BatchConvertOperation::baseNameFor(const Source& source, const CVTextTag
         for (const QString& part :
              source.relativeFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
             kept += NamePattern::safePart(part, restrictive) + QLatin1Char('/');
+    // A cue sheet's track is "NN - TITLE" unless a pattern names it.
+    static const std::optional<NamePattern> kTrackPattern =
+        NamePattern::parse(QStringLiteral("{track:02}[ - {title}]"), nullptr);
+    if (!pattern && source.isTrack && kTrackPattern) pattern = &*kTrackPattern;
     if (!pattern)
         return kept + (restrictive ? NamePattern::safePart(fileName, true) : fileName);
     const QHash<QString, QString> tags = fieldsOf(textTags);

@@ -8,6 +8,8 @@
 #include "CVMetadata.h"
 #include "CVTypes.h"
 
+struct MediaData;
+
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +42,11 @@ public:
         // Where the output goes below the output folder when folders are kept: the source's
         // own folder below the folder it was added from ("Artist/Album"); empty at the top.
         QString relativeFolder;
+        // A cue sheet's track: only `seconds` from `start` are written, tagged with `tags`
+        // instead of the file's own and named "NN - TITLE" (unless a pattern names it).
+        bool isTrack = false;
+        double start = 0.0;
+        CVTextTags tags{};
     };
     struct Result {
         QString outputPath; // where the file went; the planned name until it is written
@@ -73,6 +80,12 @@ public:
     // the chosen folder.
     static QString outputFolderFor(const QString& formatName, const QString& chosenFolder,
                                    const QString& workspace);
+    // The sources of a cue sheet, one per track, named "03 · Song title"; none, with the line
+    // that says why ("Cannot use album.cue: …"), when the sheet or its audio cannot be used.
+    // Opens each audio file it names.
+    static std::vector<Source> tracksOfCueSheet(const QString& path, QString* error);
+    // What the batch writes for a record of the list.
+    static Source sourceOf(const MediaData& media);
 
     // Set before run(); off by default.
     void setLoudness(const LoudnessSettings& loudness) { loudness_ = loudness; }

@@ -46,6 +46,12 @@ struct EncodeJob {
     std::function<bool(Lirotag& tag)> fillTags;
     // Every tag the encoder wrote goes before the fields are written.
     bool replacesTags = false;
+    // Chapters, where the container keeps them its own way (MP4, Matroska, MP3 CHAP frames).
+    std::vector<CVChapter> chapters;
+    // Run on the complete file under its temporary name, after its tags and before its commit,
+    // for what the encoder cannot write (a WAV's markers); answers why it failed, empty when
+    // done. The file is then not placed.
+    std::function<QString(const QString& temporaryPath)> finishFile;
     // How the output's tags are written; None for a format that keeps none.
     Lirotag::FileType tagType = Lirotag::FileType::None;
 

@@ -117,10 +117,17 @@ void EncodeQueue::runJob(int index) {
         converter.setMetadata(job.keepsSourceTextTags
                                   ? cv::readTextTags(job.sourcePath.toStdString())
                                   : job.metadata);
+        converter.setChapters(job.chapters);
         converter.setCommit(job.commit, job.suffix);
-        if (job.tagType != Lirotag::FileType::None || job.loudness.writesReplayGain())
+        const bool tags = job.tagType != Lirotag::FileType::None || job.loudness.writesReplayGain();
+        if (tags || job.finishFile)
             converter.setBeforeCommit([&](const QString& temporaryPath) {
-                return tagBeforeCommit(running, job, temporaryPath, result);
+                MusicConverter::BeforeCommitAnswer answer;
+                if (tags) answer = tagBeforeCommit(running, job, temporaryPath, result);
+                if (!answer.whole || !job.finishFile || cancelled_) return answer;
+                const QString failed = job.finishFile(temporaryPath);
+                return failed.isEmpty() ? answer
+                                        : MusicConverter::BeforeCommitAnswer(failed, false);
             });
         const float gain = job.loudness.normalises()
                                ? measureGain(running, job, items, seconds, result)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CVMetadata.h"
 #include "CVTypes.h"
 
 #include <QImage>
@@ -14,11 +15,17 @@ struct MediaData {
     static constexpr int kPreviewSize = 70; // points, square
 
     QString path;
-    QString name; // the file name with its extension
+    QString name; // the file name with its extension, or a track's "03 · Song title"
     // Its own folder below the folder it was added with ("Artist/Album"); empty for a file added
     // by itself or at the top of that folder. Where its output goes when folders are kept.
     QString relativeFolder;
     CVTime duration = 0;
+    // A cue sheet's track of the file at `path`: trackStart to trackEnd (seconds, exact where
+    // `duration` is rounded to its units), with the track's own tags.
+    bool isTrack = false;
+    double trackStart = 0.0;
+    double trackEnd = 0.0;
+    CVTextTags trackTags;
     QImage previewImage;
     bool isSelected = false;
     QString outputPath;

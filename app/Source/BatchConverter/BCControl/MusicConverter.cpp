@@ -75,6 +75,7 @@ void MusicConverter::exportPathBlock(const QString& path,
     output.setMovieFormat(movieFormat_);
     output.setCommit(commit_, suffix_);
     output.setMetadata(tags_);
+    output.setChapters(chapters_);
     if (beforeCommit_)
         output.setBeforeCommit([this](const std::string& temporaryPath) {
             const BeforeCommitAnswer answer = beforeCommit_(QString::fromStdString(temporaryPath));

@@ -73,6 +73,7 @@ public:
     }
     // Text tags for the files written from now on (the source's, carried over); none by default.
     void setMetadata(const CVTextTags& tags) { tags_ = tags; }
+    void setChapters(const std::vector<CVChapter>& chapters) { chapters_ = chapters; }
     // Run on each complete file under its temporary name, just before it is moved into place
     // (the tag library writes tags there); it answers an error text or an empty one, and
     // whether the file is still whole: one that is not is dropped and the export fails.
@@ -144,6 +145,7 @@ private:
     CVOutputFile::Commit commit_ = CVOutputFile::Commit::Replace;
     CVOutputFile::Suffix suffix_ = CVOutputFile::Suffix::Numbered;
     CVTextTags tags_;
+    std::vector<CVChapter> chapters_;
     std::function<BeforeCommitAnswer(const QString&)> beforeCommit_;
     QString beforeCommitError_;
     QString exportedPath_;

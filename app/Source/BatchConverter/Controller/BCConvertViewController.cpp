@@ -354,7 +354,7 @@ void BCConvertViewController::convertAction() {
             row->update();
         }
         medias_.push_back(media);
-        sources.push_back({media->path, media->name, media->seconds(), media->relativeFolder});
+        sources.push_back(BatchConvertOperation::sourceOf(*media));
     }
     const QString formatName = format->selectedFormat();
     const QString folder = BatchConvertOperation::outputFolderFor(

@@ -21,7 +21,8 @@ void BCPreviewPlayer::play(MediaData* media) {
     media_ = media;
     movie_ = std::make_unique<CVFFMovie>();
     movie_->open(media->path.toStdString());
-    movie_->setCurrentTime(0);
+    // A cue sheet's track plays from its start in the file, for its own length.
+    movie_->setCurrentTime(media->isTrack ? cv_double_to_ff_time(media->trackStart) : 0);
     movie_->play();
     endingAngle_ = PlayPauseView::kStartAngle;
     playTime_ = static_cast<float>(media->seconds());

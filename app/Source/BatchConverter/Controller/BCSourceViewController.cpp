@@ -1,5 +1,7 @@
 #include "BatchConverter/Controller/BCSourceViewController.h"
 
+#include "AudioData/CueSheet.h"
+#include "BatchConverter/BCControl/BatchConvertOperation.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCControl/MediaFolderScan.h"
 #include "BatchConverter/BCView/BCPaneBgView.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -223,22 +226,31 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
         for (int i = 0; i < total && !stopping_; ++i) {
             const MediaFolderScan::File& file = scan.files[size_t(i)];
             QString why;
-            std::shared_ptr<MediaData> media = MediaData::createMediaByPath(file.path, true, &why);
             const bool inFolder = !file.addedFrom.isEmpty();
-            if (media) {
+            std::vector<std::shared_ptr<MediaData>> medias;
+            // A sheet found in a folder is left out: the image beside it comes whole.
+            if (!inFolder && CueSheet::isCueSheetPath(file.path)) {
+                medias = tracksOfCueSheet(file.path, &why);
+                // The line names the sheet itself.
+                if (medias.empty()) refusals[size_t(file.named)] = why;
+            } else if (auto media = MediaData::createMediaByPath(file.path, true, &why)) {
                 media->relativeFolder = file.relativeFolder();
-                if (inFolder) ++fromFolders;
-                gaveAudio[size_t(file.named)] = true;
+                medias.push_back(std::move(media));
             } else if (inFolder) {
                 ++leftOut; // a library's covers, cue sheets and notes: counted, not named
             } else {
                 refusals[size_t(file.named)] = QStringLiteral("%1 %2").arg(
                     QFileInfo(QDir::cleanPath(file.path)).fileName(), why);
             }
+            if (!medias.empty()) {
+                if (inFolder) ++fromFolders;
+                gaveAudio[size_t(file.named)] = true;
+            }
             QMetaObject::invokeMethod(
                 this,
-                [this, media, insert, i, total] {
-                    if (media) addRecord(media, insert);
+                [this, medias, insert, i, total] {
+                    for (const auto& media : medias)
+                        addRecord(media, insert);
                     showImportProgress(i + 1, total);
                 },
                 Qt::QueuedConnection);
@@ -267,6 +279,28 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
             },
             Qt::QueuedConnection);
     });
+}
+
+std::vector<std::shared_ptr<MediaData>>
+BCSourceViewController::tracksOfCueSheet(const QString& path, QString* why) {
+    std::vector<std::shared_ptr<MediaData>> tracks;
+    // One look at each audio file: its picture serves all its tracks.
+    QHash<QString, std::shared_ptr<MediaData>> files;
+    for (const BatchConvertOperation::Source& source :
+         BatchConvertOperation::tracksOfCueSheet(path, why)) {
+        std::shared_ptr<MediaData>& file = files[source.path];
+        if (!file) file = MediaData::createMediaByPath(source.path, true);
+        if (!file) continue;
+        auto track = std::make_shared<MediaData>(*file);
+        track->name = source.name;
+        track->duration = cv_double_to_ff_time(source.seconds);
+        track->isTrack = true;
+        track->trackStart = source.start;
+        track->trackEnd = source.start + source.seconds;
+        track->trackTags = source.tags;
+        tracks.push_back(std::move(track));
+    }
+    return tracks;
 }
 
 void BCSourceViewController::tellRefused(const QStringList& refused) {

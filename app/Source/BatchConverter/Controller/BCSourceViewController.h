@@ -98,6 +98,10 @@ private:
     void showImportProgress(int done, int total);
     // Names each path an import did not add, and why, in one alert.
     void tellRefused(const QStringList& refused);
+    // A record per track of the cue sheet, or none with the line that says why. On the import
+    // worker.
+    static std::vector<std::shared_ptr<MediaData>> tracksOfCueSheet(const QString& path,
+                                                                    QString* why);
 
     AudioConvertWindowController* delegate_;
     QPointer<QWidget> view_;

@@ -1,15 +1,19 @@
 #include "Editor/Control/AudioEditController.h"
 
+#include "AudioData/AudioDataItem.h"
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/AudioPlayManager.h"
 #include "Editor/Model/AudioReferenceList.h"
+#include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/FadeRatioReferenceList.h"
+#include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
 
 #include <QThread>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The playable contents of both lists at one moment, for the playback thread. Built on the UI
@@ -198,6 +202,44 @@ double AudioEditController::audioDataAtTime(double time) const {
         value =
             audioValueForIDStringTagatTime(item->nameID(), float(audioReferenceTimeAtTime(time)));
     return value * fadeRatioReferenceList_->getFadeRatioAtTime(time);
+}
+
+std::vector<float> AudioEditController::levelsFromTimeToTime(double from, double to,
+                                                             int perSecond) const {
+    if (!(to > from) || perSecond <= 0) return {};
+    std::vector<float> levels(size_t(std::ceil((to - from) * perSecond)), 0.0f);
+    // The values k whose times from + k / perSecond lie in [start, end).
+    auto valuesIn = [&](double start, double end) {
+        const double first = std::max(0.0, std::ceil((start - from) * perSecond));
+        const double last = std::min(double(levels.size()), std::ceil((end - from) * perSecond));
+        return std::pair{size_t(first), size_t(std::max(first, last))};
+    };
+    for (const BaseReferenceTimeCache& entry : audioReferenceList_->listItemsTimeCache()) {
+        const auto* item = dynamic_cast<const AudioReferenceListItem*>(entry.listItem());
+        if (!item) continue;
+        const auto data = dataItemOfNameID(dataManager_, item->nameID());
+        if (!data) continue;
+        const std::vector<float>& peaks =
+            channelOfNameID(item->nameID()) == 0 ? data->dataValue0() : data->dataValue1();
+        const auto [first, last] = valuesIn(entry.listStartPoint(), entry.listEndPoint());
+        for (size_t k = first; k < last; ++k) {
+            const double source =
+                item->startPoint() + (from + double(k) / perSecond) - entry.listStartPoint();
+            const auto index = size_t(std::max(0.0, source * AudioDataItem::kPeaksPerSecond));
+            levels[k] = index < peaks.size() ? peaks[index] : 0.0f;
+        }
+    }
+    for (const BaseReferenceTimeCache& entry : fadeRatioReferenceList_->listItemsTimeCache()) {
+        const auto* item = dynamic_cast<const FadeRatioReferenceListItem*>(entry.listItem());
+        const double length = entry.listEndPoint() - entry.listStartPoint();
+        if (!item || !(length > 0)) continue;
+        const auto [first, last] = valuesIn(entry.listStartPoint(), entry.listEndPoint());
+        const double slope = (item->endValue() - item->startValue()) / length;
+        for (size_t k = first; k < last; ++k)
+            levels[k] *= float(item->startValue() +
+                               slope * (from + double(k) / perSecond - entry.listStartPoint()));
+    }
+    return levels;
 }
 
 std::optional<AudioSourceItem> AudioEditController::mediaSourceAtTime(double time) const {

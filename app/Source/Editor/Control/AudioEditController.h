@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class AudioDataManager;
 class AudioPlayManager;
@@ -77,6 +78,9 @@ public:
     double audioReferenceTimeAtTime(double time) const;
     // The sample value (peak level) played at `time`, gain applied; 0 in silence.
     double audioDataAtTime(double time) const override;
+    // The stored peaks heard from `from` to `to`, gain applied, `perSecond` of them a second:
+    // one walk over the lists, where a call of audioDataAtTime per value would search them.
+    std::vector<float> levelsFromTimeToTime(double from, double to, int perSecond) const;
     // The stretch that plays from `time` on: contiguous in its source, with one straight gain
     // ramp, up to the next boundary of either list. Silence comes without data. None outside
     // [0, length) and at the length itself.

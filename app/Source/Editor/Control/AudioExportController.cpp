@@ -59,12 +59,21 @@ void AudioExportController::buildSettingsDialog() {
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
-    auto* title = new QLabel(QStringLiteral("Export the document, one file per segment:"), dialog);
+    auto* title = new QLabel(dialog);
+    title->setObjectName(QStringLiteral("exportHeading"));
     layout->addWidget(title);
     accessoryView_ = new ExportSettingsView(QList<int>(LoudnessSettings::kPresetTargets.begin(),
                                                        LoudnessSettings::kPresetTargets.end()),
                                             dialog);
+    // The heading says what the layout choice will write.
+    const auto heading = [this, title] {
+        title->setText(accessoryView_->writesOneFileWithChapters()
+                           ? QStringLiteral("Export the document as one file with chapters:")
+                           : QStringLiteral("Export the document, one file per segment:"));
+    };
+    connect(accessoryView_, &ExportSettingsView::writesOneFileWithChaptersChanged, title, heading);
     exportSettings_ = new ExportSettingsController(formatInfoDic_, accessoryView_);
+    heading();
     layout->addWidget(accessoryView_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
     QPushButton* choose =
@@ -127,6 +136,7 @@ bool AudioExportController::exportToFolder(const QString& folder) {
     convertManager_->setEncodesInParallel(exportSettings_->encodesInParallel());
     convertManager_->setLoudness(exportSettings_->loudness());
     convertManager_->setNamePattern(exportSettings_->namePattern());
+    convertManager_->setWritesOneFileWithChapters(exportSettings_->writesOneFileWithChapters());
     // The worker reads copies: the marks belong to the UI thread.
     marks_ = delegate_ ? delegate_->getExportSplitMarkInfors() : std::vector<AudioExportMark>{};
     length_ = delegate_ ? delegate_->getAudioLength() : 0.0;

@@ -12,6 +12,7 @@
 #include "Editor/Control/EditWindowSpectrogram.h"
 #include "Editor/Control/InsertMuteWindowController.h"
 #include "Editor/Control/RecordDataProvider.h"
+#include "Editor/Control/SilenceMarksWindowController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
@@ -66,6 +67,7 @@ EditWindowController::EditWindowController(const QString& windowNibName,
     leftRecordDataProvider_->setAudioRecordControl(audioRecordControl_.get());
     rightRecordDataProvider_->setAudioRecordControl(audioRecordControl_.get());
     insertMuteWndController_ = std::make_unique<InsertMuteWindowController>();
+    silenceMarksWndController_ = std::make_unique<SilenceMarksWindowController>();
     audioEditViewController_ = std::make_unique<AudioEditViewController>();
     audioEditViewController_->setDelegate(this);
     audioEditViewController_->setUndoManager(undoManager_.get());

@@ -10,6 +10,7 @@
 #include "Editor/Control/FillingWaveformController.h"
 #include "Editor/Control/EditWindowPlayback.h"
 #include "Editor/Control/EditWindowRecording.h"
+#include "Editor/Model/SilenceSplitter.h"
 #include "View/IndicatorViewDataSource.h"
 #include "WndController/FunctionWndController.h"
 
@@ -37,6 +38,7 @@ class QPushButton;
 class QSlider;
 class RecordDataProvider;
 class ResultLineView;
+class SilenceMarksWindowController;
 class UndoManager;
 class WindowDelegate;
 
@@ -61,6 +63,7 @@ public:
 //   what is available, the menu commands      EditWindowControllerCommands.cpp
 //   the controls, zoom                        EditWindowControllerLayout.cpp
 //   editing and the clipboard                 EditWindowControllerEditing.cpp
+//   split marks at silences                   EditWindowControllerSilences.cpp
 //   open and drop files                       EditWindowOpening
 //   play                                      EditWindowPlayback
 //   record into the document                  EditWindowRecording
@@ -224,6 +227,13 @@ public:
     // The dialog's part done: inserts `length` seconds of silence at the edit line.
     void insertMuteOfLength(double length);
     void splitAction();
+    // --- split marks at silences (EditWindowControllerSilences.cpp) ---
+    // Asks in its dialog, shown window-modal, then marks as below.
+    void addSplitMarksAtSilencesAction();
+    // Marks at the middle of each silence in the selection (the whole document without one),
+    // as one undo step; tells the user how many ("Added 3 split marks") or why none. Answers
+    // the number added.
+    int addSplitMarksAtSilences(const SilenceSplitter::Settings& settings);
     void selectAllAction();
     void returnToOriginAction();
     void equalLeftAndRightAudioListLength();
@@ -311,6 +321,7 @@ private:
     std::unique_ptr<RecordDataProvider> leftRecordDataProvider_;
     std::unique_ptr<RecordDataProvider> rightRecordDataProvider_;
     std::unique_ptr<InsertMuteWindowController> insertMuteWndController_;
+    std::unique_ptr<SilenceMarksWindowController> silenceMarksWndController_;
     std::unique_ptr<AudioEditViewController> audioEditViewController_;
     // The window's jobs; declared after what they are handed, so they go first.
     std::unique_ptr<EditWindowPlayback> playback_;

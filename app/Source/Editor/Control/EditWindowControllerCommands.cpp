@@ -133,6 +133,7 @@ bool EditWindowController::validateMenuCommand(MenuCommand command) const {
         return canPaste();
     case MenuCommand::SelectAll:
     case MenuCommand::ReturnToOrigin:
+    case MenuCommand::AddSplitMarksAtSilences:
         return canSelectAllReturnToOrigin();
     case MenuCommand::Split:
         return canSplit();
@@ -203,6 +204,9 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
         break;
     case MenuCommand::Split:
         splitAction();
+        break;
+    case MenuCommand::AddSplitMarksAtSilences:
+        addSplitMarksAtSilencesAction();
         break;
     case MenuCommand::Export:
         exportAudioAction();

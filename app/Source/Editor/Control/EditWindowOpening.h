@@ -10,6 +10,7 @@
 #include <thread>
 
 class AudioDataManager;
+class CueSheet;
 class AudioEditController;
 class AudioEditViewController;
 class EditDocumentHost;
@@ -18,8 +19,10 @@ class UndoManager;
 // Opening and dropping files into the editor's document: a file is decoded into the store and
 // its two channels go in at the edit line (snapped to the nearest segment boundary for Open, the
 // drop point for a drop), as one undo step. A session file is handed to the session opener
-// instead. Owned by the window; what it is handed belongs to the window and outlives it;
-// the store may be missing, and then nothing opens.
+// instead. A cue sheet opens the audio files it names one after another, with a split mark and
+// the track's tags at each track's start; so does a file with a cue sheet in its tags or with
+// chapters (a mark at each chapter after the first, titled). Owned by the window; what it is handed
+// belongs to the window and outlives it; the store may be missing, and then nothing opens.
 //
 // Threads: decoding a long file takes seconds, so it runs on a worker (one at a time) while the
 // window keeps drawing; the worker touches only the store, which locks itself, and hands its
@@ -77,10 +80,18 @@ signals:
 private:
     // `time`: where the file goes in; NaN for Open's snapped edit line.
     void startDecoding(const QString& path, double time, std::function<void(bool)> done);
+    // `sheet` is set when `path` is a cue sheet.
     void finishOpening(const QString& path, double time, bool decoded, const QString& refusal,
+                       const std::shared_ptr<const CueSheet>& sheet,
                        const std::function<void(bool)>& done);
     void tellRefusal(const QString& text);
+    void tellNote(const QString& text);
     void insertFileAtTime(const QString& path, double time);
+    void insertCueSheetAtTime(const CueSheet& sheet, double time);
+    // Both channels of a stored file go in at `time`; its length in seconds, 0 when the store
+    // holds none of it. Inside the caller's undo group.
+    double insertChannelsAtTime(const QString& path, double time);
+    void refreshAfterInsertion(bool intoEmptyDocument);
 
     EditDocumentHost& host_;
     AudioEditViewController& pane_;

@@ -30,6 +30,12 @@ ExportSettingsController::ExportSettingsController(FormatInfo formatInfoDic,
     connect(view_, &ExportSettingsView::loudnessTargetChanged, this, [](int lufs) {
         Defaults::setPreferenceValueForKey(lufs, Defaults::kNormaliseLoudnessKey);
     });
+    view_->setWritesOneFileWithChapters(
+        Defaults::preferenceValueForKeyDefault(Defaults::kExportOneFileWithChaptersKey, false)
+            .toBool());
+    connect(view_, &ExportSettingsView::writesOneFileWithChaptersChanged, this, [](bool on) {
+        Defaults::setPreferenceValueForKey(on, Defaults::kExportOneFileWithChaptersKey);
+    });
     connect(view_, &ExportSettingsView::formatChanged, this,
             &ExportSettingsController::updateAllComboBoxesWithFormat);
 
@@ -125,6 +131,10 @@ LoudnessSettings ExportSettingsController::loudness() const {
         loudness.targetLufs = target;
     }
     return loudness;
+}
+
+bool ExportSettingsController::writesOneFileWithChapters() const {
+    return view_->writesOneFileWithChapters();
 }
 
 bool ExportSettingsController::encodesInParallel() const {

@@ -18,9 +18,9 @@ class ExportSettingsView;
 
 // What the export settings view shows and what its choices mean: the editor's formats from the
 // format table, each format's lists with their defaults (a new format brings its own back),
-// and the output they make. The parallel and loudness choices and the naming pattern are kept in
-// the user defaults: the view starts with the stored ones and each change is stored. The
-// pattern's preview is the first segment's file name. UI thread only.
+// and the output they make. The parallel, loudness and file layout choices and the naming
+// pattern are kept in the user defaults: the view starts with the stored ones and each change is
+// stored. The pattern's preview is the first segment's file name. UI thread only.
 class ExportSettingsController : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +41,7 @@ public:
     CVFFMovieFileOutputFormat movieFormat() const;
     LoudnessSettings loudness() const;
     bool encodesInParallel() const;
+    bool writesOneFileWithChapters() const;
     // The pattern typed; nullopt for none (the export's own names) and for one that is no
     // pattern, which namePatternIsValid tells.
     std::optional<NamePattern> namePattern() const;

@@ -143,6 +143,25 @@ void SplitMarkInforManager::replaceSplitMarks(
     emit marksEdited();
 }
 
+void SplitMarkInforManager::addSplitMarks(
+    std::vector<std::unique_ptr<SplitMarkInformation>> marks) {
+    std::erase(marks, nullptr);
+    if (marks.empty()) return;
+    Placements placements = currentPlacements();
+    // The new marks wait in `parked`, where placing takes them from, and go back there on undo.
+    auto parked = std::make_shared<ParkedMarks>();
+    for (auto& mark : marks) {
+        if (mark->markCustomTitle().isEmpty())
+            mark->setMarkCustomTitle(QStringLiteral("Mark%1").arg(staticMarkIndex_++));
+        placements.emplace_back(mark->markID(),
+                                Placement{mark->markTime(), mark->markRepresentation()});
+        parked->push_back(std::move(mark));
+    }
+    // A step of the undo stack, which tells the document's change itself: not marksEdited, or
+    // a sheet opened whole would count as the user's work.
+    placeMarks(placements, parked);
+}
+
 void SplitMarkInforManager::removeSplitMarkByMarkID(const QString& markID) {
     const qsizetype index = indexOfMarkID(markID);
     if (index < 0) return;

@@ -54,6 +54,10 @@ public:
     // Replaces all the user's marks at once, titles as they come: one sort and one refresh,
     // where inserting one by one would sort and refresh per mark.
     void replaceSplitMarks(std::vector<std::unique_ptr<SplitMarkInformation>> marks);
+    // Adds marks beside the user's as one step of the undo manager's open group (a cue sheet's
+    // tracks, marks at silences); a mark without a title gets "Mark%ld" as inserted ones do.
+    // The undo step tells the change; marksEdited is not emitted.
+    void addSplitMarks(std::vector<std::unique_ptr<SplitMarkInformation>> marks);
     void removeSplitMarkByMarkID(const QString& markID) override;
     // No clamping: a mark may lie beyond the document's length.
     void changeMarkTimeToByMarkID(double time, const QString& markID) override;

@@ -41,9 +41,16 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
     loudnessPopButton_->setCurrentIndex(0);
     auto* loudnessRow = new QHBoxLayout;
     loudnessRow->addWidget(loudnessPopButton_);
-    loudnessRow->addWidget(new QLabel(QStringLiteral("each segment on its own"), this));
+    auto* loudnessScope = new QLabel(QStringLiteral("each segment on its own"), this);
+    loudnessScope->setObjectName(QStringLiteral("loudnessScope"));
+    loudnessRow->addWidget(loudnessScope);
     loudnessRow->addStretch(1);
     form->addRow(QStringLiteral("Normalise loudness to:"), loudnessRow);
+    exportLayoutPopButton_ =
+        popUp(QStringLiteral("exportLayoutPopButton"), QStringLiteral("Write:"));
+    exportLayoutPopButton_->addItem(QStringLiteral("One file per segment"), false);
+    exportLayoutPopButton_->addItem(QStringLiteral("One file with chapters"), true);
+    exportLayoutPopButton_->setCurrentIndex(0);
     namePatternField_ = new NamePatternField(this);
     namePatternField_->setPlaceholder(QStringLiteral("ExportAudio<date>_<n>"));
     namePatternField_->setToolTip(
@@ -60,6 +67,10 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
             &ExportSettingsView::encodesInParallelChanged);
     connect(loudnessPopButton_, &QComboBox::currentIndexChanged, this,
             [this] { emit loudnessTargetChanged(loudnessTarget()); });
+    connect(exportLayoutPopButton_, &QComboBox::currentIndexChanged, this, [this] {
+        showLayout();
+        emit writesOneFileWithChaptersChanged(writesOneFileWithChapters());
+    });
 }
 
 void ExportSettingsView::setFormats(const QList<std::pair<QString, int>>& formats) {
@@ -94,6 +105,25 @@ void ExportSettingsView::setEncodesInParallel(bool on) {
 void ExportSettingsView::setLoudnessTarget(int lufs) {
     const QSignalBlocker blocker(loudnessPopButton_);
     loudnessPopButton_->setCurrentIndex(std::max(0, loudnessPopButton_->findData(lufs)));
+}
+
+void ExportSettingsView::setWritesOneFileWithChapters(bool on) {
+    const QSignalBlocker blocker(exportLayoutPopButton_);
+    exportLayoutPopButton_->setCurrentIndex(on ? 1 : 0);
+    showLayout();
+}
+
+// One file has no segments to encode at once, and is normalised as a whole.
+void ExportSettingsView::showLayout() {
+    const bool one = writesOneFileWithChapters();
+    parallelCheckBox_->setEnabled(!one);
+    if (auto* scope = findChild<QLabel*>(QStringLiteral("loudnessScope")))
+        scope->setText(one ? QStringLiteral("the whole file")
+                           : QStringLiteral("each segment on its own"));
+}
+
+bool ExportSettingsView::writesOneFileWithChapters() const {
+    return exportLayoutPopButton_->currentData().toBool();
 }
 
 QString ExportSettingsView::chosenFormat() const {

@@ -30,6 +30,8 @@ public:
     QCheckBox* parallelCheckBox() const { return parallelCheckBox_; }
     QComboBox* loudnessPopButton() const { return loudnessPopButton_; }
     NamePatternField* namePatternField() const { return namePatternField_; }
+    // "One file per segment" or "One file with chapters".
+    QComboBox* exportLayoutPopButton() const { return exportLayoutPopButton_; }
 
     // The formats by name, each with its engine number; the first is chosen.
     void setFormats(const QList<std::pair<QString, int>>& formats);
@@ -40,6 +42,8 @@ public:
     // shows as off.
     void setEncodesInParallel(bool on);
     void setLoudnessTarget(int lufs);
+    void setWritesOneFileWithChapters(bool on);
+    bool writesOneFileWithChapters() const;
 
     // The chosen format's name and engine number; -1 when there is none.
     QString chosenFormat() const;
@@ -53,9 +57,11 @@ signals:
     void formatChanged(const QString& format);
     void encodesInParallelChanged(bool on);
     void loudnessTargetChanged(int lufs);
+    void writesOneFileWithChaptersChanged(bool on);
 
 private:
     QComboBox* popUpForKey(const QString& key) const;
+    void showLayout();
 
     QComboBox* formatSettingButton_ = nullptr;
     QComboBox* sampleRatePopButton_ = nullptr;
@@ -64,4 +70,5 @@ private:
     QCheckBox* parallelCheckBox_ = nullptr;
     QComboBox* loudnessPopButton_ = nullptr;
     NamePatternField* namePatternField_ = nullptr;
+    QComboBox* exportLayoutPopButton_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -518,4 +519,55 @@ TEST(BatchCommandLine, CopyCoversPutsTheFoldersCoverBesideTheOutputs) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::ifstream kept(dir.file("out/a/cover.jpg"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "mine");
+}
+
+// A cue sheet converts to one file per track, each exactly its samples of the image and tagged
+// from its track; unsafe characters in a title never make a folder, and a bad sheet is named.
+TEST(BatchCommandLine, ACueSheetWritesOneTaggedFilePerTrack) {
+    TempDir dir;
+    const std::string image = dir.file("image.flac");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i "
+                           "anoisesrc=d=3:c=pink:r=44100:a=0.3:seed=3 -ac 2 -c:a flac '" +
+                           image + "'")
+                              .c_str()),
+              0);
+    testsupport::writeFile(dir.file("album.cue"),
+                           "PERFORMER \"Band\"\nTITLE \"Live\"\nFILE \"image.flac\" WAVE\n"
+                           "  TRACK 01 AUDIO\n    TITLE \"Intro\"\n    INDEX 01 00:00:00\n"
+                           "  TRACK 02 AUDIO\n    TITLE \"AC/DC: cover?\"\n"
+                           "    INDEX 00 00:00:50\n    INDEX 01 00:01:12\n");
+    testsupport::writeFile(dir.file("bad.cue"), "FILE \"image.flac\" WAVE\n  TRACK 01 AUDIO\n"
+                                                "    INDEX 01 00:04:00\n");
+    const QString out = QString::fromStdString(dir.file("out"));
+    const CommandRun run = runCommandLine({"--convert", "--format", "flac", "--quiet", "--output",
+                                           out, QString::fromStdString(dir.file("album.cue")),
+                                           QString::fromStdString(dir.file("bad.cue"))});
+    EXPECT_EQ(run.exitCode, BatchCommandLine::kSomeFailed);
+    EXPECT_EQ(run.err, "tessaro: Cannot use bad.cue: track 1 starts after the end of image.flac\n");
+    const QStringList written = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
+    const QStringList expected = {out + "/01 - Intro.flac", out + "/02 - AC_DC: cover?.flac"};
+    EXPECT_EQ(QSet<QString>(written.begin(), written.end()),
+              QSet<QString>(expected.begin(), expected.end()));
+
+    const std::vector<float> whole = testsupport::ffmpegDecode(image);
+    const size_t split = 2 * (75 + 12) * 588; // floats before track 2
+    const size_t bounds[] = {0, split, whole.size()};
+    const char* titles[] = {"Intro", "AC/DC: cover?"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = expected[i].toStdString();
+        SCOPED_TRACE(path);
+        // Written at 16 bits: within one step of the image, where a sample off is off by the
+        // noise itself.
+        const std::vector<float> got = testsupport::ffmpegDecode(path);
+        ASSERT_EQ(got.size(), bounds[i + 1] - bounds[i]);
+        float worst = 0;
+        for (size_t k = 0; k < got.size(); ++k)
+            worst = std::max(worst, std::abs(got[k] - whole[bounds[i] + k]));
+        EXPECT_LE(worst, 1.0f / 32768);
+        EXPECT_EQ(testsupport::ffprobeEntry(path, "format_tags=title"), titles[i]);
+        EXPECT_EQ(testsupport::ffprobeEntry(path, "format_tags=artist"), "Band");
+        EXPECT_EQ(testsupport::ffprobeEntry(path, "format_tags=album"), "Live");
+        EXPECT_EQ(testsupport::ffprobeEntry(path, "format_tags=track"),
+                  std::to_string(i + 1) + "/2");
+    }
 }

@@ -1,5 +1,7 @@
 #include "ConverterWindowFixture.h"
 
+#include "BatchConverter/BCControl/BatchConvertOperation.h"
+
 #include "BatchConverter/BCView/SuggestionView.h"
 #include "BatchConverter/BCView/ThumbnailView.h"
 #include "View/NamedImage.h"
@@ -99,6 +101,47 @@ TEST_F(BCSourceViewControllerTest, FilesThatAreNotAddedAreNamedWithTheReason) {
     ASSERT_EQ(lines.size(), 21);
     EXPECT_EQ(lines.front(), QStringLiteral("note0.txt holds no audio Tessaro can read"));
     EXPECT_EQ(lines.back(), QStringLiteral("and 5 more"));
+}
+
+// A cue sheet adds a row per track, each to be written as its own file with its tags; a sheet
+// that cannot be used is named with the reason like any file.
+TEST_F(BCSourceViewControllerTest, ACueSheetAddsARowPerTrack) {
+    const QString image = file("image.wav", 4.0);
+    testsupport::writeFile(dir_.file("album.cue"),
+                           "PERFORMER \"Band\"\nFILE \"image.wav\" WAVE\n"
+                           "  TRACK 01 AUDIO\n    TITLE \"Intro\"\n    INDEX 01 00:00:00\n"
+                           "  TRACK 02 AUDIO\n    INDEX 01 00:01:30\n"
+                           "  TRACK 03 AUDIO\n    TITLE \"Song title\"\n    INDEX 01 00:03:00\n");
+    testsupport::writeFile(dir_.file("bad.cue"), "FILE \"gone.wav\" WAVE\n  TRACK 01 AUDIO\n"
+                                                 "    INDEX 01 00:00:00\n");
+    std::vector<PromptHook::Question> told;
+    PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
+        told.push_back(question);
+        return 0;
+    });
+    import({QString::fromStdString(dir_.file("album.cue")),
+            QString::fromStdString(dir_.file("bad.cue"))});
+    PromptHook::setAsk({});
+    EXPECT_EQ(names(), (QStringList{"01 · Intro", "02", "03 · Song title"}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].informativeText, "Cannot use bad.cue: gone.wav does not exist");
+
+    const struct {
+        double start, seconds;
+        const char* track;
+    } tracks[] = {{0.0, 1.4, "1/3"}, {1.4, 1.6, "2/3"}, {3.0, 1.0, "3/3"}};
+    ASSERT_EQ(records().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const BatchConvertOperation::Source source = BatchConvertOperation::sourceOf(*records()[i]);
+        EXPECT_EQ(source.path, image);
+        EXPECT_DOUBLE_EQ(source.start, tracks[i].start);
+        EXPECT_NEAR(source.seconds, tracks[i].seconds, 1e-9);
+        const CVTextTags expected = {{"artist", "Band"}, {"track", tracks[i].track}};
+        CVTextTags got;
+        for (const auto& tag : source.tags)
+            if (tag.first == "artist" || tag.first == "track") got.push_back(tag);
+        EXPECT_EQ(got, expected) << i;
+    }
 }
 
 TEST_F(BCSourceViewControllerTest, AFileWithoutPictureGetsTheDefaultImage) {

@@ -15,6 +15,7 @@
 #include "Editor/View/AudioEditView.h"
 #include "Editor/View/FillingWaveformView.h"
 #include "Fixtures.h"
+#include "WndController/PromptHook.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -249,6 +251,181 @@ TEST_F(EditWindowControllerOpeningTest, ADropInsertsTheFirstFileThatDecodes) {
     EXPECT_NEAR(right().lengthOfDataSource(), kToneLength, 1e-3);
     window.undoManager()->undo();
     EXPECT_EQ(left().lengthOfDataSource(), 0.0);
+}
+
+// A sheet dropped into a document goes in like its file, with a mark and the track's tags at
+// each track; one undo takes audio and marks back, and the user's mark stays where it was.
+TEST_F(EditWindowControllerOpeningTest, ADroppedCueSheetIsOneUndoStepWithItsMarksAndTags) {
+    setStereo10();
+    line(5.0);
+    window.splitAction();
+    const std::string sheet = dir.file("album.cue");
+    testsupport::writeFile(sheet, "PERFORMER \"Band\"\nFILE \"" + tone().toStdString() +
+                                      "\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"One\"\n"
+                                      "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                                      "    TITLE \"Two\"\n    INDEX 01 00:01:30\n");
+    drop({QUrl::fromLocalFile(QString::fromStdString(sheet))}, 10.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isOpeningFile(); }, 10000));
+    ASSERT_NEAR(left().lengthOfDataSource(), 10 + kToneLength, 1e-3);
+    EXPECT_EQ(startOf(left(), tone() + QStringLiteral("_0")), 10.0);
+
+    SplitMarkInforManager& marks = *pane().splitMarkInforManager();
+    auto shown = [&] {
+        std::vector<std::tuple<double, QString, QString, QString>> all;
+        for (qsizetype i = 0; i < marks.countOfSplitMarks(); ++i) {
+            const SplitMarkInformation* mark = marks.SplitMarkInformationByIndex(i);
+            all.emplace_back(mark->markTime(), mark->markCustomTitle(),
+                             mark->ID3Infor()->id3Title(), mark->ID3Infor()->id3Artist());
+        }
+        return all;
+    };
+    const auto opened = shown();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(std::get<0>(opened[0]), 5.0);
+    EXPECT_EQ(opened[1], std::make_tuple(10.0, QStringLiteral("One"), QStringLiteral("One"),
+                                         QStringLiteral("Band")));
+    EXPECT_EQ(opened[2], std::make_tuple(11.4, QStringLiteral("Two"), QStringLiteral("Two"),
+                                         QStringLiteral("Band")));
+
+    window.undoManager()->undo();
+    EXPECT_EQ(left().lengthOfDataSource(), 10.0);
+    ASSERT_EQ(marks.countOfSplitMarks(), 1);
+    EXPECT_EQ(marks.SplitMarkInformationByIndex(0)->markTime(), 5.0);
+    window.undoManager()->redo();
+    EXPECT_EQ(shown(), opened);
+}
+
+// A file's own chapters, or a cue sheet in its tags, give its marks and segment titles.
+TEST_F(EditWindowControllerOpeningTest, AFilesChaptersOrCueSheetTagGiveItsMarksAndTitles) {
+    testsupport::writeFile(dir.file("chapters.txt"),
+                           ";FFMETADATA1\n"
+                           "[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1500\ntitle=Opening\n"
+                           "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1500\nEND=2250\ntitle=Two\n"
+                           "[CHAPTER]\nTIMEBASE=1/1000\nSTART=2250\nEND=4000\ntitle=Été\n");
+    const std::string fromFile = "-i '" + dir.file("chapters.txt") + "' -map 0 -map_chapters 1";
+    const std::string vorbis = "-metadata CHAPTER001=00:00:00.000 -metadata CHAPTER001NAME=Opening "
+                               "-metadata CHAPTER002=00:00:01.500 -metadata CHAPTER002NAME=Two "
+                               "-metadata CHAPTER003=00:00:02.250 -metadata CHAPTER003NAME=Été";
+    const std::string sheet = "TITLE \"Alb\"\nFILE \"CDImage.wav\" WAVE\n  TRACK 01 AUDIO\n"
+                              "    TITLE \"A1\"\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                              "    TITLE \"A2\"\n    INDEX 01 00:02:15\n";
+    const struct {
+        const char* name;
+        std::string options;
+        std::vector<double> marks;
+        QStringList titles; // the start segment's first
+        const char* told;
+    } cases[] = {
+        {"chapters.mka", fromFile, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"chapters.m4a", fromFile, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"chapters.mp3", fromFile, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"chapters.ogg", vorbis, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"chapters.flac", vorbis, {1.5, 2.25}, {"Opening", "Two", "Été"}, nullptr},
+        {"sheet.flac", "-metadata CUESHEET='" + sheet + "'", {2.2}, {"A1", "A2"}, nullptr},
+        // A sheet that cannot be used leaves the chapters.
+        {"bad-sheet.mka",
+         fromFile + " -metadata CUESHEET=garbage",
+         {1.5, 2.25},
+         {"Opening", "Two", "Été"},
+         "Cannot use the cue sheet in bad-sheet.mka: it is not a cue sheet"},
+        {"plain.flac", "", {}, {""}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(c.name);
+        ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=d=4 " + c.options +
+                               " -ac 2 '" + path + "'")
+                                  .c_str()),
+                  0);
+        EditWindowController fresh(QStringLiteral("EditWindowController"), &store);
+        QStringList told;
+        PromptHook::setAsk([&](QWidget*, const PromptHook::Question& q) {
+            told << q.text;
+            return 0;
+        });
+        ASSERT_TRUE(openAndWait(fresh, QString::fromStdString(path)));
+        PromptHook::setAsk({});
+        SplitMarkInforManager& marks = *fresh.audioEditViewController()->splitMarkInforManager();
+        std::vector<double> times;
+        QStringList titles = {marks.startSplitMarkInformation()->ID3Infor()->id3Title()};
+        for (qsizetype i = 0; i < marks.countOfSplitMarks(); ++i) {
+            times.push_back(marks.SplitMarkInformationByIndex(i)->markTime());
+            titles << marks.SplitMarkInformationByIndex(i)->ID3Infor()->id3Title();
+        }
+        ASSERT_EQ(times.size(), c.marks.size());
+        for (size_t i = 0; i < times.size(); ++i)
+            EXPECT_NEAR(times[i], c.marks[i], 1e-3) << i;
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(told, c.told ? QStringList{c.told} : QStringList{});
+    }
+    // The sheet's album joins what the file says of itself.
+    EditWindowController again(QStringLiteral("EditWindowController"), &store);
+    ASSERT_TRUE(openAndWait(again, QString::fromStdString(dir.file("sheet.flac"))));
+    EXPECT_EQ(again.audioEditViewController()
+                  ->splitMarkInforManager()
+                  ->startSplitMarkInformation()
+                  ->ID3Infor()
+                  ->id3Album(),
+              "Alb");
+}
+
+// A FLAC's CUESHEET block: the tracks start at their INDEX 01, the pregap of track 2 ending
+// track 1, as the block's own offsets say (FFmpeg's chapters of it start at the pregaps).
+TEST_F(EditWindowControllerOpeningTest, AFlacsCueSheetBlockMarksEachTrackAtItsIndex01) {
+    const std::string plain = dir.file("plain.flac");
+    ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y -f lavfi -i sine=d=4 -ac 2 -ar 44100 '" +
+                           plain + "'")
+                              .c_str()),
+              0);
+    QFile in(QString::fromStdString(plain));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray flac = in.readAll();
+    // The block, as the last metadata block: tracks at 0, 1.5 s (INDEX 01 5 CD frames on) and
+    // the lead-out.
+    QByteArray block(128, '\0');
+    const auto u64 = [](QByteArray& to, quint64 v) {
+        for (int i = 7; i >= 0; --i)
+            to.append(char((v >> (8 * i)) & 0xff));
+    };
+    u64(block, 88200);
+    block.append(char(0x80));
+    block.append(QByteArray(258, '\0'));
+    block.append(char(3));
+    const auto track = [&](quint64 offset, int number,
+                           std::vector<std::pair<quint64, int>> indices) {
+        u64(block, offset);
+        block.append(char(number));
+        block.append(QByteArray(12 + 1 + 13, '\0'));
+        block.append(char(indices.size()));
+        for (auto [at, index] : indices) {
+            u64(block, at);
+            block.append(char(index));
+            block.append(QByteArray(3, '\0'));
+        }
+    };
+    track(0, 1, {{0, 1}});
+    track(66150, 2, {{0, 0}, {5 * 588, 1}});
+    track(176400, 170, {{0, 1}});
+    // Blocks after "fLaC": clear the last flag of the one that had it, append the new one.
+    qsizetype at = 4;
+    while (!(uchar(flac[at]) & 0x80))
+        at += 4 + ((qsizetype(uchar(flac[at + 1])) << 16) | (qsizetype(uchar(flac[at + 2])) << 8) |
+                   uchar(flac[at + 3]));
+    flac[at] = char(uchar(flac[at]) & 0x7f);
+    at += 4 + ((qsizetype(uchar(flac[at + 1])) << 16) | (qsizetype(uchar(flac[at + 2])) << 8) |
+               uchar(flac[at + 3]));
+    QByteArray header(1, char(0x80 | 5));
+    header.append(char((block.size() >> 16) & 0xff));
+    header.append(char((block.size() >> 8) & 0xff));
+    header.append(char(block.size() & 0xff));
+    flac.insert(at, header + block);
+    const std::string path = dir.file("cueblock.flac");
+    testsupport::writeFile(path, flac.toStdString());
+
+    ASSERT_TRUE(open(QString::fromStdString(path)));
+    SplitMarkInforManager& marks = *pane().splitMarkInforManager();
+    ASSERT_EQ(marks.countOfSplitMarks(), 1);
+    EXPECT_DOUBLE_EQ(marks.SplitMarkInformationByIndex(0)->markTime(), (66150.0 + 2940) / 44100);
 }
 
 TEST_F(EditWindowControllerOpeningTest, NothingOpensUnlessIdle) {

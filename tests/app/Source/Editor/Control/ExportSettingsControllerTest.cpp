@@ -22,7 +22,8 @@ protected:
     }
     void TearDown() override {
         for (const QString& key : {UserDefaultControl::kEncodeSegmentsInParallelKey,
-                                   UserDefaultControl::kNormaliseLoudnessKey})
+                                   UserDefaultControl::kNormaliseLoudnessKey,
+                                   UserDefaultControl::kExportOneFileWithChaptersKey})
             UserDefaultControl::setPreferenceValueForKey(QVariant(), key);
     }
 };
@@ -76,11 +77,19 @@ TEST_F(ExportSettingsControllerTest, EachChangeIsKept) {
                   .toInt(),
               -14);
 
+    // One file per segment unless chosen otherwise.
+    EXPECT_EQ(view.exportLayoutPopButton()->currentText(), "One file per segment");
+    EXPECT_FALSE(settings.writesOneFileWithChapters());
+    view.exportLayoutPopButton()->setCurrentText("One file with chapters");
+    EXPECT_TRUE(settings.writesOneFileWithChapters());
+
     // Another view shows them.
     ExportSettingsView next(presets());
     const ExportSettingsController nextSettings(FormatInfo::fromResource(), &next);
     EXPECT_FALSE(next.parallelCheckBox()->isChecked());
     EXPECT_EQ(next.loudnessPopButton()->currentText(), "-14 LUFS");
+    EXPECT_EQ(next.exportLayoutPopButton()->currentText(), "One file with chapters");
+    EXPECT_TRUE(nextSettings.writesOneFileWithChapters());
 }
 
 } // namespace
