@@ -38,17 +38,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kChannelHeight = 150;
 constexpr int kRulerHeight = 20;
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-struct Pane : AudioEditViewDataSource {
-    double length = 0;
-    double lengthOfDataSource() const override { return length; }
-};
+using syntheticdocument::median;
+using syntheticdocument::Pane;
 
 struct Views {
     AudioSpectrogramView left, right;

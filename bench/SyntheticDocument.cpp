@@ -60,4 +60,11 @@ void fillChannel(AudioEditController& channel, const QString& nameID, double sec
     }
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 } // namespace syntheticdocument

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Editor/View/AudioEditViewDataSource.h"
+
 #include <QString>
 
 #include <random>
+#include <vector>
 
 class AudioEditController;
 
@@ -17,5 +20,14 @@ bool writeSpeechLikeTake(const QString& path);
 // `seconds` of pieces of the take's channel `nameID`, with 300 fades.
 void fillChannel(AudioEditController& channel, const QString& nameID, double seconds,
                  std::mt19937& random);
+
+// The frame times' median.
+double median(std::vector<double> values);
+
+// The views' data source: the document's length alone.
+struct Pane : AudioEditViewDataSource {
+    double length = 0;
+    double lengthOfDataSource() const override { return length; }
+};
 
 } // namespace syntheticdocument
