@@ -120,15 +120,14 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
     std::vector<EncodeJob> jobs;
     int32_t empty = 0;
     const QDateTime now = QDateTime::currentDateTime();
-    const bool restrictive =
-        namePattern_ &&
-        NamePattern::refusesMoreCharacters(NamePattern::fileSystemTypeOfFolder(folder));
+    const bool restrictive = namePattern_ && NamePattern::refusesMoreCharacters(
+                                                 NamePattern::fileSystemTypeOfFolder(folder));
     std::vector<double> starts; // of the chapters, when one file is written
     if (oneFileWithChapters_ && opened && !marks.empty()) {
         jobs.push_back(chapteredJob(path, marks, duration, extension, tagType, &starts));
-        jobs.back().target = QDir(folder).filePath(segmentFileName(
-            namePattern_ ? &*namePattern_ : nullptr, marks.front().ID3Infor, 0, extension,
-            exportFileName(now, 0, extension), restrictive));
+        jobs.back().target = QDir(folder).filePath(
+            segmentFileName(namePattern_ ? &*namePattern_ : nullptr, marks.front().ID3Infor, 0,
+                            extension, exportFileName(now, 0, extension), restrictive));
     }
     for (size_t i = 0; opened && !oneFileWithChapters_ && i < marks.size(); ++i) {
         const double left = marks[i].markTime;
@@ -149,9 +148,9 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
         job.seconds = stretch.duration;
         job.format = movieFormat_;
         if (loudness_.normalises()) job.loudness = loudness_;
-        job.target = QDir(folder).filePath(segmentFileName(
-            namePattern_ ? &*namePattern_ : nullptr, marks[i].ID3Infor, int(i), extension,
-            exportFileName(now, int32_t(i), extension), restrictive));
+        job.target = QDir(folder).filePath(
+            segmentFileName(namePattern_ ? &*namePattern_ : nullptr, marks[i].ID3Infor, int(i),
+                            extension, exportFileName(now, int32_t(i), extension), restrictive));
         job.commit = CVOutputFile::Commit::NoReplace;
         job.suffix = CVOutputFile::Suffix::Numbered;
         job.tagType = tagType;
@@ -396,10 +395,9 @@ QString AudioConvertManager::exportFileName(const QDateTime& time, int32_t index
         .arg(extension);
 }
 
-QString AudioConvertManager::segmentFileName(const NamePattern* pattern,
-                                             const ID3Information& tags, int index,
-                                             const QString& extension, const QString& fallback,
-                                             bool restrictive) {
+QString AudioConvertManager::segmentFileName(const NamePattern* pattern, const ID3Information& tags,
+                                             int index, const QString& extension,
+                                             const QString& fallback, bool restrictive) {
     if (!pattern) return fallback;
     const auto value = [&](const QString& field) -> QString {
         if (field == QLatin1String("title")) return tags.id3Title();

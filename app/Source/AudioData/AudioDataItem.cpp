@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -194,14 +194,14 @@ bool AudioDataItem::loadAudio(const QString& path) {
     dataValue1_.reserve(static_cast<size_t>(std::min(expected, kMaxReservedPeaks)));
     // The stated length, so that a window shows the whole file across its width.
     if (shown_)
-        shown_->reset(static_cast<int64_t>(
-            std::min(audioLength_ * kPeaksPerSecond, kMaxReservedPeaks)));
+        shown_->reset(
+            static_cast<int64_t>(std::min(audioLength_ * kPeaksPerSecond, kMaxReservedPeaks)));
     audioPath_ = path;
     makeChannelPaths();
     errorString_.clear();
-    ImportResult imported = importInParts(
-        path, MusicConverter::frameAtTime(cv_ff_time_to_double(movie->duration()),
-                                          CVChannelImport::kRate));
+    ImportResult imported =
+        importInParts(path, MusicConverter::frameAtTime(cv_ff_time_to_double(movie->duration()),
+                                                        CVChannelImport::kRate));
     if (imported == ImportResult::NotTaken) imported = importFromMovie(*movie);
     if (imported == ImportResult::NotTaken) {
         // Outputs that cannot take the decoded chunks as they are: scan and convert apart.
@@ -394,7 +394,7 @@ AudioDataItem::ImportResult AudioDataItem::importFromMovie(CVFFMovie& movie) {
 // part beside its decoder; the parts' pairs join exactly, a pair cut in two taking the larger
 // of its halves. NotTaken when the file is left to importFromMovie.
 AudioDataItem::ImportResult AudioDataItem::importInParts(const QString& path,
-                                                        int64_t statedFrames) {
+                                                         int64_t statedFrames) {
     const int threads = decodeThreads();
     decodedParts_ = 1;
     oneThreadReason_.clear();

@@ -25,8 +25,7 @@ AudioDataManager::AudioDataManager(QString workspacePath)
 AudioDataManager::~AudioDataManager() = default;
 
 bool AudioDataManager::loadAudioDataFromPath(const QString& path, QString* error,
-                                             const std::atomic<bool>* cancel,
-                                             LoadingPeaks* shown) {
+                                             const std::atomic<bool>* cancel, LoadingPeaks* shown) {
     auto item = std::make_shared<AudioDataItem>(workspacePath_);
     const bool loaded = item->loadAudioFromPath(path, cancel, shown);
     if (error) *error = item->errorString();

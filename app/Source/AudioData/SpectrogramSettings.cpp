@@ -10,8 +10,8 @@ SpectrogramSettings SpectrogramSettings::clamped() const {
     if (std::find(std::begin(kWindowSizes), std::end(kWindowSizes), s.windowSize) ==
         std::end(kWindowSizes))
         s.windowSize = 2048;
-    s.floorDb = std::isfinite(s.floorDb) ? std::clamp(s.floorDb, kLowestFloor, kHighestFloor)
-                                         : -100.0;
+    s.floorDb =
+        std::isfinite(s.floorDb) ? std::clamp(s.floorDb, kLowestFloor, kHighestFloor) : -100.0;
     s.gainDb = std::isfinite(s.gainDb) ? std::clamp(s.gainDb, -kMaxGain, kMaxGain) : 0.0;
     return s;
 }
@@ -19,7 +19,8 @@ SpectrogramSettings SpectrogramSettings::clamped() const {
 SpectrogramSettings SpectrogramSettings::fromUserDefaults() {
     using D = UserDefaultControl;
     SpectrogramSettings s;
-    s.windowSize = D::preferenceValueForKeyDefault(D::kSpectrogramWindowSizeKey, s.windowSize).toInt();
+    s.windowSize =
+        D::preferenceValueForKeyDefault(D::kSpectrogramWindowSizeKey, s.windowSize).toInt();
     s.scale = SpectrogramScale::kindOfName(
         D::preferenceValueForKeyDefault(D::kSpectrogramScaleKey, QString()).toString());
     s.floorDb = D::preferenceValueForKeyDefault(D::kSpectrogramFloorKey, s.floorDb).toDouble();

@@ -11,10 +11,10 @@ struct SpectrogramSettings {
     static constexpr double kHighestFloor = -20.0;
     static constexpr double kMaxGain = 40.0;
 
-    int windowSize = 2048;                                       // frames
+    int windowSize = 2048; // frames
     SpectrogramScale::Kind scale = SpectrogramScale::Kind::Mel;
-    double floorDb = -100.0;                                     // the darkest level
-    double gainDb = 0.0;                                         // added to every level
+    double floorDb = -100.0; // the darkest level
+    double gainDb = 0.0;     // added to every level
     SpectrogramColorMap::Kind colorMap = SpectrogramColorMap::Kind::Viridis;
 
     // Values out of range are pulled into it; an unknown window size becomes 2048.

@@ -115,7 +115,8 @@ void SpectrogramStore::run() {
     idle_.notify_all();
 }
 
-std::shared_ptr<SpectrogramStore::LowRes> SpectrogramStore::computeLowRes(const AudioDataItem& item) {
+std::shared_ptr<SpectrogramStore::LowRes>
+SpectrogramStore::computeLowRes(const AudioDataItem& item) {
     auto lowRes = std::make_shared<LowRes>();
     SpectrumTransform transform(kLowResWindow);
     const int bins = transform.bins();
@@ -149,9 +150,9 @@ int SpectrogramStore::hopForColumnSeconds(double secondsPerColumn) {
     return hop;
 }
 
-SpectrogramStore::Column SpectrogramStore::columnAt(const std::shared_ptr<const AudioDataItem>& item,
-                                                    int channel, double time,
-                                                    double secondsPerColumn, int windowSize) {
+SpectrogramStore::Column
+SpectrogramStore::columnAt(const std::shared_ptr<const AudioDataItem>& item, int channel,
+                           double time, double secondsPerColumn, int windowSize) {
     Column column;
     if (!item || (channel != 0 && channel != 1) || !std::isfinite(time) || time < 0) return column;
     const int hop = hopForColumnSeconds(secondsPerColumn);
@@ -186,8 +187,8 @@ SpectrogramStore::Column SpectrogramStore::columnAt(const std::shared_ptr<const 
     return column;
 }
 
-const SpectrogramStore::Tile& SpectrogramStore::tileAt(const std::shared_ptr<const AudioDataItem>& item,
-                                                       const TileKey& key) {
+const SpectrogramStore::Tile&
+SpectrogramStore::tileAt(const std::shared_ptr<const AudioDataItem>& item, const TileKey& key) {
     if (auto it = tiles_.find(key); it != tiles_.end()) {
         ages_.splice(ages_.begin(), ages_, it->second.age);
         return it->second;

@@ -34,6 +34,6 @@ private:
     std::vector<float> window_;
     float scale_; // turns |X| into the amplitude of a sine
     float* in_ = nullptr;
-    void* out_ = nullptr; // fftwf_complex[bins]
+    void* out_ = nullptr;  // fftwf_complex[bins]
     void* plan_ = nullptr; // fftwf_plan
 };

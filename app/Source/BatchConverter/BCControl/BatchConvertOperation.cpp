@@ -279,8 +279,7 @@ QString BatchConvertOperation::baseNameFor(const Source& source, const CVTextTag
     static const std::optional<NamePattern> kTrackPattern =
         NamePattern::parse(QStringLiteral("{track:02}[ - {title}]"), nullptr);
     if (!pattern && source.isTrack && kTrackPattern) pattern = &*kTrackPattern;
-    if (!pattern)
-        return kept + (restrictive ? NamePattern::safePart(fileName, true) : fileName);
+    if (!pattern) return kept + (restrictive ? NamePattern::safePart(fileName, true) : fileName);
     const QHash<QString, QString> tags = fieldsOf(textTags);
     const auto value = [&](const QString& field) {
         if (field == QLatin1String("filename")) return fileName;

@@ -54,8 +54,8 @@ QString MediaFolderScan::File::relativeFolder() const {
 }
 
 QString MediaFolderScan::summary(int added, int leftOut) {
-    QString text = added == 1 ? QStringLiteral("added 1 file")
-                              : QStringLiteral("added %1 files").arg(added);
+    QString text =
+        added == 1 ? QStringLiteral("added 1 file") : QStringLiteral("added %1 files").arg(added);
     if (leftOut == 1) text += QStringLiteral("; 1 without audio was left out");
     if (leftOut > 1) text += QStringLiteral("; %1 without audio were left out").arg(leftOut);
     return text;

@@ -155,8 +155,7 @@ bool NamePattern::refusesMoreCharacters(long type) {
     // on a desktop are NTFS-3G or exFAT: being careful there costs a few odd characters.
     constexpr long kMsdos = 0x4d44, kExfat = 0x2011BAB0, kNtfs = 0x5346544e, kNtfs3 = 0x7366746e,
                    kFuseblk = 0x65735546;
-    return type == kMsdos || type == kExfat || type == kNtfs || type == kNtfs3 ||
-           type == kFuseblk;
+    return type == kMsdos || type == kExfat || type == kNtfs || type == kNtfs3 || type == kFuseblk;
 }
 
 long NamePattern::fileSystemTypeOfFolder(const QString& folder) {

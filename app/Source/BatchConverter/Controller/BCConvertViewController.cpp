@@ -318,8 +318,7 @@ void BCConvertViewController::updateNamePreview() {
             previewTagsPath_ = media.path;
         }
     }
-    const CVTextTags tags =
-        pattern && previewTagsPath_ == first.path ? previewTags_ : CVTextTags();
+    const CVTextTags tags = pattern && previewTagsPath_ == first.path ? previewTags_ : CVTextTags();
     const QString folder = outputPathField_->text();
     const bool restrictive =
         NamePattern::refusesMoreCharacters(NamePattern::fileSystemTypeOfFolder(folder));

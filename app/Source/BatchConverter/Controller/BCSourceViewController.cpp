@@ -170,7 +170,8 @@ void BCSourceViewController::addFilesButtonAction() {
 void BCSourceViewController::addFolderButtonAction() {
     QWidget* parent = delegate_ ? delegate_->window() : nullptr;
     QPointer<BCSourceViewController> self(this);
-    const QString folder = PromptHook::chooseFolder(parent, QStringLiteral("Add Folder"), QString());
+    const QString folder =
+        PromptHook::chooseFolder(parent, QStringLiteral("Add Folder"), QString());
     if (!self || folder.isEmpty()) return;
     QMetaObject::invokeMethod(
         this, [self, folder] { self->addFilesToSource({folder}); }, Qt::QueuedConnection);

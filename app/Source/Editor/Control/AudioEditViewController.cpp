@@ -208,11 +208,10 @@ void AudioEditViewController::pointerMovedOverChannels(const QPointF& widgetPoin
         const auto readout =
             view->readoutAtPoint(BottomLeftPainter::pointFromWidget(local, view->height()));
         if (!readout) break;
-        emit spectrogramReadoutChanged(
-            QStringLiteral("%1  %2 Hz  %3 dB")
-                .arg(SplitMarkInformation::stringOfTime(readout->time))
-                .arg(std::lround(readout->frequency))
-                .arg(readout->level, 0, 'f', 1));
+        emit spectrogramReadoutChanged(QStringLiteral("%1  %2 Hz  %3 dB")
+                                           .arg(SplitMarkInformation::stringOfTime(readout->time))
+                                           .arg(std::lround(readout->frequency))
+                                           .arg(readout->level, 0, 'f', 1));
         return;
     }
     emit spectrogramReadoutChanged(QString());

@@ -39,9 +39,8 @@ bool ChannelSpectrogramSource::spectrumAtTime(double time, double secondsPerColu
     column.bins = found.bins;
     column.binHz = found.binHz;
     const double gain = channel_.fadeRatioReferenceList()->getFadeRatioAtTime(time);
-    column.levelOffset = gain > 0 ? int(std::lround(20.0 * std::log10(gain) /
-                                                    SpectrumTransform::kDbPerCode))
-                                  : -255;
+    column.levelOffset =
+        gain > 0 ? int(std::lround(20.0 * std::log10(gain) / SpectrumTransform::kDbPerCode)) : -255;
     return true;
 }
 
