@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "Probe.h"
 
 #include <cmath>
 #include <cstdio>
@@ -75,13 +76,7 @@ Ebur128 ffmpegEbur128(const std::vector<std::string>& paths) {
     }
     command += " -filter_complex '" + inputs + "concat=n=" + std::to_string(paths.size()) +
                ":v=0:a=1,ebur128=peak=true' -f null - 2>&1";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
+    const std::string output = commandOutput(command);
     const auto summary = output.rfind("Summary:");
     if (summary == std::string::npos) return {NAN, NAN};
     const std::string tail = output.substr(summary);

@@ -13,17 +13,20 @@ std::string quoted(const std::string& text) {
 }
 } // namespace
 
-std::string ffprobe(const std::string& path, const std::string& options) {
-    const std::string command = "ffprobe -v error " + options + " " + quoted(path) + " 2>/dev/null";
+std::string commandOutput(const std::string& command) {
     std::string output;
-    if (FILE* probe = popen(command.c_str(), "r")) {
+    if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
         size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, probe)) > 0)
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
             output.append(buffer, got);
-        pclose(probe);
+        pclose(pipe);
     }
     return output;
+}
+
+std::string ffprobe(const std::string& path, const std::string& options) {
+    return commandOutput("ffprobe -v error " + options + " " + quoted(path) + " 2>/dev/null");
 }
 
 std::string ffprobeEntry(const std::string& path, const std::string& entry,

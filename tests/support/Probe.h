@@ -5,6 +5,10 @@
 
 namespace testsupport {
 
+// What a shell command prints on standard output (ffmpeg's measurements go there with 2>&1);
+// empty when it cannot run. popen rather than QProcess, for the reason below.
+std::string commandOutput(const std::string& command);
+
 // What `ffprobe -v error OPTIONS PATH` prints on standard output (for example
 // "-of json -show_streams -show_format"); empty when it cannot run or open the file. popen
 // rather than QProcess: Qt's own fork is beyond ThreadSanitizer, which runs some of the callers.

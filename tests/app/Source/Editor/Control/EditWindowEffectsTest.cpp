@@ -10,6 +10,7 @@
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditView.h"
 #include "Fixtures.h"
+#include "Probe.h"
 #include "OpenAndWait.h"
 
 #include "CVWavFileWriter.h"
@@ -48,13 +49,7 @@ std::vector<double> ffmpegPeaks(const std::string& path) {
     const std::string command = "ffmpeg -nostdin -hide_banner -nostats -i '" + path +
                                 "' -af astats=measure_perchannel=Peak_level:measure_overall=none"
                                 " -f null - 2>&1";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
+    const std::string output = testsupport::commandOutput(command);
     std::vector<double> peaks;
     const std::string label = "Peak level dB:";
     for (auto at = output.find(label); at != std::string::npos; at = output.find(label, at + 1))
@@ -325,13 +320,7 @@ double ffmpegRms(const std::string& path, int channel, double from, double to) {
         "ffmpeg -nostdin -hide_banner -nostats -i '" + path + "' -af 'pan=mono|c0=c" +
         std::to_string(channel) + ",atrim=" + std::to_string(from) + ":" + std::to_string(to) +
         ",astats=measure_overall=RMS_level:measure_perchannel=none' -f null - 2>&1";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
+    const std::string output = testsupport::commandOutput(command);
     const auto at = output.rfind("RMS level dB:");
     return at == std::string::npos ? NAN : std::strtod(output.c_str() + at + 13, nullptr);
 }
