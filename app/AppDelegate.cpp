@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "View/ThemeColors.h"
 
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/EditSessionFile.h"
@@ -139,26 +140,7 @@ void AppDelegate::openSessionInNewWindow(const QString& path) {
 
 void AppDelegate::applyDarkLook() {
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QPalette p;
-    const QColor text(220, 220, 220), disabledText(120, 120, 120);
-    p.setColor(QPalette::Window, QColor(42, 42, 42));
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(38, 38, 38));
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::BrightText, Qt::white);
-    p.setColor(QPalette::Highlight, QColor(47, 111, 181));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, QColor(51, 51, 51));
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::PlaceholderText, disabledText);
-    p.setColor(QPalette::Link, QColor(74, 163, 255));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, disabledText);
-    // Etched disabled text reads as a double image on a dark background.
-    p.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
+    const QPalette p = ThemeColors::darkPalette();
     QApplication::setPalette(p);
     // Fusion outlines a check box in the window colour made darker, which on a dark window is
     // the colour of the box itself: an unchecked box could not be seen. Check boxes get a light
