@@ -12,9 +12,12 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBytesPerFrame = 8;
-// End-to-end latency asked of the server: short enough for sound to start well within
-// 100 ms of play, long enough to ride out a busy machine.
-constexpr pa_usec_t kTargetLatency = 60 * PA_USEC_PER_MSEC;
+// No latency is asked of the server: a sink that has rendered far ahead for another program's
+// stream takes a new stream in at once only by rewinding that far, and it may rewind no further
+// than the shortest latency any stream asks for. A stream asking for a short one shrinks the
+// rewind before its own start and was heard up to two seconds late; shortening it once playing
+// skips some of what was queued. With the server's own size, play, pause, seek and resume are
+// all heard at once: each is a rewind the sink can make.
 constexpr pa_usec_t kConnectTimeout = 3 * PA_USEC_PER_SEC;
 
 struct MainloopDeleter {
@@ -149,14 +152,10 @@ bool CVAudioPlayer::Impl::connect() {
     pa_stream_set_write_callback(stream.get(), &Impl::onWrite, this);
     pa_stream_set_underflow_callback(stream.get(), &Impl::onUnderflow, this);
     pa_buffer_attr attr;
-    attr.maxlength = static_cast<uint32_t>(-1);
-    attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kTargetLatency, &sampleSpec));
-    attr.prebuf = static_cast<uint32_t>(-1);
-    attr.minreq = static_cast<uint32_t>(-1);
-    attr.fragsize = static_cast<uint32_t>(-1);
-    const auto flags =
-        static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_INTERPOLATE_TIMING |
-                                       PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
+    attr.maxlength = attr.tlength = attr.prebuf = attr.minreq = attr.fragsize =
+        static_cast<uint32_t>(-1);
+    const auto flags = static_cast<pa_stream_flags_t>(
+        PA_STREAM_START_CORKED | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
     if (pa_stream_connect_playback(stream.get(), nullptr, &attr, flags, nullptr, nullptr) < 0)
         return stream.reset(), false;
     const bool ready = waitUntil([](Impl& d) {
