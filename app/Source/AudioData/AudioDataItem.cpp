@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -157,7 +158,8 @@ void AudioDataItem::setDecodeThreads(int threads, int64_t shortestPartFrames) {
 
 int AudioDataItem::decodeThreads() {
     const int set = g_decodeThreads;
-    return set > 0 ? set : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    // The cores this process may run on (a container's or taskset's share), not the machine's.
+    return set > 0 ? set : std::clamp(QThread::idealThreadCount(), 1, 8);
 }
 
 AudioDataItem::AudioDataItem(QString workspacePath) : workspacePath_(std::move(workspacePath)) {}
