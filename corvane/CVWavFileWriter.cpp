@@ -1,5 +1,7 @@
 #include "CVWavFileWriter.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -184,6 +186,17 @@ bool CVWavFileWriter::write(const void* bytes, size_t size) {
     return true;
 }
 
+namespace {
+// Space is taken on the disk, not only the size set, where the file system can: a full disk
+// then shows before any decoding, not part way through.
+bool reserveSpace(int fd, uint64_t bytes) {
+    const int taken = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes));
+    if (taken == 0) return true;
+    if (taken != EOPNOTSUPP && taken != EINVAL) return errno = taken, false;
+    return ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+}
+} // namespace
+
 bool CVWavFileWriter::reserveFrames(int64_t frames) {
     if (!file_ || failed_ || dataBytes_ > 0 || frames < 0) return false;
     const uint64_t riffLimit = options_.riffDataLimit > 0
@@ -194,8 +207,7 @@ bool CVWavFileWriter::reserveFrames(int64_t frames) {
     rf64_ = dataBytes_ > riffLimit;
     reserved_ = true;
     // The size first, so that a full disk shows now rather than part way through.
-    if (!writeHeader() ||
-        ::ftruncate(::fileno(file_.get()), static_cast<off_t>(kHeaderBytes + dataBytes_)) != 0) {
+    if (!writeHeader() || !reserveSpace(::fileno(file_.get()), kHeaderBytes + dataBytes_)) {
         fail(errno);
         return false;
     }
