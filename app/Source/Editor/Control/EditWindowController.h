@@ -211,6 +211,10 @@ public:
     void zoomOutResize();
 
     void showSplitID3OrNot();
+    // View › Splits & Tags: shows the panel with the focus in the segment's title, or hides it.
+    void splitsAndTagsAction();
+    // Escape in the panel: hides it and gives the focus back to the waveform pane.
+    void closeSplitsAndTagsToPane();
     void newDocument();
     void updateRecordStatusToDelegate();
 

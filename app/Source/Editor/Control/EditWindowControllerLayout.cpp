@@ -4,6 +4,8 @@
 
 #include "AudioData/AudioRecordControl.h"
 #include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/SplitAndID3ViewController.h"
+#include "Editor/View/AudioEditView.h"
 #include "View/IndicatorView.h"
 #include "View/NamedImage.h"
 
@@ -97,6 +99,9 @@ QWidget* EditWindowController::makeControlBar() {
     rows->addLayout(effectRow);
     column->addWidget(bar);
 
+    connect(audioEditViewController_->splitAndID3ViewController(),
+            &SplitAndID3ViewController::closeRequested, this,
+            &EditWindowController::closeSplitsAndTagsToPane);
     vAudioEditView_ = makeHost(body, audioEditViewController_->view());
     column->addWidget(vAudioEditView_, 1);
     vAudioPreviewView_ = makeHost(body, audioEditViewController_->audioPreviewView());
@@ -351,6 +356,20 @@ void EditWindowController::zoomOutResize() {
     if (!(s > 0.0)) return;
     setSliderValue(std::max(s - 0.02, 0.0));
     adjustResizeRatio();
+}
+
+void EditWindowController::splitsAndTagsAction() {
+    if (operationStatus() != DocumentStatus::Idle) return;
+    showSplitID3OrNot();
+    if (isShowingSplitAndID3_)
+        audioEditViewController_->splitAndID3ViewController()->focusTitle();
+    else
+        audioEditViewController_->audioEditView()->setFocus(Qt::ShortcutFocusReason);
+}
+
+void EditWindowController::closeSplitsAndTagsToPane() {
+    if (isShowingSplitAndID3_) showSplitID3OrNot();
+    audioEditViewController_->audioEditView()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void EditWindowController::showSplitID3OrNot() {

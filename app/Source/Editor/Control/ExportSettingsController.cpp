@@ -10,6 +10,7 @@
 
 namespace {
 
+// Not translated: the format table's keys.
 const char* const kListKeys[] = {"SampleRate", "Channel", "BitRate"};
 const QString kExportNamePatternKey = QStringLiteral("ExportNamePattern");
 
@@ -120,7 +121,7 @@ int32_t ExportSettingsController::exportFormatNum() const {
 CVFFMovieFileOutputFormat ExportSettingsController::movieFormat() const {
     return formatInfoDic_.movieFormatFor(view_->chosenFormat(),
                                          view_->chosenTitle(QStringLiteral("SampleRate")),
-                                         view_->chosenTitle(QStringLiteral("Channel")),
+                                         view_->chosenTitle(QStringLiteral("Channel")), // Not translated: a key
                                          view_->chosenTitle(QStringLiteral("BitRate")));
 }
 

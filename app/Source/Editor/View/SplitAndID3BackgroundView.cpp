@@ -23,7 +23,10 @@ void SplitAndID3BackgroundView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-    painter.fillPath(path, backgroundColor_);
+    // Opaque, in the palette's own window colour: its labels and fields are drawn for it, and
+    // the waveform's stripes behind them made them hard to read.
+    painter.fillPath(path, backgroundColor_.isValid() ? backgroundColor_
+                                                      : palette().color(QPalette::Window));
 }
 
 void SplitAndID3BackgroundView::mousePressEvent(QMouseEvent* event) {
@@ -40,6 +43,11 @@ void SplitAndID3BackgroundView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SplitAndID3BackgroundView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (delegate_) delegate_->escapeOnBackgroundView(this);
+        event->accept();
+        return;
+    }
     if (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete) {
         QWidget::keyPressEvent(event);
         return;
