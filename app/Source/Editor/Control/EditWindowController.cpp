@@ -47,7 +47,7 @@ qint64 Static_WindowIndex = 0;
 
 EditWindowController::EditWindowController(const QString& windowNibName,
                                            AudioDataManager* dataManager)
-    : FunctionWndController(QStringLiteral("Audio Edit Window"), nullptr),
+    : FunctionWndController(tr("Audio Edit Window"), nullptr),
       audioDataManager_(dataManager), undoManager_(std::make_unique<UndoManager>()) {
     mainWindow()->setObjectName(windowNibName);
     leftAudioEditController_ = AudioEditController::audioEditControllerWithID(QStringLiteral("_0"));
@@ -173,7 +173,7 @@ qint64 EditWindowController::staticWindowIndex() {
 void EditWindowController::windowDidLoad() {
     QMainWindow* window = mainWindow();
     window->setWindowOpacity(0.0);
-    windowTitle_ = QStringLiteral("Audio Edit Window %1").arg(Static_WindowIndex++);
+    windowTitle_ = tr("Audio Edit Window %1").arg(Static_WindowIndex++);
     updateWindowTitle();
 
     makeControlBar();
@@ -203,8 +203,8 @@ bool EditWindowController::canCloseWindow() {
     if (operationStatus() == DocumentStatus::Recording) {
         // Not blocking: the recording goes on behind it.
         PromptHook::tell(window(),
-                         PromptHook::alert(QStringLiteral(
-                             "If you want to close window, please stop recording first")));
+                         PromptHook::alert(
+                             tr("If you want to close window, please stop recording first")));
         return false;
     }
     if (isExporting()) {
@@ -312,7 +312,7 @@ void EditWindowController::closeSplitAndID3Panel() {
 
 void EditWindowController::reportNoSoundServer() {
     if (!soundServerMessage_.isEmpty()) return;
-    soundServerMessage_ = QStringLiteral("No sound server could be reached: nothing can be heard "
+    soundServerMessage_ = tr("No sound server could be reached: nothing can be heard "
                                          "or recorded.");
     mainWindow()->statusBar()->showMessage(soundServerMessage_);
 }
@@ -344,8 +344,8 @@ void EditWindowController::lengthOfDataSourceIsZero() {
 void EditWindowController::updateCurremtTime() {
     tldCurrentTime_->setText(audioEditViewController_->getStringRecordLineOfTime());
     const int channel = audioEditViewController_->getCurrentAudioReferenceEditType();
-    lblEditChannel_->setText(channel == 0   ? QStringLiteral("Left channel")
-                             : channel == 1 ? QStringLiteral("Right channel")
+    lblEditChannel_->setText(channel == 0   ? tr("Left channel")
+                             : channel == 1 ? tr("Right channel")
                                             : QString());
     lblEditChannel_->setVisible(channel == 0 || channel == 1);
 }

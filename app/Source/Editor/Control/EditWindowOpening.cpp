@@ -96,25 +96,25 @@ QString EditWindowOpening::refusalOf(const QString& path, const QString& storeEr
     CVFFMovie probe;
     QString why = MediaData::refusalOf(path, probe);
     if (why.isEmpty() && !storeError.isEmpty())
-        why = QStringLiteral("could not be opened: %1").arg(storeError);
+        why = tr("could not be opened: %1").arg(storeError);
     if (why.isEmpty()) {
         const double length = cv_ff_time_to_double(probe.duration());
         why = length >= 0 && length < AudioDataItem::kShortestAudio
-                  ? QStringLiteral("is too short to edit: it holds less than %1 s of audio")
+                  ? tr("is too short to edit: it holds less than %1 s of audio")
                         .arg(AudioDataItem::kShortestAudio)
-                  : QStringLiteral("holds no audio Tessaro can read");
+                  : tr("holds no audio Tessaro can read");
     }
     return QStringLiteral("%1 %2.").arg(name, why);
 }
 
 void EditWindowOpening::tellRefusal(const QString& text) {
     PromptHook::tell(host_.documentWindow(),
-                     PromptHook::alert(text, QStringLiteral("Nothing was added to the document.")));
+                     PromptHook::alert(text, tr("Nothing was added to the document.")));
 }
 
 void EditWindowOpening::tellNote(const QString& text) {
     PromptHook::tell(host_.documentWindow(),
-                     PromptHook::alert(text, QStringLiteral("The audio was opened without it.")));
+                     PromptHook::alert(text, tr("The audio was opened without it.")));
 }
 
 void EditWindowOpening::tellRefusedDrop(const QStringList& paths) {
@@ -215,7 +215,7 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
                 refusal = refusalOf(file, error);
                 if (sheet)
                     refusal =
-                        QStringLiteral("Cannot use %1: %2").arg(sheet->name(), refusal.chopped(1));
+                        tr("Cannot use %1: %2").arg(sheet->name(), refusal.chopped(1));
             }
             break;
         }

@@ -109,9 +109,9 @@ void EditWindowRecording::updateRecordInformation() {
         stopRecordingAction();
         const QString why = parts_.recordControl.writeError();
         host_.showStateMessage(
-            QStringLiteral("Recording stopped: %1. What was recorded until then is in the "
+            tr("Recording stopped: %1. What was recorded until then is in the "
                            "document.")
-                .arg(why.isEmpty() ? QStringLiteral("the recording could not be written") : why));
+                .arg(why.isEmpty() ? tr("the recording could not be written") : why));
         return;
     }
     const double length = parts_.recordControl.recordAudioLength();

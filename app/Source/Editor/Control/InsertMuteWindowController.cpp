@@ -65,7 +65,7 @@ void InsertMuteWindowController::windowDidLoad() {
     auto* dialog = static_cast<InsertMuteDialog*>(window_.data());
     dialog->onReject = [this] { cancel(); };
     dialog->setObjectName(QStringLiteral("InsertMuteWindow"));
-    dialog->setWindowTitle(QStringLiteral("Insert Silence"));
+    dialog->setWindowTitle(tr("Insert Silence"));
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
     dialog->setAutoFillBackground(true);
@@ -73,18 +73,18 @@ void InsertMuteWindowController::windowDidLoad() {
     pal.setColor(QPalette::Window, QColor::fromRgbF(0.2, 0.2, 0.2, 1.0));
     pal.setColor(QPalette::WindowText, QColor::fromRgbF(0.85, 0.85, 0.85, 1.0));
     dialog->setPalette(pal);
-    dialog->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), 13));
+    dialog->setFont(ViewFont::font(tr("Lucida Grande"), 13));
 
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral("Length of the silence to insert:"), dialog));
+    layout->addWidget(new QLabel(tr("Length of the silence to insert:"), dialog));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(8);
-    houMinSecStyle_ = new QRadioButton(QStringLiteral("Hours, minutes and seconds"), dialog);
-    onlySecondStyle_ = new QRadioButton(QStringLiteral("Seconds"), dialog);
+    houMinSecStyle_ = new QRadioButton(tr("Hours, minutes and seconds"), dialog);
+    onlySecondStyle_ = new QRadioButton(tr("Seconds"), dialog);
     auto* group = new QButtonGroup(dialog);
     group->addButton(houMinSecStyle_);
     group->addButton(onlySecondStyle_);
@@ -115,7 +115,7 @@ void InsertMuteWindowController::windowDidLoad() {
     layout->addLayout(grid);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
-    applyButton_ = buttons->addButton(QStringLiteral("Insert"), QDialogButtonBox::AcceptRole);
+    applyButton_ = buttons->addButton(tr("Insert"), QDialogButtonBox::AcceptRole);
     applyButton_->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setIcon(QIcon()); // Insert has none either
     layout->addSpacing(4);

@@ -35,7 +35,7 @@ SilenceMarksWindowController::~SilenceMarksWindowController() {
 void SilenceMarksWindowController::makeWindow() {
     window_ = new QDialog;
     window_->setObjectName(QStringLiteral("silenceMarksDialog"));
-    window_->setWindowTitle(QStringLiteral("Add Split Marks at Silences"));
+    window_->setWindowTitle(tr("Add Split Marks at Silences"));
     auto* form = new QFormLayout;
     threshold_ = makeField(window_, QStringLiteral("silenceThreshold"), -120, -1, 1,
                            QStringLiteral(" dBFS"));
@@ -43,10 +43,10 @@ void SilenceMarksWindowController::makeWindow() {
         makeField(window_, QStringLiteral("shortestSilence"), 0.05, 600, 2, QStringLiteral(" s"));
     shortestSegment_ =
         makeField(window_, QStringLiteral("shortestSegment"), 0, 36000, 1, QStringLiteral(" s"));
-    form->addRow(QStringLiteral("Silence below:"), threshold_);
-    form->addRow(QStringLiteral("Shortest silence:"), shortestSilence_);
-    form->addRow(QStringLiteral("Shortest segment:"), shortestSegment_);
-    everyOn_ = new QCheckBox(QStringLiteral("About every"), window_);
+    form->addRow(tr("Silence below:"), threshold_);
+    form->addRow(tr("Shortest silence:"), shortestSilence_);
+    form->addRow(tr("Shortest segment:"), shortestSegment_);
+    everyOn_ = new QCheckBox(tr("About every"), window_);
     everyOn_->setObjectName(QStringLiteral("everyOn"));
     everyMinutes_ =
         makeField(window_, QStringLiteral("everyMinutes"), 1, 600, 0, QStringLiteral(" min"));
@@ -55,7 +55,7 @@ void SilenceMarksWindowController::makeWindow() {
 
     auto* buttons = new QDialogButtonBox(window_);
     QPushButton* add =
-        buttons->addButton(QStringLiteral("Add Marks"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(tr("Add Marks"), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("addMarks"));
     add->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel);
