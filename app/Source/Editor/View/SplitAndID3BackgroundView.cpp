@@ -2,6 +2,8 @@
 
 #include "Editor/View/SplitAndID3BackgroundViewDelegate.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +13,14 @@ SplitAndID3BackgroundView::SplitAndID3BackgroundView(QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("backgroundView"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::ClickFocus);
+    // The application's palette, not the pane's: the pane behind may be painted in a colour of
+    // its own, which the panel's labels and fields are not made for.
+    setPalette(QGuiApplication::palette());
+}
+
+void SplitAndID3BackgroundView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) setPalette(QGuiApplication::palette());
 }
 
 void SplitAndID3BackgroundView::setBackgroundColor(const QColor& color) {
