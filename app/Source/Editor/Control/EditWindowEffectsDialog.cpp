@@ -115,7 +115,8 @@ void EditWindowEffects::runEffectDialog(EditEffect::Kind kind) {
         return;
     }
     if (!outcome.note.isEmpty())
-        host_.showStateMessage(chosen.name() + QStringLiteral(": ") + outcome.note);
+        //: An effect's name, then a note on how it was applied
+        host_.showStateMessage(tr("%1: %2").arg(chosen.title(), outcome.note));
 }
 
 void EditWindowEffects::connectSummary(DialogRun& run) {

@@ -104,7 +104,8 @@ QString EditWindowOpening::refusalOf(const QString& path, const QString& storeEr
                         .arg(AudioDataItem::kShortestAudio)
                   : tr("holds no audio Tessaro can read");
     }
-    return QStringLiteral("%1 %2.").arg(name, why);
+    //: %1 is a file's name, %2 what is wrong with it ("holds no audio Tessaro can read")
+    return tr("%1 %2.").arg(name, why);
 }
 
 void EditWindowOpening::tellRefusal(const QString& text) {
