@@ -33,6 +33,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSlider>
+#include <QAccessible>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -318,7 +319,13 @@ void EditWindowController::reportNoSoundServer() {
 }
 
 void EditWindowController::showStateMessage(const QString& text) {
-    mainWindow()->statusBar()->showMessage(text);
+    QStatusBar* status = mainWindow()->statusBar();
+    status->showMessage(text);
+    // Said by a screen reader as it appears, not only when the user goes looking for it.
+    status->setAccessibleName(tr("Status"));
+    status->setAccessibleDescription(text);
+    QAccessibleEvent described(status, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 QWidget* EditWindowController::documentWindow() const {

@@ -178,7 +178,9 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     sldRecordAudioVolume_->setFocusPolicy(Qt::NoFocus);
     sldRecordAudioVolume_->setAccessibleName(tr("Recording volume"));
     lblRecordAudioVolume_ = new QLabel(group);
-    lblRecordAudioVolume_->setFixedWidth(40);
+    // Room for "100 %" as the language writes it.
+    lblRecordAudioVolume_->setMinimumWidth(
+        lblRecordAudioVolume_->fontMetrics().horizontalAdvance(percentText(100) + QLatin1Char(' ')));
     lblRecordAudioVolume_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int percent = int(std::lround(audioRecordControl_->recordVolume() * 100));
     sldRecordAudioVolume_->setValue(percent);

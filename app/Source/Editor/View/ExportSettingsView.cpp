@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -66,9 +67,14 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
     namePatternField_->setToolTip(
         tr("A piece in [ ] is left out when a field in it is empty, / makes folders, fields "
            "go in braces: {track:02} pads with zeros"));
-    namePatternField_->setAccessibleName(tr("File names"));
-    namePatternField_->setAccessibleDescription(namePatternField_->toolTip());
-    form->addRow(tr("File &names:"), namePatternField_);
+    for (QWidget* named : {static_cast<QWidget*>(namePatternField_),
+                           static_cast<QWidget*>(namePatternField_->patternEdit())}) {
+        named->setAccessibleName(tr("File names"));
+        named->setAccessibleDescription(namePatternField_->toolTip());
+    }
+    auto* namesLabel = new QLabel(tr("File &names:"), this);
+    namesLabel->setBuddy(namePatternField_->patternEdit());
+    form->addRow(namesLabel, namePatternField_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
