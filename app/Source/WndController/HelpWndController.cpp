@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
+#include <algorithm>
+
 #ifndef TESSARO_VERSION
 #define TESSARO_VERSION "unknown"
 #endif
@@ -82,7 +84,8 @@ HelpWndController::shortcutRows(const QList<QAction*>& actions) {
             rows.append({menus, action->shortcut().toString(QKeySequence::NativeText),
                          menuText(action)});
     // Taken by the editor's views and dialogs, not by menu items.
-    const QString pane = tr("Waveform pane (Tab or a click gives it the focus)");
+    const QString pane = tr("Waveform pane");
+    rows.append({pane, keyName(Qt::Key_Tab), tr("Give the waveform pane the focus (or a click)")});
     rows.append({pane, keyName(Qt::Key_Space), tr("Play or stop")});
     rows.append({pane, keyPair(Qt::Key_Left, Qt::Key_Right),
                  tr("Move the edit line by one step, or the chosen split mark")});
@@ -146,6 +149,8 @@ void HelpWndController::showKeyboardShortcuts(const QList<QAction*>& actions, QW
         table->setAccessibleDescription(
             tr("Groups of keys, each group headed by where its keys work"));
         table->verticalHeader()->hide();
+        // Rows follow the wrapped texts as the window is resized.
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->horizontalHeader()->setStretchLastSection(true);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         // The focus and a row cursor let the arrow keys, and a screen reader, walk the rows.
@@ -157,7 +162,7 @@ void HelpWndController::showKeyboardShortcuts(const QList<QAction*>& actions, QW
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
         connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
         layout->addWidget(buttons);
-        window->resize(520, 520);
+        window->resize(640, 560);
         shortcutsWindow_ = window;
     }
     // Filled on every showing: the keys are read from the menu as it is now.
@@ -187,8 +192,12 @@ void HelpWndController::showKeyboardShortcuts(const QList<QAction*>& actions, QW
         table->setItem(at, 0, new QTableWidgetItem(row.keys));
         table->setItem(at, 1, new QTableWidgetItem(row.action));
     }
-    table->resizeColumnToContents(0);
-    table->resizeRowsToContents();
+    // The keys column as wide as its widest keys: a heading spans both columns and must not
+    // widen it.
+    int keysWidth = 0;
+    for (const ShortcutRow& row : rows)
+        keysWidth = std::max(keysWidth, table->fontMetrics().horizontalAdvance(row.keys));
+    table->setColumnWidth(0, keysWidth + 3 * table->fontMetrics().averageCharWidth());
     table->setCurrentCell(0, 0);
     present(shortcutsWindow_);
 }
