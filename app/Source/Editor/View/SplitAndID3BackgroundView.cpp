@@ -18,6 +18,21 @@ SplitAndID3BackgroundView::SplitAndID3BackgroundView(QWidget* parent) : QWidget(
     setPalette(QGuiApplication::palette());
 }
 
+bool SplitAndID3BackgroundView::event(QEvent* event) {
+    // Delete and Escape inside the panel are the panel's: the window's Edit › Delete would
+    // otherwise cut the audio selection behind it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace ||
+             key->key() == Qt::Key_Escape)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void SplitAndID3BackgroundView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ApplicationPaletteChange) setPalette(QGuiApplication::palette());
