@@ -375,7 +375,8 @@ void AppDelegate::createMenuActions() {
          QKeySequence(Qt::CTRL | Qt::Key_R)},
         {MenuCommand::AddSplitMarksAtSilences, QT_TR_NOOP("Add Split &Marks at Silences…"),
          QKeySequence()},
-        {MenuCommand::SplitsAndTags, QT_TR_NOOP("Splits && &Tags"), QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {MenuCommand::SplitsAndTags, QT_TR_NOOP("Splits && &Tags"),
+         QKeySequence(Qt::CTRL | Qt::Key_T)},
     };
     for (const Item& item : items) {
         auto* action = new QAction(tr(item.text), this);

@@ -3,18 +3,18 @@
 #include "BenchCommand.h"
 
 #include "AppDelegate.h"
-#include "View/ThemeColors.h"
 #include "AudioData/AudioDataManager.h"
+#include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/EditWindowController.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
-#include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Model/ID3Information.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/View/ExportSettingsView.h"
 #include "View/NamePatternField.h"
+#include "View/ThemeColors.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -117,8 +117,11 @@ int showExportSettings(const std::vector<std::string>& args) {
     QTimer::singleShot(300, [&] {
         editor.audioExportController()->exportAudio();
         if (!args.empty())
-            editor.audioExportController()->accessoryView()->namePatternField()->patternEdit()->setText(
-                QString::fromStdString(args[0]));
+            editor.audioExportController()
+                ->accessoryView()
+                ->namePatternField()
+                ->patternEdit()
+                ->setText(QString::fromStdString(args[0]));
     });
     return QApplication::exec();
 }

@@ -4,11 +4,11 @@
 #include "Control/Workspace.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
-#include "Editor/View/AudioEditView.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditScrollView.h"
+#include "Editor/View/AudioEditView.h"
 #include "Editor/View/AudioPreviewView.h"
 #include "Fixtures.h"
 #include "ScopedEnvironment.h"
@@ -18,10 +18,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QTableWidget>
@@ -543,7 +543,8 @@ TEST_F(AppDelegateTest, EveryEditorMenuItemHasAMnemonicOfItsOwnInItsMenu) {
         for (QAction* item : menu->actions()) {
             if (item->isSeparator()) continue;
             const QChar letter = mnemonicOf(item->text());
-            EXPECT_FALSE(letter.isNull()) << path.toStdString() << ": " << item->text().toStdString();
+            EXPECT_FALSE(letter.isNull())
+                << path.toStdString() << ": " << item->text().toStdString();
             if (letter.isNull()) continue;
             EXPECT_TRUE(letters.emplace(letter, item->text()).second)
                 << path.toStdString() << ": " << item->text().toStdString() << " and "

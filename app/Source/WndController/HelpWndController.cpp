@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFont>
-#include <QKeySequence>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -81,8 +81,8 @@ HelpWndController::shortcutRows(const QList<QAction*>& actions) {
     const QString menus = tr("Menus");
     for (const QAction* action : actions)
         if (action && !action->shortcut().isEmpty())
-            rows.append({menus, action->shortcut().toString(QKeySequence::NativeText),
-                         menuText(action)});
+            rows.append(
+                {menus, action->shortcut().toString(QKeySequence::NativeText), menuText(action)});
     // Taken by the editor's views and dialogs, not by menu items.
     const QString pane = tr("Waveform pane");
     rows.append({pane, keyName(Qt::Key_Tab), tr("Give the waveform pane the focus (or a click)")});
@@ -95,8 +95,8 @@ HelpWndController::shortcutRows(const QList<QAction*>& actions) {
                  tr("Move the edit line to the start or the end")});
     rows.append({pane, keyPair(Qt::SHIFT | Qt::Key_Home, Qt::SHIFT | Qt::Key_End),
                  tr("Select from the edit line to the start or the end")});
-    rows.append({pane, keyPair(Qt::Key_Delete, Qt::Key_Backspace),
-                 tr("Remove the chosen split mark")});
+    rows.append(
+        {pane, keyPair(Qt::Key_Delete, Qt::Key_Backspace), tr("Remove the chosen split mark")});
     rows.append({pane, keyName(Qt::Key_Escape), tr("Drop the choice of a split mark")});
     rows.append({pane, tr("Scroll up, down"), tr("Zoom in, out")});
     rows.append({pane, tr("Scroll sideways"), tr("Move along the document")});
@@ -111,8 +111,8 @@ HelpWndController::shortcutRows(const QList<QAction*>& actions) {
     rows.append({dialogs, keyPair(Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab),
                  tr("Go to the next or previous control")});
     //: The underlined letter of a button or label
-    rows.append({dialogs, tr("Alt+underlined letter"),
-                 tr("Press that button, or go to that field")});
+    rows.append(
+        {dialogs, tr("Alt+underlined letter"), tr("Press that button, or go to that field")});
     return rows;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QList>
 #include <QObject>
 #include <QPointer>

@@ -76,8 +76,7 @@ void AudioExportController::buildSettingsDialog() {
     heading();
     layout->addWidget(accessoryView_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
-    QPushButton* choose =
-        buttons->addButton(tr("&Choose Folder…"), QDialogButtonBox::AcceptRole);
+    QPushButton* choose = buttons->addButton(tr("&Choose Folder…"), QDialogButtonBox::AcceptRole);
     choose->setObjectName(QStringLiteral("chooseFolder"));
     choose->setAccessibleDescription(tr("Asks for the folder to export to"));
     choose->setDefault(true);
@@ -238,10 +237,9 @@ void AudioExportController::tellOutcome(const Outcome& outcome) {
         QStringList kept;
         for (const QUrl& file : outcome.files)
             kept << QFileInfo(file.toLocalFile()).fileName();
-        QString details = kept.isEmpty()
-                              ? tr("No file was written.")
-                              : tr("These files were written and stay in %1:\n%2")
-                                    .arg(folder, kept.join(QLatin1Char('\n')));
+        QString details = kept.isEmpty() ? tr("No file was written.")
+                                         : tr("These files were written and stay in %1:\n%2")
+                                               .arg(folder, kept.join(QLatin1Char('\n')));
         if (outcome.errors.size() > 1)
             details += QStringLiteral("\n\n") + outcome.errors.mid(1).join(QLatin1Char('\n'));
         PromptHook::tell(window, PromptHook::alert(outcome.errors.front(), details));
@@ -249,8 +247,8 @@ void AudioExportController::tellOutcome(const Outcome& outcome) {
 }
 
 void AudioExportController::showNotes(QWidget* window, const QStringList& notes) {
-    PromptHook::Question alert = PromptHook::alert(
-        tr("Not every file is at the loudness target:"), notes.join(QLatin1Char('\n')));
+    PromptHook::Question alert = PromptHook::alert(tr("Not every file is at the loudness target:"),
+                                                   notes.join(QLatin1Char('\n')));
     alert.title = tr("Export");
     PromptHook::tell(window, alert);
 }

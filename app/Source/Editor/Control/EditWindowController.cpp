@@ -24,6 +24,7 @@
 #include "WndController/PromptHook.h"
 #include "WndController/WindowDelegate.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -33,7 +34,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSlider>
-#include <QAccessible>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -48,8 +48,8 @@ qint64 Static_WindowIndex = 0;
 
 EditWindowController::EditWindowController(const QString& windowNibName,
                                            AudioDataManager* dataManager)
-    : FunctionWndController(tr("Audio Edit Window"), nullptr),
-      audioDataManager_(dataManager), undoManager_(std::make_unique<UndoManager>()) {
+    : FunctionWndController(tr("Audio Edit Window"), nullptr), audioDataManager_(dataManager),
+      undoManager_(std::make_unique<UndoManager>()) {
     mainWindow()->setObjectName(windowNibName);
     leftAudioEditController_ = AudioEditController::audioEditControllerWithID(QStringLiteral("_0"));
     rightAudioEditController_ =
@@ -203,9 +203,9 @@ void EditWindowController::windowDidLoad() {
 bool EditWindowController::canCloseWindow() {
     if (operationStatus() == DocumentStatus::Recording) {
         // Not blocking: the recording goes on behind it.
-        PromptHook::tell(window(),
-                         PromptHook::alert(
-                             tr("If you want to close window, please stop recording first")));
+        PromptHook::tell(
+            window(),
+            PromptHook::alert(tr("If you want to close window, please stop recording first")));
         return false;
     }
     if (isExporting()) {
@@ -314,7 +314,7 @@ void EditWindowController::closeSplitAndID3Panel() {
 void EditWindowController::reportNoSoundServer() {
     if (!soundServerMessage_.isEmpty()) return;
     soundServerMessage_ = tr("No sound server could be reached: nothing can be heard "
-                                         "or recorded.");
+                             "or recorded.");
     mainWindow()->statusBar()->showMessage(soundServerMessage_);
 }
 

@@ -179,8 +179,8 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     sldRecordAudioVolume_->setAccessibleName(tr("Recording volume"));
     lblRecordAudioVolume_ = new QLabel(group);
     // Room for "100 %" as the language writes it.
-    lblRecordAudioVolume_->setMinimumWidth(
-        lblRecordAudioVolume_->fontMetrics().horizontalAdvance(percentText(100) + QLatin1Char(' ')));
+    lblRecordAudioVolume_->setMinimumWidth(lblRecordAudioVolume_->fontMetrics().horizontalAdvance(
+        percentText(100) + QLatin1Char(' ')));
     lblRecordAudioVolume_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int percent = int(std::lround(audioRecordControl_->recordVolume() * 100));
     sldRecordAudioVolume_->setValue(percent);
@@ -202,8 +202,7 @@ QWidget* EditWindowController::makePlayBackGroup(QWidget* parent) {
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    btnSeekToLastSplit_ =
-        makeButton(group, QStringLiteral("|\u25C0"), tr("Previous Split"));
+    btnSeekToLastSplit_ = makeButton(group, QStringLiteral("|\u25C0"), tr("Previous Split"));
     btnPlayOrStop_ = makeButton(group, QString(), tr("Play"));
     btnPlayOrStop_->setFlat(true);
     btnPlayOrStop_->setIconSize(QSize(kImageButtonSize, kImageButtonSize));
@@ -216,8 +215,7 @@ QWidget* EditWindowController::makePlayBackGroup(QWidget* parent) {
             if (!name.isEmpty())
                 btnPlayOrStop_->setIcon(iconOf(name, window()->devicePixelRatioF()));
         });
-    btnSeekToNextSplit_ =
-        makeButton(group, QStringLiteral("\u25B6|"), tr("Next Split"));
+    btnSeekToNextSplit_ = makeButton(group, QStringLiteral("\u25B6|"), tr("Next Split"));
     btnPlayLoop_ = makeButton(group, tr("&Loop"), tr("Loop Play"));
     btnPlayLoop_->setCheckable(true);
     connect(btnPlayLoop_, &QPushButton::toggled, playback_.get(), &EditWindowPlayback::setPlayLoop);
@@ -284,9 +282,9 @@ QWidget* EditWindowController::makeZoomGroup(QWidget* parent) {
     tldCurrentTime_->setAlignment(Qt::AlignCenter);
     tldCurrentTime_->setAccessibleName(tr("Edit line time"));
     // Wide enough for "00:00:00.000" in the window's font, whatever its size.
-    tldCurrentTime_->setMinimumWidth(tldCurrentTime_->fontMetrics().horizontalAdvance(
-                                         QStringLiteral("00:00:00.000")) +
-                                     kTitlePadding * 2);
+    tldCurrentTime_->setMinimumWidth(
+        tldCurrentTime_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.000")) +
+        kTitlePadding * 2);
     timeRow->addWidget(tldCurrentTime_);
     // A selection made in one channel edits that channel only: said beside its time.
     lblEditChannel_ = new QLabel(group);
@@ -299,8 +297,7 @@ QWidget* EditWindowController::makeZoomGroup(QWidget* parent) {
 
     auto* zoomRow = new QHBoxLayout;
     zoomRow->setSpacing(4);
-    btnZoomOutResizeRatio_ =
-        makeButton(group, QStringLiteral("\u2212"), tr("Zoom Out"));
+    btnZoomOutResizeRatio_ = makeButton(group, QStringLiteral("\u2212"), tr("Zoom Out"));
     sldResizeRatio_ = new QSlider(Qt::Horizontal, group);
     sldResizeRatio_->setRange(0, kSliderSteps);
     sldResizeRatio_->setFocusPolicy(Qt::NoFocus);

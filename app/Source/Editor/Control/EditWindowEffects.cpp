@@ -155,8 +155,7 @@ EditWindowEffects::Outcome EditWindowEffects::repeatLastEffect(const Finished& f
     if (!lastEffect_) {
         Outcome outcome;
         outcome.reason = unavailableReason();
-        if (outcome.reason.isEmpty())
-            outcome.reason = tr("no effect has been applied yet");
+        if (outcome.reason.isEmpty()) outcome.reason = tr("no effect has been applied yet");
         if (finished) finished(outcome);
         return outcome;
     }

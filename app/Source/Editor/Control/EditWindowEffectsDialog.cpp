@@ -56,7 +56,7 @@ QString EditWindowEffects::noiseSummaryOf(const EditEffect& effect, bool* applic
     *applicable = hasNoiseProfile();
     if (!*applicable)
         return tr("No noise learned yet: select a stretch of pure noise, then Learn "
-                              "noise from selection.");
+                  "noise from selection.");
     QStringList levels;
     for (const auto& level : noiseDb_)
         if (level) levels << QStringLiteral("%1 dBFS").arg(*level, 0, 'f', 1);
@@ -109,9 +109,8 @@ void EditWindowEffects::runEffectDialog(EditEffect::Kind kind) {
     // A noise reduction tells its own outcome when it ends.
     if (outcome.pending) return;
     if (!outcome.applied) {
-        PromptHook::tell(host_.documentWindow(),
-                         PromptHook::alert(tr("The effect was not applied"),
-                                           sentence(outcome.reason)));
+        PromptHook::tell(host_.documentWindow(), PromptHook::alert(tr("The effect was not applied"),
+                                                                   sentence(outcome.reason)));
         return;
     }
     if (!outcome.note.isEmpty())

@@ -204,8 +204,7 @@ void EditWindowEffects::finishNoiseReduction() {
     if (result.cancelled || running->cancelled) {
         outcome.reason = tr("cancelled, the document is as it was");
     } else if (!result.written) {
-        outcome.reason =
-            tr("the cleaned audio could not be written: %1").arg(result.error);
+        outcome.reason = tr("the cleaned audio could not be written: %1").arg(result.error);
     } else if (undo_.undoStack()->index() != running->undoIndex ||
                host_.operationStatus() != DocumentStatus::Idle) {
         outcome.reason = tr("the document changed meanwhile; it is left as it is");
@@ -219,9 +218,8 @@ void EditWindowEffects::finishNoiseReduction() {
     if (running->finished) {
         running->finished(outcome);
     } else if (!outcome.applied && !result.cancelled && !running->cancelled) {
-        PromptHook::tell(host_.documentWindow(),
-                         PromptHook::alert(tr("The noise was not reduced"),
-                                           sentence(outcome.reason)));
+        PromptHook::tell(host_.documentWindow(), PromptHook::alert(tr("The noise was not reduced"),
+                                                                   sentence(outcome.reason)));
     }
 }
 

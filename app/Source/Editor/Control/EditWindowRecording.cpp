@@ -1,8 +1,8 @@
 #include "Editor/Control/EditWindowRecording.h"
 
 #include "AudioData/AudioDataManager.h"
-#include "AudioData/SpectrogramStore.h"
 #include "AudioData/AudioRecordControl.h"
+#include "AudioData/SpectrogramStore.h"
 #include "Control/ToolControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
@@ -110,7 +110,7 @@ void EditWindowRecording::updateRecordInformation() {
         const QString why = parts_.recordControl.writeError();
         host_.showStateMessage(
             tr("Recording stopped: %1. What was recorded until then is in the "
-                           "document.")
+               "document.")
                 .arg(why.isEmpty() ? tr("the recording could not be written") : why));
         return;
     }

@@ -176,10 +176,9 @@ bool EditWindowSession::confirmReplacing(const QString& path) {
     return PromptHook::ask(
                host_.documentWindow(),
                PromptHook::question(
-                   tr("\u201c%1\u201d already exists. Do you want to replace it?")
-                       .arg(name),
+                   tr("\u201c%1\u201d already exists. Do you want to replace it?").arg(name),
                    tr("A file with the same name already exists in \u201c%1\u201d. "
-                                  "Replacing it will overwrite its contents.")
+                      "Replacing it will overwrite its contents.")
                        .arg(QFileInfo(path).absolutePath()),
                    {tr("&Replace"), tr("Cancel")}, 1)) == 0;
 }
@@ -203,11 +202,10 @@ bool EditWindowSession::openSessionFile(const QString& path) {
 bool EditWindowSession::openSessionAtPath(const QString& path) {
     QString reason;
     if (openSession(path, &reason)) return true;
-    PromptHook::ask(
-        host_.documentWindow(),
-        PromptHook::alert(
-            tr("The session '%1' could not be opened.").arg(QFileInfo(path).fileName()),
-            reason.isEmpty() ? QString() : reason.at(0).toUpper() + reason.mid(1)));
+    PromptHook::ask(host_.documentWindow(),
+                    PromptHook::alert(
+                        tr("The session '%1' could not be opened.").arg(QFileInfo(path).fileName()),
+                        reason.isEmpty() ? QString() : reason.at(0).toUpper() + reason.mid(1)));
     return false;
 }
 
@@ -274,8 +272,8 @@ bool EditWindowSession::adoptWorkspaceAudio(EditSession& session, const QString&
         const QString to = QDir(workspacePath_).filePath(QFileInfo(from).fileName());
         // Another recovered document may have taken it already.
         if (!QFileInfo::exists(to) && !EditSessionFile::linkOrCopy(from, to)) {
-            *reason = tr("the recording '%1' could not be taken into '%2'")
-                          .arg(from, workspacePath_);
+            *reason =
+                tr("the recording '%1' could not be taken into '%2'").arg(from, workspacePath_);
             return false;
         }
         session.moveSource(qsizetype(i), to);
@@ -369,8 +367,8 @@ bool EditWindowSession::autosaveNow() {
         EditSessionFile::write(session, autosavePath_, workspacePath_, true, &error);
     // Said once until it works again: it is retried after every change.
     if (!written && !autosaveFailing_)
-        emit autosaveFailed(tr("Autosave failed: %1")
-                                .arg(error.isEmpty() ? tr("no workspace") : error));
+        emit autosaveFailed(
+            tr("Autosave failed: %1").arg(error.isEmpty() ? tr("no workspace") : error));
     autosaveFailing_ = !written;
     return written;
 }

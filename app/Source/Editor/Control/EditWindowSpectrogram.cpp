@@ -214,8 +214,8 @@ void EditWindowSpectrogram::showSettings() {
     if (!settingsDialog_) makeSettingsDialog();
     auto* view = settingsDialog_->findChild<SpectrogramSettingsView*>();
     const int size = indexOf(SpectrogramSettings::kWindowSizes, settings_.windowSize);
-    view->setValues(size, indexOf(kScales, settings_.scale), indexOf(kColorMaps, settings_.colorMap),
-                    settings_.floorDb, settings_.gainDb);
+    view->setValues(size, indexOf(kScales, settings_.scale),
+                    indexOf(kColorMaps, settings_.colorMap), settings_.floorDb, settings_.gainDb);
     settingsDialog_->show();
     settingsDialog_->raise();
     settingsDialog_->activateWindow();

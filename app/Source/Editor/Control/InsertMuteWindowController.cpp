@@ -106,10 +106,9 @@ void InsertMuteWindowController::windowDidLoad() {
     //: Short units after the fields: hours, minutes, seconds
     const QString h = tr("h"), min = tr("min"), s = tr("s", "seconds");
     const QString point = QLocale().decimalPoint();
-    const QList<QWidget*> hoursRow = {hour_,     makeUnit(dialog, h),
-                                      minite_,   makeUnit(dialog, min),
-                                      second_,   makeUnit(dialog, point),
-                                      fraction_, makeUnit(dialog, s)};
+    const QList<QWidget*> hoursRow = {
+        hour_,   makeUnit(dialog, h),     minite_,   makeUnit(dialog, min),
+        second_, makeUnit(dialog, point), fraction_, makeUnit(dialog, s)};
     for (int i = 0; i < hoursRow.size(); ++i)
         grid->addWidget(hoursRow[i], 1, i);
     grid->addWidget(onlySecondStyle_, 2, 0, 1, 8);

@@ -99,9 +99,10 @@ NoiseReductionJob::Result NoiseReductionJob::run() {
     if (!writeReady(true) || written != result.frames || !writer.close()) {
         result.error = QString::fromStdString(writer.errorString());
         if (result.error.isEmpty())
-            result.error = NoiseReductionJob::tr("the cleaned audio came out %1 frames long instead of %2")
-                               .arg(written)
-                               .arg(result.frames);
+            result.error =
+                NoiseReductionJob::tr("the cleaned audio came out %1 frames long instead of %2")
+                    .arg(written)
+                    .arg(result.frames);
         writer.discard();
         return result;
     }
@@ -110,8 +111,9 @@ NoiseReductionJob::Result NoiseReductionJob::run() {
     if (cancel_.load() || !store_.loadAudioDataFromPath(result.path, &error, &cancel_)) {
         QFile::remove(result.path);
         result.cancelled = cancel_.load();
-        result.error =
-            error.isEmpty() ? NoiseReductionJob::tr("the cleaned audio could not be loaded") : error;
+        result.error = error.isEmpty()
+                           ? NoiseReductionJob::tr("the cleaned audio could not be loaded")
+                           : error;
         return result;
     }
     progress_.store(1.0);

@@ -59,8 +59,7 @@ void SilenceMarksWindowController::makeWindow() {
     connect(everyOn_, &QCheckBox::toggled, everyMinutes_, &QWidget::setEnabled);
 
     auto* buttons = new QDialogButtonBox(window_);
-    QPushButton* add =
-        buttons->addButton(tr("&Add Marks"), QDialogButtonBox::AcceptRole);
+    QPushButton* add = buttons->addButton(tr("&Add Marks"), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("addMarks"));
     add->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel);

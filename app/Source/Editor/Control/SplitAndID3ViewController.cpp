@@ -367,8 +367,7 @@ void SplitAndID3ViewController::chooseThumbnailImage() {
     QPointer<SplitAndID3ViewController> self(this);
     const QString path = PromptHook::chooseFile(
         QApplication::activeWindow(), tr("Choose Cover"), QString(),
-        tr("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All Files (*)"),
-        false);
+        tr("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All Files (*)"), false);
     // The panel may have gone with its window while the chooser was open.
     if (self && !path.isEmpty()) didChooseThumbnailFile(path);
 }

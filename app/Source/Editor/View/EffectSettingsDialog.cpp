@@ -2,12 +2,12 @@
 
 #include <QAccessible>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,8 +178,7 @@ void EffectSettingsDialog::addNoiseFields() {
     connect(learn, &QPushButton::clicked, this, &EffectSettingsDialog::learnNoiseRequested);
     //: The steps of reducing noise are numbered
     form->addRow(tr("1."), learn);
-    form->addRow(tr("2."),
-                 new QLabel(tr("Select what to clean, then:"), this));
+    form->addRow(tr("2."), new QLabel(tr("Select what to clean, then:"), this));
     reduction_ = makeDb(this, EditEffect::kLowestReduction, EditEffect::kHighestReduction,
                         initial_.reductionDb, QStringLiteral(" dB"));
     reduction_->setObjectName(QStringLiteral("effectReduction"));
@@ -260,10 +259,10 @@ void EffectSettingsDialog::setPreviewing(bool previewing) {
 
 QColor EffectSettingsDialog::warningColour(const QPalette& palette) {
     // Amber where it reads; a darker amber on a light window, else the window's own text.
-    return ThemeColors::readableOn(palette.color(QPalette::Window),
-                                   {QColor(0xd9, 0xa0, 0x3a), QColor(0x8a, 0x55, 0x00),
-                                    palette.color(QPalette::WindowText)},
-                                   ThemeColors::kTextContrast);
+    return ThemeColors::readableOn(
+        palette.color(QPalette::Window),
+        {QColor(0xd9, 0xa0, 0x3a), QColor(0x8a, 0x55, 0x00), palette.color(QPalette::WindowText)},
+        ThemeColors::kTextContrast);
 }
 
 void EffectSettingsDialog::showWarningColour() {

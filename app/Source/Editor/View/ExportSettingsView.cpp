@@ -28,10 +28,12 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
         form->addRow(label, box);
         return box;
     };
-    formatSettingButton_ = popUp(QStringLiteral("formatSettingButton"), tr("&Format:"), tr("Format"));
+    formatSettingButton_ =
+        popUp(QStringLiteral("formatSettingButton"), tr("&Format:"), tr("Format"));
     sampleRatePopButton_ =
         popUp(QStringLiteral("sampleRatePopButton"), tr("Sample &Rate:"), tr("Sample rate"));
-    channelsPopButton_ = popUp(QStringLiteral("channelsPopButton"), tr("C&hannels:"), tr("Channels"));
+    channelsPopButton_ =
+        popUp(QStringLiteral("channelsPopButton"), tr("C&hannels:"), tr("Channels"));
     bitRatePopButton_ = popUp(QStringLiteral("bitRatePopButton"), tr("&Bit Rate:"), tr("Bit rate"));
     parallelCheckBox_ = new QCheckBox(tr("Encode segments in &parallel"), this);
     parallelCheckBox_->setAccessibleDescription(

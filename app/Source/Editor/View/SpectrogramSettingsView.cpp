@@ -7,8 +7,8 @@
 #include <utility>
 
 SpectrogramSettingsView::SpectrogramSettingsView(QWidget* parent)
-    : QWidget(parent), windowSize_(new QComboBox), scale_(new QComboBox),
-      colorMap_(new QComboBox), floor_(new QDoubleSpinBox), gain_(new QDoubleSpinBox) {
+    : QWidget(parent), windowSize_(new QComboBox), scale_(new QComboBox), colorMap_(new QComboBox),
+      floor_(new QDoubleSpinBox), gain_(new QDoubleSpinBox) {
     windowSize_->setObjectName(QStringLiteral("windowSize"));
     scale_->setObjectName(QStringLiteral("frequencyScale"));
     colorMap_->setObjectName(QStringLiteral("colorMap"));

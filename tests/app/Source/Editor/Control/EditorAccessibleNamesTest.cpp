@@ -11,8 +11,8 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
-#include <QComboBox>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 
 #include <gtest/gtest.h>
@@ -60,7 +60,8 @@ TEST(EditorAccessibleNames, EveryControlTheKeyboardReachesHasAName) {
     help.showKeyboardShortcuts({&open}, nullptr);
 
     const std::pair<const char*, QWidget*> roots[] = {
-        {"Splits & Tags panel", window.audioEditViewController()->splitAndID3ViewController()->view()},
+        {"Splits & Tags panel",
+         window.audioEditViewController()->splitAndID3ViewController()->view()},
         {"export settings", window.audioExportController()->settingsDialog()},
         {"Amplify", &amplify},
         {"Normalise", &normalise},
