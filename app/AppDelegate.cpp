@@ -375,6 +375,8 @@ void AppDelegate::createMenuActions() {
          QKeySequence(Qt::CTRL | Qt::Key_R)},
         {MenuCommand::AddSplitMarksAtSilences, QT_TR_NOOP("Add Split &Marks at Silences…"),
          QKeySequence()},
+        {MenuCommand::StartRecording, QT_TR_NOOP("Start Re&cording"), QKeySequence()},
+        {MenuCommand::StopRecording, QT_TR_NOOP("Stop Recordin&g"), QKeySequence()},
         {MenuCommand::SplitsAndTags, QT_TR_NOOP("Splits && &Tags"),
          QKeySequence(Qt::CTRL | Qt::Key_T)},
     };
@@ -459,6 +461,10 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
              {MenuCommand::ReturnToOrigin, MenuCommand::FadeIn, MenuCommand::FadeOut,
               MenuCommand::Mute, MenuCommand::InsertSilence, MenuCommand::Split})
             audio->addAction(commandActions_[c]);
+        // The record button's way from the keyboard.
+        audio->addSeparator();
+        audio->addAction(commandActions_[MenuCommand::StartRecording]);
+        audio->addAction(commandActions_[MenuCommand::StopRecording]);
     }
     QMenu* effect = editor ? installEffectMenu(bar) : nullptr;
     QMenu* help = bar->addMenu(tr("&Help"));
