@@ -20,6 +20,7 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
@@ -93,13 +94,13 @@ bool AppDelegate::recoverLastRun() {
             autosaves.emplace_back(autosave, leftover);
     if (autosaves.empty()) return false;
     PromptHook::Question question;
-    question.text =
-        (autosaves.size() == 1 ? QStringLiteral("Recover %1 document from the last run?")
-                               : QStringLiteral("Recover %1 documents from the last run?"))
-            .arg(autosaves.size());
+    // Two sources so that English reads right with no translation loaded; each has its plurals.
+    const int count = int(autosaves.size());
+    question.text = count == 1 ? tr("Recover %n document from the last run?", nullptr, count)
+                               : tr("Recover %n documents from the last run?", nullptr, count);
     question.informativeText =
-        QStringLiteral("Tessaro ended without closing them. Discarded documents are gone.");
-    question.buttons = {QStringLiteral("Recover"), QStringLiteral("Discard")};
+        tr("Tessaro ended without closing them. Discarded documents are gone.");
+    question.buttons = {tr("&Recover"), tr("&Discard")};
     question.cancelButton = 1;
     if (PromptHook::ask(nullptr, question) != 0) {
         workspace_->discardLeftovers();
@@ -123,9 +124,8 @@ bool AppDelegate::recoverLastRun() {
     workspace_->leftoversRecovered(kept);
     if (!failures.isEmpty()) {
         const QString text =
-            QStringLiteral("%1 of the documents could not be recovered.").arg(failures.size());
-        failures
-            << QStringLiteral("Kept for a later try in %1.").arg(kept.join(QStringLiteral(", ")));
+            tr("%n of the documents could not be recovered.", nullptr, int(failures.size()));
+        failures << tr("Kept for a later try in %1.").arg(kept.join(QStringLiteral(", ")));
         PromptHook::ask(nullptr, PromptHook::alert(text, failures.join(QLatin1Char('\n'))));
     }
     if (mtAryAudioEditWindowControllers_.empty()) return false;
@@ -236,6 +236,13 @@ void AppDelegate::makeNewEditWindowController() {
     controller->setWindowDelegate(this);
     installMainMenu(controller->mainWindow(), true);
     controller->spectrogram()->installViewMenu();
+    if (auto* view = controller->mainWindow()->menuBar()->findChild<QMenu*>(
+            QStringLiteral("viewMenu"), Qt::FindDirectChildrenOnly)) {
+        QAction* first = view->actions().value(0);
+        view->insertAction(first, commandActions_[MenuCommand::SplitsAndTags]);
+        view->insertSeparator(first);
+        connect(view, &QMenu::aboutToShow, this, &AppDelegate::validateMenuItems);
+    }
     connect(controller.get(), &FunctionWndController::menuValidationChanged, this,
             &AppDelegate::validateMenuItems);
     mtAryAudioEditWindowControllers_.push_back(std::move(controller));
@@ -340,35 +347,41 @@ void AppDelegate::createMenuActions() {
         const char* text;
         QKeySequence keys;
     };
+    // Each text keeps its mnemonic, unique within its menu; translators may move it.
     const Item items[] = {
-        {MenuCommand::New, "&New", QKeySequence::New},
-        {MenuCommand::Open, "&Open...", QKeySequence::Open},
-        {MenuCommand::SaveSession, "&Save Session...", QKeySequence::Save},
-        {MenuCommand::OpenSession, "Open Session...", QKeySequence()},
-        {MenuCommand::Export, "&Export...", QKeySequence(QStringLiteral("Ctrl+E"))},
-        {MenuCommand::Close, "&Close Window", QKeySequence::Close},
-        {MenuCommand::Undo, "&Undo", QKeySequence::Undo},
-        {MenuCommand::Redo, "&Redo", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
-        {MenuCommand::Cut, "Cu&t", QKeySequence::Cut},
-        {MenuCommand::Copy, "&Copy", QKeySequence::Copy},
-        {MenuCommand::Paste, "&Paste", QKeySequence::Paste},
-        {MenuCommand::Delete, "&Delete", QKeySequence::Delete},
-        {MenuCommand::SelectAll, "Select &All", QKeySequence::SelectAll},
-        {MenuCommand::ReturnToOrigin, "&Return to Origin", QKeySequence()},
-        {MenuCommand::FadeIn, "Fade &In", QKeySequence()},
-        {MenuCommand::FadeOut, "Fade &Out", QKeySequence()},
-        {MenuCommand::Mute, "&Silence Selection", QKeySequence()},
-        {MenuCommand::InsertSilence, "Insert Si&lence...", QKeySequence()},
-        {MenuCommand::Split, "Add S&plit Mark", QKeySequence()},
-        {MenuCommand::Amplify, "&Amplify...", QKeySequence()},
-        {MenuCommand::Normalize, "&Normalise...", QKeySequence()},
-        {MenuCommand::ReduceNoise, "Reduce &Noise...", QKeySequence()},
-        {MenuCommand::RepeatLastEffect, "&Repeat Last Effect",
-         QKeySequence(QStringLiteral("Ctrl+R"))},
-        {MenuCommand::AddSplitMarksAtSilences, "Add Split Marks at Silences…", QKeySequence()},
+        {MenuCommand::New, QT_TR_NOOP("&New"), QKeySequence::New},
+        {MenuCommand::Open, QT_TR_NOOP("&Open..."), QKeySequence::Open},
+        {MenuCommand::SaveSession, QT_TR_NOOP("&Save Session..."), QKeySequence::Save},
+        {MenuCommand::OpenSession, QT_TR_NOOP("Open Sess&ion..."), QKeySequence()},
+        {MenuCommand::Export, QT_TR_NOOP("&Export..."), QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {MenuCommand::Close, QT_TR_NOOP("&Close Window"), QKeySequence::Close},
+        {MenuCommand::Undo, QT_TR_NOOP("&Undo"), QKeySequence::Undo},
+        {MenuCommand::Redo, QT_TR_NOOP("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {MenuCommand::Cut, QT_TR_NOOP("Cu&t"), QKeySequence::Cut},
+        {MenuCommand::Copy, QT_TR_NOOP("&Copy"), QKeySequence::Copy},
+        {MenuCommand::Paste, QT_TR_NOOP("&Paste"), QKeySequence::Paste},
+        {MenuCommand::Delete, QT_TR_NOOP("&Delete"), QKeySequence::Delete},
+        {MenuCommand::SelectAll, QT_TR_NOOP("Select &All"), QKeySequence::SelectAll},
+        {MenuCommand::ReturnToOrigin, QT_TR_NOOP("&Return to Origin"), QKeySequence()},
+        {MenuCommand::FadeIn, QT_TR_NOOP("Fade &In"), QKeySequence()},
+        {MenuCommand::FadeOut, QT_TR_NOOP("Fade &Out"), QKeySequence()},
+        {MenuCommand::Mute, QT_TR_NOOP("&Silence Selection"), QKeySequence()},
+        {MenuCommand::InsertSilence, QT_TR_NOOP("Insert Si&lence..."), QKeySequence()},
+        {MenuCommand::Split, QT_TR_NOOP("Add S&plit Mark"), QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {MenuCommand::Amplify, QT_TR_NOOP("&Amplify..."), QKeySequence()},
+        {MenuCommand::Normalize, QT_TR_NOOP("&Normalise..."), QKeySequence()},
+        {MenuCommand::ReduceNoise, QT_TR_NOOP("Reduce Noi&se..."), QKeySequence()},
+        {MenuCommand::RepeatLastEffect, QT_TR_NOOP("&Repeat Last Effect"),
+         QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {MenuCommand::AddSplitMarksAtSilences, QT_TR_NOOP("Add Split &Marks at Silences…"),
+         QKeySequence()},
+        {MenuCommand::StartRecording, QT_TR_NOOP("Start Re&cording"), QKeySequence()},
+        {MenuCommand::StopRecording, QT_TR_NOOP("Stop Recordin&g"), QKeySequence()},
+        {MenuCommand::SplitsAndTags, QT_TR_NOOP("Splits && &Tags"),
+         QKeySequence(Qt::CTRL | Qt::Key_T)},
     };
     for (const Item& item : items) {
-        auto* action = new QAction(QString::fromUtf8(item.text), this);
+        auto* action = new QAction(tr(item.text), this);
         action->setShortcut(item.keys);
         action->setEnabled(false);
         const MenuCommand command = item.command;
@@ -384,7 +397,7 @@ void AppDelegate::createMenuActions() {
     undoMenuItem_ = commandActions_[MenuCommand::Undo];
     redoMenuItem_ = commandActions_[MenuCommand::Redo];
 
-    quitMenuItem_ = new QAction(QStringLiteral("&Quit Tessaro"), this);
+    quitMenuItem_ = new QAction(tr("&Quit Tessaro"), this);
     quitMenuItem_->setShortcut(QKeySequence::Quit);
     quitMenuItem_->setMenuRole(QAction::QuitRole);
     connect(quitMenuItem_, &QAction::triggered, this, [this] {
@@ -394,28 +407,32 @@ void AppDelegate::createMenuActions() {
             QCoreApplication::quit();
     });
 
-    helpVideoMenuItem_ = new QAction(QStringLiteral("Audio Editor Help Video"), this);
+    helpVideoMenuItem_ = new QAction(tr("Audio Editor Help &Video"), this);
     helpVideoMenuItem_->setEnabled(!audioEditHelpVideoResource().isEmpty());
     connect(helpVideoMenuItem_, &QAction::triggered, this, &AppDelegate::showAudioEditHelpVideo);
 
     helpWndController_ = std::make_unique<HelpWndController>();
-    keyboardShortcutsMenuItem_ = new QAction(QStringLiteral("Keyboard Shortcuts"), this);
+    keyboardShortcutsMenuItem_ = new QAction(tr("&Keyboard Shortcuts"), this);
     connect(keyboardShortcutsMenuItem_, &QAction::triggered, this, [this] {
-        QList<QAction*> actions;
-        for (const auto& [command, action] : commandActions_)
-            actions << action;
-        actions << quitMenuItem_;
-        helpWndController_->showKeyboardShortcuts(actions, QApplication::activeWindow());
+        helpWndController_->showKeyboardShortcuts(shortcutActions(), QApplication::activeWindow());
     });
-    aboutMenuItem_ = new QAction(QStringLiteral("About Tessaro"), this);
+    aboutMenuItem_ = new QAction(tr("&About Tessaro"), this);
     aboutMenuItem_->setMenuRole(QAction::AboutRole);
     connect(aboutMenuItem_, &QAction::triggered, this,
             [this] { helpWndController_->showAbout(QApplication::activeWindow()); });
 }
 
+QList<QAction*> AppDelegate::shortcutActions() const {
+    QList<QAction*> actions;
+    for (const auto& [command, action] : commandActions_)
+        actions << action;
+    actions << quitMenuItem_;
+    return actions;
+}
+
 void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     QMenuBar* bar = window->menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->addAction(commandActions_[MenuCommand::New]);
     file->addAction(commandActions_[MenuCommand::Open]);
     if (editor) {
@@ -426,7 +443,7 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     file->addSeparator();
     file->addAction(commandActions_[MenuCommand::Close]);
     file->addAction(quitMenuItem_);
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = bar->addMenu(tr("&Edit"));
     edit->addAction(undoMenuItem_);
     edit->addAction(redoMenuItem_);
     edit->addSeparator();
@@ -439,14 +456,18 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     }
     QMenu* audio = nullptr;
     if (editor) {
-        audio = bar->addMenu(QStringLiteral("&Audio"));
+        audio = bar->addMenu(tr("&Audio"));
         for (MenuCommand c :
              {MenuCommand::ReturnToOrigin, MenuCommand::FadeIn, MenuCommand::FadeOut,
               MenuCommand::Mute, MenuCommand::InsertSilence, MenuCommand::Split})
             audio->addAction(commandActions_[c]);
+        // The record button's way from the keyboard.
+        audio->addSeparator();
+        audio->addAction(commandActions_[MenuCommand::StartRecording]);
+        audio->addAction(commandActions_[MenuCommand::StopRecording]);
     }
     QMenu* effect = editor ? installEffectMenu(bar) : nullptr;
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->addAction(helpVideoMenuItem_);
     help->addAction(keyboardShortcutsMenuItem_);
     help->addSeparator();
@@ -456,7 +477,7 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
 }
 
 QMenu* AppDelegate::installEffectMenu(QMenuBar* bar) {
-    QMenu* effect = bar->addMenu(QStringLiteral("Effe&ct"));
+    QMenu* effect = bar->addMenu(tr("Effe&ct"));
     for (MenuCommand c : {MenuCommand::Amplify, MenuCommand::Normalize, MenuCommand::ReduceNoise})
         effect->addAction(commandActions_[c]);
     effect->addSeparator();

@@ -84,6 +84,8 @@ public:
     QAction* keyboardShortcutsMenuItem() const { return keyboardShortcutsMenuItem_; }
     QAction* aboutMenuItem() const { return aboutMenuItem_; }
     HelpWndController* helpWndController() const { return helpWndController_.get(); }
+    // Every shared menu action, as Help › Keyboard Shortcuts lists them.
+    QList<QAction*> shortcutActions() const;
 
     // Re-reads which menu commands the active window allows.
     void validateMenuItems();

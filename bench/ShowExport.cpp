@@ -4,16 +4,17 @@
 
 #include "AppDelegate.h"
 #include "AudioData/AudioDataManager.h"
+#include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/AudioExportController.h"
 #include "Editor/Control/EditWindowController.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
-#include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Model/ID3Information.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/View/ExportSettingsView.h"
 #include "View/NamePatternField.h"
+#include "View/ThemeColors.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -45,9 +46,16 @@ QImage sampleCover() {
     return image;
 }
 
+// The app's look; TESSARO_BENCH_PALETTE=light shows the light palette instead of the dark.
+void applyLook() {
+    AppDelegate::applyDarkLook();
+    if (qgetenv("TESSARO_BENCH_PALETTE") == "light")
+        QApplication::setPalette(ThemeColors::lightPalette());
+}
+
 int showSplitPanel(const std::vector<std::string>& args) {
     const bool splitPage = !args.empty() && args[0] == "split";
-    AppDelegate::applyDarkLook();
+    applyLook();
     QWidget pane;
     pane.setWindowTitle(QStringLiteral("Split and ID3 panel"));
     QPalette look = pane.palette();
@@ -90,7 +98,7 @@ int showSplitPanel(const std::vector<std::string>& args) {
 // The settings as the editor window's Export command shows them, on an empty document; with
 // PATTERN typed into File names over a first segment with sample tags.
 int showExportSettings(const std::vector<std::string>& args) {
-    AppDelegate::applyDarkLook();
+    applyLook();
     QTemporaryDir workspace;
     AudioDataManager store(workspace.path());
     EditWindowController editor(QStringLiteral("EditWindowController"), &store);
@@ -109,8 +117,11 @@ int showExportSettings(const std::vector<std::string>& args) {
     QTimer::singleShot(300, [&] {
         editor.audioExportController()->exportAudio();
         if (!args.empty())
-            editor.audioExportController()->accessoryView()->namePatternField()->patternEdit()->setText(
-                QString::fromStdString(args[0]));
+            editor.audioExportController()
+                ->accessoryView()
+                ->namePatternField()
+                ->patternEdit()
+                ->setText(QString::fromStdString(args[0]));
     });
     return QApplication::exec();
 }

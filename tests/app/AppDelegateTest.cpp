@@ -3,10 +3,12 @@
 #include "AudioData/EditSessionFile.h"
 #include "Control/Workspace.h"
 #include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditScrollView.h"
+#include "Editor/View/AudioEditView.h"
 #include "Editor/View/AudioPreviewView.h"
 #include "Fixtures.h"
 #include "ScopedEnvironment.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include <unistd.h>
@@ -175,7 +179,7 @@ TEST_F(AppDelegateTest, FilesOnTheCommandLineOpenInEditorsOfTheirOwn) {
     QStringList asked;
     PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
         asked << question.text;
-        return int(question.buttons.indexOf(QStringLiteral("Discard")));
+        return int(question.buttons.indexOf(QStringLiteral("&Discard")));
     });
     app.openFilesInEditor({QString::fromStdString(tone),
                            QString::fromStdString(temp_.file("notes.mp3")),
@@ -210,7 +214,7 @@ TEST_F(AppDelegateTest, FilesOnTheCommandLineOpenInEditorsOfTheirOwn) {
 TEST_F(AppDelegateTest, DocumentsACrashedRunAutosavedAreRecoveredOrDiscardedAsAsked) {
     const QString tone = QString::fromStdString(testsupport::fixture(
         "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2"));
-    for (const QString& answer : {QStringLiteral("Recover"), QStringLiteral("Discard")}) {
+    for (const QString& answer : {QStringLiteral("&Recover"), QStringLiteral("&Discard")}) {
         SCOPED_TRACE(answer.toStdString());
         // What a killed run leaves: its workspace, unlocked, with an autosave in it.
         const fs::path left = userRoot_ / "ws-0";
@@ -237,7 +241,7 @@ TEST_F(AppDelegateTest, DocumentsACrashedRunAutosavedAreRecoveredOrDiscardedAsAs
         PromptHook::setAsk({});
         EXPECT_EQ(asked, QStringList{QStringLiteral("Recover 1 document from the last run?")});
         EXPECT_FALSE(fs::exists(left / "autosave"));
-        if (answer == QLatin1String("Recover")) {
+        if (answer == QLatin1String("&Recover")) {
             ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
             EditWindowController& editor = *app.audioEditWindowControllers()[0];
             EXPECT_TRUE(editor.window()->isVisible());
@@ -283,7 +287,7 @@ TEST_F(AppDelegateTest, ARecoveryThatFailsKeepsTheCrashedWorkspaceForALaterTry) 
     QStringList asked;
     PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
         asked << question.text + QLatin1Char('\n') + question.informativeText;
-        const qsizetype recover = question.buttons.indexOf(QStringLiteral("Recover"));
+        const qsizetype recover = question.buttons.indexOf(QStringLiteral("&Recover"));
         return recover >= 0 ? int(recover) : question.cancelButton;
     });
     AppDelegate& app = start();
@@ -340,7 +344,7 @@ TEST_F(AppDelegateTest, ARecoveredDocumentsOverviewFrameMatchesTheVisiblePart) {
             QString::fromStdString(left.string()), true, &error))
             << qPrintable(error);
         PromptHook::setAsk([&](QWidget*, const PromptHook::Question& question) {
-            return int(question.buttons.indexOf(QStringLiteral("Recover")));
+            return int(question.buttons.indexOf(QStringLiteral("&Recover")));
         });
         AppDelegate& app = start();
         PromptHook::setAsk({});
@@ -429,6 +433,29 @@ TEST_F(AppDelegateTest, QuitIsCancelledWhileAnEditorRefusesToClose) {
     EXPECT_TRUE(app.audioEditWindowControllers()[0]->window()->isVisible());
 }
 
+// Every menu of a menu bar, submenus included, with its path ("&Audio > &Channels").
+QList<std::pair<QString, QMenu*>> menusOf(QMenuBar* bar) {
+    QList<std::pair<QString, QMenu*>> menus;
+    std::function<void(const QString&, QMenu*)> walk = [&](const QString& path, QMenu* menu) {
+        menus.append({path, menu});
+        for (QAction* item : menu->actions())
+            if (item->menu()) walk(path + " > " + item->text(), item->menu());
+    };
+    for (QAction* item : bar->actions())
+        if (item->menu()) walk(item->text(), item->menu());
+    return menus;
+}
+
+// The letter after a lone '&', lower-cased; none for "Splits && Tags" without one.
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
 TEST_F(AppDelegateTest, TheHelpMenuKeepsTheVideoAndAddsShortcutsAndAbout) {
     AppDelegate& app = start();
     QMenu* help = nullptr;
@@ -438,22 +465,123 @@ TEST_F(AppDelegateTest, TheHelpMenuKeepsTheVideoAndAddsShortcutsAndAbout) {
     QStringList titles;
     for (QAction* item : help->actions())
         titles << item->text();
-    EXPECT_EQ(titles,
-              (QStringList{"Audio Editor Help Video", "Keyboard Shortcuts", "", "About Tessaro"}));
+    EXPECT_EQ(titles, (QStringList{"Audio Editor Help &Video", "&Keyboard Shortcuts", "",
+                                   "&About Tessaro"}));
     EXPECT_EQ(app.helpVideoMenuItem()->isEnabled(),
               !AppDelegate::audioEditHelpVideoResource().isEmpty());
 
     app.keyboardShortcutsMenuItem()->trigger();
-    ASSERT_NE(app.helpWndController()->shortcutsWindow(), nullptr);
-    auto* table = app.helpWndController()->shortcutsWindow()->findChild<QTableWidget*>();
-    QStringList rows;
-    for (int i = 0; i < table->rowCount(); ++i)
-        rows << table->item(i, 0)->text() + " " + table->item(i, 1)->text();
-    for (const char* row : {"Ctrl+O Open", "Ctrl+E Export", "Space Play or pause"})
-        EXPECT_TRUE(rows.contains(row)) << row;
+    QDialog* shortcuts = app.helpWndController()->shortcutsWindow();
+    ASSERT_NE(shortcuts, nullptr);
+    auto* table = shortcuts->findChild<QTableWidget*>();
+    EXPECT_FALSE(table->accessibleName().isEmpty());
+    EXPECT_NE(table->focusPolicy() & Qt::TabFocus, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shortcuts));
+    QTest::keyClick(shortcuts, Qt::Key_Escape);
+    EXPECT_FALSE(shortcuts->isVisible());
     app.aboutMenuItem()->trigger();
     ASSERT_NE(app.helpWndController()->aboutWindow(), nullptr);
     EXPECT_TRUE(app.helpWndController()->aboutWindow()->isVisible());
+}
+
+// The list is read from the menus: whatever an editor's menus give a key to is in it, in the
+// menu's own words, beside the keys the pane, the panel and the dialogs take.
+TEST_F(AppDelegateTest, TheShortcutListHoldsEveryMenuKeyAndThePanesKeys) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    auto* window = static_cast<QMainWindow*>(app.audioEditWindowControllers()[0]->window());
+    app.keyboardShortcutsMenuItem()->trigger();
+    auto* table = app.helpWndController()->shortcutsWindow()->findChild<QTableWidget*>();
+    QStringList rows, headings;
+    for (int i = 0; i < table->rowCount(); ++i) {
+        if (table->columnSpan(i, 0) == 2)
+            headings << table->item(i, 0)->text();
+        else
+            rows << table->item(i, 0)->text() + " = " + table->item(i, 1)->text();
+    }
+    int keyed = 0;
+    for (const auto& [path, menu] : menusOf(window->menuBar()))
+        for (QAction* item : menu->actions()) {
+            if (item->shortcut().isEmpty()) continue;
+            ++keyed;
+            QString text = item->text().replace("&&", "\x01").remove('&').replace('\x01', '&');
+            if (text.endsWith("...")) text.chop(3);
+            const QString row = item->shortcut().toString(QKeySequence::NativeText) + " = " + text;
+            EXPECT_TRUE(rows.contains(row)) << path.toStdString() << ": " << row.toStdString();
+        }
+    EXPECT_GE(keyed, 15);
+    for (const char* row :
+         {"Ctrl+M = Add Split Mark", "Ctrl+T = Splits & Tags", "Space = Play or stop",
+          "Left, Right = Move the edit line by one step, or the chosen split mark",
+          "Shift+Left, Shift+Right = Extend or shrink the selection from the edit line",
+          "Home, End = Move the edit line to the start or the end",
+          "Shift+Home, Shift+End = Select from the edit line to the start or the end",
+          "Del, Backspace = Remove the chosen split mark", "Return = Press the default button",
+          "Esc = Cancel or close"})
+        EXPECT_TRUE(rows.contains(row)) << row;
+    EXPECT_EQ(headings.size(), 4) << headings.join(", ").toStdString();
+}
+
+TEST_F(AppDelegateTest, EveryEditorMenuItemHasAMnemonicOfItsOwnInItsMenu) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    auto* window = static_cast<QMainWindow*>(app.audioEditWindowControllers()[0]->window());
+    const auto menus = menusOf(window->menuBar());
+    QStringList bar;
+    for (QAction* item : window->menuBar()->actions())
+        bar << item->text();
+    EXPECT_TRUE(bar.contains("&View")) << bar.join(", ").toStdString();
+    std::map<QChar, QString> barLetters;
+    for (const QString& title : bar) {
+        const QChar letter = mnemonicOf(title);
+        EXPECT_FALSE(letter.isNull()) << title.toStdString();
+        EXPECT_TRUE(barLetters.emplace(letter, title).second)
+            << title.toStdString() << " and " << barLetters[letter].toStdString();
+    }
+    for (const auto& [path, menu] : menus) {
+        std::map<QChar, QString> letters;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            const QChar letter = mnemonicOf(item->text());
+            EXPECT_FALSE(letter.isNull())
+                << path.toStdString() << ": " << item->text().toStdString();
+            if (letter.isNull()) continue;
+            EXPECT_TRUE(letters.emplace(letter, item->text()).second)
+                << path.toStdString() << ": " << item->text().toStdString() << " and "
+                << letters[letter].toStdString();
+        }
+    }
+}
+
+// From the keyboard alone: Ctrl+T opens the panel at the title, Escape goes back to the pane.
+TEST_F(AppDelegateTest, CtrlTOpensSplitsAndTagsAtTheTitleAndEscapeReturnsToThePane) {
+    AppDelegate& app = start();
+    choose(guide().guideItemAudioEdit(), nullptr);
+    EditWindowController& editor = *app.audioEditWindowControllers()[0];
+    QWidget* window = editor.window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    AudioEditViewController& pane = *editor.audioEditViewController();
+    SplitAndID3ViewController& panel = *pane.splitAndID3ViewController();
+    QWidget* waveform = pane.audioEditView();
+    waveform->setFocus();
+    EXPECT_FALSE(panel.view()->isVisible());
+
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(panel.view()->isVisible()) << round;
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(panel.id3Title())) << round;
+        EXPECT_TRUE(panel.id3InforView()->isVisible());
+        finishFade(panel.splitAndID3ViewAnimation());
+        // The first round leaves by Escape, the second by Ctrl+T again.
+        if (round == 0)
+            QTest::keyClick(panel.id3Title(), Qt::Key_Escape);
+        else
+            QTest::keyClick(panel.id3Title(), Qt::Key_T, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), waveform) << round;
+        finishFade(panel.splitAndID3ViewAnimation());
+        EXPECT_FALSE(panel.view()->isVisible()) << round;
+    }
 }
 
 TEST_F(AppDelegateTest, QuitAsksOnceForEveryWindowWithChanges) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QList>
 #include <QObject>
@@ -15,6 +16,7 @@ class HelpWndController : public QObject {
     Q_OBJECT
 public:
     struct ShortcutRow {
+        QString group; // where the keys work: "Menus", "Waveform pane", ...
         QString keys;
         QString action;
     };
@@ -22,8 +24,9 @@ public:
     explicit HelpWndController(QObject* parent = nullptr);
     ~HelpWndController() override;
 
-    // The editor's keys: those of the menu commands in `actions` that have one (as the menu
-    // shows them), then the keys the editor's views take.
+    // The editor's keys in groups: those of the menu commands in `actions` that have one (as
+    // the menu shows them), then the keys the waveform pane, the Splits & Tags panel and the
+    // dialogs take.
     static QList<ShortcutRow> shortcutRows(const QList<QAction*>& actions);
     // The version and the libraries used, each with its licence, as rich text.
     static QString aboutText();

@@ -34,4 +34,6 @@ enum class MenuCommand {
     Normalize,
     ReduceNoise,
     RepeatLastEffect,
+    // The editor's View menu.
+    SplitsAndTags,
 };

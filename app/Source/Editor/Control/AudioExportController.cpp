@@ -55,7 +55,7 @@ void AudioExportController::buildSettingsDialog() {
     settingsDialog_ = new QDialog;
     QDialog* dialog = settingsDialog_;
     dialog->setObjectName(QStringLiteral("ExportSettingsWindow"));
-    dialog->setWindowTitle(QStringLiteral("Export"));
+    dialog->setWindowTitle(tr("Export"));
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);
@@ -68,16 +68,17 @@ void AudioExportController::buildSettingsDialog() {
     // The heading says what the layout choice will write.
     const auto heading = [this, title] {
         title->setText(accessoryView_->writesOneFileWithChapters()
-                           ? QStringLiteral("Export the document as one file with chapters:")
-                           : QStringLiteral("Export the document, one file per segment:"));
+                           ? tr("Export the document as one file with chapters:")
+                           : tr("Export the document, one file per segment:"));
     };
     connect(accessoryView_, &ExportSettingsView::writesOneFileWithChaptersChanged, title, heading);
     exportSettings_ = new ExportSettingsController(formatInfoDic_, accessoryView_);
     heading();
     layout->addWidget(accessoryView_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
-    QPushButton* choose =
-        buttons->addButton(QStringLiteral("Choose Folder…"), QDialogButtonBox::AcceptRole);
+    QPushButton* choose = buttons->addButton(tr("&Choose Folder…"), QDialogButtonBox::AcceptRole);
+    choose->setObjectName(QStringLiteral("chooseFolder"));
+    choose->setAccessibleDescription(tr("Asks for the folder to export to"));
     choose->setDefault(true);
     // A pattern that names no file is mended before a folder is asked for.
     choose->setEnabled(exportSettings_->namePatternIsValid());
@@ -117,7 +118,7 @@ void AudioExportController::settingsDidEnd(int result) {
     }
     QWidget* window = delegate_ ? delegate_->exportWindow() : nullptr;
     QPointer<AudioExportController> self(this);
-    const QString folder = PromptHook::chooseFolder(window, QStringLiteral("Export"), QString());
+    const QString folder = PromptHook::chooseFolder(window, tr("Export"), QString());
     // The window may have closed, taking the export along, while the chooser was open.
     if (self) folderChooserDidEnd(folder);
 }
@@ -158,12 +159,12 @@ bool AudioExportController::workspaceHoldsTheRender() {
     if (!disk.isValid() || available >= needed) return true;
     // Found out now rather than after filling the disk for minutes.
     PromptHook::Question alert = PromptHook::alert(
-        QStringLiteral("The export needs %1 in %2; %3 free.")
+        tr("The export needs %1 in %2; %3 free.")
             .arg(ToolControl::displaySize(needed), ToolControl::displayPath(workspace_),
                  ToolControl::displaySize(available)),
-        QStringLiteral("Nothing was exported. The whole document is rendered there first; free "
-                       "some space and export again."));
-    alert.title = QStringLiteral("Export");
+        tr("Nothing was exported. The whole document is rendered there first"
+           "; free some space and export again."));
+    alert.title = tr("Export");
     PromptHook::tell(delegate_ ? delegate_->exportWindow() : nullptr, alert);
     return false;
 }
@@ -221,24 +222,24 @@ void AudioExportController::tellOutcome(const Outcome& outcome) {
     if (ResultLineView* line = delegate_ ? delegate_->exportResultLine() : nullptr) {
         if (count > 0) {
             const QList<QUrl> files = outcome.files;
-            line->showResult(QStringLiteral("Exported %1 %2 to %3")
-                                 .arg(count)
-                                 .arg(count == 1 ? QStringLiteral("file") : QStringLiteral("files"))
+            // Two sources so that English reads right with no translation loaded.
+            const int n = int(count);
+            line->showResult((n == 1 ? tr("Exported %n file to %1", nullptr, n)
+                                     : tr("Exported %n files to %1", nullptr, n))
                                  .arg(folder),
                              [files] { FileManagerReveal::revealFiles(files); });
         } else {
-            line->showResult(outcome.cancelled ? QStringLiteral("Export stopped: no file was kept")
-                                               : QStringLiteral("Nothing was exported"));
+            line->showResult(outcome.cancelled ? tr("Export stopped: no file was kept")
+                                               : tr("Nothing was exported"));
         }
     }
     if (!outcome.errors.isEmpty()) {
         QStringList kept;
         for (const QUrl& file : outcome.files)
             kept << QFileInfo(file.toLocalFile()).fileName();
-        QString details = kept.isEmpty()
-                              ? QStringLiteral("No file was written.")
-                              : QStringLiteral("These files were written and stay in %1:\n%2")
-                                    .arg(folder, kept.join(QLatin1Char('\n')));
+        QString details = kept.isEmpty() ? tr("No file was written.")
+                                         : tr("These files were written and stay in %1:\n%2")
+                                               .arg(folder, kept.join(QLatin1Char('\n')));
         if (outcome.errors.size() > 1)
             details += QStringLiteral("\n\n") + outcome.errors.mid(1).join(QLatin1Char('\n'));
         PromptHook::tell(window, PromptHook::alert(outcome.errors.front(), details));
@@ -246,9 +247,9 @@ void AudioExportController::tellOutcome(const Outcome& outcome) {
 }
 
 void AudioExportController::showNotes(QWidget* window, const QStringList& notes) {
-    PromptHook::Question alert = PromptHook::alert(
-        QStringLiteral("Not every file is at the loudness target:"), notes.join(QLatin1Char('\n')));
-    alert.title = QStringLiteral("Export");
+    PromptHook::Question alert = PromptHook::alert(tr("Not every file is at the loudness target:"),
+                                                   notes.join(QLatin1Char('\n')));
+    alert.title = tr("Export");
     PromptHook::tell(window, alert);
 }
 

@@ -24,6 +24,7 @@
 #include "WndController/PromptHook.h"
 #include "WndController/WindowDelegate.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -47,8 +48,8 @@ qint64 Static_WindowIndex = 0;
 
 EditWindowController::EditWindowController(const QString& windowNibName,
                                            AudioDataManager* dataManager)
-    : FunctionWndController(QStringLiteral("Audio Edit Window"), nullptr),
-      audioDataManager_(dataManager), undoManager_(std::make_unique<UndoManager>()) {
+    : FunctionWndController(tr("Audio Edit Window"), nullptr), audioDataManager_(dataManager),
+      undoManager_(std::make_unique<UndoManager>()) {
     mainWindow()->setObjectName(windowNibName);
     leftAudioEditController_ = AudioEditController::audioEditControllerWithID(QStringLiteral("_0"));
     rightAudioEditController_ =
@@ -173,7 +174,7 @@ qint64 EditWindowController::staticWindowIndex() {
 void EditWindowController::windowDidLoad() {
     QMainWindow* window = mainWindow();
     window->setWindowOpacity(0.0);
-    windowTitle_ = QStringLiteral("Audio Edit Window %1").arg(Static_WindowIndex++);
+    windowTitle_ = tr("Audio Edit Window %1").arg(Static_WindowIndex++);
     updateWindowTitle();
 
     makeControlBar();
@@ -202,9 +203,9 @@ void EditWindowController::windowDidLoad() {
 bool EditWindowController::canCloseWindow() {
     if (operationStatus() == DocumentStatus::Recording) {
         // Not blocking: the recording goes on behind it.
-        PromptHook::tell(window(),
-                         PromptHook::alert(QStringLiteral(
-                             "If you want to close window, please stop recording first")));
+        PromptHook::tell(
+            window(),
+            PromptHook::alert(tr("If you want to close window, please stop recording first")));
         return false;
     }
     if (isExporting()) {
@@ -312,13 +313,19 @@ void EditWindowController::closeSplitAndID3Panel() {
 
 void EditWindowController::reportNoSoundServer() {
     if (!soundServerMessage_.isEmpty()) return;
-    soundServerMessage_ = QStringLiteral("No sound server could be reached: nothing can be heard "
-                                         "or recorded.");
+    soundServerMessage_ = tr("No sound server could be reached: nothing can be heard "
+                             "or recorded.");
     mainWindow()->statusBar()->showMessage(soundServerMessage_);
 }
 
 void EditWindowController::showStateMessage(const QString& text) {
-    mainWindow()->statusBar()->showMessage(text);
+    QStatusBar* status = mainWindow()->statusBar();
+    status->showMessage(text);
+    // Said by a screen reader as it appears, not only when the user goes looking for it.
+    status->setAccessibleName(tr("Status"));
+    status->setAccessibleDescription(text);
+    QAccessibleEvent described(status, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 QWidget* EditWindowController::documentWindow() const {
@@ -344,8 +351,8 @@ void EditWindowController::lengthOfDataSourceIsZero() {
 void EditWindowController::updateCurremtTime() {
     tldCurrentTime_->setText(audioEditViewController_->getStringRecordLineOfTime());
     const int channel = audioEditViewController_->getCurrentAudioReferenceEditType();
-    lblEditChannel_->setText(channel == 0   ? QStringLiteral("Left channel")
-                             : channel == 1 ? QStringLiteral("Right channel")
+    lblEditChannel_->setText(channel == 0   ? tr("Left channel")
+                             : channel == 1 ? tr("Right channel")
                                             : QString());
     lblEditChannel_->setVisible(channel == 0 || channel == 1);
 }

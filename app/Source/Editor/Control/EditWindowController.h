@@ -7,9 +7,9 @@
 #include "Editor/Control/AudioExportControllerDelegate.h"
 #include "Editor/Control/EditDocumentHost.h"
 #include "Editor/Control/EditWindowOpening.h"
-#include "Editor/Control/FillingWaveformController.h"
 #include "Editor/Control/EditWindowPlayback.h"
 #include "Editor/Control/EditWindowRecording.h"
+#include "Editor/Control/FillingWaveformController.h"
 #include "Editor/Model/SilenceSplitter.h"
 #include "View/IndicatorViewDataSource.h"
 #include "WndController/FunctionWndController.h"
@@ -211,6 +211,10 @@ public:
     void zoomOutResize();
 
     void showSplitID3OrNot();
+    // View › Splits & Tags: shows the panel with the focus in the segment's title, or hides it.
+    void splitsAndTagsAction();
+    // Escape in the panel: hides it and gives the focus back to the waveform pane.
+    void closeSplitsAndTagsToPane();
     void newDocument();
     void updateRecordStatusToDelegate();
 

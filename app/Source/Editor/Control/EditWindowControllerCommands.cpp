@@ -143,6 +143,8 @@ bool EditWindowController::validateMenuCommand(MenuCommand command) const {
         return canStopRecord();
     case MenuCommand::Export:
         return canExport();
+    case MenuCommand::SplitsAndTags:
+        return isControlAvailable(Control::ShowID3AndSplit);
     default:
         return true;
     }
@@ -210,6 +212,9 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
         break;
     case MenuCommand::Export:
         exportAudioAction();
+        break;
+    case MenuCommand::SplitsAndTags:
+        splitsAndTagsAction();
         break;
     case MenuCommand::StartRecording:
         recording_->startRecordingAction();

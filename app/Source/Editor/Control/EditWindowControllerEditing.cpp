@@ -121,11 +121,10 @@ void EditWindowController::insertAction() {
     if (!record || (!record->left && !record->right)) return;
     // Copied in another running instance: audio this store lacks would paste as silence.
     if (record->foreign && !storeHoldsAudioOf(*record)) {
-        PromptHook::tell(window(),
-                         PromptHook::alert(QStringLiteral("The copied audio cannot be pasted here"),
-                                           QStringLiteral("It was copied in another Tessaro "
-                                                          "window whose audio this one cannot "
-                                                          "read. Open the file here instead.")));
+        PromptHook::tell(window(), PromptHook::alert(tr("The copied audio cannot be pasted here"),
+                                                     tr("It was copied in another Tessaro "
+                                                        "window whose audio this one cannot "
+                                                        "read. Open the file here instead.")));
         return;
     }
     const UndoManager::Group group(*undoManager_);

@@ -41,9 +41,10 @@ bool EditWindowController::performEffectCommand(MenuCommand command) {
         break;
     case MenuCommand::RepeatLastEffect:
         if (const auto outcome = effects_->repeatLastEffect(); !outcome.applied)
-            showStateMessage(QStringLiteral("Repeat last effect: %1").arg(outcome.reason));
+            showStateMessage(tr("Repeat last effect: %1").arg(outcome.reason));
         else if (!outcome.note.isEmpty())
-            showStateMessage(effects_->lastEffect()->name() + QStringLiteral(": ") + outcome.note);
+            //: An effect's name, then a note on how it was applied
+            showStateMessage(tr("%1: %2").arg(effects_->lastEffect()->title(), outcome.note));
         break;
     default:
         break;
@@ -57,17 +58,19 @@ QWidget* EditWindowController::makeEffectGroup(QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     const std::array<std::pair<MenuCommand, const char*>, 4> buttons = {{
-        {MenuCommand::Amplify, "Amplify"},
-        {MenuCommand::Normalize, "Normalise"},
-        {MenuCommand::ReduceNoise, "Noise"},
-        {MenuCommand::RepeatLastEffect, "Repeat"},
+        {MenuCommand::Amplify, QT_TR_NOOP("Amplify")},
+        {MenuCommand::Normalize, QT_TR_NOOP("Normalise")},
+        {MenuCommand::ReduceNoise, QT_TR_NOOP("Noise")},
+        {MenuCommand::RepeatLastEffect, QT_TR_NOOP("Repeat")},
     }};
     const char* names[] = {"amplify", "normalize", "reduceNoise", "repeatLastEffect"};
-    const char* tips[] = {"Amplify...", "Normalise...", "Reduce Noise...", "Repeat Last Effect"};
+    const char* tips[] = {QT_TR_NOOP("Amplify..."), QT_TR_NOOP("Normalise..."),
+                          QT_TR_NOOP("Reduce Noise..."), QT_TR_NOOP("Repeat Last Effect")};
     for (size_t i = 0; i < buttons.size(); ++i) {
-        auto* button = new QPushButton(QLatin1String(buttons[i].second), group);
+        auto* button = new QPushButton(tr(buttons[i].second), group);
         button->setObjectName(QLatin1String(names[i]));
-        button->setToolTip(QLatin1String(tips[i]));
+        button->setToolTip(tr(tips[i]));
+        button->setAccessibleName(tr(tips[i]));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 14);
         const MenuCommand command = buttons[i].first;

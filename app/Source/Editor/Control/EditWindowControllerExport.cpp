@@ -22,9 +22,11 @@ void EditWindowController::makeExportController() {
 
     auto* row = new QHBoxLayout(accessoryView_);
     row->setContentsMargins(0, 0, 0, 0);
-    btnExport_ = new QPushButton(QStringLiteral("Export…"), accessoryView_);
+    btnExport_ = new QPushButton(tr("Export…"), accessoryView_);
     btnExport_->setObjectName(QStringLiteral("exportButton"));
-    btnExport_->setToolTip(QStringLiteral("Export the document, one file per segment"));
+    btnExport_->setToolTip(tr("Export the document, one file per segment"));
+    btnExport_->setAccessibleName(tr("Export"));
+    btnExport_->setAccessibleDescription(btnExport_->toolTip());
     // The space bar belongs to the window (play and pause), not to the last button clicked.
     btnExport_->setFocusPolicy(Qt::NoFocus);
     row->addWidget(btnExport_);

@@ -4,13 +4,17 @@
 
 #include "AudioData/AudioRecordControl.h"
 #include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/SplitAndID3ViewController.h"
+#include "Editor/View/AudioEditView.h"
 #include "View/IndicatorView.h"
 #include "View/NamedImage.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,11 +32,12 @@ constexpr int kImageButtonSize = 32;
 constexpr int kTitlePadding = 14;
 constexpr int kComboArrowRoom = 34;
 constexpr int kOverviewHeight = 72;
-const QColor kLoopOnColor = QColor::fromRgbF(0.18, 0.45, 0.80, 1.0);
-
+// A button that acts on a click (its menu item or key is the keyboard's way), named for a
+// screen reader by what it does: the symbols and icons on some say nothing aloud.
 QPushButton* makeButton(QWidget* parent, const QString& text, const QString& toolTip) {
     auto* button = new QPushButton(text, parent);
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     // The space bar belongs to the window (play and pause), not to the last button clicked.
     button->setFocusPolicy(Qt::NoFocus);
     // The style's own minimum pads every title to about 80 points, which kept the window from
@@ -40,6 +45,10 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const QString& too
     if (!text.isEmpty())
         button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + kTitlePadding);
     return button;
+}
+
+QString percentText(int percent) {
+    return QLocale().toString(percent) + QLocale().percent();
 }
 
 QIcon iconOf(const QString& name, qreal devicePixelRatio) {
@@ -72,11 +81,10 @@ QWidget* EditWindowController::makeControlBar() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    // In the palette's own colours: a fixed dark bar hid the desktop's theme and, on a light
+    // palette, put dark text on dark.
     auto* bar = new QWidget(body);
     bar->setAutoFillBackground(true);
-    QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(0.12, 0.12, 0.12, 1.0));
-    bar->setPalette(pal);
     auto* rows = new QVBoxLayout(bar);
     rows->setContentsMargins(10, 6, 10, 6);
     rows->setSpacing(4);
@@ -97,6 +105,9 @@ QWidget* EditWindowController::makeControlBar() {
     rows->addLayout(effectRow);
     column->addWidget(bar);
 
+    connect(audioEditViewController_->splitAndID3ViewController(),
+            &SplitAndID3ViewController::closeRequested, this,
+            &EditWindowController::closeSplitsAndTagsToPane);
     vAudioEditView_ = makeHost(body, audioEditViewController_->view());
     column->addWidget(vAudioEditView_, 1);
     vAudioPreviewView_ = makeHost(body, audioEditViewController_->audioPreviewView());
@@ -137,7 +148,7 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    btnRecordOrStop_ = makeButton(group, QString(), QStringLiteral("Start Record"));
+    btnRecordOrStop_ = makeButton(group, QString(), tr("Start Record"));
     btnRecordOrStop_->setFlat(true);
     btnRecordOrStop_->setIconSize(QSize(kImageButtonSize, kImageButtonSize));
     setButtonImages(btnRecordOrStop_, QStringLiteral("Record.png"), QString());
@@ -149,6 +160,7 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     column->setSpacing(2);
     popAudioDevices_ = new QComboBox(group);
     popAudioDevices_->setFocusPolicy(Qt::NoFocus);
+    popAudioDevices_->setAccessibleName(tr("Recording input"));
     // Long device names must not widen the window (the list shows them whole), yet "No input
     // device" must read in full.
     popAudioDevices_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -164,18 +176,22 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     sldRecordAudioVolume_ = new QSlider(Qt::Horizontal, group);
     sldRecordAudioVolume_->setRange(0, 100);
     sldRecordAudioVolume_->setFocusPolicy(Qt::NoFocus);
+    sldRecordAudioVolume_->setAccessibleName(tr("Recording volume"));
     lblRecordAudioVolume_ = new QLabel(group);
-    lblRecordAudioVolume_->setFixedWidth(40);
+    // Room for "100 %" as the language writes it.
+    lblRecordAudioVolume_->setMinimumWidth(lblRecordAudioVolume_->fontMetrics().horizontalAdvance(
+        percentText(100) + QLatin1Char(' ')));
     lblRecordAudioVolume_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int percent = int(std::lround(audioRecordControl_->recordVolume() * 100));
     sldRecordAudioVolume_->setValue(percent);
-    lblRecordAudioVolume_->setText(QString::asprintf("%d%%", sldRecordAudioVolume_->value()));
+    lblRecordAudioVolume_->setText(percentText(sldRecordAudioVolume_->value()));
     connect(sldRecordAudioVolume_, &QSlider::valueChanged, this,
             &EditWindowController::setRecordAudioVolume);
     volume->addWidget(sldRecordAudioVolume_);
     volume->addWidget(lblRecordAudioVolume_);
     column->addLayout(volume);
     levelBuiltInAudio_ = new IndicatorView(group);
+    levelBuiltInAudio_->setAccessibleName(tr("Input level"));
     column->addWidget(levelBuiltInAudio_);
     row->addLayout(column);
     return group;
@@ -186,9 +202,8 @@ QWidget* EditWindowController::makePlayBackGroup(QWidget* parent) {
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    btnSeekToLastSplit_ =
-        makeButton(group, QStringLiteral("|\u25C0"), QStringLiteral("Previous Split"));
-    btnPlayOrStop_ = makeButton(group, QString(), QStringLiteral("Play"));
+    btnSeekToLastSplit_ = makeButton(group, QStringLiteral("|\u25C0"), tr("Previous Split"));
+    btnPlayOrStop_ = makeButton(group, QString(), tr("Play"));
     btnPlayOrStop_->setFlat(true);
     btnPlayOrStop_->setIconSize(QSize(kImageButtonSize, kImageButtonSize));
     setButtonImages(btnPlayOrStop_, QStringLiteral("Play1.png"), QStringLiteral("Play2.png"));
@@ -200,17 +215,17 @@ QWidget* EditWindowController::makePlayBackGroup(QWidget* parent) {
             if (!name.isEmpty())
                 btnPlayOrStop_->setIcon(iconOf(name, window()->devicePixelRatioF()));
         });
-    btnSeekToNextSplit_ =
-        makeButton(group, QStringLiteral("\u25B6|"), QStringLiteral("Next Split"));
-    btnPlayLoop_ = makeButton(group, QStringLiteral("Loop"), QStringLiteral("Loop Play"));
+    btnSeekToNextSplit_ = makeButton(group, QStringLiteral("\u25B6|"), tr("Next Split"));
+    btnPlayLoop_ = makeButton(group, tr("&Loop"), tr("Loop Play"));
     btnPlayLoop_->setCheckable(true);
     connect(btnPlayLoop_, &QPushButton::toggled, playback_.get(), &EditWindowPlayback::setPlayLoop);
     // The style's checked look is a shade darker than its plain one: too close to tell apart.
+    // On, it takes the palette's highlight, whose text colour is made for it in every palette.
     connect(btnPlayLoop_, &QPushButton::toggled, this, [this](bool on) {
         QPalette look = btnPlayLoop_->parentWidget()->palette();
         if (on) {
-            look.setColor(QPalette::Button, kLoopOnColor);
-            look.setColor(QPalette::ButtonText, Qt::white);
+            look.setColor(QPalette::Button, look.color(QPalette::Highlight));
+            look.setColor(QPalette::ButtonText, look.color(QPalette::HighlightedText));
         }
         btnPlayLoop_->setPalette(look);
     });
@@ -231,11 +246,11 @@ QWidget* EditWindowController::makeEditGroup(QWidget* parent) {
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(6, 0, 0, 0);
     row->setSpacing(4);
-    btnFadeIn_ = makeButton(group, QStringLiteral("Fade In"), QStringLiteral("Fade In"));
-    btnFadeOut_ = makeButton(group, QStringLiteral("Fade Out"), QStringLiteral("Fade Out"));
-    btnAddSplit_ = makeButton(group, QStringLiteral("Split"), QStringLiteral("Add Split Mark"));
-    btnShowID3AndSplit_ =
-        makeButton(group, QStringLiteral("Splits && Tags"), QStringLiteral("Splits and Tags"));
+    btnFadeIn_ = makeButton(group, tr("Fade In"), tr("Fade In"));
+    btnFadeOut_ = makeButton(group, tr("Fade Out"), tr("Fade Out"));
+    //: A button: adds a split mark at the edit line
+    btnAddSplit_ = makeButton(group, tr("Split", "button"), tr("Add Split Mark"));
+    btnShowID3AndSplit_ = makeButton(group, tr("Splits && Tags"), tr("Splits and Tags"));
     connect(btnFadeIn_, &QPushButton::clicked, this, &EditWindowController::fadeInAction);
     connect(btnFadeOut_, &QPushButton::clicked, this, &EditWindowController::fadeOutAction);
     connect(btnAddSplit_, &QPushButton::clicked, this, &EditWindowController::splitAction);
@@ -257,14 +272,19 @@ QWidget* EditWindowController::makeZoomGroup(QWidget* parent) {
     openingProgress_->setRange(0, 0); // decoding reports no fraction: a busy bar
     openingProgress_->setTextVisible(false);
     openingProgress_->setMaximumWidth(90);
-    openingProgress_->setToolTip(QStringLiteral("Opening file"));
+    openingProgress_->setToolTip(tr("Opening file"));
+    openingProgress_->setAccessibleName(openingProgress_->toolTip());
     openingProgress_->setVisible(false);
     timeRow->addWidget(openingProgress_);
     tldCurrentTime_ = new QLineEdit(group);
     tldCurrentTime_->setReadOnly(true);
     tldCurrentTime_->setFocusPolicy(Qt::NoFocus);
     tldCurrentTime_->setAlignment(Qt::AlignCenter);
-    tldCurrentTime_->setFixedWidth(110);
+    tldCurrentTime_->setAccessibleName(tr("Edit line time"));
+    // Wide enough for "00:00:00.000" in the window's font, whatever its size.
+    tldCurrentTime_->setMinimumWidth(
+        tldCurrentTime_->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00.000")) +
+        kTitlePadding * 2);
     timeRow->addWidget(tldCurrentTime_);
     // A selection made in one channel edits that channel only: said beside its time.
     lblEditChannel_ = new QLabel(group);
@@ -277,13 +297,13 @@ QWidget* EditWindowController::makeZoomGroup(QWidget* parent) {
 
     auto* zoomRow = new QHBoxLayout;
     zoomRow->setSpacing(4);
-    btnZoomOutResizeRatio_ =
-        makeButton(group, QStringLiteral("\u2212"), QStringLiteral("Zoom Out"));
+    btnZoomOutResizeRatio_ = makeButton(group, QStringLiteral("\u2212"), tr("Zoom Out"));
     sldResizeRatio_ = new QSlider(Qt::Horizontal, group);
     sldResizeRatio_->setRange(0, kSliderSteps);
     sldResizeRatio_->setFocusPolicy(Qt::NoFocus);
+    sldResizeRatio_->setAccessibleName(tr("Zoom"));
     sldResizeRatio_->setMinimumWidth(70);
-    btnZoomInResizeRatio_ = makeButton(group, QStringLiteral("+"), QStringLiteral("Zoom In"));
+    btnZoomInResizeRatio_ = makeButton(group, QStringLiteral("+"), tr("Zoom In"));
     for (QPushButton* b : {btnZoomOutResizeRatio_, btnZoomInResizeRatio_})
         b->setFixedWidth(28);
     connect(sldResizeRatio_, &QSlider::valueChanged, this,
@@ -353,6 +373,20 @@ void EditWindowController::zoomOutResize() {
     adjustResizeRatio();
 }
 
+void EditWindowController::splitsAndTagsAction() {
+    if (operationStatus() != DocumentStatus::Idle) return;
+    showSplitID3OrNot();
+    if (isShowingSplitAndID3_)
+        audioEditViewController_->splitAndID3ViewController()->focusTitle();
+    else
+        audioEditViewController_->audioEditView()->setFocus(Qt::ShortcutFocusReason);
+}
+
+void EditWindowController::closeSplitsAndTagsToPane() {
+    if (isShowingSplitAndID3_) showSplitID3OrNot();
+    audioEditViewController_->audioEditView()->setFocus(Qt::ShortcutFocusReason);
+}
+
 void EditWindowController::showSplitID3OrNot() {
     if (operationStatus() != DocumentStatus::Idle) return;
     isShowingSplitAndID3_ = !isShowingSplitAndID3_;
@@ -365,7 +399,10 @@ void EditWindowController::showSplitID3OrNot() {
 // --- playback and recording: their controls ----------------------------------------------
 
 void EditWindowController::setPlayButtonPlaying(bool playing) {
-    btnPlayOrStop_->setToolTip(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    btnPlayOrStop_->setToolTip(playing ? tr("Pause") : tr("Play"));
+    btnPlayOrStop_->setAccessibleName(btnPlayOrStop_->toolTip());
+    QAccessibleEvent named(btnPlayOrStop_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
     if (playing)
         setButtonImages(btnPlayOrStop_, QStringLiteral("Pause1.png"), QStringLiteral("Pause2.png"));
     else
@@ -374,8 +411,10 @@ void EditWindowController::setPlayButtonPlaying(bool playing) {
 }
 
 void EditWindowController::setRecordingButtons(bool recording) {
-    btnRecordOrStop_->setToolTip(recording ? QStringLiteral("Stop Record")
-                                           : QStringLiteral("Start Record"));
+    btnRecordOrStop_->setToolTip(recording ? tr("Stop Record") : tr("Start Record"));
+    btnRecordOrStop_->setAccessibleName(btnRecordOrStop_->toolTip());
+    QAccessibleEvent named(btnRecordOrStop_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
     setButtonImages(btnRecordOrStop_,
                     recording ? QStringLiteral("StopRecord.png") : QStringLiteral("Record.png"),
                     QString());
@@ -398,6 +437,6 @@ void EditWindowController::selectAudioDevice() {
 
 void EditWindowController::setRecordAudioVolume() {
     const int value = sldRecordAudioVolume_->value();
-    lblRecordAudioVolume_->setText(QString::asprintf("%d%%", value));
+    lblRecordAudioVolume_->setText(percentText(value));
     recording_->setRecordAudioVolume(value);
 }

@@ -21,10 +21,12 @@ QString secondsText(double seconds) {
 // Why a search added nothing, in the user's own numbers.
 QString noMarksReason(const SilenceSplitter::Settings& settings, size_t silencesFound) {
     if (silencesFound == 0)
-        return QStringLiteral("No silence below %1 dBFS lasts %2 s or more between two sounds.")
+        return EditWindowController::tr(
+                   "No silence below %1 dBFS lasts %2 s or more between two sounds.")
             .arg(secondsText(settings.thresholdDb), secondsText(settings.shortestSilence));
-    return QStringLiteral("Each silence found would leave a segment shorter than %1 s, or has "
-                          "a split mark already.")
+    return EditWindowController::tr(
+               "Each silence found would leave a segment shorter than %1 s, or has "
+               "a split mark already.")
         .arg(secondsText(settings.shortestSegment));
 }
 
@@ -73,11 +75,11 @@ int EditWindowController::addSplitMarksAtSilences(const SilenceSplitter::Setting
         marks.addSplitMarks(std::move(added));
     }
     const qsizetype count = qsizetype(found.marks.size());
-    PromptHook::tell(window(),
-                     count > 0 ? PromptHook::alert(
-                                     count == 1 ? QStringLiteral("Added 1 split mark")
-                                                : QStringLiteral("Added %1 split marks").arg(count))
-                               : PromptHook::alert(QStringLiteral("No split marks were added"),
-                                                   noMarksReason(settings, found.silencesFound)));
+    PromptHook::tell(
+        window(),
+        count > 0 ? PromptHook::alert(count == 1 ? tr("Added %n split mark", nullptr, int(count))
+                                                 : tr("Added %n split marks", nullptr, int(count)))
+                  : PromptHook::alert(tr("No split marks were added"),
+                                      noMarksReason(settings, found.silencesFound)));
     return int(count);
 }

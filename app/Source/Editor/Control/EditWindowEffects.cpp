@@ -79,7 +79,7 @@ EditWindowEffects::Outcome EditWindowEffects::applyEffect(const EditEffect& effe
     const std::optional<EffectLevels::Levels> levels =
         measureWithProgress(target, EffectGain::needsLoudness(effect));
     if (!levels) {
-        outcome.reason = QStringLiteral("cancelled, the document is as it was");
+        outcome.reason = tr("cancelled, the document is as it was");
         return told();
     }
     outcome = applyLevelEffect(effect, target, *levels);
@@ -143,11 +143,11 @@ std::optional<EffectLevels::Levels> EditWindowEffects::measureWithProgress(const
 }
 
 QString EditWindowEffects::unavailableReason() const {
-    if (isReducingNoise()) return QStringLiteral("noise is being reduced");
-    if (cancelMeasuring_) return QStringLiteral("the selection is being measured");
+    if (isReducingNoise()) return tr("noise is being reduced");
+    if (cancelMeasuring_) return tr("the selection is being measured");
     if (host_.operationStatus() != DocumentStatus::Idle)
-        return QStringLiteral("the document is playing, recording or exporting");
-    if (!(host_.lengthOfDataSource() > 0.0)) return QStringLiteral("the document is empty");
+        return tr("the document is playing, recording or exporting");
+    if (!(host_.lengthOfDataSource() > 0.0)) return tr("the document is empty");
     return {};
 }
 
@@ -155,8 +155,7 @@ EditWindowEffects::Outcome EditWindowEffects::repeatLastEffect(const Finished& f
     if (!lastEffect_) {
         Outcome outcome;
         outcome.reason = unavailableReason();
-        if (outcome.reason.isEmpty())
-            outcome.reason = QStringLiteral("no effect has been applied yet");
+        if (outcome.reason.isEmpty()) outcome.reason = tr("no effect has been applied yet");
         if (finished) finished(outcome);
         return outcome;
     }

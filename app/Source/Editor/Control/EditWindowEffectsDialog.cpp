@@ -21,11 +21,11 @@ QString EditWindowEffects::summaryOf(const EditEffect& effect, const EffectLevel
     warning->clear();
     if (effect.kind == EditEffect::Kind::ReduceNoise) {
         *applicable = true;
-        return QStringLiteral("Reduces what matches the learned noise by %1 dB.")
+        return tr("Reduces what matches the learned noise by %1 dB.")
             .arg(effect.reductionDb, 0, 'f', 1);
     }
     const EffectGain::Plan plan = EffectGain::forEffect(effect, levels);
-    if (plan.ratios.empty()) return QStringLiteral("Nothing to apply: %1.").arg(plan.refusal);
+    if (plan.ratios.empty()) return tr("Nothing to apply: %1.").arg(plan.refusal);
     *applicable = true;
     double before = 0.0, after = 0.0;
     for (size_t i = 0; i < levels.peaks.size() && i < plan.ratios.size(); ++i) {
@@ -35,9 +35,9 @@ QString EditWindowEffects::summaryOf(const EditEffect& effect, const EffectLevel
     if (plan.limited) *warning = plan.note.left(1).toUpper() + plan.note.mid(1) + QLatin1Char('.');
     if (effect.kind != EditEffect::Kind::Gain || !plan.limited) {
         if (effect.allowClipping && after > 1.0)
-            *warning = QStringLiteral("The peak goes above 0 dBFS: it will clip when exported.");
+            *warning = tr("The peak goes above 0 dBFS: it will clip when exported.");
     }
-    return QStringLiteral("Gain %1 dB: the peak %2 becomes %3.")
+    return tr("Gain %1 dB: the peak %2 becomes %3.")
         .arg(plan.appliedDb, 0, 'f', 2)
         .arg(EffectGain::dbfsText(before), EffectGain::dbfsText(after));
 }
@@ -55,12 +55,12 @@ std::array<float, 2> EditWindowEffects::previewGainsOf(const EditEffect& effect,
 QString EditWindowEffects::noiseSummaryOf(const EditEffect& effect, bool* applicable) const {
     *applicable = hasNoiseProfile();
     if (!*applicable)
-        return QStringLiteral("No noise learned yet: select a stretch of pure noise, then Learn "
-                              "noise from selection.");
+        return tr("No noise learned yet: select a stretch of pure noise, then Learn "
+                  "noise from selection.");
     QStringList levels;
     for (const auto& level : noiseDb_)
         if (level) levels << QStringLiteral("%1 dBFS").arg(*level, 0, 'f', 1);
-    return QStringLiteral("Lowers the noise learned (%1) by %2 dB.")
+    return tr("Lowers the noise learned (%1) by %2 dB.")
         .arg(levels.join(QStringLiteral(", ")))
         .arg(effect.reductionDb, 0, 'f', 1);
 }
@@ -109,13 +109,13 @@ void EditWindowEffects::runEffectDialog(EditEffect::Kind kind) {
     // A noise reduction tells its own outcome when it ends.
     if (outcome.pending) return;
     if (!outcome.applied) {
-        PromptHook::tell(host_.documentWindow(),
-                         PromptHook::alert(QStringLiteral("The effect was not applied"),
-                                           sentence(outcome.reason)));
+        PromptHook::tell(host_.documentWindow(), PromptHook::alert(tr("The effect was not applied"),
+                                                                   sentence(outcome.reason)));
         return;
     }
     if (!outcome.note.isEmpty())
-        host_.showStateMessage(chosen.name() + QStringLiteral(": ") + outcome.note);
+        //: An effect's name, then a note on how it was applied
+        host_.showStateMessage(tr("%1: %2").arg(chosen.title(), outcome.note));
 }
 
 void EditWindowEffects::connectSummary(DialogRun& run) {
@@ -141,7 +141,7 @@ void EditWindowEffects::connectSummary(DialogRun& run) {
         run.settings = run.dialog.effect();
         run.dialog.reject();
         host_.showStateMessage(
-            QStringLiteral("Noise learned. Select what to clean and choose Reduce Noise again."));
+            tr("Noise learned. Select what to clean and choose Reduce Noise again."));
     });
     update();
 }

@@ -43,7 +43,7 @@ EditWindowEffects::Outcome EditWindowEffects::learnNoise() {
     if (!outcome.reason.isEmpty()) return outcome;
     const Target target = currentTarget();
     if (!(target.to - target.from >= kShortestNoiseSpan)) {
-        outcome.reason = QStringLiteral("the selection is shorter than 0.1 s");
+        outcome.reason = tr("the selection is shorter than 0.1 s");
         return outcome;
     }
     const int64_t a = frameOf(target.from);
@@ -60,7 +60,7 @@ EditWindowEffects::Outcome EditWindowEffects::learnNoise() {
                 sum += double(samples[size_t(i)]) * samples[size_t(i)];
         }
         if (!(sum > 0)) {
-            outcome.reason = QStringLiteral("the selection is silent, there is no noise to learn");
+            outcome.reason = tr("the selection is silent, there is no noise to learn");
             return outcome;
         }
         learned[channel == &left_ ? 0 : 1] = 10.0 * std::log10(sum / double(b - a));
@@ -74,20 +74,20 @@ std::vector<NoiseReductionJob::Channel>
 EditWindowEffects::noiseChannelsFor(const EditEffect& effect, const Target& target,
                                     QString* reason) const {
     if (!hasNoiseProfile()) {
-        *reason = QStringLiteral("learn the noise from a stretch of pure noise first");
+        *reason = tr("learn the noise from a stretch of pure noise first");
         return {};
     }
     if (!(effect.reductionDb >= EditEffect::kLowestReduction &&
           effect.reductionDb <= EditEffect::kHighestReduction)) {
-        *reason = QStringLiteral("the reduction must lie between 1 and 60 dB");
+        *reason = tr("the reduction must lie between 1 and 60 dB");
         return {};
     }
     if (!store_ || store_->workspacePath().isEmpty()) {
-        *reason = QStringLiteral("there is no workspace to write the cleaned audio to");
+        *reason = tr("there is no workspace to write the cleaned audio to");
         return {};
     }
     if (!(target.to - target.from >= kShortestNoiseSpan)) {
-        *reason = QStringLiteral("the selection is shorter than 0.1 s");
+        *reason = tr("the selection is shorter than 0.1 s");
         return {};
     }
     std::vector<NoiseReductionJob::Channel> channels;
@@ -113,7 +113,7 @@ QString EditWindowEffects::cleanedAudioPath() const {
 
 bool EditWindowEffects::previewNoiseReduction(const EditEffect& effect, QString* reason) {
     if (!playback_) {
-        *reason = QStringLiteral("there is no player");
+        *reason = tr("there is no player");
         return false;
     }
     const bool previewing = playback_->isPreviewing();
@@ -131,13 +131,13 @@ bool EditWindowEffects::previewNoiseReduction(const EditEffect& effect, QString*
                           path);
     const NoiseReductionJob::Result result = job.run();
     if (!result.written) {
-        *reason = QStringLiteral("the preview could not be made: %1").arg(result.error);
+        *reason = tr("the preview could not be made: %1").arg(result.error);
         return false;
     }
     if (!previewing &&
         !playback_->startPreview(stretch.from, stretch.to, pane_.getCurrentAudioReferenceEditType(),
                                  {1.0f, 1.0f})) {
-        *reason = QStringLiteral("nothing can be heard now");
+        *reason = tr("nothing can be heard now");
         return false;
     }
     playback_->setPreviewAudio(store_->findAudioDataItem(result.path + QStringLiteral("_0")));
@@ -202,13 +202,12 @@ void EditWindowEffects::finishNoiseReduction() {
     Outcome outcome;
     const NoiseReductionJob::Result& result = running->result;
     if (result.cancelled || running->cancelled) {
-        outcome.reason = QStringLiteral("cancelled, the document is as it was");
+        outcome.reason = tr("cancelled, the document is as it was");
     } else if (!result.written) {
-        outcome.reason =
-            QStringLiteral("the cleaned audio could not be written: %1").arg(result.error);
+        outcome.reason = tr("the cleaned audio could not be written: %1").arg(result.error);
     } else if (undo_.undoStack()->index() != running->undoIndex ||
                host_.operationStatus() != DocumentStatus::Idle) {
-        outcome.reason = QStringLiteral("the document changed meanwhile; it is left as it is");
+        outcome.reason = tr("the document changed meanwhile; it is left as it is");
     } else {
         insertCleanedAudio(running->target, result.path);
         outcome.applied = true;
@@ -219,9 +218,8 @@ void EditWindowEffects::finishNoiseReduction() {
     if (running->finished) {
         running->finished(outcome);
     } else if (!outcome.applied && !result.cancelled && !running->cancelled) {
-        PromptHook::tell(host_.documentWindow(),
-                         PromptHook::alert(QStringLiteral("The noise was not reduced"),
-                                           sentence(outcome.reason)));
+        PromptHook::tell(host_.documentWindow(), PromptHook::alert(tr("The noise was not reduced"),
+                                                                   sentence(outcome.reason)));
     }
 }
 

@@ -95,26 +95,26 @@ QString EditWindowOpening::refusalOf(const QString& path, const QString& storeEr
     const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
     CVFFMovie probe;
     QString why = MediaData::refusalOf(path, probe);
-    if (why.isEmpty() && !storeError.isEmpty())
-        why = QStringLiteral("could not be opened: %1").arg(storeError);
+    if (why.isEmpty() && !storeError.isEmpty()) why = tr("could not be opened: %1").arg(storeError);
     if (why.isEmpty()) {
         const double length = cv_ff_time_to_double(probe.duration());
         why = length >= 0 && length < AudioDataItem::kShortestAudio
-                  ? QStringLiteral("is too short to edit: it holds less than %1 s of audio")
+                  ? tr("is too short to edit: it holds less than %1 s of audio")
                         .arg(AudioDataItem::kShortestAudio)
-                  : QStringLiteral("holds no audio Tessaro can read");
+                  : tr("holds no audio Tessaro can read");
     }
-    return QStringLiteral("%1 %2.").arg(name, why);
+    //: %1 is a file's name, %2 what is wrong with it ("holds no audio Tessaro can read")
+    return tr("%1 %2.").arg(name, why);
 }
 
 void EditWindowOpening::tellRefusal(const QString& text) {
     PromptHook::tell(host_.documentWindow(),
-                     PromptHook::alert(text, QStringLiteral("Nothing was added to the document.")));
+                     PromptHook::alert(text, tr("Nothing was added to the document.")));
 }
 
 void EditWindowOpening::tellNote(const QString& text) {
     PromptHook::tell(host_.documentWindow(),
-                     PromptHook::alert(text, QStringLiteral("The audio was opened without it.")));
+                     PromptHook::alert(text, tr("The audio was opened without it.")));
 }
 
 void EditWindowOpening::tellRefusedDrop(const QStringList& paths) {
@@ -200,37 +200,36 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
     AudioDataManager* store = store_;
     cancelOpen_ = std::make_shared<std::atomic<bool>>(false);
     shown_ = std::make_shared<LoadingPeaks>();
-    openWorker_ = std::make_unique<std::thread>([this, store, path, time, sheet,
-                                                 cancel = cancelOpen_, shown = shown_,
-                                                 done = std::move(done)] {
-        QString error;
-        QString refusal;
-        bool decoded = true;
-        const QStringList files = sheet ? piecePaths(*sheet) : QStringList{path};
-        for (const QString& file : files) {
-            decoded = loadIntoStore(store, file, cancel.get(), &error, shown.get()) && !*cancel;
-            if (decoded) continue;
-            // Read here, off the UI thread: finding out why may read the file's header.
-            if (!*cancel) {
-                refusal = refusalOf(file, error);
-                if (sheet)
-                    refusal =
-                        QStringLiteral("Cannot use %1: %2").arg(sheet->name(), refusal.chopped(1));
+    openWorker_ =
+        std::make_unique<std::thread>([this, store, path, time, sheet, cancel = cancelOpen_,
+                                       shown = shown_, done = std::move(done)] {
+            QString error;
+            QString refusal;
+            bool decoded = true;
+            const QStringList files = sheet ? piecePaths(*sheet) : QStringList{path};
+            for (const QString& file : files) {
+                decoded = loadIntoStore(store, file, cancel.get(), &error, shown.get()) && !*cancel;
+                if (decoded) continue;
+                // Read here, off the UI thread: finding out why may read the file's header.
+                if (!*cancel) {
+                    refusal = refusalOf(file, error);
+                    if (sheet)
+                        refusal = tr("Cannot use %1: %2").arg(sheet->name(), refusal.chopped(1));
+                }
+                break;
             }
-            break;
-        }
-        std::shared_ptr<const CueSheet> marks = sheet;
-        QString note;
-        if (!sheet && decoded) marks = marksInFile(path, &note);
-        QMetaObject::invokeMethod(
-            this,
-            [this, path, time, decoded, refusal, marks, note, done] {
-                finishOpening(path, time, decoded, refusal, marks, done);
-                // The audio went in without the sheet it carries.
-                if (!note.isEmpty()) tellNote(note);
-            },
-            Qt::QueuedConnection);
-    });
+            std::shared_ptr<const CueSheet> marks = sheet;
+            QString note;
+            if (!sheet && decoded) marks = marksInFile(path, &note);
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, time, decoded, refusal, marks, note, done] {
+                    finishOpening(path, time, decoded, refusal, marks, done);
+                    // The audio went in without the sheet it carries.
+                    if (!note.isEmpty()) tellNote(note);
+                },
+                Qt::QueuedConnection);
+        });
     emit decodingChanged(true);
     host_.availabilityChanged();
 }

@@ -1,8 +1,8 @@
 #include "Editor/Control/EditWindowRecording.h"
 
 #include "AudioData/AudioDataManager.h"
-#include "AudioData/SpectrogramStore.h"
 #include "AudioData/AudioRecordControl.h"
+#include "AudioData/SpectrogramStore.h"
 #include "Control/ToolControl.h"
 #include "Editor/Control/AudioEditController.h"
 #include "Editor/Control/AudioEditViewController.h"
@@ -109,9 +109,9 @@ void EditWindowRecording::updateRecordInformation() {
         stopRecordingAction();
         const QString why = parts_.recordControl.writeError();
         host_.showStateMessage(
-            QStringLiteral("Recording stopped: %1. What was recorded until then is in the "
-                           "document.")
-                .arg(why.isEmpty() ? QStringLiteral("the recording could not be written") : why));
+            tr("Recording stopped: %1. What was recorded until then is in the "
+               "document.")
+                .arg(why.isEmpty() ? tr("the recording could not be written") : why));
         return;
     }
     const double length = parts_.recordControl.recordAudioLength();

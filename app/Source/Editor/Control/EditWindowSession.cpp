@@ -44,13 +44,14 @@ void replaceChannel(AudioEditController& channel, const EditSession::Channel& sa
 QString locateSource(QWidget* window, const EditSession::Source& source, const QString& problem) {
     const QString name = QFileInfo(source.path).fileName();
     PromptHook::Question question;
-    question.text = QStringLiteral("Where is the audio file '%1'?").arg(name);
+    question.text = EditWindowSession::tr("Where is the audio file '%1'?").arg(name);
+    //: %1 says what is wrong with the audio file, as in "it is missing"
     question.informativeText =
-        problem + QStringLiteral(". Without it the session cannot be opened.");
-    question.buttons = {QStringLiteral("Locate..."), QStringLiteral("Cancel")};
+        EditWindowSession::tr("%1. Without it the session cannot be opened.").arg(problem);
+    question.buttons = {EditWindowSession::tr("&Locate..."), EditWindowSession::tr("Cancel")};
     question.cancelButton = 1;
     if (PromptHook::ask(window, question) != 0) return {};
-    return PromptHook::chooseFile(window, QStringLiteral("Locate %1").arg(name),
+    return PromptHook::chooseFile(window, EditWindowSession::tr("Locate %1").arg(name),
                                   QFileInfo(source.path).path(), QString(), false);
 }
 
@@ -152,8 +153,8 @@ bool EditWindowSession::saveSessionAction() {
     QWidget* window = host_.documentWindow();
     QString path = sessionPath_;
     if (path.isEmpty()) {
-        path = PromptHook::chooseFile(window, QStringLiteral("Save Session"), QString(),
-                                      QStringLiteral("Tessaro sessions (*.tessaro)"), true);
+        path = PromptHook::chooseFile(window, tr("Save Session"), QString(),
+                                      tr("Tessaro sessions (*.tessaro)"), true);
         if (path.isEmpty()) return false;
         // The chooser asked about the name as typed; the full name may be another file.
         if (!path.endsWith(EditSession::kFileSuffix)) {
@@ -163,10 +164,10 @@ bool EditWindowSession::saveSessionAction() {
     }
     QString error;
     if (saveSession(path, &error)) {
-        host_.showStateMessage(QStringLiteral("Saved %1").arg(path));
+        host_.showStateMessage(tr("Saved %1").arg(path));
         return true;
     }
-    PromptHook::ask(window, PromptHook::alert(QStringLiteral("The session was not saved."), error));
+    PromptHook::ask(window, PromptHook::alert(tr("The session was not saved."), error));
     return false;
 }
 
@@ -175,18 +176,17 @@ bool EditWindowSession::confirmReplacing(const QString& path) {
     return PromptHook::ask(
                host_.documentWindow(),
                PromptHook::question(
-                   QStringLiteral("\u201c%1\u201d already exists. Do you want to replace it?")
-                       .arg(name),
-                   QStringLiteral("A file with the same name already exists in \u201c%1\u201d. "
-                                  "Replacing it will overwrite its contents.")
+                   tr("\u201c%1\u201d already exists. Do you want to replace it?").arg(name),
+                   tr("A file with the same name already exists in \u201c%1\u201d. "
+                      "Replacing it will overwrite its contents.")
                        .arg(QFileInfo(path).absolutePath()),
-                   {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1)) == 0;
+                   {tr("&Replace"), tr("Cancel")}, 1)) == 0;
 }
 
 void EditWindowSession::openSessionAction() {
     const QString path =
-        PromptHook::chooseFile(host_.documentWindow(), QStringLiteral("Open Session"), QString(),
-                               QStringLiteral("Tessaro sessions (*.tessaro)"), false);
+        PromptHook::chooseFile(host_.documentWindow(), tr("Open Session"), QString(),
+                               tr("Tessaro sessions (*.tessaro)"), false);
     if (!path.isEmpty()) openSessionFile(path);
 }
 
@@ -202,17 +202,16 @@ bool EditWindowSession::openSessionFile(const QString& path) {
 bool EditWindowSession::openSessionAtPath(const QString& path) {
     QString reason;
     if (openSession(path, &reason)) return true;
-    PromptHook::ask(
-        host_.documentWindow(),
-        PromptHook::alert(
-            QStringLiteral("The session '%1' could not be opened.").arg(QFileInfo(path).fileName()),
-            reason.isEmpty() ? QString() : reason.at(0).toUpper() + reason.mid(1)));
+    PromptHook::ask(host_.documentWindow(),
+                    PromptHook::alert(
+                        tr("The session '%1' could not be opened.").arg(QFileInfo(path).fileName()),
+                        reason.isEmpty() ? QString() : reason.at(0).toUpper() + reason.mid(1)));
     return false;
 }
 
 bool EditWindowSession::saveSession(const QString& path, QString* error) {
     if (host_.operationStatus() == DocumentStatus::Recording) {
-        *error = QStringLiteral("A document cannot be saved while it records");
+        *error = tr("A document cannot be saved while it records");
         return false;
     }
     if (!EditSessionFile::write(sessionOfDocument(), path, workspacePath_, false, error))
@@ -226,7 +225,7 @@ bool EditWindowSession::saveSession(const QString& path, QString* error) {
 bool EditWindowSession::prepareSources(EditSession& session, QString* reason,
                                        const QString& adoptFrom) {
     if (host_.operationStatus() != DocumentStatus::Idle || !store_) {
-        *reason = QStringLiteral("the window is busy");
+        *reason = tr("the window is busy");
         return false;
     }
     QWidget* window = host_.documentWindow();
@@ -248,7 +247,7 @@ bool EditWindowSession::prepareSources(EditSession& session, QString* reason,
     if (!loaded) return false;
     // The document may have started playing or recording meanwhile.
     if (host_.operationStatus() != DocumentStatus::Idle) {
-        *reason = QStringLiteral("the window is busy");
+        *reason = tr("the window is busy");
         return false;
     }
     return true;
@@ -273,8 +272,8 @@ bool EditWindowSession::adoptWorkspaceAudio(EditSession& session, const QString&
         const QString to = QDir(workspacePath_).filePath(QFileInfo(from).fileName());
         // Another recovered document may have taken it already.
         if (!QFileInfo::exists(to) && !EditSessionFile::linkOrCopy(from, to)) {
-            *reason = QStringLiteral("the recording '%1' could not be taken into '%2'")
-                          .arg(from, workspacePath_);
+            *reason =
+                tr("the recording '%1' could not be taken into '%2'").arg(from, workspacePath_);
             return false;
         }
         session.moveSource(qsizetype(i), to);
@@ -368,8 +367,8 @@ bool EditWindowSession::autosaveNow() {
         EditSessionFile::write(session, autosavePath_, workspacePath_, true, &error);
     // Said once until it works again: it is retried after every change.
     if (!written && !autosaveFailing_)
-        emit autosaveFailed(QStringLiteral("Autosave failed: %1")
-                                .arg(error.isEmpty() ? QStringLiteral("no workspace") : error));
+        emit autosaveFailed(
+            tr("Autosave failed: %1").arg(error.isEmpty() ? tr("no workspace") : error));
     autosaveFailing_ = !written;
     return written;
 }

@@ -30,7 +30,11 @@ namespace {
 
 constexpr EditorViewMode kModes[] = {EditorViewMode::Waveform, EditorViewMode::Spectrogram,
                                      EditorViewMode::Both};
-const char* const kModeTitles[] = {"Waveform", "Spectrogram", "Both"};
+// Not translated: the actions' object names.
+const char* const kModeNames[] = {"Waveform", "Spectrogram", "Both"};
+const char* const kModeTitles[] = {QT_TRANSLATE_NOOP("EditWindowSpectrogram", "&Waveform"),
+                                   QT_TRANSLATE_NOOP("EditWindowSpectrogram", "&Spectrogram"),
+                                   QT_TRANSLATE_NOOP("EditWindowSpectrogram", "&Both")};
 constexpr SpectrogramScale::Kind kScales[] = {SpectrogramScale::Kind::Linear,
                                               SpectrogramScale::Kind::Logarithmic,
                                               SpectrogramScale::Kind::Mel};
@@ -88,19 +92,19 @@ void EditWindowSpectrogram::makeActions() {
     modeGroup_ = new QActionGroup(this);
     modeGroup_->setExclusive(true);
     for (int i = 0; i < 3; ++i) {
-        auto* action = new QAction(QString::fromLatin1(kModeTitles[i]), this);
+        auto* action = new QAction(tr(kModeTitles[i]), this);
         action->setCheckable(true);
-        action->setObjectName(QStringLiteral("view") + QString::fromLatin1(kModeTitles[i]));
+        action->setObjectName(QStringLiteral("view") + QString::fromLatin1(kModeNames[i]));
         modeGroup_->addAction(action);
         const EditorViewMode mode = kModes[i];
         connect(action, &QAction::triggered, this, [this, mode] { setViewMode(mode); });
         modeActions_[i] = action;
     }
-    settingsAction_ = new QAction(QStringLiteral("Spectrogram Settings…"), this);
+    settingsAction_ = new QAction(tr("Spectrogram S&ettings…"), this);
     settingsAction_->setObjectName(QStringLiteral("spectrogramSettingsAction"));
     connect(settingsAction_, &QAction::triggered, this, &EditWindowSpectrogram::showSettings);
     if (window_) {
-        toolBar_ = new QToolBar(QStringLiteral("View"), window_);
+        toolBar_ = new QToolBar(tr("View"), window_);
         toolBar_->setObjectName(QStringLiteral("viewModeToolBar"));
         toolBar_->setMovable(false);
         for (QAction* action : modeActions_)
@@ -116,7 +120,7 @@ QAction* EditWindowSpectrogram::viewModeAction(EditorViewMode mode) const {
 void EditWindowSpectrogram::installViewMenu() {
     if (!window_) return;
     QMenuBar* bar = window_->menuBar();
-    auto* menu = new QMenu(QStringLiteral("&View"), bar);
+    auto* menu = new QMenu(tr("&View"), bar);
     menu->setObjectName(QStringLiteral("viewMenu"));
     for (QAction* action : modeActions_)
         menu->addAction(action);
@@ -175,17 +179,17 @@ void EditWindowSpectrogram::apply() {
 void EditWindowSpectrogram::makeSettingsDialog() {
     settingsDialog_ = new QDialog(window_);
     settingsDialog_->setObjectName(QStringLiteral("spectrogramSettings"));
-    settingsDialog_->setWindowTitle(QStringLiteral("Spectrogram Settings"));
+    settingsDialog_->setWindowTitle(tr("Spectrogram Settings"));
     // Wide enough for its title.
     settingsDialog_->setMinimumWidth(360);
     auto* view = new SpectrogramSettingsView(settingsDialog_);
     QStringList sizes;
     for (int size : SpectrogramSettings::kWindowSizes)
         sizes << QString::number(size);
-    view->setChoices(sizes, {QStringLiteral("Linear"), QStringLiteral("Logarithmic"),
-                             QStringLiteral("Mel")},
-                     {QStringLiteral("Viridis"), QStringLiteral("Magma"),
-                      QStringLiteral("Grey (for printing)")});
+    //: Frequency scales of the spectrogram
+    view->setChoices(sizes, {tr("Linear"), tr("Logarithmic"), tr("Mel", "frequency scale")},
+                     //: Colour maps; Viridis and Magma are the maps' proper names
+                     {tr("Viridis"), tr("Magma"), tr("Grey (for printing)")});
     view->setRanges(SpectrogramSettings::kLowestFloor, SpectrogramSettings::kHighestFloor,
                     SpectrogramSettings::kMaxGain);
     connect(view, &SpectrogramSettingsView::edited, this, [this, view] {
@@ -210,8 +214,8 @@ void EditWindowSpectrogram::showSettings() {
     if (!settingsDialog_) makeSettingsDialog();
     auto* view = settingsDialog_->findChild<SpectrogramSettingsView*>();
     const int size = indexOf(SpectrogramSettings::kWindowSizes, settings_.windowSize);
-    view->setValues(size, indexOf(kScales, settings_.scale), indexOf(kColorMaps, settings_.colorMap),
-                    settings_.floorDb, settings_.gainDb);
+    view->setValues(size, indexOf(kScales, settings_.scale),
+                    indexOf(kColorMaps, settings_.colorMap), settings_.floorDb, settings_.gainDb);
     settingsDialog_->show();
     settingsDialog_->raise();
     settingsDialog_->activateWindow();

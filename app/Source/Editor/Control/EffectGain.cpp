@@ -19,7 +19,7 @@ double highestOf(const std::vector<double>& peaks) {
 EffectGain::Plan amplify(const EditEffect& effect, const std::vector<double>& peaks) {
     EffectGain::Plan plan;
     if (!(effect.gainDb >= EditEffect::kLowestGain && effect.gainDb <= EditEffect::kHighestGain)) {
-        plan.refusal = QStringLiteral("the gain must lie between -40 and +40 dB");
+        plan.refusal = EffectGain::tr("the gain must lie between -40 and +40 dB");
         return plan;
     }
     double ratio = EffectGain::ratioOfDb(effect.gainDb);
@@ -27,7 +27,7 @@ EffectGain::Plan amplify(const EditEffect& effect, const std::vector<double>& pe
     if (!effect.allowClipping && peak > 0.0 && peak * ratio > 1.0) {
         ratio = kBelowFullScale / peak;
         plan.limited = true;
-        plan.note = QStringLiteral("limited to %1 dB so that the peak stays at 0 dBFS")
+        plan.note = EffectGain::tr("limited to %1 dB so that the peak stays at 0 dBFS")
                         .arg(EffectGain::dbOfRatio(ratio), 0, 'f', 2);
     }
     plan.ratios.assign(peaks.size(), ratio);
@@ -38,12 +38,12 @@ EffectGain::Plan amplify(const EditEffect& effect, const std::vector<double>& pe
 EffectGain::Plan normalizePeak(const EditEffect& effect, const std::vector<double>& peaks) {
     EffectGain::Plan plan;
     if (!(effect.peakDbfs >= -60.0 && effect.peakDbfs <= 0.0)) {
-        plan.refusal = QStringLiteral("the peak level must lie between -60 and 0 dBFS");
+        plan.refusal = EffectGain::tr("the peak level must lie between -60 and 0 dBFS");
         return plan;
     }
     const double peak = highestOf(peaks);
     if (!(peak > 0.0)) {
-        plan.refusal = QStringLiteral("the selection is silent, there is no peak to bring up");
+        plan.refusal = EffectGain::tr("the selection is silent, there is no peak to bring up");
         return plan;
     }
     const double target = std::min(EffectGain::ratioOfDb(effect.peakDbfs), kBelowFullScale);
@@ -60,15 +60,15 @@ EffectGain::Plan normalizeLoudness(const EditEffect& effect, const EffectLevels:
     EffectGain::Plan plan;
     if (!(effect.targetLufs >= LoudnessSettings::kLowestTarget &&
           effect.targetLufs <= LoudnessSettings::kHighestTarget)) {
-        plan.refusal = QStringLiteral("the target must lie between -40 and -5 LUFS");
+        plan.refusal = EffectGain::tr("the target must lie between -40 and -5 LUFS");
         return plan;
     }
     if (!levels.loudness) {
-        plan.refusal = QStringLiteral("the loudness was not measured");
+        plan.refusal = EffectGain::tr("the loudness was not measured");
         return plan;
     }
     if (const QString why = LoudnessGain::unmeasurableReason(*levels.loudness); !why.isEmpty()) {
-        plan.refusal = QStringLiteral("the selection is %1").arg(why);
+        plan.refusal = EffectGain::tr("the selection is %1").arg(why);
         return plan;
     }
     const LoudnessGain::Decision decision =
@@ -81,7 +81,7 @@ EffectGain::Plan normalizeLoudness(const EditEffect& effect, const EffectLevels:
     plan.appliedDb = decision.gainDb;
     plan.limited = decision.heldBack;
     if (decision.heldBack)
-        plan.note = QStringLiteral("%1 LUFS: held back by the -1 dBTP true-peak ceiling")
+        plan.note = EffectGain::tr("%1 LUFS: held back by the -1 dBTP true-peak ceiling")
                         .arg(decision.resultLufs, 0, 'f', 1);
     return plan;
 }
@@ -101,7 +101,7 @@ EffectGain::Plan EffectGain::forEffect(const EditEffect& effect,
         break;
     }
     Plan plan;
-    plan.refusal = QStringLiteral("not a level effect");
+    plan.refusal = EffectGain::tr("not a level effect");
     return plan;
 }
 
@@ -114,7 +114,7 @@ double EffectGain::dbOfRatio(double ratio) {
 }
 
 QString EffectGain::dbfsText(double linear) {
-    if (!(linear > 0.0)) return QStringLiteral("-inf dBFS");
+    if (!(linear > 0.0)) return EffectGain::tr("-inf dBFS");
     // No "-0.0 dBFS" for a peak a hair below full scale.
     const double rounded = std::round(dbOfRatio(linear) * 10.0) / 10.0;
     return QStringLiteral("%1 dBFS").arg(rounded == 0.0 ? 0.0 : rounded, 0, 'f', 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "Editor/Control/EffectLevels.h"
 #include "Editor/Model/EditEffect.h"
 
@@ -10,6 +12,8 @@
 // The gain a level effect gives each chosen channel, decided from what the span measures.
 // Pure; any thread.
 class EffectGain {
+    Q_DECLARE_TR_FUNCTIONS(EffectGain)
+
 public:
     struct Plan {
         std::vector<double> ratios; // linear, one per channel measured; empty: refused

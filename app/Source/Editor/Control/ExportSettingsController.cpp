@@ -10,6 +10,7 @@
 
 namespace {
 
+// Not translated: the format table's keys.
 const char* const kListKeys[] = {"SampleRate", "Channel", "BitRate"};
 const QString kExportNamePatternKey = QStringLiteral("ExportNamePattern");
 
@@ -88,8 +89,7 @@ void ExportSettingsController::updateNamePreview() {
     if (!error.isEmpty()) {
         field->showError(error);
     } else {
-        const QString extension =
-            formatInfoDic_.pathExtentionWithFormat(view_->chosenFormat());
+        const QString extension = formatInfoDic_.pathExtentionWithFormat(view_->chosenFormat());
         field->showPreview(AudioConvertManager::segmentFileName(
             pattern ? &*pattern : nullptr, firstSegmentTags_, 0, extension,
             AudioConvertManager::exportFileName(QDateTime::currentDateTime(), 0, extension),
@@ -118,10 +118,10 @@ int32_t ExportSettingsController::exportFormatNum() const {
 }
 
 CVFFMovieFileOutputFormat ExportSettingsController::movieFormat() const {
-    return formatInfoDic_.movieFormatFor(view_->chosenFormat(),
-                                         view_->chosenTitle(QStringLiteral("SampleRate")),
-                                         view_->chosenTitle(QStringLiteral("Channel")),
-                                         view_->chosenTitle(QStringLiteral("BitRate")));
+    return formatInfoDic_.movieFormatFor(
+        view_->chosenFormat(), view_->chosenTitle(QStringLiteral("SampleRate")),
+        view_->chosenTitle(QStringLiteral("Channel")), // Not translated: a key
+        view_->chosenTitle(QStringLiteral("BitRate")));
 }
 
 LoudnessSettings ExportSettingsController::loudness() const {

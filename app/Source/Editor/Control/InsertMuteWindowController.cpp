@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -37,9 +38,8 @@ QLineEdit* makeField(QWidget* parent, int width, const QString& name) {
 }
 
 QLabel* makeUnit(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
+    // In the window's text colour: a placeholder grey did not reach 4.5:1 on every palette.
+    return new QLabel(text, parent);
 }
 
 // The value of a digits-only text; an empty text is 0. False when the number does not fit.
@@ -65,26 +65,22 @@ void InsertMuteWindowController::windowDidLoad() {
     auto* dialog = static_cast<InsertMuteDialog*>(window_.data());
     dialog->onReject = [this] { cancel(); };
     dialog->setObjectName(QStringLiteral("InsertMuteWindow"));
-    dialog->setWindowTitle(QStringLiteral("Insert Silence"));
+    dialog->setWindowTitle(tr("Insert Silence"));
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
-    dialog->setAutoFillBackground(true);
-    QPalette pal = dialog->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(0.2, 0.2, 0.2, 1.0));
-    pal.setColor(QPalette::WindowText, QColor::fromRgbF(0.85, 0.85, 0.85, 1.0));
-    dialog->setPalette(pal);
+    // Not translated: a font name.
     dialog->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), 13));
 
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral("Length of the silence to insert:"), dialog));
+    layout->addWidget(new QLabel(tr("Length of the silence to insert:"), dialog));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(8);
-    houMinSecStyle_ = new QRadioButton(QStringLiteral("Hours, minutes and seconds"), dialog);
-    onlySecondStyle_ = new QRadioButton(QStringLiteral("Seconds"), dialog);
+    houMinSecStyle_ = new QRadioButton(tr("&Hours, minutes and seconds"), dialog);
+    onlySecondStyle_ = new QRadioButton(tr("&Seconds"), dialog);
     auto* group = new QButtonGroup(dialog);
     group->addButton(houMinSecStyle_);
     group->addButton(onlySecondStyle_);
@@ -95,19 +91,31 @@ void InsertMuteWindowController::windowDidLoad() {
     anotherSecond_ = makeField(dialog, 48, QStringLiteral("anotherSecond"));
     anotherSecond_->setMaximumWidth(QWIDGETSIZE_MAX); // fills the row up to the fraction
     anotherFraction_ = makeField(dialog, 48, QStringLiteral("anotherFraction"));
+    const std::pair<QLineEdit*, QString> names[] = {
+        {hour_, tr("Hours")},
+        {minite_, tr("Minutes")},
+        {second_, tr("Seconds")},
+        {fraction_, tr("Fraction of a second")},
+        {anotherSecond_, tr("Seconds")},
+        {anotherFraction_, tr("Fraction of a second")},
+    };
+    for (const auto& [field, name] : names)
+        field->setAccessibleName(name);
 
     grid->addWidget(houMinSecStyle_, 0, 0, 1, 8);
-    const QList<QWidget*> hoursRow = {hour_,     makeUnit(dialog, QStringLiteral("h")),
-                                      minite_,   makeUnit(dialog, QStringLiteral("min")),
-                                      second_,   makeUnit(dialog, QStringLiteral(".")),
-                                      fraction_, makeUnit(dialog, QStringLiteral("s"))};
+    //: Short units after the fields: hours, minutes, seconds
+    const QString h = tr("h"), min = tr("min"), s = tr("s", "seconds");
+    const QString point = QLocale().decimalPoint();
+    const QList<QWidget*> hoursRow = {
+        hour_,   makeUnit(dialog, h),     minite_,   makeUnit(dialog, min),
+        second_, makeUnit(dialog, point), fraction_, makeUnit(dialog, s)};
     for (int i = 0; i < hoursRow.size(); ++i)
         grid->addWidget(hoursRow[i], 1, i);
     grid->addWidget(onlySecondStyle_, 2, 0, 1, 8);
     grid->addWidget(anotherSecond_, 3, 0, 1, 5);
-    grid->addWidget(makeUnit(dialog, QStringLiteral(".")), 3, 5);
+    grid->addWidget(makeUnit(dialog, point), 3, 5);
     grid->addWidget(anotherFraction_, 3, 6);
-    grid->addWidget(makeUnit(dialog, QStringLiteral("s")), 3, 7);
+    grid->addWidget(makeUnit(dialog, s), 3, 7);
     grid->setColumnStretch(8, 1);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int row : {1, 3})
@@ -115,7 +123,7 @@ void InsertMuteWindowController::windowDidLoad() {
     layout->addLayout(grid);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
-    applyButton_ = buttons->addButton(QStringLiteral("Insert"), QDialogButtonBox::AcceptRole);
+    applyButton_ = buttons->addButton(tr("&Insert"), QDialogButtonBox::AcceptRole);
     applyButton_->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setIcon(QIcon()); // Insert has none either
     layout->addSpacing(4);
@@ -136,7 +144,8 @@ void InsertMuteWindowController::windowDidLoad() {
                                       anotherSecond_,  anotherFraction_};
     for (int i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    dialog->setFixedSize(dialog->sizeHint());
+    // Its size comes from the layout: longer words in other languages widen it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void InsertMuteWindowController::awakeFromNib() {

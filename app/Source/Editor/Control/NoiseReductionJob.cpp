@@ -27,7 +27,7 @@ NoiseReductionJob::Result NoiseReductionJob::run() {
     Result result;
     result.frames = to_ - from_;
     if (channels_.empty() || channels_.size() > 2 || result.frames <= 0) {
-        result.error = QStringLiteral("there is nothing to clean");
+        result.error = NoiseReductionJob::tr("there is nothing to clean");
         return result;
     }
     std::vector<std::unique_ptr<CVAudioDenoiser>> denoisers;
@@ -99,9 +99,10 @@ NoiseReductionJob::Result NoiseReductionJob::run() {
     if (!writeReady(true) || written != result.frames || !writer.close()) {
         result.error = QString::fromStdString(writer.errorString());
         if (result.error.isEmpty())
-            result.error = QStringLiteral("the cleaned audio came out %1 frames long instead of %2")
-                               .arg(written)
-                               .arg(result.frames);
+            result.error =
+                NoiseReductionJob::tr("the cleaned audio came out %1 frames long instead of %2")
+                    .arg(written)
+                    .arg(result.frames);
         writer.discard();
         return result;
     }
@@ -110,8 +111,9 @@ NoiseReductionJob::Result NoiseReductionJob::run() {
     if (cancel_.load() || !store_.loadAudioDataFromPath(result.path, &error, &cancel_)) {
         QFile::remove(result.path);
         result.cancelled = cancel_.load();
-        result.error =
-            error.isEmpty() ? QStringLiteral("the cleaned audio could not be loaded") : error;
+        result.error = error.isEmpty()
+                           ? NoiseReductionJob::tr("the cleaned audio could not be loaded")
+                           : error;
         return result;
     }
     progress_.store(1.0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 
 #include <atomic>
@@ -16,6 +18,8 @@ class AudioEditController;
 // frozen playback lists and the store (any thread); progress and cancel are atomics read and
 // set from the UI thread meanwhile.
 class NoiseReductionJob {
+    Q_DECLARE_TR_FUNCTIONS(NoiseReductionJob)
+
 public:
     struct Channel {
         const AudioEditController* controller = nullptr;

@@ -35,7 +35,7 @@ SilenceMarksWindowController::~SilenceMarksWindowController() {
 void SilenceMarksWindowController::makeWindow() {
     window_ = new QDialog;
     window_->setObjectName(QStringLiteral("silenceMarksDialog"));
-    window_->setWindowTitle(QStringLiteral("Add Split Marks at Silences"));
+    window_->setWindowTitle(tr("Add Split Marks at Silences"));
     auto* form = new QFormLayout;
     threshold_ = makeField(window_, QStringLiteral("silenceThreshold"), -120, -1, 1,
                            QStringLiteral(" dBFS"));
@@ -43,19 +43,23 @@ void SilenceMarksWindowController::makeWindow() {
         makeField(window_, QStringLiteral("shortestSilence"), 0.05, 600, 2, QStringLiteral(" s"));
     shortestSegment_ =
         makeField(window_, QStringLiteral("shortestSegment"), 0, 36000, 1, QStringLiteral(" s"));
-    form->addRow(QStringLiteral("Silence below:"), threshold_);
-    form->addRow(QStringLiteral("Shortest silence:"), shortestSilence_);
-    form->addRow(QStringLiteral("Shortest segment:"), shortestSegment_);
-    everyOn_ = new QCheckBox(QStringLiteral("About every"), window_);
+    form->addRow(tr("Silence &below:"), threshold_);
+    form->addRow(tr("Shortest &silence:"), shortestSilence_);
+    form->addRow(tr("Shortest se&gment:"), shortestSegment_);
+    threshold_->setAccessibleName(tr("Silence below, in dBFS"));
+    shortestSilence_->setAccessibleName(tr("Shortest silence, in seconds"));
+    shortestSegment_->setAccessibleName(tr("Shortest segment, in seconds"));
+    //: Followed by a number of minutes: a mark about every N minutes
+    everyOn_ = new QCheckBox(tr("About &every"), window_);
     everyOn_->setObjectName(QStringLiteral("everyOn"));
     everyMinutes_ =
         makeField(window_, QStringLiteral("everyMinutes"), 1, 600, 0, QStringLiteral(" min"));
+    everyMinutes_->setAccessibleName(tr("About every, in minutes"));
     form->addRow(everyOn_, everyMinutes_);
     connect(everyOn_, &QCheckBox::toggled, everyMinutes_, &QWidget::setEnabled);
 
     auto* buttons = new QDialogButtonBox(window_);
-    QPushButton* add =
-        buttons->addButton(QStringLiteral("Add Marks"), QDialogButtonBox::AcceptRole);
+    QPushButton* add = buttons->addButton(tr("&Add Marks"), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("addMarks"));
     add->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel);

@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTableView>
@@ -29,26 +30,16 @@ namespace {
 
 constexpr int kWellSize = 96;
 
-const char* const kPanelStyle =
-    "QLabel { color: rgb(220,220,220); }"
-    "QLineEdit { color: white; background: rgba(255,255,255,30); border: 1px solid "
-    "rgba(255,255,255,60); border-radius: 3px; padding: 1px 3px; }"
-    "QPushButton { color: rgb(230,230,230); background: rgba(255,255,255,25); border: 1px solid "
-    "rgba(255,255,255,70); border-radius: 4px; padding: 3px 10px; }"
-    "QPushButton:checked { background: rgba(255,255,255,80); }"
-    "QTableView { color: white; background: rgba(0,0,0,60); gridline-color: rgba(255,255,255,40);"
-    " selection-background-color: rgba(90,130,200,160); border: none; }"
-    "QHeaderView::section { color: rgb(220,220,220); background: rgba(255,255,255,30); border: "
-    "none; padding: 2px 4px; }";
-
 } // namespace
 
 SplitAndID3ViewController::SplitAndID3ViewController(QWidget* parentView) {
     backgroundView_ = new SplitAndID3BackgroundView(parentView);
     if (!parentView) ownedView_ = backgroundView_;
     backgroundView_->setObjectName(QStringLiteral("SplitAndID3ViewController"));
-    backgroundView_->setStyleSheet(QLatin1String(kPanelStyle));
+    // Not translated: a font name.
     backgroundView_->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), 12));
+    backgroundView_->setAccessibleName(tr("Splits and tags"));
+    if (parentView) backgroundView_->hide();
     backgroundView_->resize(kPanelWidth, 420);
 
     auto* layout = new QVBoxLayout(backgroundView_);
@@ -56,16 +47,20 @@ SplitAndID3ViewController::SplitAndID3ViewController(QWidget* parentView) {
     layout->setSpacing(10);
     segmentHeader_ = new QLabel(backgroundView_);
     segmentHeader_->setObjectName(QStringLiteral("segmentHeader"));
-    segmentHeader_->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    QFont bold = segmentHeader_->font();
+    bold.setBold(true);
+    segmentHeader_->setFont(bold);
     segmentHeader_->setAlignment(Qt::AlignCenter);
     layout->addWidget(segmentHeader_);
     auto* segments = new QHBoxLayout;
     segments->setSpacing(0);
     splitAndID3Control_ = new QButtonGroup(backgroundView_);
-    for (const QString& title : {QStringLiteral("ID3"), QStringLiteral("Split")}) {
+    //: The panel's two pages: the segment's tags, and the table of split marks
+    for (const QString& title : {tr("&ID3"), tr("S&plits")}) {
         auto* button = new QPushButton(title, backgroundView_);
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the page switch: the table page has no other way in from the keyboard.
+        button->setFocusPolicy(Qt::StrongFocus);
         segments->addWidget(button);
         splitAndID3Control_->addButton(button, splitAndID3Control_->buttons().size());
     }
@@ -93,9 +88,6 @@ void SplitAndID3ViewController::awakeFromNib() {
     fatherView_->layout()->addWidget(splitInforView_);
     id3InforView_->show();
     splitInforView_->hide();
-    // Opaque: the waveform's stripes and the ruler's labels behind the fields made them hard to
-    // read.
-    backgroundView_->setBackgroundColor(QColor::fromRgbF(0.1f, 0.1f, 0.1f, 1.0f));
     backgroundView_->setDelegate(this);
     imagePreviewView_->setDelegate(this);
     for (QLineEdit* field : fields())
@@ -128,34 +120,56 @@ QWidget* SplitAndID3ViewController::makeID3Page() {
     id3Disk_ = makeField(QStringLiteral("id3Disk"));
     id3DiskOf_ = makeField(QStringLiteral("id3DiskOf"));
     id3Comments_ = makeField(QStringLiteral("id3Comments"));
-    form->addRow(QStringLiteral("Title:"), id3Title_);
-    form->addRow(QStringLiteral("Artist:"), id3Artist_);
-    form->addRow(QStringLiteral("Album:"), id3Album_);
-    form->addRow(QStringLiteral("Composer:"), id3Composer_);
-    form->addRow(QStringLiteral("Year:"), id3Year_);
-    form->addRow(QStringLiteral("Genre:"), id3Genre_);
+    // Each label is its field's buddy; the mnemonics keep clear of the menu bar's.
+    form->addRow(tr("&Title:"), id3Title_);
+    form->addRow(tr("A&rtist:"), id3Artist_);
+    form->addRow(tr("Al&bum:"), id3Album_);
+    form->addRow(tr("Co&mposer:"), id3Composer_);
+    form->addRow(tr("&Year:"), id3Year_);
+    form->addRow(tr("&Genre:"), id3Genre_);
     // The export writes id3TrackOf as the number and id3Track as the total; likewise the disk.
     auto pair = [&](const QString& label, QLineEdit* number, QLineEdit* total) {
         auto* row = new QHBoxLayout;
         row->addWidget(number);
-        row->addWidget(new QLabel(QStringLiteral("of"), page));
+        //: Between a track or disc number and the total, as in "3 of 12"
+        row->addWidget(new QLabel(tr("of"), page));
         row->addWidget(total);
-        form->addRow(label, row);
+        auto* name = new QLabel(label, page);
+        name->setBuddy(number);
+        form->addRow(name, row);
     };
-    pair(QStringLiteral("Track:"), id3TrackOf_, id3Track_);
-    pair(QStringLiteral("Disc:"), id3DiskOf_, id3Disk_);
-    form->addRow(QStringLiteral("Comments:"), id3Comments_);
+    pair(tr("Trac&k:"), id3TrackOf_, id3Track_);
+    pair(tr("&Disc:"), id3DiskOf_, id3Disk_);
+    form->addRow(tr("Comme&nts:"), id3Comments_);
+    const std::pair<QLineEdit*, QString> names[] = {
+        {id3Title_, tr("Title")},
+        {id3Artist_, tr("Artist")},
+        {id3Album_, tr("Album")},
+        {id3Composer_, tr("Composer")},
+        {id3Year_, tr("Year")},
+        {id3Genre_, tr("Genre")},
+        {id3TrackOf_, tr("Track number")},
+        {id3Track_, tr("Number of tracks")},
+        {id3DiskOf_, tr("Disc number")},
+        {id3Disk_, tr("Number of discs")},
+        {id3Comments_, tr("Comments")},
+    };
+    for (const auto& [field, name] : names)
+        field->setAccessibleName(name);
 
     imagePreviewView_ = new ImagePreviewView(page);
     imagePreviewView_->setFixedSize(kWellSize, kWellSize);
-    auto* choose = new QPushButton(QStringLiteral("Choose…"), page);
+    imagePreviewView_->setAccessibleName(tr("Cover picture"));
+    imagePreviewView_->setAccessibleDescription(tr("Drop a picture here to make it the cover"));
+    auto* choose = new QPushButton(tr("Choo&se…"), page);
+    choose->setAccessibleName(tr("Choose cover"));
     choose->setObjectName(QStringLiteral("chooseThumbnailImage"));
     connect(choose, &QPushButton::clicked, this, [this] { chooseThumbnailImage(); });
     auto* cover = new QVBoxLayout;
     cover->setSpacing(6);
     cover->addWidget(imagePreviewView_);
     cover->addWidget(choose, 0, Qt::AlignLeft);
-    form->addRow(QStringLiteral("Cover:"), cover);
+    form->addRow(tr("Cover:"), cover);
     return page;
 }
 
@@ -166,6 +180,9 @@ QWidget* SplitAndID3ViewController::makeSplitPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     splitInforTableView_ = new QTableView(page);
     splitInforTableView_->setObjectName(QStringLiteral("splitInforTableView"));
+    splitInforTableView_->setAccessibleName(tr("Split marks"));
+    splitInforTableView_->setAccessibleDescription(
+        tr("Each mark's time and title; F2 edits, Delete removes the selected mark"));
     tableModel_ = new SplitTableModel(this, splitInforTableView_);
     splitInforTableView_->setModel(tableModel_);
     splitInforTableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -219,6 +236,8 @@ qsizetype SplitAndID3ViewController::selectedRow() const {
 void SplitAndID3ViewController::openSplitAndID3Management() {
     QWidget* pane = backgroundView_->parentWidget();
     if (!pane || splitAndID3ViewAnimation_) return;
+    // Hidden while closed, so that Tab and a screen reader never reach fields out of sight.
+    backgroundView_->show();
     const int P = pane->width(), w = backgroundView_->width();
     if (w >= P) return;
     const QRect from = backgroundView_->geometry();
@@ -253,6 +272,19 @@ void SplitAndID3ViewController::startAnimationOnViewFromFrameToFrame(QWidget* vi
 
 void SplitAndID3ViewController::animationDidEnd() {
     splitAndID3ViewAnimation_ = nullptr;
+    if (QWidget* pane = backgroundView_->parentWidget();
+        pane && backgroundView_->x() >= pane->width())
+        backgroundView_->hide();
+}
+
+void SplitAndID3ViewController::escapeOnBackgroundView(QObject*) {
+    emit closeRequested();
+}
+
+void SplitAndID3ViewController::focusTitle() {
+    showSplitOrID3(0);
+    id3Title_->setFocus(Qt::ShortcutFocusReason);
+    id3Title_->selectAll();
 }
 
 void SplitAndID3ViewController::updateEdittingID3Information(ID3Information* information) {
@@ -275,14 +307,14 @@ QString SplitAndID3ViewController::segmentTimeText(double seconds) {
 QString
 SplitAndID3ViewController::segmentHeaderText(const SplitMarkInforManager::Segment& segment) {
     if (segment.number <= 0) return {};
-    return QStringLiteral("Segment %1 of %2 \u00b7 %3 \u2013 %4")
-        .arg(segment.number)
-        .arg(segment.count)
+    return tr("Segment %1 of %2 \u00b7 %3 \u2013 %4")
+        .arg(QLocale().toString(segment.number), QLocale().toString(segment.count))
         .arg(segmentTimeText(segment.from), segmentTimeText(segment.to));
 }
 
 void SplitAndID3ViewController::updateSegmentHeader(const SplitMarkInforManager::Segment& segment) {
     segmentHeader_->setText(segmentHeaderText(segment));
+    backgroundView_->setAccessibleDescription(segmentHeader_->text());
 }
 
 void SplitAndID3ViewController::setupID3Information() {
@@ -334,10 +366,8 @@ void SplitAndID3ViewController::controlTextDidChange(QLineEdit* field) {
 void SplitAndID3ViewController::chooseThumbnailImage() {
     QPointer<SplitAndID3ViewController> self(this);
     const QString path = PromptHook::chooseFile(
-        QApplication::activeWindow(), QStringLiteral("Choose Cover"), QString(),
-        QStringLiteral(
-            "Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All Files (*)"),
-        false);
+        QApplication::activeWindow(), tr("Choose Cover"), QString(),
+        tr("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All Files (*)"), false);
     // The panel may have gone with its window while the chooser was open.
     if (self && !path.isEmpty()) didChooseThumbnailFile(path);
 }

@@ -93,6 +93,9 @@ public:
     void didChooseThumbnailFile(const QString& path);
     void didAcceptNewThumbnail() override;
     void deleteOnBackgroundView(QObject* sender) override;
+    void escapeOnBackgroundView(QObject* sender) override;
+    // Shows the tags page with the focus in the title field.
+    void focusTitle();
     void startAnimationOnViewFromFrameToFrame(QWidget* view, const QRect& from, const QRect& to);
     void animationDidEnd();
 
@@ -101,6 +104,8 @@ signals:
     void DeleteFromTableView(const QVariantMap& userInfo);
     // A field or the cover of the segment shown was changed by the user.
     void tagsEdited();
+    // Escape was pressed in the panel.
+    void closeRequested();
 
 private:
     void awakeFromNib();

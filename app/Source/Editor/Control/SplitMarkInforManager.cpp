@@ -114,7 +114,7 @@ void SplitMarkInforManager::placeMarks(const Placements& placements,
 
 void SplitMarkInforManager::insertSplitMarkInfor(std::unique_ptr<SplitMarkInformation> mark) {
     if (!mark) return;
-    mark->setMarkCustomTitle(QStringLiteral("Mark%1").arg(staticMarkIndex_));
+    mark->setMarkCustomTitle(tr("Mark%1").arg(staticMarkIndex_));
     ++staticMarkIndex_;
     splitMarkInfors_.push_back(std::move(mark));
     sortSplitMarkInfors();
@@ -152,7 +152,7 @@ void SplitMarkInforManager::addSplitMarks(
     auto parked = std::make_shared<ParkedMarks>();
     for (auto& mark : marks) {
         if (mark->markCustomTitle().isEmpty())
-            mark->setMarkCustomTitle(QStringLiteral("Mark%1").arg(staticMarkIndex_++));
+            mark->setMarkCustomTitle(tr("Mark%1").arg(staticMarkIndex_++));
         placements.emplace_back(mark->markID(),
                                 Placement{mark->markTime(), mark->markRepresentation()});
         parked->push_back(std::move(mark));

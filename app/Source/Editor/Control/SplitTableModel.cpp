@@ -55,5 +55,5 @@ Qt::ItemFlags SplitTableModel::flags(const QModelIndex& index) const {
 
 QVariant SplitTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section == 0 ? QStringLiteral("Time") : QStringLiteral("Title");
+    return section == 0 ? tr("Time") : tr("Title");
 }

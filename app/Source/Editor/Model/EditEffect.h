@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // One effect with its settings, as a dialog leaves it and Repeat Last Effect applies it again.
@@ -22,16 +23,31 @@ struct EditEffect {
     double smoothing = 0.3;     // ReduceNoise: 0 (none) .. 1 (most), across frequencies
 
     // The name a script and a report use: "gain", "normalize peak", ...
+    // Not translated: scripts read it.
     QString name() const {
         switch (kind) {
         case Kind::Gain:
             return QStringLiteral("gain");
         case Kind::NormalizePeak:
-            return QStringLiteral("normalize peak");
+            return QStringLiteral("normalize peak"); // Not translated
         case Kind::NormalizeLoudness:
-            return QStringLiteral("normalize loudness");
+            return QStringLiteral("normalize loudness"); // Not translated
         case Kind::ReduceNoise:
-            return QStringLiteral("noise reduce");
+            return QStringLiteral("noise reduce"); // Not translated
+        }
+        return {};
+    }
+    // The name the window shows.
+    QString title() const {
+        switch (kind) {
+        case Kind::Gain:
+            return QCoreApplication::translate("EditEffect", "Amplify");
+        case Kind::NormalizePeak:
+            return QCoreApplication::translate("EditEffect", "Normalise to a peak level");
+        case Kind::NormalizeLoudness:
+            return QCoreApplication::translate("EditEffect", "Normalise loudness");
+        case Kind::ReduceNoise:
+            return QCoreApplication::translate("EditEffect", "Reduce Noise");
         }
         return {};
     }

@@ -102,13 +102,13 @@ public:
 
     bool value(const QCborMap& map, const QString& key, QCborValue* out) {
         *out = map.value(key);
-        return !out->isUndefined() || refuse(QStringLiteral("\"%1\" is missing").arg(key));
+        return !out->isUndefined() || refuse(EditSession::tr("\"%1\" is missing").arg(key));
     }
 
     bool mapAt(const QCborMap& map, const QString& key, QCborMap* out) {
         QCborValue v;
         if (!value(map, key, &v)) return false;
-        if (!v.isMap()) return refuse(QStringLiteral("\"%1\" is not a map").arg(key));
+        if (!v.isMap()) return refuse(EditSession::tr("\"%1\" is not a map").arg(key));
         *out = v.toMap();
         return true;
     }
@@ -116,15 +116,15 @@ public:
     bool arrayAt(const QCborMap& map, const QString& key, qsizetype maxCount, QCborArray* out) {
         QCborValue v;
         if (!value(map, key, &v)) return false;
-        if (!v.isArray()) return refuse(QStringLiteral("\"%1\" is not a list").arg(key));
+        if (!v.isArray()) return refuse(EditSession::tr("\"%1\" is not a list").arg(key));
         *out = v.toArray();
-        return out->size() <= maxCount || refuse(QStringLiteral("\"%1\" is too long").arg(key));
+        return out->size() <= maxCount || refuse(EditSession::tr("\"%1\" is too long").arg(key));
     }
 
     bool stringAt(const QCborMap& map, const QString& key, QString* out) {
         QCborValue v;
         if (!value(map, key, &v)) return false;
-        if (!v.isString()) return refuse(QStringLiteral("\"%1\" is not text").arg(key));
+        if (!v.isString()) return refuse(EditSession::tr("\"%1\" is not text").arg(key));
         *out = v.toString();
         return true;
     }
@@ -133,14 +133,14 @@ public:
         QCborValue v;
         if (!value(map, key, &v)) return false;
         if (!v.isInteger() || v.toInteger() < min)
-            return refuse(QStringLiteral("\"%1\" is not a valid number").arg(key));
+            return refuse(EditSession::tr("\"%1\" is not a valid number").arg(key));
         *out = v.toInteger();
         return true;
     }
 
     bool secondsAt(const QCborMap& map, const QString& key, double* out) {
         return (ReferenceListArchive::decodeSeconds(map, key, out) && *out >= 0) ||
-               refuse(QStringLiteral("\"%1\" is not a valid time").arg(key));
+               refuse(EditSession::tr("\"%1\" is not a valid time").arg(key));
     }
 
     bool tags(const QCborMap& map, ID3Information* tags) {
@@ -149,30 +149,30 @@ public:
             if (v.isUndefined()) continue;
             if (!v.isString())
                 return refuse(
-                    QStringLiteral("the tag \"%1\" is not text").arg(QLatin1String(field.key)));
+                    EditSession::tr("the tag \"%1\" is not text").arg(QLatin1String(field.key)));
             (tags->*field.set)(v.toString());
         }
         const QCborValue cover = map.value(kCover);
         if (cover.isUndefined()) return true;
         QImage image;
         if (!cover.isByteArray() || !image.loadFromData(cover.toByteArray(), "PNG"))
-            return refuse(QStringLiteral("a cover picture is damaged"));
+            return refuse(EditSession::tr("a cover picture is damaged"));
         tags->setThumbnailImage(image);
         return true;
     }
 
     bool source(const QCborValue& v, EditSession::Source* source) {
-        if (!v.isMap()) return refuse(QStringLiteral("a source is not a map"));
+        if (!v.isMap()) return refuse(EditSession::tr("a source is not a map"));
         const QCborMap map = v.toMap();
         if (!stringAt(map, kPath, &source->path) || !integerAt(map, kSize, 0, &source->size) ||
             !integerAt(map, kModified, std::numeric_limits<qint64>::min(), &source->modifiedMs))
             return false;
         if (!QDir::isAbsolutePath(source->path))
-            return refuse(QStringLiteral("a source path is not absolute"));
+            return refuse(EditSession::tr("a source path is not absolute"));
         QCborValue hash;
         if (!value(map, kHeadHash, &hash)) return false;
         if (!hash.isByteArray() || hash.toByteArray().size() != EditSession::kHeadHashBytes)
-            return refuse(QStringLiteral("a source's hash is damaged"));
+            return refuse(EditSession::tr("a source's hash is damaged"));
         source->headHash = hash.toByteArray();
         return channelFiles(map, source);
     }
@@ -183,10 +183,10 @@ public:
         if (files.isUndefined()) return true;
         const QCborArray array = files.toArray();
         if (!files.isArray() || array.size() != 2)
-            return refuse(QStringLiteral("a source's channel files are damaged"));
+            return refuse(EditSession::tr("a source's channel files are damaged"));
         for (const QCborValue& file : array) {
             if (!file.isString() || !QDir::isAbsolutePath(file.toString()))
-                return refuse(QStringLiteral("a source's channel files are damaged"));
+                return refuse(EditSession::tr("a source's channel files are damaged"));
             source->channelFiles << file.toString();
         }
         return integerAt(map, kChannelFrames, 1, &source->channelFrames);
@@ -197,30 +197,30 @@ public:
         QCborValue v;
         if (!value(channel, key, &v)) return false;
         auto decoded = ReferenceListArchive::decodeSerializedListItemsOf<ItemClass>(v);
-        if (!decoded) return refuse(QStringLiteral("an edit list is damaged"));
+        if (!decoded) return refuse(EditSession::tr("an edit list is damaged"));
         *out = std::move(*decoded);
         return true;
     }
 
     bool channel(const QCborValue& v, EditSession::Channel* out) {
-        if (!v.isMap()) return refuse(QStringLiteral("a channel is not a map"));
+        if (!v.isMap()) return refuse(EditSession::tr("a channel is not a map"));
         if (!items<AudioReferenceListItem>(v.toMap(), kAudio, &out->audioItems) ||
             !items<FadeRatioReferenceListItem>(v.toMap(), kFades, &out->fadeItems))
             return false;
         for (const auto& item : out->audioItems) {
             const auto& audio = static_cast<const AudioReferenceListItem&>(*item);
             if (!audio.isSilence() && !sourcePaths.contains(pathOfNameID(audio.nameID())))
-                return refuse(QStringLiteral("an edit names audio the session does not list"));
+                return refuse(EditSession::tr("an edit names audio the session does not list"));
         }
         const double audioLength = out->audioItems.totalRangeLength();
         const double fadeLength = out->fadeItems.totalRangeLength();
         return std::fabs(audioLength - fadeLength) <=
                    kLengthTolerance * std::max(1.0, audioLength) ||
-               refuse(QStringLiteral("a channel's gains do not cover its audio"));
+               refuse(EditSession::tr("a channel's gains do not cover its audio"));
     }
 
     bool mark(const QCborValue& v, EditSession::Mark* mark) {
-        if (!v.isMap()) return refuse(QStringLiteral("a split mark is not a map"));
+        if (!v.isMap()) return refuse(EditSession::tr("a split mark is not a map"));
         const QCborMap map = v.toMap();
         QCborMap tagMap;
         return secondsAt(map, kTime, &mark->time) && stringAt(map, kTitle, &mark->customTitle) &&
@@ -229,16 +229,16 @@ public:
 
     bool session(const QByteArray& data, EditSession* session) {
         if (data.size() > EditSession::kMaxSessionBytes)
-            return refuse(QStringLiteral("it is too large"));
+            return refuse(EditSession::tr("it is too large"));
         const QCborValue root = ReferenceListArchive::unarchiveObjectWithData(data);
         if (!root.isMap() || root.toMap().value(kFormat).toString() != EditSession::kFormatName)
-            return refuse(QStringLiteral("it is not a Tessaro session"));
+            return refuse(EditSession::tr("it is not a Tessaro session"));
         const QCborMap map = root.toMap();
         qint64 version = 0;
         if (!integerAt(map, kVersion, 1, &version)) return false;
         if (version > EditSession::kFormatVersion)
             return refuse(
-                QStringLiteral("it was saved by a newer Tessaro (format %1)").arg(version));
+                EditSession::tr("it was saved by a newer Tessaro (format %1)").arg(version));
 
         QCborArray array;
         if (!arrayAt(map, kSources, EditSession::kMaxSources, &array)) return false;
@@ -246,12 +246,12 @@ public:
             EditSession::Source decoded;
             if (!source(v, &decoded)) return false;
             if (sourcePaths.contains(decoded.path))
-                return refuse(QStringLiteral("a source is listed twice"));
+                return refuse(EditSession::tr("a source is listed twice"));
             sourcePaths.insert(decoded.path);
             session->sources.push_back(std::move(decoded));
         }
         if (!arrayAt(map, kChannels, 2, &array)) return false;
-        if (array.size() != 2) return refuse(QStringLiteral("it does not hold two channels"));
+        if (array.size() != 2) return refuse(EditSession::tr("it does not hold two channels"));
         for (qsizetype c = 0; c < 2; ++c)
             if (!channel(array[c], &session->channels[size_t(c)])) return false;
 
@@ -268,7 +268,7 @@ public:
             !secondsAt(map, kZoom, &session->resizeRatio) ||
             !secondsAt(map, kEditLine, &session->editLine))
             return false;
-        return session->resizeRatio > 0 || refuse(QStringLiteral("the zoom is not valid"));
+        return session->resizeRatio > 0 || refuse(EditSession::tr("the zoom is not valid"));
     }
 };
 

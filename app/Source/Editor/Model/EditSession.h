@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "Editor/Model/ID3Information.h"
 #include "Editor/Model/SerializedListItems.h"
 
@@ -22,6 +24,8 @@
 // whole file with a reason. What it accepts is consistent: every named item refers to a listed
 // source, and each channel's fade list is as long as its audio list.
 class EditSession {
+    Q_DECLARE_TR_FUNCTIONS(EditSession)
+
 public:
     static inline const QString kFormatName = QStringLiteral("org.tessaro.session");
     static constexpr qint64 kFormatVersion = 1;

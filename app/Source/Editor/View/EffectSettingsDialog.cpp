@@ -1,11 +1,13 @@
 #include "Editor/View/EffectSettingsDialog.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include "View/ThemeColors.h"
 
 #include <cmath>
 
@@ -43,12 +47,12 @@ QSlider* makeSlider(QWidget* parent, int low, int high, double value) {
 QString titleOf(EditEffect::Kind kind) {
     switch (kind) {
     case EditEffect::Kind::Gain:
-        return QStringLiteral("Amplify");
+        return EffectSettingsDialog::tr("Amplify");
     case EditEffect::Kind::NormalizePeak:
     case EditEffect::Kind::NormalizeLoudness:
-        return QStringLiteral("Normalise");
+        return EffectSettingsDialog::tr("Normalise");
     case EditEffect::Kind::ReduceNoise:
-        return QStringLiteral("Reduce Noise");
+        return EffectSettingsDialog::tr("Reduce Noise");
     }
     return {};
 }
@@ -80,18 +84,19 @@ EffectSettingsDialog::EffectSettingsDialog(const EditEffect& effect, QWidget* pa
     warning_ = new QLabel(this);
     warning_->setObjectName(QStringLiteral("effectWarning"));
     warning_->setWordWrap(true);
-    warning_->setStyleSheet(QStringLiteral("color: #d9a03a"));
+    showWarningColour();
     warning_->setVisible(false);
     column->addWidget(warning_);
 
     auto* buttons = new QDialogButtonBox(this);
-    preview_ = buttons->addButton(QStringLiteral("Preview"), QDialogButtonBox::ActionRole);
+    preview_ = buttons->addButton(tr("Pre&view"), QDialogButtonBox::ActionRole);
+    preview_->setAccessibleDescription(tr("Plays the first seconds with the effect"));
     preview_->setObjectName(QStringLiteral("effectPreview"));
     preview_->setCheckable(true);
     // Shown once a controller answers previewToggled (setPreviewAvailable).
     preview_->setVisible(false);
     buttons->addButton(QDialogButtonBox::Cancel);
-    apply_ = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::AcceptRole);
+    apply_ = buttons->addButton(tr("&Apply"), QDialogButtonBox::AcceptRole);
     apply_->setObjectName(QStringLiteral("effectApply"));
     apply_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -105,8 +110,9 @@ void EffectSettingsDialog::addGainFields() {
     gain_ = makeDb(this, EditEffect::kLowestGain, EditEffect::kHighestGain, initial_.gainDb,
                    QStringLiteral(" dB"));
     gain_->setObjectName(QStringLiteral("effectGain"));
-    form->addRow(QStringLiteral("Gain:"), gain_);
-    allowClipping_ = new QCheckBox(QStringLiteral("Allow clipping"), this);
+    gain_->setAccessibleName(tr("Gain"));
+    form->addRow(tr("&Gain:"), gain_);
+    allowClipping_ = new QCheckBox(tr("Allow &clipping"), this);
     allowClipping_->setObjectName(QStringLiteral("effectAllowClipping"));
     allowClipping_->setChecked(initial_.allowClipping);
     form->addRow(QString(), allowClipping_);
@@ -118,8 +124,8 @@ void EffectSettingsDialog::addGainFields() {
 void EffectSettingsDialog::addNormalizeFields() {
     auto* form = new QFormLayout;
     mode_ = new QButtonGroup(this);
-    auto* peakMode = new QRadioButton(QStringLiteral("Peak level"), this);
-    auto* loudnessMode = new QRadioButton(QStringLiteral("Loudness"), this);
+    auto* peakMode = new QRadioButton(tr("&Peak level"), this);
+    auto* loudnessMode = new QRadioButton(tr("&Loudness"), this);
     peakMode->setObjectName(QStringLiteral("effectPeakMode"));
     loudnessMode->setObjectName(QStringLiteral("effectLoudnessMode"));
     mode_->addButton(peakMode, int(EditEffect::Kind::NormalizePeak));
@@ -129,7 +135,8 @@ void EffectSettingsDialog::addNormalizeFields() {
 
     peak_ = makeDb(this, -60.0, 0.0, initial_.peakDbfs, QStringLiteral(" dBFS"));
     peak_->setObjectName(QStringLiteral("effectPeak"));
-    eachChannel_ = new QCheckBox(QStringLiteral("each channel on its own"), this);
+    peak_->setAccessibleName(tr("Peak level"));
+    eachChannel_ = new QCheckBox(tr("each channel on its &own"), this);
     eachChannel_->setObjectName(QStringLiteral("effectEachChannel"));
     eachChannel_->setChecked(initial_.eachChannel);
     form->addRow(peakMode, peak_);
@@ -137,6 +144,7 @@ void EffectSettingsDialog::addNormalizeFields() {
 
     loudnessTarget_ = new QComboBox(this);
     loudnessTarget_->setObjectName(QStringLiteral("effectLoudnessTarget"));
+    loudnessTarget_->setAccessibleName(tr("Loudness target in LUFS"));
     loudnessTarget_->setEditable(true);
     loudnessTarget_->setMinimumWidth(
         loudnessTarget_->fontMetrics().horizontalAdvance(QStringLiteral("-23.5")) + 40);
@@ -146,7 +154,7 @@ void EffectSettingsDialog::addNormalizeFields() {
     loudnessTarget_->setCurrentText(QString::number(initial_.targetLufs));
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(loudnessTarget_);
-    targetRow->addWidget(new QLabel(QStringLiteral("LUFS, true peak at most -1 dBTP"), this));
+    targetRow->addWidget(new QLabel(tr("LUFS, true peak at most -1 dBTP"), this));
     form->addRow(loudnessMode, targetRow);
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
 
@@ -164,23 +172,27 @@ void EffectSettingsDialog::addNormalizeFields() {
 
 void EffectSettingsDialog::addNoiseFields() {
     auto* form = new QFormLayout;
-    auto* learn = new QPushButton(QStringLiteral("Learn noise from selection"), this);
+    auto* learn = new QPushButton(tr("&Learn noise from selection"), this);
     learn->setObjectName(QStringLiteral("effectLearnNoise"));
     learn->setAutoDefault(false);
     connect(learn, &QPushButton::clicked, this, &EffectSettingsDialog::learnNoiseRequested);
-    form->addRow(QStringLiteral("1."), learn);
-    form->addRow(QStringLiteral("2."),
-                 new QLabel(QStringLiteral("Select what to clean, then:"), this));
+    //: The steps of reducing noise are numbered
+    form->addRow(tr("1."), learn);
+    form->addRow(tr("2."), new QLabel(tr("Select what to clean, then:"), this));
     reduction_ = makeDb(this, EditEffect::kLowestReduction, EditEffect::kHighestReduction,
                         initial_.reductionDb, QStringLiteral(" dB"));
     reduction_->setObjectName(QStringLiteral("effectReduction"));
-    form->addRow(QStringLiteral("Reduction:"), reduction_);
+    reduction_->setAccessibleName(tr("Reduction"));
+    form->addRow(tr("&Reduction:"), reduction_);
     sensitivity_ = makeSlider(this, -100, 100, initial_.sensitivity);
     sensitivity_->setObjectName(QStringLiteral("effectSensitivity"));
-    form->addRow(QStringLiteral("Sensitivity:"), sensitivity_);
+    sensitivity_->setAccessibleName(tr("Sensitivity"));
+    sensitivity_->setAccessibleDescription(tr("Left keeps more of the sound, right removes more"));
+    form->addRow(tr("&Sensitivity:"), sensitivity_);
     smoothing_ = makeSlider(this, 0, 100, initial_.smoothing);
     smoothing_->setObjectName(QStringLiteral("effectSmoothing"));
-    form->addRow(QStringLiteral("Frequency smoothing:"), smoothing_);
+    smoothing_->setAccessibleName(tr("Frequency smoothing"));
+    form->addRow(tr("Frequency s&moothing:"), smoothing_);
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
     connect(reduction_, &QDoubleSpinBox::valueChanged, this,
             &EffectSettingsDialog::settingsChanged);
@@ -221,9 +233,15 @@ EditEffect EffectSettingsDialog::effect() const {
 }
 
 void EffectSettingsDialog::setSummary(const QString& text, const QString& warning) {
+    const bool changed = text != summary_->text() || warning != warning_->text();
     summary_->setText(text);
     warning_->setText(warning);
     warning_->setVisible(!warning.isEmpty());
+    if (!changed) return;
+    // A screen reader hears what the settings now do.
+    setAccessibleDescription(warning.isEmpty() ? text : text + QLatin1Char(' ') + warning);
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 void EffectSettingsDialog::setApplicable(bool applicable) {
@@ -237,4 +255,23 @@ void EffectSettingsDialog::setPreviewAvailable(bool available) {
 void EffectSettingsDialog::setPreviewing(bool previewing) {
     const QSignalBlocker block(preview_);
     preview_->setChecked(previewing);
+}
+
+QColor EffectSettingsDialog::warningColour(const QPalette& palette) {
+    // Amber where it reads; a darker amber on a light window, else the window's own text.
+    return ThemeColors::readableOn(
+        palette.color(QPalette::Window),
+        {QColor(0xd9, 0xa0, 0x3a), QColor(0x8a, 0x55, 0x00), palette.color(QPalette::WindowText)},
+        ThemeColors::kTextContrast);
+}
+
+void EffectSettingsDialog::showWarningColour() {
+    QPalette look = warning_->palette();
+    look.setColor(QPalette::WindowText, warningColour(palette()));
+    warning_->setPalette(look);
+}
+
+void EffectSettingsDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && warning_) showWarningColour();
 }

@@ -29,6 +29,8 @@ public:
     void setPreviewAvailable(bool available);
     // Preview stops from outside (playback ended, the window closes).
     void setPreviewing(bool previewing);
+    // The warning's text colour on `palette`'s window: amber, readable on light and dark.
+    static QColor warningColour(const QPalette& palette);
 
 signals:
     void settingsChanged();
@@ -36,7 +38,11 @@ signals:
     // Reduce Noise's first step, on the selection as it is.
     void learnNoiseRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showWarningColour();
     void addGainFields();
     void addNormalizeFields();
     void addNoiseFields();

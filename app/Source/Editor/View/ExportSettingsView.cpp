@@ -7,6 +7,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -17,46 +19,64 @@ ExportSettingsView::ExportSettingsView(const QList<int>& loudnessTargets, QWidge
     setObjectName(QStringLiteral("accessoryView"));
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
-    auto popUp = [&](const QString& name, const QString& label) {
+    // The row's label is the box's buddy: its mnemonic reaches the box.
+    auto popUp = [&](const QString& name, const QString& label, const QString& accessible) {
         auto* box = new QComboBox(this);
         box->setObjectName(name);
+        box->setAccessibleName(accessible);
         box->setMinimumWidth(260);
         form->addRow(label, box);
         return box;
     };
-    formatSettingButton_ = popUp(QStringLiteral("formatSettingButton"), QStringLiteral("Format:"));
+    formatSettingButton_ =
+        popUp(QStringLiteral("formatSettingButton"), tr("&Format:"), tr("Format"));
     sampleRatePopButton_ =
-        popUp(QStringLiteral("sampleRatePopButton"), QStringLiteral("Sample Rate:"));
-    channelsPopButton_ = popUp(QStringLiteral("channelsPopButton"), QStringLiteral("Channels:"));
-    bitRatePopButton_ = popUp(QStringLiteral("bitRatePopButton"), QStringLiteral("Bit Rate:"));
-    parallelCheckBox_ = new QCheckBox(QStringLiteral("Encode segments in parallel"), this);
+        popUp(QStringLiteral("sampleRatePopButton"), tr("Sample &Rate:"), tr("Sample rate"));
+    channelsPopButton_ =
+        popUp(QStringLiteral("channelsPopButton"), tr("C&hannels:"), tr("Channels"));
+    bitRatePopButton_ = popUp(QStringLiteral("bitRatePopButton"), tr("&Bit Rate:"), tr("Bit rate"));
+    parallelCheckBox_ = new QCheckBox(tr("Encode segments in &parallel"), this);
+    parallelCheckBox_->setAccessibleDescription(
+        tr("Encodes several segments at once on this computer's cores"));
     parallelCheckBox_->setObjectName(QStringLiteral("parallelCheckBox"));
     parallelCheckBox_->setChecked(true);
     form->addRow(QString(), parallelCheckBox_);
     loudnessPopButton_ = new QComboBox(this);
     loudnessPopButton_->setObjectName(QStringLiteral("loudnessPopButton"));
-    loudnessPopButton_->addItem(QStringLiteral("Off"), 0);
+    loudnessPopButton_->setAccessibleName(tr("Normalise loudness"));
+    //: Loudness normalisation switched off
+    loudnessPopButton_->addItem(tr("Off", "loudness"), 0);
     for (int target : loudnessTargets)
-        loudnessPopButton_->addItem(QStringLiteral("%1 LUFS").arg(target), target);
+        loudnessPopButton_->addItem(tr("%1 LUFS").arg(QLocale().toString(target)), target);
     loudnessPopButton_->setCurrentIndex(0);
     auto* loudnessRow = new QHBoxLayout;
     loudnessRow->addWidget(loudnessPopButton_);
-    auto* loudnessScope = new QLabel(QStringLiteral("each segment on its own"), this);
+    auto* loudnessScope = new QLabel(tr("each segment on its own"), this);
     loudnessScope->setObjectName(QStringLiteral("loudnessScope"));
     loudnessRow->addWidget(loudnessScope);
     loudnessRow->addStretch(1);
-    form->addRow(QStringLiteral("Normalise loudness to:"), loudnessRow);
+    auto* loudnessLabel = new QLabel(tr("Normalise &loudness to:"), this);
+    loudnessLabel->setBuddy(loudnessPopButton_);
+    form->addRow(loudnessLabel, loudnessRow);
     exportLayoutPopButton_ =
-        popUp(QStringLiteral("exportLayoutPopButton"), QStringLiteral("Write:"));
-    exportLayoutPopButton_->addItem(QStringLiteral("One file per segment"), false);
-    exportLayoutPopButton_->addItem(QStringLiteral("One file with chapters"), true);
+        popUp(QStringLiteral("exportLayoutPopButton"), tr("&Write:"), tr("Write"));
+    exportLayoutPopButton_->addItem(tr("One file per segment"), false);
+    exportLayoutPopButton_->addItem(tr("One file with chapters"), true);
     exportLayoutPopButton_->setCurrentIndex(0);
     namePatternField_ = new NamePatternField(this);
+    // Not translated: the fallback name the export writes.
     namePatternField_->setPlaceholder(QStringLiteral("ExportAudio<date>_<n>"));
     namePatternField_->setToolTip(
-        QStringLiteral("Fields in braces, {track:02} pads with zeros, / makes folders, a piece "
-                       "in [ ] is left out when a field in it is empty"));
-    form->addRow(QStringLiteral("File names:"), namePatternField_);
+        tr("A piece in [ ] is left out when a field in it is empty, / makes folders, fields "
+           "go in braces: {track:02} pads with zeros"));
+    for (QWidget* named : {static_cast<QWidget*>(namePatternField_),
+                           static_cast<QWidget*>(namePatternField_->patternEdit())}) {
+        named->setAccessibleName(tr("File names"));
+        named->setAccessibleDescription(namePatternField_->toolTip());
+    }
+    auto* namesLabel = new QLabel(tr("File &names:"), this);
+    namesLabel->setBuddy(namePatternField_->patternEdit());
+    form->addRow(namesLabel, namePatternField_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
@@ -118,8 +138,7 @@ void ExportSettingsView::showLayout() {
     const bool one = writesOneFileWithChapters();
     parallelCheckBox_->setEnabled(!one);
     if (auto* scope = findChild<QLabel*>(QStringLiteral("loudnessScope")))
-        scope->setText(one ? QStringLiteral("the whole file")
-                           : QStringLiteral("each segment on its own"));
+        scope->setText(one ? tr("the whole file") : tr("each segment on its own"));
 }
 
 bool ExportSettingsView::writesOneFileWithChapters() const {
@@ -146,6 +165,7 @@ int ExportSettingsView::loudnessTarget() const {
 
 QComboBox* ExportSettingsView::popUpForKey(const QString& key) const {
     if (key == QLatin1String("SampleRate")) return sampleRatePopButton_;
+    // Not translated: format table keys.
     if (key == QLatin1String("Channel")) return channelsPopButton_;
     if (key == QLatin1String("BitRate")) return bitRatePopButton_;
     return nullptr;

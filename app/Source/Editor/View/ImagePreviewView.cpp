@@ -1,17 +1,25 @@
 #include "Editor/View/ImagePreviewView.h"
 
 #include "Editor/View/ImagePreviewViewDelegate.h"
+#include "View/ThemeColors.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 
 ImagePreviewView::ImagePreviewView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("imagePreviewView"));
     setAcceptDrops(true);
-    setBackgroundColor(QColor::fromRgbF(0.05f, 0.05f, 0.05f, 0.8f));
+}
+
+QColor ImagePreviewView::outlineColour(const QPalette& palette) {
+    return ThemeColors::readableOn(palette.color(QPalette::Window),
+                                   {palette.color(QPalette::Mid), palette.color(QPalette::Dark),
+                                    palette.color(QPalette::WindowText)},
+                                   ThemeColors::kGraphicsContrast);
 }
 
 void ImagePreviewView::setBackgroundColor(const QColor& color) {
@@ -41,8 +49,13 @@ void ImagePreviewView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-    painter.fillPath(path, backgroundColor_);
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius,
+                        kCornerRadius);
+    // A well in the palette's field colour, outlined so that an empty one shows on any palette.
+    painter.fillPath(path, backgroundColor_.isValid() ? backgroundColor_
+                                                      : palette().color(QPalette::Base));
+    painter.setPen(QPen(outlineColour(palette()), 1.0));
+    painter.drawPath(path);
     if (!thumbnail_.isNull())
         painter.drawImage(thumbnailRectInBounds(QSizeF(size()), QSizeF(thumbnail_.size())),
                           thumbnail_);

@@ -18,7 +18,10 @@ public:
 
     explicit ImagePreviewView(QWidget* parent = nullptr);
 
+    // The well's fill: the palette's field colour unless one is set.
     QColor backgroundColor() const { return backgroundColor_; }
+    // The well's outline on `palette`'s window, at the contrast a control's outline needs.
+    static QColor outlineColour(const QPalette& palette);
     void setBackgroundColor(const QColor& color);
     const QImage& thumbnail() const { return thumbnail_; }
     // A null image empties the well.

@@ -4,9 +4,11 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 
+#include <utility>
+
 SpectrogramSettingsView::SpectrogramSettingsView(QWidget* parent)
-    : QWidget(parent), windowSize_(new QComboBox), scale_(new QComboBox),
-      colorMap_(new QComboBox), floor_(new QDoubleSpinBox), gain_(new QDoubleSpinBox) {
+    : QWidget(parent), windowSize_(new QComboBox), scale_(new QComboBox), colorMap_(new QComboBox),
+      floor_(new QDoubleSpinBox), gain_(new QDoubleSpinBox) {
     windowSize_->setObjectName(QStringLiteral("windowSize"));
     scale_->setObjectName(QStringLiteral("frequencyScale"));
     colorMap_->setObjectName(QStringLiteral("colorMap"));
@@ -18,11 +20,21 @@ SpectrogramSettingsView::SpectrogramSettingsView(QWidget* parent)
         box->setKeyboardTracking(false);
     }
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Window size:"), windowSize_);
-    form->addRow(QStringLiteral("Frequency scale:"), scale_);
-    form->addRow(QStringLiteral("Range floor:"), floor_);
-    form->addRow(QStringLiteral("Gain:"), gain_);
-    form->addRow(QStringLiteral("Colours:"), colorMap_);
+    form->addRow(tr("&Window size:"), windowSize_);
+    form->addRow(tr("&Frequency scale:"), scale_);
+    form->addRow(tr("&Range floor:"), floor_);
+    form->addRow(tr("&Gain:"), gain_);
+    form->addRow(tr("C&olours:"), colorMap_);
+    const std::pair<QWidget*, QString> names[] = {
+        {windowSize_, tr("Window size")}, {scale_, tr("Frequency scale")},
+        {floor_, tr("Range floor")},      {gain_, tr("Gain")},
+        {colorMap_, tr("Colours")},
+    };
+    for (const auto& [field, name] : names)
+        field->setAccessibleName(name);
+    windowSize_->setAccessibleDescription(
+        tr("Samples per analysis window: more gives finer frequencies and coarser times"));
+    floor_->setAccessibleDescription(tr("Levels below this are drawn as silence"));
     const auto tell = [this] {
         if (!setting_) emit edited();
     };

@@ -2,6 +2,8 @@
 
 #include "Editor/View/SplitAndID3BackgroundViewDelegate.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +13,29 @@ SplitAndID3BackgroundView::SplitAndID3BackgroundView(QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("backgroundView"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::ClickFocus);
+    // The application's palette, not the pane's: the pane behind may be painted in a colour of
+    // its own, which the panel's labels and fields are not made for.
+    setPalette(QGuiApplication::palette());
+}
+
+bool SplitAndID3BackgroundView::event(QEvent* event) {
+    // Delete and Escape inside the panel are the panel's: the window's Edit › Delete would
+    // otherwise cut the audio selection behind it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace ||
+             key->key() == Qt::Key_Escape)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void SplitAndID3BackgroundView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) setPalette(QGuiApplication::palette());
 }
 
 void SplitAndID3BackgroundView::setBackgroundColor(const QColor& color) {
@@ -23,7 +48,10 @@ void SplitAndID3BackgroundView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-    painter.fillPath(path, backgroundColor_);
+    // Opaque, in the palette's own window colour: its labels and fields are drawn for it, and
+    // the waveform's stripes behind them made them hard to read.
+    painter.fillPath(path, backgroundColor_.isValid() ? backgroundColor_
+                                                      : palette().color(QPalette::Window));
 }
 
 void SplitAndID3BackgroundView::mousePressEvent(QMouseEvent* event) {
@@ -40,6 +68,11 @@ void SplitAndID3BackgroundView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SplitAndID3BackgroundView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (delegate_) delegate_->escapeOnBackgroundView(this);
+        event->accept();
+        return;
+    }
     if (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete) {
         QWidget::keyPressEvent(event);
         return;

@@ -5,9 +5,10 @@
 
 class SplitAndID3BackgroundViewDelegate;
 
-// The split and ID3 panel's rounded translucent background. It keeps clicks from reaching the
-// pane beneath and turns the Delete key (Backspace or Delete), wherever it is pressed inside the
-// panel without being used, into a delete request to its delegate. UI thread only.
+// The split and ID3 panel's rounded background, in the palette's window colour unless one is
+// set. It keeps clicks from reaching the pane beneath and turns the Delete key (Backspace or
+// Delete) and Escape, wherever pressed inside the panel without being used, into requests to its
+// delegate. UI thread only.
 class SplitAndID3BackgroundView : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QColor backgroundColor_;

@@ -28,7 +28,7 @@ TEST(HelpWndControllerTest, TheShortcutsAreTheMenusKeysThenTheViewsKeys) {
     ASSERT_GE(keys.size(), 3);
     EXPECT_EQ(keys[0], "Ctrl+O = Open");
     EXPECT_EQ(keys[1], "Ctrl+Shift+Z = Redo");
-    EXPECT_TRUE(keys.contains("Space = Play or pause"));
+    EXPECT_TRUE(keys.contains("Space = Play or stop"));
     EXPECT_FALSE(keys.join('\n').contains("Fade"));
 }
 
@@ -42,8 +42,11 @@ TEST(HelpWndControllerTest, TheWindowsShowTheRowsAndTheLicencesAndAreMadeOnce) {
     EXPECT_TRUE(shortcuts->isVisible());
     auto* table = shortcuts->findChild<QTableWidget*>();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->rowCount(), HelpWndController::shortcutRows({&open}).size());
-    EXPECT_EQ(table->item(0, 0)->text(), "Ctrl+O");
+    // A heading row opens each group.
+    EXPECT_EQ(table->item(0, 0)->text(), "Menus");
+    EXPECT_EQ(table->columnSpan(0, 0), 2);
+    EXPECT_EQ(table->item(1, 0)->text(), "Ctrl+O");
+    EXPECT_EQ(table->rowCount(), HelpWndController::shortcutRows({&open}).size() + 4);
     help.showKeyboardShortcuts({&open}, nullptr);
     EXPECT_EQ(help.shortcutsWindow(), shortcuts);
 

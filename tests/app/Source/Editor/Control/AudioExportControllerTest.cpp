@@ -182,9 +182,7 @@ TEST_F(AudioExportControllerTest, TheFileNamesFieldPreviewsAndABadPatternHoldsTh
     controller_.exportAudio();
     ASSERT_TRUE(controller_.settingsDialog()->isVisible());
     NamePatternField* names = controller_.accessoryView()->namePatternField();
-    QPushButton* choose = nullptr;
-    for (QPushButton* button : controller_.settingsDialog()->findChildren<QPushButton*>())
-        if (button->text().startsWith(QStringLiteral("Choose Folder"))) choose = button;
+    auto* choose = controller_.settingsDialog()->findChild<QPushButton*>("chooseFolder");
     ASSERT_TRUE(choose);
     const struct {
         const char* pattern;

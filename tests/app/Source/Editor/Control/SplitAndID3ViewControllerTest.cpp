@@ -13,7 +13,9 @@
 #include "Fixtures.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -67,6 +69,12 @@ TEST_F(SplitAndID3ViewControllerTest, TheTableRenamesRetimesAndDeletesMarks) {
         EXPECT_FALSE(model()->setData(model()->index(1, 0), refused, Qt::EditRole)) << refused;
     EXPECT_EQ(cell(1, 0), "00:00:25.500");
 
+    // The window's Edit › Delete (the Delete key) must not take the key from the table.
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Escape}) {
+        QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier);
+        QApplication::sendEvent(panel_.splitInforTableView(), &override);
+        EXPECT_TRUE(override.isAccepted()) << key;
+    }
     // Delete with nothing selected removes nothing; with the second row selected, that mark.
     QTest::keyClick(panel_.backgroundView(), Qt::Key_Backspace);
     EXPECT_EQ(manager_.countOfSplitMarks(), 3);
