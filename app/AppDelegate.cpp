@@ -360,6 +360,18 @@ void AppDelegate::createMenuActions() {
         {MenuCommand::Mute, "&Silence Selection", QKeySequence()},
         {MenuCommand::InsertSilence, "Insert Si&lence...", QKeySequence()},
         {MenuCommand::Split, "Add S&plit Mark", QKeySequence()},
+        {MenuCommand::NextSplitMark, QT_TR_NOOP("&Next Split Mark"),
+         QKeySequence(Qt::CTRL | Qt::Key_Right)},
+        {MenuCommand::PreviousSplitMark, QT_TR_NOOP("Pre&vious Split Mark"),
+         QKeySequence(Qt::CTRL | Qt::Key_Left)},
+        {MenuCommand::DeleteSplitMark, QT_TR_NOOP("&Delete Split Mark"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        //: The channel an edit acts on.
+        {MenuCommand::LeftChannel, QT_TR_NOOP("&Left Channel"), QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {MenuCommand::RightChannel, QT_TR_NOOP("&Right Channel"),
+         QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {MenuCommand::BothChannels, QT_TR_NOOP("&Both Channels"),
+         QKeySequence(Qt::CTRL | Qt::Key_3)},
         {MenuCommand::Amplify, "&Amplify...", QKeySequence()},
         {MenuCommand::Normalize, "&Normalise...", QKeySequence()},
         {MenuCommand::ReduceNoise, "Reduce &Noise...", QKeySequence()},
@@ -438,12 +450,20 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
         edit->addAction(commandActions_[MenuCommand::AddSplitMarksAtSilences]);
     }
     QMenu* audio = nullptr;
+    QMenu* channels = nullptr;
     if (editor) {
         audio = bar->addMenu(QStringLiteral("&Audio"));
         for (MenuCommand c :
              {MenuCommand::ReturnToOrigin, MenuCommand::FadeIn, MenuCommand::FadeOut,
               MenuCommand::Mute, MenuCommand::InsertSilence, MenuCommand::Split})
             audio->addAction(commandActions_[c]);
+        for (MenuCommand c : {MenuCommand::NextSplitMark, MenuCommand::PreviousSplitMark,
+                              MenuCommand::DeleteSplitMark})
+            audio->addAction(commandActions_[c]);
+        channels = audio->addMenu(tr("&Channels"));
+        for (MenuCommand c :
+             {MenuCommand::LeftChannel, MenuCommand::RightChannel, MenuCommand::BothChannels})
+            channels->addAction(commandActions_[c]);
     }
     QMenu* effect = editor ? installEffectMenu(bar) : nullptr;
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
@@ -451,7 +471,7 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     help->addAction(keyboardShortcutsMenuItem_);
     help->addSeparator();
     help->addAction(aboutMenuItem_);
-    for (QMenu* menu : {file, edit, audio, effect})
+    for (QMenu* menu : {file, edit, audio, channels, effect})
         if (menu) connect(menu, &QMenu::aboutToShow, this, &AppDelegate::validateMenuItems);
 }
 

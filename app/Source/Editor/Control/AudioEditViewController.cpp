@@ -5,6 +5,7 @@
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Model/ID3Information.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditScrollView.h"
@@ -18,6 +19,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -91,6 +93,14 @@ void AudioEditViewController::buildViews() {
             splitMarkInforManager_.get(), &SplitMarkInforManager::noteTagsEdited);
     panelHost_ = splitAndID3ViewController_->view();
 
+    audioRulerView_->setAccessibleName(tr("Time ruler"));
+    leftAudioWaveformView_->setAccessibleName(tr("Left channel waveform"));
+    rightAudioWaveformView_->setAccessibleName(tr("Right channel waveform"));
+    leftSpectrogramView_->setAccessibleName(tr("Left channel spectrogram"));
+    rightSpectrogramView_->setAccessibleName(tr("Right channel spectrogram"));
+    frequencyRulerView_->setAccessibleName(tr("Frequency ruler"));
+    backgroundScrollView_->setAccessibleName(tr("Waveform area"));
+
     audioRulerView_->setIsOnTheBottom(true);
     backgroundScrollView_->setDelegate(this);
     audioEditView_->setDataSource(this);
@@ -120,6 +130,10 @@ void AudioEditViewController::buildPreviewViews() {
     previewEditView_->setMinimumHeight(kOverviewHeight);
     previewRulerView_->setFixedHeight(kRulerHeight);
     previewRulerView_->setIsOnTheBottom(false);
+    previewEditView_->setAccessibleName(tr("Overview"));
+    previewEditView_->setAccessibleDescription(
+        tr("The whole document; the frame marks the part in view. Drag the frame to scroll."));
+    previewRulerView_->setAccessibleName(tr("Overview time ruler"));
 
     previewEditView_->setDataSource(this);
     previewEditView_->setDelegate(this);
@@ -208,10 +222,13 @@ void AudioEditViewController::pointerMovedOverChannels(const QPointF& widgetPoin
         const auto readout =
             view->readoutAtPoint(BottomLeftPainter::pointFromWidget(local, view->height()));
         if (!readout) break;
-        emit spectrogramReadoutChanged(QStringLiteral("%1  %2 Hz  %3 dB")
-                                           .arg(SplitMarkInformation::stringOfTime(readout->time))
-                                           .arg(std::lround(readout->frequency))
-                                           .arg(readout->level, 0, 'f', 1));
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        //: The spectrogram under the pointer: time, frequency, level.
+        emit spectrogramReadoutChanged(tr("%1  %2 Hz  %3 dB")
+                                           .arg(SplitMarkInformation::stringOfTime(readout->time),
+                                                locale.toString(std::lround(readout->frequency)),
+                                                locale.toString(readout->level, 'f', 1)));
         return;
     }
     emit spectrogramReadoutChanged(QString());
@@ -289,6 +306,16 @@ void AudioEditViewController::updateRecordLength(double recordLength) {
 
 double AudioEditViewController::lengthOfDataSource() const {
     return leftAudioWaveformView_->viewDataSourceLength() + recordLength_;
+}
+
+AudioEditViewDataSource::SegmentInfo AudioEditViewController::segmentAtTime(double time) const {
+    const QString markID = splitMarkInforManager_->segmentMarkIDAtTime(time);
+    const SplitMarkInforManager::Segment segment =
+        splitMarkInforManager_->exportSegmentOfMarkID(markID);
+    SegmentInfo info{segment.number, segment.count, QString()};
+    if (const ID3Information* tags = splitMarkInforManager_->ID3InformationByMarkID(markID))
+        info.title = tags->id3Title().trimmed();
+    return info;
 }
 
 // --- selection and lines -----------------------------------------------------------------------
@@ -404,6 +431,61 @@ double AudioEditViewController::lastValidLineValue() const {
 
 double AudioEditViewController::nextValidLineValue() const {
     return splitMarkInforManager_->nextValidLineValueOfTime(audioEditView_->editLineValue());
+}
+
+QString AudioEditViewController::nextSplitMarkID() const {
+    const double edit = audioEditView_->editLineValue();
+    const double length = lengthOfDataSource();
+    for (qsizetype i = 0; i < splitMarkInforManager_->countOfSplitMarks(); ++i) {
+        const SplitMarkInformation* mark = splitMarkInforManager_->SplitMarkInformationByIndex(i);
+        if (mark->markTime() > edit && mark->markTime() <= length) return mark->markID();
+    }
+    return QString();
+}
+
+QString AudioEditViewController::previousSplitMarkID() const {
+    const double edit = audioEditView_->editLineValue();
+    for (qsizetype i = splitMarkInforManager_->countOfSplitMarks() - 1; i >= 0; --i) {
+        const SplitMarkInformation* mark = splitMarkInforManager_->SplitMarkInformationByIndex(i);
+        if (mark->markTime() < edit && mark->markTime() >= 0) return mark->markID();
+    }
+    return QString();
+}
+
+void AudioEditViewController::chooseSplitMark(const QString& markID) {
+    if (operationStatus_ != DocumentStatus::Idle || markID.isEmpty()) return;
+    audioEditView_->chooseEditLineToMarkLineByMarkID(markID);
+    didClickSplitMarkID(markID);
+    isKeyEventTrack_ = true;
+    didClickOnce();
+    updateAudioPreivewView();
+}
+
+QString AudioEditViewController::splitMarkIDToDelete() const {
+    if (operationStatus_ != DocumentStatus::Idle) return QString();
+    const QString chosen = audioEditView_->draggingMarkLineID();
+    if (splitMarkInforManager_->SplitMarkInformationByMarkID(chosen)) return chosen;
+    const double edit = audioEditView_->editLineValue();
+    for (qsizetype i = 0; i < splitMarkInforManager_->countOfSplitMarks(); ++i) {
+        const SplitMarkInformation* mark = splitMarkInforManager_->SplitMarkInformationByIndex(i);
+        if (mark->markTime() == edit) return mark->markID();
+    }
+    return QString();
+}
+
+void AudioEditViewController::deleteSplitMark() {
+    const QString markID = splitMarkIDToDelete();
+    if (markID.isEmpty()) return;
+    audioEditView_->setDraggingMarkLineID(QString());
+    splitMarkInforManager_->removeSplitMarkByMarkID(markID);
+    updateAudioPreivewView();
+    redraw();
+}
+
+void AudioEditViewController::chooseEditType(int type) {
+    if (operationStatus_ != DocumentStatus::Idle) return;
+    audioEditView_->setEnumEditType(type);
+    if (delegate_) delegate_->updateFadeValidation(canCutCopyDeleteFade());
 }
 
 std::vector<const SplitMarkInformation*> AudioEditViewController::getExportSplitMarkInfors() const {
@@ -540,4 +622,6 @@ void AudioEditViewController::updatePreivewFrameForUndo() {
 
 void AudioEditViewController::redraw() {
     audioBackgroundView_->update();
+    // Marks and tags change under the overlay without it knowing.
+    audioEditView_->noteStateChanged();
 }

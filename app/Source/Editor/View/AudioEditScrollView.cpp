@@ -13,6 +13,8 @@ AudioEditScrollView::AudioEditScrollView(QWidget* parent) : QScrollArea(parent) 
     // Up and down is zoom, never scrolling.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
+    // Tab goes straight to the waveform inside, which shows where the focus is.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 AudioEditScrollView::~AudioEditScrollView() = default;

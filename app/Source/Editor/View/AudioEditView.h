@@ -9,6 +9,7 @@
 class AudioEditViewDataSource;
 class AudioEditViewDelegate;
 class SplitMarkDataSource;
+class QTimer;
 
 // The transparent, interactive layer over the editor's two waveforms (left channel in the upper
 // half, right in the lower): it draws the selection, the split marks and the edit or position
@@ -24,8 +25,9 @@ public:
     enum EditType : int { LeftChannel = 0, RightChannel = 1, BothChannels = 2 };
     static inline const QString kStartSplitMark = QStringLiteral("StartSplitMark");
     // Shown over an empty document, which otherwise looks like a broken view.
-    static inline const QString kEmptyDocumentHint =
-        QStringLiteral("Open a file with Ctrl+O or drop audio files here");
+    static QString emptyDocumentHint();
+    // How the pane is worked from the keyboard, for a screen reader's help text.
+    static QString usageHint();
 
     explicit AudioEditView(QWidget* parent = nullptr);
     ~AudioEditView() override;
@@ -85,8 +87,31 @@ public:
     void mouseDownAt(const QPointF& point, int clickCount);
     void mouseDraggedTo(const QPointF& point);
     void mouseUp();
-    // True when the key (an arrow, Backspace or Delete) was handled; false passes it on.
-    bool keyDown(int key);
+    // True when the key was handled; false passes it on. Left/Right step one point (a chosen
+    // mark moves along), Home/End go to the ends; with Shift they select from the edit line.
+    // Backspace/Delete remove a chosen mark, Escape drops the choice.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // What a screen reader reads for the pane: the edit line, the selection and its channel,
+    // and the segment at the edit line.
+    QString stateDescription() const;
+    struct State {
+        double editLine = 0.0;
+        double assistLine = 0.0;
+        int editType = BothChannels;
+        qsizetype segment = 0; // from 1; 0 leaves the segment out
+        qsizetype segmentCount = 0;
+        QString title;
+    };
+    static QString describeState(const State& state);
+    // m:ss.d, or h:mm:ss.d from an hour on, with the locale's decimal point.
+    static QString spokenTime(double seconds);
+    // The state changed in a way a reader should hear; announced once it settles.
+    void noteStateChanged();
+
+signals:
+    // The state a reader is told of (DescriptionChanged), once a run of changes has settled.
+    void stateAnnounced(const QString& description);
 
 protected:
     bool event(QEvent* event) override;
@@ -96,6 +121,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -109,6 +137,10 @@ private:
     void changeMarkTimeToByMarkID(double time, const QString& markID);
     void setBothLines(double time);
     bool handlesDeleteKeyNow() const;
+    // The selection's fixed end for Shift+keys: where it was started.
+    double selectionAnchor() const;
+    void selectFromAnchorTo(double anchor, double time);
+    void announceState();
     QColor markColorOf(const QString& markID) const;
 
     DocumentStatus operationStatus_ = DocumentStatus::Idle;
@@ -129,4 +161,6 @@ private:
     AudioEditViewDataSource* dataSource_ = nullptr;
     SplitMarkDataSource* splitMarkDataSource_ = nullptr;
     AudioEditViewDelegate* delegate_ = nullptr;
+    QTimer* announceTimer_ = nullptr;
+    QString announcedState_;
 };
