@@ -33,12 +33,9 @@ constexpr int kOverviewHeight = 64;
 constexpr int kPanelWidth = 280;
 // A selection must be wider than this many points for cut, copy, delete and fades.
 constexpr double kMinSelectionPoints = 3.0;
-const QColor kPaneColor = QColor::fromRgbF(0.16f, 0.16f, 0.16f, 1.0f);
-
-void fillWith(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
+// The field the waveforms and rulers are drawn on follows the desktop's palette.
+void fillWithBase(QWidget* widget) {
+    widget->setBackgroundRole(QPalette::Base);
     widget->setAutoFillBackground(true);
 }
 
@@ -65,7 +62,7 @@ AudioEditViewController::~AudioEditViewController() {
 
 void AudioEditViewController::buildViews() {
     view_ = new QWidget;
-    fillWith(view_, kPaneColor);
+    fillWithBase(view_);
     backgroundScrollView_ = new AudioEditScrollView(view_);
     audioBackgroundView_ = new QWidget;
     audioRulerView_ = new AudioRulerView(audioBackgroundView_);
@@ -78,7 +75,7 @@ void AudioEditViewController::buildViews() {
     rightSpectrogramView_->hide();
     audioEditView_ = new AudioEditView(audioBackgroundView_);
     backgroundScrollView_->setWidget(audioBackgroundView_);
-    fillWith(backgroundScrollView_->viewport(), kPaneColor);
+    fillWithBase(backgroundScrollView_->viewport());
     frequencyRulerView_ = new FrequencyRulerView(view_);
     frequencyRulerView_->hide();
     auto* layout = new QHBoxLayout(view_);
@@ -119,7 +116,7 @@ void AudioEditViewController::buildViews() {
 
 void AudioEditViewController::buildPreviewViews() {
     audioPreviewView_ = new QWidget;
-    fillWith(audioPreviewView_, kPaneColor);
+    fillWithBase(audioPreviewView_);
     previewEditView_ = new AudioPreviewView(audioPreviewView_);
     previewRulerView_ = new AudioRulerView(audioPreviewView_);
     auto* layout = new QVBoxLayout(audioPreviewView_);
@@ -160,6 +157,8 @@ bool AudioEditViewController::eventFilter(QObject* watched, QEvent* event) {
             emit spectrogramReadoutChanged(QString());
         return QObject::eventFilter(watched, event);
     }
+    // The overview's images carry the waveform's colours.
+    if (watched == previewEditView_ && event->type() == QEvent::PaletteChange) updatePreview();
     if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
     if (watched == audioBackgroundView_) {
         layoutBackgroundSubviews();

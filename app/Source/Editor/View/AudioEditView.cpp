@@ -4,6 +4,7 @@
 #include "Editor/View/AudioEditViewDataSource.h"
 #include "Editor/View/AudioEditViewDelegate.h"
 #include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/PaneColors.h"
 #include "Editor/View/SplitMarkDataSource.h"
 
 #include <QAccessible>
@@ -41,10 +42,7 @@ bool isDeleteKey(int key) {
 
 } // namespace
 
-AudioEditView::AudioEditView(QWidget* parent)
-    : QWidget(parent), recordLineColor_(QColor::fromRgbF(1.0f, 0.0f, 0.2f, 1.0f)),
-      markLineColor_(Qt::red), choosenMarkLineColor_(Qt::blue), editLineColor_(Qt::green),
-      editAreaColor_(QColor::fromRgbF(0.1f, 0.4f, 1.0f, 0.3f)) {
+AudioEditView::AudioEditView(QWidget* parent) : QWidget(parent) {
     AudioEditViewAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -88,29 +86,24 @@ void AudioEditView::setDraggingMarkLineID(const QString& markID) {
     noteStateChanged();
 }
 
-void AudioEditView::setRecordLineColor(const QColor& color) {
-    recordLineColor_ = color;
-    update();
+QColor AudioEditView::recordLineColor() const {
+    return PaneColors(palette()).recordLine;
 }
 
-void AudioEditView::setMarkLineColor(const QColor& color) {
-    markLineColor_ = color;
-    update();
+QColor AudioEditView::markLineColor() const {
+    return PaneColors(palette()).markLine;
 }
 
-void AudioEditView::setChoosenMarkLineColor(const QColor& color) {
-    choosenMarkLineColor_ = color;
-    update();
+QColor AudioEditView::choosenMarkLineColor() const {
+    return PaneColors(palette()).chosenMarkLine;
 }
 
-void AudioEditView::setEditLineColor(const QColor& color) {
-    editLineColor_ = color;
-    update();
+QColor AudioEditView::editLineColor() const {
+    return PaneColors(palette()).editLine;
 }
 
-void AudioEditView::setEditAreaColor(const QColor& color) {
-    editAreaColor_ = color;
-    update();
+QColor AudioEditView::editAreaColor() const {
+    return PaneColors(palette()).selection;
 }
 
 // --- data source look-ups ------------------------------------------------------------------
@@ -434,11 +427,6 @@ void AudioEditView::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void AudioEditView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) update();
-    QWidget::changeEvent(event);
-}
-
 // --- what a screen reader hears ------------------------------------------------------------
 
 QString AudioEditView::emptyDocumentHint() {
@@ -570,19 +558,15 @@ void AudioEditView::dropEvent(QDropEvent* event) {
 
 // --- drawing -------------------------------------------------------------------------------
 
-QColor AudioEditView::markColorOf(const QString& markID) const {
-    return !draggingMarkLineID_.isEmpty() && markID == draggingMarkLineID_ ? choosenMarkLineColor_
-                                                                           : markLineColor_;
-}
-
 bool AudioEditView::showsEmptyDocumentHint() const {
     return operationStatus_ != DocumentStatus::Recording && lengthOfDataSource() == 0;
 }
 
 void AudioEditView::paintEvent(QPaintEvent*) {
     QPainter qp(this);
+    const PaneColors colors(palette());
     if (showsEmptyDocumentHint()) {
-        qp.setPen(QColor::fromRgbF(0.85, 0.85, 0.85, 0.8));
+        qp.setPen(colors.hint);
         QFont hintFont = font();
         hintFont.setPointSizeF(hintFont.pointSizeF() * 1.3);
         qp.setFont(hintFont);
@@ -599,30 +583,32 @@ void AudioEditView::paintEvent(QPaintEvent*) {
         const auto [y0, y1] = channelSpan(enumEditType_, h);
         painter.fillRect(
             QRectF(editLineValue_ * p, y0, (assistLineValue_ - editLineValue_) * p, y1 - y0),
-            editAreaColor_);
+            colors.selection);
     }
     const qsizetype count = countOfSplitMarks();
     for (qsizetype i = 0; i < count; ++i) {
         const QString markID = splitMarkIDAtIndex(i);
         const double time = splitMarkTimeByMarkID(markID);
-        if (time <= length) painter.verticalLine(time * p, 0, h, markColorOf(markID));
+        const bool chosen = !draggingMarkLineID_.isEmpty() && markID == draggingMarkLineID_;
+        if (time <= length)
+            painter.verticalLine(time * p, 0, h, chosen ? colors.chosenMarkLine : colors.markLine);
     }
     const double x = editLineValue_ * p;
     if (idle) {
         // While a mark is chosen the edit line stands on it; the mark shows instead.
         if (draggingMarkLineID_.isEmpty()) {
             const auto [y0, y1] = channelSpan(enumEditType_, h);
-            painter.verticalLine(x, y0, y1, editLineColor_);
+            painter.verticalLine(x, y0, y1, colors.editLine);
         }
     } else if (operationStatus_ == DocumentStatus::Recording) {
-        painter.verticalLine(x, 0, h, recordLineColor_);
+        painter.verticalLine(x, 0, h, colors.recordLine);
     } else {
         const auto [y0, y1] = channelSpan(enumEditType_, h);
-        painter.verticalLine(x, y0, y1, editLineColor_);
+        painter.verticalLine(x, y0, y1, colors.editLine);
     }
     if (hasFocus()) {
         // Around the part in sight: the overlay is as wide as the whole document.
-        qp.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        qp.setPen(QPen(colors.focusFrame, 2));
         qp.setBrush(Qt::NoBrush);
         qp.drawRect(QRectF(visibleRegion().boundingRect()).adjusted(1, 1, -1, -1));
     }

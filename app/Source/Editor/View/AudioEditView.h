@@ -49,16 +49,12 @@ public:
     void setDraggingMarkLineID(const QString& markID);
     bool isAssistLineValid() const { return isAssistLineValid_; }
 
-    QColor recordLineColor() const { return recordLineColor_; }
-    void setRecordLineColor(const QColor& color);
-    QColor markLineColor() const { return markLineColor_; }
-    void setMarkLineColor(const QColor& color);
-    QColor choosenMarkLineColor() const { return choosenMarkLineColor_; }
-    void setChoosenMarkLineColor(const QColor& color);
-    QColor editLineColor() const { return editLineColor_; }
-    void setEditLineColor(const QColor& color);
-    QColor editAreaColor() const { return editAreaColor_; }
-    void setEditAreaColor(const QColor& color);
+    // From the widget's palette (PaneColors).
+    QColor recordLineColor() const;
+    QColor markLineColor() const;
+    QColor choosenMarkLineColor() const;
+    QColor editLineColor() const;
+    QColor editAreaColor() const;
 
     // Non-owning.
     AudioEditViewDataSource* dataSource() const { return dataSource_; }
@@ -123,7 +119,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -141,7 +136,6 @@ private:
     double selectionAnchor() const;
     void selectFromAnchorTo(double anchor, double time);
     void announceState();
-    QColor markColorOf(const QString& markID) const;
 
     DocumentStatus operationStatus_ = DocumentStatus::Idle;
     double pixelsCountPerSecond_ = 0.0;
@@ -153,11 +147,6 @@ private:
     double tempDragInsertValue_ = 0.0;
     QString draggingMarkLineID_;
     bool isAssistLineValid_ = false;
-    QColor recordLineColor_;
-    QColor markLineColor_;
-    QColor choosenMarkLineColor_;
-    QColor editLineColor_;
-    QColor editAreaColor_;
     AudioEditViewDataSource* dataSource_ = nullptr;
     SplitMarkDataSource* splitMarkDataSource_ = nullptr;
     AudioEditViewDelegate* delegate_ = nullptr;

@@ -426,8 +426,9 @@ TEST(AudioEditViewMarksTest, WorksOnTheDocumentsSplitMarkList) {
 }
 
 TEST_F(AudioEditViewTest, DrawsByStatusAndChannel) {
-    const QRgb black = qRgb(0, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255),
-               red = qRgb(255, 0, 0), record = qRgb(255, 0, 51);
+    const QRgb black = qRgb(0, 0, 0), green = view.editLineColor().rgb(),
+               blue = view.choosenMarkLineColor().rgb(), red = view.markLineColor().rgb(),
+               record = view.recordLineColor().rgb();
     struct Case {
         DocumentStatus status;
         int editType;
