@@ -5,6 +5,7 @@
 #include "View/ViewFont.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,6 +15,7 @@
 namespace {
 
 QFont labelFont() {
+    // Not translated: a font family.
     return ViewFont::font(QStringLiteral("Lucida Grande"), 10);
 }
 
@@ -74,7 +76,8 @@ QString AudioRulerView::titleOfTime(double seconds) {
     const long secs = rest - minutes * 60;
     // The tolerance lets a time such as 65.3, stored a hair below, read as written.
     const long tenths = std::min(9L, long((seconds - double(n)) * 10 + 1e-6));
-    return QString::asprintf("%0ld:%02ld:%02ld.%0ld", hours, minutes, secs, tenths);
+    return QString::asprintf("%0ld:%02ld:%02ld", hours, minutes, secs) + QLocale().decimalPoint() +
+           QString::number(tenths);
 }
 
 void AudioRulerView::paintEvent(QPaintEvent* event) {
