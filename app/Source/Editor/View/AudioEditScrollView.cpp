@@ -19,6 +19,12 @@ AudioEditScrollView::AudioEditScrollView(QWidget* parent) : QScrollArea(parent) 
 
 AudioEditScrollView::~AudioEditScrollView() = default;
 
+bool AudioEditScrollView::focusNextPrevChild(bool next) {
+    // QScrollArea would bring the widget losing the focus into view: the waveform inside is as
+    // wide as the document, so Tab would jump to its middle.
+    return QWidget::focusNextPrevChild(next);
+}
+
 void AudioEditScrollView::updateScrollHorizontallyAbility(bool enable) {
     // Qt's scroll areas never bounce, so there is no elasticity to switch.
     Q_UNUSED(enable);

@@ -9,11 +9,13 @@
 #include "Editor/Model/ID3Information.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioEditScrollView.h"
 #include "Editor/View/AudioEditView.h"
 #include "Fixtures.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -218,6 +220,21 @@ TEST_F(EditWindowControllerKeyboardTest, TheReaderHearsTheSegmentAndItsTitle) {
     setState(7.25, 7.25, B, -1);
     EXPECT_EQ(overlay().stateDescription(),
               QStringLiteral("Edit line 0:07.3; no selection; segment 3 of 3"));
+}
+
+TEST_F(EditWindowControllerKeyboardTest, TabbingThroughThePaneLeavesTheViewWhereItIs) {
+    window.mainWindow()->show();
+    window.mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.mainWindow()));
+    pane().updateResizeRatio(AudioEditViewController::kMinResizeRatio); // 200 points a second
+    QScrollBar* bar = pane().backgroundScrollView()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    overlay().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(overlay().hasFocus());
+    bar->setValue(0);
+    QTest::keyClick(&overlay(), Qt::Key_Tab);
+    EXPECT_FALSE(overlay().hasFocus());
+    EXPECT_EQ(bar->value(), 0);
 }
 
 } // namespace
