@@ -13,9 +13,10 @@ class QTimer;
 
 // The transparent, interactive layer over the editor's two waveforms (left channel in the upper
 // half, right in the lower): it draws the selection, the split marks and the edit or position
-// line, and turns presses, drags, arrow keys, the delete key and file drops into changes of the
-// selection, the edit channel and the split marks, which it reports to its delegate. It holds
-// no document data. UI thread only.
+// line, and turns presses, drags, keys and file drops into changes of the selection, the edit
+// channel and the split marks, which it reports to its delegate. It holds no document data.
+// It takes the focus, shows it with a frame, and tells a screen reader its state (see
+// AudioEditViewAccessible). UI thread only.
 //
 // Coordinates are points from the bottom-left corner; x = t × pixelsCountPerSecond. Times are
 // seconds. A null mark identifier means none.
