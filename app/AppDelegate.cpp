@@ -368,6 +368,18 @@ void AppDelegate::createMenuActions() {
         {MenuCommand::Mute, QT_TR_NOOP("&Silence Selection"), QKeySequence()},
         {MenuCommand::InsertSilence, QT_TR_NOOP("Insert Si&lence..."), QKeySequence()},
         {MenuCommand::Split, QT_TR_NOOP("Add S&plit Mark"), QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {MenuCommand::NextSplitMark, QT_TR_NOOP("&Next Split Mark"),
+         QKeySequence(Qt::CTRL | Qt::Key_Right)},
+        {MenuCommand::PreviousSplitMark, QT_TR_NOOP("Pre&vious Split Mark"),
+         QKeySequence(Qt::CTRL | Qt::Key_Left)},
+        {MenuCommand::DeleteSplitMark, QT_TR_NOOP("&Delete Split Mark"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        //: The channel an edit acts on.
+        {MenuCommand::LeftChannel, QT_TR_NOOP("&Left Channel"), QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {MenuCommand::RightChannel, QT_TR_NOOP("&Right Channel"),
+         QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {MenuCommand::BothChannels, QT_TR_NOOP("&Both Channels"),
+         QKeySequence(Qt::CTRL | Qt::Key_3)},
         {MenuCommand::Amplify, QT_TR_NOOP("&Amplify..."), QKeySequence()},
         {MenuCommand::Normalize, QT_TR_NOOP("&Normalise..."), QKeySequence()},
         {MenuCommand::ReduceNoise, QT_TR_NOOP("Reduce Noi&se..."), QKeySequence()},
@@ -455,12 +467,20 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
         edit->addAction(commandActions_[MenuCommand::AddSplitMarksAtSilences]);
     }
     QMenu* audio = nullptr;
+    QMenu* channels = nullptr;
     if (editor) {
         audio = bar->addMenu(tr("&Audio"));
         for (MenuCommand c :
              {MenuCommand::ReturnToOrigin, MenuCommand::FadeIn, MenuCommand::FadeOut,
               MenuCommand::Mute, MenuCommand::InsertSilence, MenuCommand::Split})
             audio->addAction(commandActions_[c]);
+        for (MenuCommand c : {MenuCommand::NextSplitMark, MenuCommand::PreviousSplitMark,
+                              MenuCommand::DeleteSplitMark})
+            audio->addAction(commandActions_[c]);
+        channels = audio->addMenu(tr("C&hannels"));
+        for (MenuCommand c :
+             {MenuCommand::LeftChannel, MenuCommand::RightChannel, MenuCommand::BothChannels})
+            channels->addAction(commandActions_[c]);
         // The record button's way from the keyboard.
         audio->addSeparator();
         audio->addAction(commandActions_[MenuCommand::StartRecording]);
@@ -472,7 +492,7 @@ void AppDelegate::installMainMenu(QMainWindow* window, bool editor) {
     help->addAction(keyboardShortcutsMenuItem_);
     help->addSeparator();
     help->addAction(aboutMenuItem_);
-    for (QMenu* menu : {file, edit, audio, effect})
+    for (QMenu* menu : {file, edit, audio, channels, effect})
         if (menu) connect(menu, &QMenu::aboutToShow, this, &AppDelegate::validateMenuItems);
 }
 

@@ -3,7 +3,9 @@
 #include "AudioData/EditSessionFile.h"
 #include "Control/Workspace.h"
 #include "Editor/Control/AudioEditViewController.h"
+#include "Editor/Control/EditWindowController.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
+#include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/AudioReferenceListItem.h"
 #include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
@@ -703,3 +705,58 @@ TEST_F(AppDelegateTest, TheKeyEditorDecidesUndoProtection) {
 }
 
 } // namespace
+
+// The keyboard map of the editor, pressed on a real window as a keyboard-only user would.
+TEST_F(AppDelegateTest, TheEditorsMarkAndChannelKeysReachThePane) {
+    AppDelegate& app = start();
+    const std::string tone = testsupport::fixture(
+        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
+    app.openFilesInEditor({QString::fromStdString(tone)});
+    ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
+    EditWindowController& editor = *app.audioEditWindowControllers()[0];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isOpeningFile(); }, 10000));
+    AudioEditViewController& pane = *editor.audioEditViewController();
+    AudioEditView& overlay = *pane.audioEditView();
+    QWidget* window = editor.window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    overlay.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(overlay.hasFocus());
+
+    QTest::keyClick(&overlay, Qt::Key_Home);
+    for (double at : {0.3, 0.6}) {
+        overlay.setEditLineValue(at);
+        overlay.setAssistLineValue(at);
+        editor.performMenuCommand(MenuCommand::Split);
+    }
+    QTest::keyClick(&overlay, Qt::Key_Home);
+    QTest::keyClick(&overlay, Qt::Key_Right, Qt::ControlModifier);
+    const QString first = pane.splitMarkInforManager()->splitMarkIDAtIndex(0);
+    EXPECT_EQ(overlay.draggingMarkLineID(), first);
+    EXPECT_DOUBLE_EQ(overlay.editLineValue(), 0.3);
+    QTest::keyClick(&overlay, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(&overlay, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(overlay.draggingMarkLineID(), first);
+    QTest::keyClick(&overlay, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pane.splitMarkInforManager()->countOfSplitMarks(), 1);
+    QTest::keyClick(&overlay, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(&overlay, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(overlay.enumEditType(), int(AudioEditView::RightChannel));
+    EXPECT_DOUBLE_EQ(overlay.assistLineValue(), 1.0);
+    QTest::keyClick(&overlay, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(overlay.enumEditType(), int(AudioEditView::BothChannels));
+
+    QStringList audio;
+    for (QAction* menu : window->findChild<QMenuBar*>()->actions())
+        if (menu->text() == "&Audio")
+            for (QAction* item : menu->menu()->actions())
+                audio << item->text();
+    for (const char* item :
+         {"&Next Split Mark", "Pre&vious Split Mark", "&Delete Split Mark", "C&hannels"})
+        EXPECT_TRUE(audio.contains(item)) << item;
+    PromptHook::setAsk([](QWidget*, const PromptHook::Question& question) {
+        return int(question.buttons.indexOf(QStringLiteral("Discard")));
+    });
+    EXPECT_TRUE(window->close());
+    PromptHook::setAsk({});
+}

@@ -115,7 +115,7 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
 
     if (extension.isEmpty()) {
         std::lock_guard lock(passMutex_);
-        errors_.append(QStringLiteral("Unknown export format %1").arg(exportFormatNum_));
+        errors_.append(tr("Unknown export format %1").arg(exportFormatNum_));
     }
     std::vector<EncodeJob> jobs;
     int32_t empty = 0;
@@ -188,10 +188,9 @@ QList<QUrl> AudioConvertManager::startSplitAudioExportPath(const QString& path,
             if (!result.written() && !error.isEmpty())
                 error = ToolControl::couldNotWriteMessage(pass->jobs()[i].target, error);
             if (result.written() && result.tagsFailed) {
-                const QString tags =
-                    QStringLiteral("%1 was written without its tags: the tags could not be "
-                                   "written")
-                        .arg(result.path);
+                const QString tags = tr("%1 was written without its tags: the tags could not be "
+                                        "written")
+                                         .arg(result.path);
                 error = error.isEmpty() ? tags : error + QStringLiteral("; ") + tags;
             }
             if (!error.isEmpty()) errors_.append(error);
@@ -242,7 +241,7 @@ CVTextTags AudioConvertManager::textTagsOf(const ID3Information& info) {
 
 QString AudioConvertManager::chapterTitle(const ID3Information& info, size_t index) {
     const QString title = info.id3Title().trimmed();
-    return title.isEmpty() ? QStringLiteral("Chapter %1").arg(index + 1) : title;
+    return title.isEmpty() ? tr("Chapter %1").arg(index + 1) : title;
 }
 
 EncodeJob AudioConvertManager::chapteredJob(const QString& path,
@@ -390,6 +389,7 @@ bool AudioConvertManager::carriesTags(int32_t number) const {
 QString AudioConvertManager::exportFileName(const QDateTime& time, int32_t index,
                                             const QString& extension) {
     return QStringLiteral("ExportAudio%1_%2.%3")
+        // Not translated: a date format for file names.
         .arg(time.toString(QStringLiteral("yyyy-MM-dd HH_mm_ss")))
         .arg(index)
         .arg(extension);

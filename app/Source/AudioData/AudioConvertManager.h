@@ -8,6 +8,7 @@
 
 #include "CVTypes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -41,6 +42,8 @@ class QTimer;
 // progress timer and its report run on the UI thread and read the progress atomically. The
 // setters are for the UI thread while no export runs.
 class AudioConvertManager {
+    Q_DECLARE_TR_FUNCTIONS(AudioConvertManager)
+
 public:
     enum ConverterType : int32_t { Idle = -1, Rendering = 0, Splitting = 1, Finished = 2 };
 

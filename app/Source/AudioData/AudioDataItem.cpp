@@ -139,9 +139,9 @@ QString finishChannelFile(CVFFMovieFileOutput& output) {
     output.stopOutput();
     if (!output.committedPath().empty()) return {};
     const std::string& error = output.errorString();
-    return error.empty()
-               ? QStringLiteral("Cannot write \"%1\"").arg(QString::fromStdString(output.path()))
-               : QString::fromStdString(error);
+    return error.empty() ? QCoreApplication::translate("AudioDataItem", "Cannot write \"%1\"")
+                               .arg(QString::fromStdString(output.path()))
+                         : QString::fromStdString(error);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <atomic>
@@ -15,6 +16,8 @@ class LoadingPeaks;
 // An item is filled once by loadAudioFromPath on the loading thread and never changed after it
 // answered true, so a loaded item can be read from any thread.
 class AudioDataItem {
+    Q_DECLARE_TR_FUNCTIONS(AudioDataItem)
+
 public:
     // Seconds: shorter audio is refused, as too short to edit.
     static constexpr double kShortestAudio = 0.1;

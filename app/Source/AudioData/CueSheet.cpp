@@ -113,9 +113,11 @@ struct LineScan {
             // A quote left open would swallow the rest of the line.
             const bool shaped = !controls && line.count(QLatin1Char('"')) % 2 == 0;
             auto stray = [&] {
-                return fail(
-                    anyLine ? QStringLiteral("line %1 is not part of a cue sheet").arg(lineNumber)
-                            : QStringLiteral("it is not a cue sheet"));
+                return fail(anyLine
+                                ? QCoreApplication::translate("CueSheet",
+                                                              "line %1 is not part of a cue sheet")
+                                      .arg(lineNumber)
+                                : QCoreApplication::translate("CueSheet", "it is not a cue sheet"));
             };
             if (!shaped) return stray();
             if (keyword == QLatin1String("REM")) {
@@ -142,12 +144,15 @@ struct LineScan {
                 file = words[1];
                 namesFile = true;
                 if (file.isEmpty())
-                    return fail(QStringLiteral("line %1 names no file").arg(lineNumber));
+                    return fail(QCoreApplication::translate("CueSheet", "line %1 names no file")
+                                    .arg(lineNumber));
             } else if (keyword == QLatin1String("TRACK")) {
                 bool numbered = false;
                 const int number = words.size() == 3 ? words[1].toInt(&numbered) : 0;
                 if (!numbered || number < 1 || number > 99)
-                    return fail(QStringLiteral("line %1 is not a TRACK nn TYPE").arg(lineNumber));
+                    return fail(
+                        QCoreApplication::translate("CueSheet", "line %1 is not a TRACK nn TYPE")
+                            .arg(lineNumber));
                 Track track;
                 track.file = file;
                 track.audio = words[2].toUpper() == QLatin1String("AUDIO");
@@ -156,11 +161,13 @@ struct LineScan {
                 bool numbered = false;
                 const int number = words.size() == 3 ? words[1].toInt(&numbered) : -1;
                 if (!numbered || number < 0 || number > 99 || tracks.empty())
-                    return fail(QStringLiteral("line %1 is not an INDEX nn mm:ss:ff of a track")
+                    return fail(QCoreApplication::translate(
+                                    "CueSheet", "line %1 is not an INDEX nn mm:ss:ff of a track")
                                     .arg(lineNumber));
                 const qint64 frames = framesOf(words[2]);
                 if (frames < 0)
-                    return fail(QStringLiteral("track %1 has an impossible time %2")
+                    return fail(QCoreApplication::translate("CueSheet",
+                                                            "track %1 has an impossible time %2")
                                     .arg(tracks.size())
                                     .arg(words[2]));
                 if (number == 0) {
@@ -225,38 +232,36 @@ QString CueSheet::fileName(const QString& path) {
 }
 
 QString CueSheet::refusal(const QString& why) const {
-    return QStringLiteral("Cannot use %1: %2").arg(name_, why);
+    //: %1 is a file or "the cue sheet in FILE", %2 the reason, e.g. "it is empty".
+    return tr("Cannot use %1: %2").arg(name_, why);
 }
 
 bool CueSheet::read(const QString& path, CueSheet* sheet, QString* error) {
     const QString name = fileName(path);
     auto refuse = [&](const QString& why) {
-        *error = QStringLiteral("Cannot use %1: %2").arg(name, why);
+        *error = tr("Cannot use %1: %2").arg(name, why);
         return false;
     };
-    if (!QFileInfo::exists(path)) return refuse(QStringLiteral("it does not exist"));
-    if (CVRegularFile::isRefused(path.toStdString()))
-        return refuse(QStringLiteral("it is not a regular file"));
+    if (!QFileInfo::exists(path)) return refuse(tr("it does not exist"));
+    if (CVRegularFile::isRefused(path.toStdString())) return refuse(tr("it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
-    if (file.size() > kLargestSheet)
-        return refuse(QStringLiteral("it is too large for a cue sheet"));
+        return refuse(tr("it cannot be read (%1)").arg(file.errorString()));
+    if (file.size() > kLargestSheet) return refuse(tr("it is too large for a cue sheet"));
     const QByteArray bytes = file.read(kLargestSheet + 1);
     if (file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+        return refuse(tr("it cannot be read (%1)").arg(file.errorString()));
     if (!parse(bytes, QFileInfo(path).absolutePath(), name, sheet, error)) return false;
     for (Piece& piece : sheet->pieces_) {
         if (!QFileInfo::exists(piece.path)) {
             const QString found = sameNameBeside(piece.path);
-            if (found.isEmpty())
-                return refuse(QStringLiteral("%1 does not exist").arg(fileName(piece.path)));
+            if (found.isEmpty()) return refuse(tr("%1 does not exist").arg(fileName(piece.path)));
             for (int index : piece.tracks)
                 sheet->tracks_[size_t(index)].path = found;
             piece.path = found;
         }
         if (CVRegularFile::isRefused(piece.path.toStdString()))
-            return refuse(QStringLiteral("%1 is not a regular file").arg(fileName(piece.path)));
+            return refuse(tr("%1 is not a regular file").arg(fileName(piece.path)));
     }
     return true;
 }
@@ -269,17 +274,15 @@ bool CueSheet::parse(const QByteArray& bytes, const QString& folder, const QStri
         *error = parsed.refusal(why);
         return false;
     };
-    if (bytes.size() > kLargestSheet)
-        return refuse(QStringLiteral("it is too large for a cue sheet"));
+    if (bytes.size() > kLargestSheet) return refuse(tr("it is too large for a cue sheet"));
     QString text = decodeText(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.trimmed().isEmpty()) return refuse(QStringLiteral("it is empty"));
+    if (text.trimmed().isEmpty()) return refuse(tr("it is empty"));
     LineScan lines;
     if (!lines.scan(text)) return refuse(lines.error);
     if (lines.tracks.empty())
-        return refuse(lines.namesFile ? QStringLiteral("it names no tracks")
-                                      : QStringLiteral("it is not a cue sheet"));
+        return refuse(lines.namesFile ? tr("it names no tracks") : tr("it is not a cue sheet"));
     parsed.title_ = lines.sheet.title;
     parsed.performer_ = lines.sheet.performer;
     parsed.songwriter_ = lines.sheet.songwriter;
@@ -292,13 +295,12 @@ bool CueSheet::parse(const QByteArray& bytes, const QString& folder, const QStri
     const QDir base(folder);
     for (int i = 1; i <= int(lines.tracks.size()); ++i) {
         const LineScan::Track& line = lines.tracks[size_t(i - 1)];
-        if (!line.audio) return refuse(QStringLiteral("track %1 is not audio").arg(i));
-        if (line.file.isEmpty())
-            return refuse(QStringLiteral("track %1 names no audio file").arg(i));
-        if (line.index1 < 0) return refuse(QStringLiteral("track %1 has no INDEX 01").arg(i));
+        if (!line.audio) return refuse(tr("track %1 is not audio").arg(i));
+        if (line.file.isEmpty()) return refuse(tr("track %1 names no audio file").arg(i));
+        if (line.index1 < 0) return refuse(tr("track %1 has no INDEX 01").arg(i));
         // In one file an INDEX 00 after its INDEX 01 is no pregap.
         if (line.index0 > line.index1 && line.index0File == line.file)
-            return refuse(QStringLiteral("track %1's INDEX 00 comes after its INDEX 01").arg(i));
+            return refuse(tr("track %1's INDEX 00 comes after its INDEX 01").arg(i));
         Track parsedTrack;
         parsedTrack.number = i;
         parsedTrack.path = QDir::cleanPath(base.absoluteFilePath(line.file));
@@ -315,9 +317,8 @@ bool CueSheet::parse(const QByteArray& bytes, const QString& folder, const QStri
         } else {
             const Track& previous = parsed.tracks_[size_t(parsed.pieces_.back().tracks.back())];
             if (parsedTrack.start <= previous.start)
-                return refuse(QStringLiteral("track %1 does not start after track %2")
-                                  .arg(i)
-                                  .arg(previous.number));
+                return refuse(
+                    tr("track %1 does not start after track %2").arg(i).arg(previous.number));
         }
         parsed.pieces_.back().tracks.push_back(int(parsed.tracks_.size()));
         parsed.tracks_.push_back(std::move(parsedTrack));
@@ -328,11 +329,11 @@ bool CueSheet::parse(const QByteArray& bytes, const QString& folder, const QStri
 
 bool CueSheet::parseEmbedded(const QByteArray& bytes, const QString& audioPath, CueSheet* sheet,
                              QString* error) {
-    const QString name = QStringLiteral("the cue sheet in %1").arg(fileName(audioPath));
+    const QString name = tr("the cue sheet in %1").arg(fileName(audioPath));
     CueSheet parsed;
     if (!parse(bytes, QFileInfo(audioPath).absolutePath(), name, &parsed, error)) return false;
     if (parsed.pieces_.size() != 1) {
-        *error = parsed.refusal(QStringLiteral("it names several files"));
+        *error = parsed.refusal(tr("it names several files"));
         return false;
     }
     parsed.pieces_.front().path = audioPath;
@@ -372,7 +373,7 @@ bool CueSheet::readFlacCueSheetBlock(const QString& path, CueSheet* sheet) {
     if (rate == 0 || block.size() <= kHead) return false;
     const auto u64 = [&](qsizetype at) { return qFromBigEndian<quint64>(block.constData() + at); };
     CueSheet made;
-    made.name_ = QStringLiteral("the cue sheet in %1").arg(fileName(path));
+    made.name_ = tr("the cue sheet in %1").arg(fileName(path));
     made.ownFile_ = true;
     made.titlesOnly_ = true;
     made.pieces_.push_back({path, {}});
@@ -408,7 +409,7 @@ bool CueSheet::ofChapters(const QString& audioPath, const std::vector<CVChapter>
                           CueSheet* sheet) {
     if (chapters.size() < 2) return false;
     CueSheet made;
-    made.name_ = QStringLiteral("the chapters of %1").arg(fileName(audioPath));
+    made.name_ = tr("the chapters of %1").arg(fileName(audioPath));
     made.ownFile_ = true;
     made.titlesOnly_ = true;
     made.pieces_.push_back({audioPath, {}});
@@ -480,8 +481,10 @@ QByteArray CueSheet::textFor(const QString& fileName, const std::vector<double>&
     auto add = [&](const QString& indent, const QString& keyword, const QString& value) {
         if (!value.trimmed().isEmpty()) lines << indent + keyword + QLatin1Char(' ') + value;
     };
+    // Not translated: cue sheet syntax.
     add({}, QStringLiteral("REM GENRE"),
         first.id3Genre().isEmpty() ? QString() : quoted(first.id3Genre()));
+    // Not translated: cue sheet syntax.
     add({}, QStringLiteral("REM DATE"), first.id3Year());
     add({}, QStringLiteral("PERFORMER"),
         first.id3Artist().isEmpty() ? QString() : quoted(first.id3Artist()));
@@ -494,6 +497,7 @@ QByteArray CueSheet::textFor(const QString& fileName, const std::vector<double>&
     for (size_t i = 0; i < starts.size() && i < 99; ++i) {
         const ID3Information info = i < tags.size() ? tags[i] : ID3Information();
         const QString indent = QStringLiteral("    ");
+        // Not translated: cue sheet syntax.
         lines << QStringLiteral("  TRACK %1 AUDIO").arg(int(i + 1), 2, 10, QLatin1Char('0'));
         add(indent, QStringLiteral("TITLE"),
             info.id3Title().isEmpty() ? QString() : quoted(info.id3Title()));

@@ -3,6 +3,7 @@
 #include "CVMetadata.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ class ID3Information;
 // default. The sheet is read by its lines, each checked, so any text gives a sheet or one line
 // saying why not. Any thread may read sheets.
 class CueSheet {
+    Q_DECLARE_TR_FUNCTIONS(CueSheet)
+
 public:
     static constexpr int kFramesPerSecond = 75;
     // Larger is no cue sheet; reading it whole would only cost memory.
@@ -73,7 +76,7 @@ public:
             const double length = lengthOf(piece.path);
             for (int index : piece.tracks)
                 if (!(tracks_[index].at < length)) {
-                    *error = refusal(QStringLiteral("track %1 starts after the end of %2")
+                    *error = refusal(tr("track %1 starts after the end of %2")
                                          .arg(tracks_[index].number)
                                          .arg(fileName(piece.path)));
                     return false;

@@ -45,12 +45,14 @@ QString copyIntoFolder(const EditSession::Source& source, const QString& folder,
     if (SourceFingerprint::compare(source, existing, false) == SourceFingerprint::Match::Same)
         return existing;
     if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("Could not create the folder '%1'").arg(folder);
+        *error = QCoreApplication::translate("EditSessionFile", "Could not create the folder '%1'")
+                     .arg(folder);
         return {};
     }
     QFile in(source.path);
     if (!in.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Could not read '%1': %2").arg(source.path, in.errorString());
+        *error = QCoreApplication::translate("EditSessionFile", "Could not read '%1': %2")
+                     .arg(source.path, in.errorString());
         return {};
     }
     CVOutputFile out(existing.toStdString(), CVOutputFile::Commit::NoReplace,
@@ -67,7 +69,7 @@ QString copyIntoFolder(const EditSession::Source& source, const QString& folder,
                                             &why);
     if (!copied) {
         if (why.isEmpty()) why = QString::fromStdString(out.errorString());
-        *error = QStringLiteral("Could not copy '%1' into '%2': %3")
+        *error = QCoreApplication::translate("EditSessionFile", "Could not copy '%1' into '%2': %3")
                      .arg(QFileInfo(source.path).fileName(), folder, why);
         return {};
     }
@@ -124,8 +126,7 @@ bool EditSessionFile::write(EditSession session, const QString& path, const QStr
     for (size_t i = 0; i < session.sources.size(); ++i) {
         std::optional<EditSession::Source> now = SourceFingerprint::ofFile(session.sources[i].path);
         if (!now) {
-            *error = QStringLiteral("The audio file '%1' can no longer be read")
-                         .arg(session.sources[i].path);
+            *error = tr("The audio file '%1' can no longer be read").arg(session.sources[i].path);
             return false;
         }
         if (!keepWorkspaceAudio && (isInsideFolder(now->path, workspacePath) ||
@@ -134,7 +135,7 @@ bool EditSessionFile::write(EditSession session, const QString& path, const QStr
             if (copy.isEmpty()) return false;
             now = SourceFingerprint::ofFile(copy);
             if (!now) {
-                *error = QStringLiteral("Could not read back '%1'").arg(copy);
+                *error = tr("Could not read back '%1'").arg(copy);
                 return false;
             }
         }
@@ -152,7 +153,7 @@ bool EditSessionFile::write(EditSession session, const QString& path, const QStr
     const QByteArray bytes = session.archivedData();
     CVOutputFile output(target.toStdString(), CVOutputFile::Commit::Replace);
     if (!output.create()) {
-        *error = QStringLiteral("Could not write '%1': %2")
+        *error = tr("Could not write '%1': %2")
                      .arg(target, QString::fromStdString(output.errorString()));
         return false;
     }
@@ -167,29 +168,29 @@ bool EditSessionFile::write(EditSession session, const QString& path, const QStr
             },
             &why))
         return true;
-    *error = QStringLiteral("Could not write '%1': %2").arg(target, why);
+    *error = tr("Could not write '%1': %2").arg(target, why);
     return false;
 }
 
 std::optional<EditSession> EditSessionFile::read(const QString& path, QString* reason) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        *reason = QStringLiteral("it cannot be read");
+        *reason = tr("it cannot be read");
         return std::nullopt;
     }
     if (file.size() > EditSession::kMaxSessionBytes) {
-        *reason = QStringLiteral("it is too large to be a session");
+        *reason = tr("it is too large to be a session");
         return std::nullopt;
     }
     const QByteArray bytes = file.read(EditSession::kMaxSessionBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        *reason = QStringLiteral("it cannot be read: %1").arg(file.errorString());
+        *reason = tr("it cannot be read: %1").arg(file.errorString());
         return std::nullopt;
     }
     QString why;
     std::optional<EditSession> session = EditSession::fromArchivedData(bytes, &why);
     if (!session) {
-        *reason = QStringLiteral("it is damaged or not a Tessaro session (%1)").arg(why);
+        *reason = tr("it is damaged or not a Tessaro session (%1)").arg(why);
         return std::nullopt;
     }
     return session;

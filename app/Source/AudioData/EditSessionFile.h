@@ -2,6 +2,7 @@
 
 #include "Editor/Model/EditSession.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 // its target with one rename, so a session (or an autosave) on disk is always whole: the old one or
 // the new one.
 class EditSessionFile {
+    Q_DECLARE_TR_FUNCTIONS(EditSessionFile)
+
 public:
     EditSessionFile() = delete;
 

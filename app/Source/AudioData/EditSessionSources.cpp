@@ -19,9 +19,9 @@ bool EditSessionSources::locateSources(EditSession& session, const Locate& locat
             SourceFingerprint::compare(source, source.path, true);
         if (match == SourceFingerprint::Match::Same) continue;
         QString problem = match == SourceFingerprint::Match::Missing
-                              ? QStringLiteral("the audio file '%1' is missing").arg(source.path)
-                              : QStringLiteral("the audio file '%1' has changed since the "
-                                               "session was saved")
+                              ? tr("the audio file '%1' is missing").arg(source.path)
+                              : tr("the audio file '%1' has changed since the "
+                                   "session was saved")
                                     .arg(source.path);
         for (;;) {
             const QString located = locate ? locate(source, problem) : QString();
@@ -34,7 +34,7 @@ bool EditSessionSources::locateSources(EditSession& session, const Locate& locat
                 session.moveSource(qsizetype(i), located);
                 break;
             }
-            problem = QStringLiteral("'%1' is not the audio file '%2' the session was saved with")
+            problem = tr("'%1' is not the audio file '%2' the session was saved with")
                           .arg(located, source.path);
         }
     }
@@ -76,7 +76,7 @@ bool EditSessionSources::loadSources(const EditSession& session, AudioDataManage
         if (store.findAudioDataItem(source.path + QStringLiteral("_0"))) continue;
         if (adoptChannelFiles(source, store, adoptFrom)) continue;
         if (!store.loadAudioDataFromPath(source.path)) {
-            *reason = QStringLiteral("the audio file '%1' could not be decoded").arg(source.path);
+            *reason = tr("the audio file '%1' could not be decoded").arg(source.path);
             return false;
         }
     }
@@ -97,8 +97,8 @@ bool EditSessionSources::clipsLieInTheirSources(const EditSession& session,
             const double length = *known;
             const double end = audio.startPoint() + audio.rangeLength();
             if (end <= length + kClipEndTolerance) continue;
-            *reason = QStringLiteral("an edit reaches %1 s into the audio file '%2', which is "
-                                     "only %3 s long")
+            *reason = tr("an edit reaches %1 s into the audio file '%2', which is "
+                         "only %3 s long")
                           .arg(QString::number(end, 'f', 3), audio.nameID().chopped(2),
                                QString::number(length, 'f', 3));
             return false;

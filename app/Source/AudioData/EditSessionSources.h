@@ -2,6 +2,7 @@
 
 #include "Editor/Model/EditSession.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -12,6 +13,8 @@ class AudioDataManager;
 // the file the session was saved with, and decoded into the store. A session whose audio cannot
 // be had is not opened: a document never plays silence in place of missing audio.
 class EditSessionSources {
+    Q_DECLARE_TR_FUNCTIONS(EditSessionSources)
+
 public:
     EditSessionSources() = delete;
 

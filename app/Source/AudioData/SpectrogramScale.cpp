@@ -1,5 +1,7 @@
 #include "AudioData/SpectrogramScale.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,7 +66,8 @@ std::vector<std::vector<double>> SpectrogramScale::tickSets() const {
 
 QString SpectrogramScale::labelOfFrequency(double hz) {
     if (hz < 1000) return QString::number(int(std::lround(hz)));
-    return QString::number(hz / 1000.0, 'g', 3) + QLatin1Char('k');
+    // Shown in the window: the locale's decimal point.
+    return QLocale().toString(hz / 1000.0, 'g', 3) + QLatin1Char('k');
 }
 
 QString SpectrogramScale::nameOfKind(Kind kind) {

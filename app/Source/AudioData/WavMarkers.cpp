@@ -36,13 +36,12 @@ quint32 sampleRateOf(const QByteArray& head) {
 QString WavMarkers::append(const QString& path, const std::vector<Marker>& markers) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
-        return QStringLiteral("its markers could not be written: %1").arg(file.errorString());
+        return tr("its markers could not be written: %1").arg(file.errorString());
     const QByteArray head = file.read(4096);
-    if (head.startsWith("RF64"))
-        return QStringLiteral("it is past 4 GiB, where WAV keeps no markers");
+    if (head.startsWith("RF64")) return tr("it is past 4 GiB, where WAV keeps no markers");
     const quint32 rate = sampleRateOf(head);
     if (!head.startsWith("RIFF") || head.mid(8, 4) != "WAVE" || rate == 0)
-        return QStringLiteral("its markers could not be written: it is not a WAV file");
+        return tr("its markers could not be written: it is not a WAV file");
 
     QByteArray cue, labels = "adtl";
     putU32(cue, quint32(markers.size()));
@@ -67,12 +66,11 @@ QString WavMarkers::append(const QString& path, const std::vector<Marker>& marke
     putChunk(tail, "cue ", cue);
     putChunk(tail, "LIST", labels);
     const qint64 size = file.size() + tail.size();
-    if (size - 8 > qint64(0xffffffffu))
-        return QStringLiteral("it is past 4 GiB, where WAV keeps no markers");
+    if (size - 8 > qint64(0xffffffffu)) return tr("it is past 4 GiB, where WAV keeps no markers");
     char riffSize[4];
     qToLittleEndian(quint32(size - 8), riffSize);
     if (!file.seek(file.size()) || file.write(tail) != tail.size() || !file.seek(4) ||
         file.write(riffSize, 4) != 4 || !file.flush())
-        return QStringLiteral("its markers could not be written: %1").arg(file.errorString());
+        return tr("its markers could not be written: %1").arg(file.errorString());
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -8,6 +9,8 @@
 // marker and a LIST "adtl" chunk naming each with a "labl". Appended after the file's chunks,
 // with the RIFF size set again.
 class WavMarkers {
+    Q_DECLARE_TR_FUNCTIONS(WavMarkers)
+
 public:
     struct Marker {
         double seconds = 0.0;

@@ -29,6 +29,13 @@ enum class MenuCommand {
     StartPlaying,
     StopPlaying,
     Export,
+    // The editor pane's split marks and edit channel, for the keyboard.
+    NextSplitMark,
+    PreviousSplitMark,
+    DeleteSplitMark,
+    LeftChannel,
+    RightChannel,
+    BothChannels,
     // The editor's effects.
     Amplify,
     Normalize,

@@ -5,6 +5,7 @@
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
+#include "Editor/Model/ID3Information.h"
 #include "Editor/Model/SplitMarkInformation.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditScrollView.h"
@@ -18,6 +19,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -31,12 +33,9 @@ constexpr int kOverviewHeight = 64;
 constexpr int kPanelWidth = 280;
 // A selection must be wider than this many points for cut, copy, delete and fades.
 constexpr double kMinSelectionPoints = 3.0;
-const QColor kPaneColor = QColor::fromRgbF(0.16f, 0.16f, 0.16f, 1.0f);
-
-void fillWith(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
+// The field the waveforms and rulers are drawn on follows the desktop's palette.
+void fillWithBase(QWidget* widget) {
+    widget->setBackgroundRole(QPalette::Base);
     widget->setAutoFillBackground(true);
 }
 
@@ -63,7 +62,7 @@ AudioEditViewController::~AudioEditViewController() {
 
 void AudioEditViewController::buildViews() {
     view_ = new QWidget;
-    fillWith(view_, kPaneColor);
+    fillWithBase(view_);
     backgroundScrollView_ = new AudioEditScrollView(view_);
     audioBackgroundView_ = new QWidget;
     audioRulerView_ = new AudioRulerView(audioBackgroundView_);
@@ -76,7 +75,7 @@ void AudioEditViewController::buildViews() {
     rightSpectrogramView_->hide();
     audioEditView_ = new AudioEditView(audioBackgroundView_);
     backgroundScrollView_->setWidget(audioBackgroundView_);
-    fillWith(backgroundScrollView_->viewport(), kPaneColor);
+    fillWithBase(backgroundScrollView_->viewport());
     frequencyRulerView_ = new FrequencyRulerView(view_);
     frequencyRulerView_->hide();
     auto* layout = new QHBoxLayout(view_);
@@ -90,6 +89,14 @@ void AudioEditViewController::buildViews() {
     connect(splitAndID3ViewController_.get(), &SplitAndID3ViewController::tagsEdited,
             splitMarkInforManager_.get(), &SplitMarkInforManager::noteTagsEdited);
     panelHost_ = splitAndID3ViewController_->view();
+
+    audioRulerView_->setAccessibleName(tr("Time ruler"));
+    leftAudioWaveformView_->setAccessibleName(tr("Left channel waveform"));
+    rightAudioWaveformView_->setAccessibleName(tr("Right channel waveform"));
+    leftSpectrogramView_->setAccessibleName(tr("Left channel spectrogram"));
+    rightSpectrogramView_->setAccessibleName(tr("Right channel spectrogram"));
+    frequencyRulerView_->setAccessibleName(tr("Frequency ruler"));
+    backgroundScrollView_->setAccessibleName(tr("Waveform area"));
 
     audioRulerView_->setIsOnTheBottom(true);
     backgroundScrollView_->setDelegate(this);
@@ -109,7 +116,7 @@ void AudioEditViewController::buildViews() {
 
 void AudioEditViewController::buildPreviewViews() {
     audioPreviewView_ = new QWidget;
-    fillWith(audioPreviewView_, kPaneColor);
+    fillWithBase(audioPreviewView_);
     previewEditView_ = new AudioPreviewView(audioPreviewView_);
     previewRulerView_ = new AudioRulerView(audioPreviewView_);
     auto* layout = new QVBoxLayout(audioPreviewView_);
@@ -120,6 +127,10 @@ void AudioEditViewController::buildPreviewViews() {
     previewEditView_->setMinimumHeight(kOverviewHeight);
     previewRulerView_->setFixedHeight(kRulerHeight);
     previewRulerView_->setIsOnTheBottom(false);
+    previewEditView_->setAccessibleName(tr("Overview"));
+    previewEditView_->setAccessibleDescription(
+        tr("The whole document; the frame marks the part in view. Drag the frame to scroll."));
+    previewRulerView_->setAccessibleName(tr("Overview time ruler"));
 
     previewEditView_->setDataSource(this);
     previewEditView_->setDelegate(this);
@@ -146,6 +157,8 @@ bool AudioEditViewController::eventFilter(QObject* watched, QEvent* event) {
             emit spectrogramReadoutChanged(QString());
         return QObject::eventFilter(watched, event);
     }
+    // The overview's images carry the waveform's colours.
+    if (watched == previewEditView_ && event->type() == QEvent::PaletteChange) updatePreview();
     if (event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
     if (watched == audioBackgroundView_) {
         layoutBackgroundSubviews();
@@ -208,10 +221,13 @@ void AudioEditViewController::pointerMovedOverChannels(const QPointF& widgetPoin
         const auto readout =
             view->readoutAtPoint(BottomLeftPainter::pointFromWidget(local, view->height()));
         if (!readout) break;
-        emit spectrogramReadoutChanged(QStringLiteral("%1  %2 Hz  %3 dB")
-                                           .arg(SplitMarkInformation::stringOfTime(readout->time))
-                                           .arg(std::lround(readout->frequency))
-                                           .arg(readout->level, 0, 'f', 1));
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        //: The spectrogram under the pointer: time, frequency, level.
+        emit spectrogramReadoutChanged(tr("%1  %2 Hz  %3 dB")
+                                           .arg(SplitMarkInformation::stringOfTime(readout->time),
+                                                locale.toString(std::lround(readout->frequency)),
+                                                locale.toString(readout->level, 'f', 1)));
         return;
     }
     emit spectrogramReadoutChanged(QString());
@@ -289,6 +305,16 @@ void AudioEditViewController::updateRecordLength(double recordLength) {
 
 double AudioEditViewController::lengthOfDataSource() const {
     return leftAudioWaveformView_->viewDataSourceLength() + recordLength_;
+}
+
+AudioEditViewDataSource::SegmentInfo AudioEditViewController::segmentAtTime(double time) const {
+    const QString markID = splitMarkInforManager_->segmentMarkIDAtTime(time);
+    const SplitMarkInforManager::Segment segment =
+        splitMarkInforManager_->exportSegmentOfMarkID(markID);
+    SegmentInfo info{segment.number, segment.count, QString()};
+    if (const ID3Information* tags = splitMarkInforManager_->ID3InformationByMarkID(markID))
+        info.title = tags->id3Title().trimmed();
+    return info;
 }
 
 // --- selection and lines -----------------------------------------------------------------------
@@ -404,6 +430,61 @@ double AudioEditViewController::lastValidLineValue() const {
 
 double AudioEditViewController::nextValidLineValue() const {
     return splitMarkInforManager_->nextValidLineValueOfTime(audioEditView_->editLineValue());
+}
+
+QString AudioEditViewController::nextSplitMarkID() const {
+    const double edit = audioEditView_->editLineValue();
+    const double length = lengthOfDataSource();
+    for (qsizetype i = 0; i < splitMarkInforManager_->countOfSplitMarks(); ++i) {
+        const SplitMarkInformation* mark = splitMarkInforManager_->SplitMarkInformationByIndex(i);
+        if (mark->markTime() > edit && mark->markTime() <= length) return mark->markID();
+    }
+    return QString();
+}
+
+QString AudioEditViewController::previousSplitMarkID() const {
+    const double edit = audioEditView_->editLineValue();
+    for (qsizetype i = splitMarkInforManager_->countOfSplitMarks() - 1; i >= 0; --i) {
+        const SplitMarkInformation* mark = splitMarkInforManager_->SplitMarkInformationByIndex(i);
+        if (mark->markTime() < edit && mark->markTime() >= 0) return mark->markID();
+    }
+    return QString();
+}
+
+void AudioEditViewController::chooseSplitMark(const QString& markID) {
+    if (operationStatus_ != DocumentStatus::Idle || markID.isEmpty()) return;
+    audioEditView_->chooseEditLineToMarkLineByMarkID(markID);
+    didClickSplitMarkID(markID);
+    isKeyEventTrack_ = true;
+    didClickOnce();
+    updateAudioPreivewView();
+}
+
+QString AudioEditViewController::splitMarkIDToDelete() const {
+    if (operationStatus_ != DocumentStatus::Idle) return QString();
+    const QString chosen = audioEditView_->draggingMarkLineID();
+    if (splitMarkInforManager_->SplitMarkInformationByMarkID(chosen)) return chosen;
+    const double edit = audioEditView_->editLineValue();
+    for (qsizetype i = 0; i < splitMarkInforManager_->countOfSplitMarks(); ++i) {
+        const SplitMarkInformation* mark = splitMarkInforManager_->SplitMarkInformationByIndex(i);
+        if (mark->markTime() == edit) return mark->markID();
+    }
+    return QString();
+}
+
+void AudioEditViewController::deleteSplitMark() {
+    const QString markID = splitMarkIDToDelete();
+    if (markID.isEmpty()) return;
+    audioEditView_->setDraggingMarkLineID(QString());
+    splitMarkInforManager_->removeSplitMarkByMarkID(markID);
+    updateAudioPreivewView();
+    redraw();
+}
+
+void AudioEditViewController::chooseEditType(int type) {
+    if (operationStatus_ != DocumentStatus::Idle) return;
+    audioEditView_->setEnumEditType(type);
+    if (delegate_) delegate_->updateFadeValidation(canCutCopyDeleteFade());
 }
 
 std::vector<const SplitMarkInformation*> AudioEditViewController::getExportSplitMarkInfors() const {
@@ -540,4 +621,6 @@ void AudioEditViewController::updatePreivewFrameForUndo() {
 
 void AudioEditViewController::redraw() {
     audioBackgroundView_->update();
+    // Marks and tags change under the overlay without it knowing.
+    audioEditView_->noteStateChanged();
 }

@@ -134,6 +134,17 @@ public:
     void seekToNextSplit();
     double lastValidLineValue() const;
     double nextValidLineValue() const;
+    // The nearest mark after or before the edit line inside the document; null for none.
+    QString nextSplitMarkID() const;
+    QString previousSplitMarkID() const;
+    // Moves the edit line onto the mark and chooses it, as a press on it does.
+    void chooseSplitMark(const QString& markID);
+    // The chosen mark, else the one at the edit line; null for none.
+    QString splitMarkIDToDelete() const;
+    // Removes it, one undo step.
+    void deleteSplitMark();
+    // The channel the next edit acts on (AudioEditView::EditType), as a press in its quarter.
+    void chooseEditType(int type);
     std::vector<const SplitMarkInformation*> getExportSplitMarkInfors() const;
     void openSplitAndID3Management();
     void closeSplitAndID3Management();
@@ -162,6 +173,7 @@ public:
 
     // --- data source of the views and the split marks: the left channel plus the recording ---
     double lengthOfDataSource() const override;
+    SegmentInfo segmentAtTime(double time) const override;
 
     // --- scrolling area ---
     void audioEditScrollViewDidScrollHorizontally() override;

@@ -73,6 +73,8 @@ void AudioEditViewController::updateWhetherToTrack() {
 void AudioEditViewController::audioEditScrollViewDidScrollHorizontally() {
     whetherToTrack_ = false;
     updatePreivewFrame();
+    // The focus frame is drawn around the part in sight.
+    if (audioEditView_->hasFocus()) audioEditView_->update();
 }
 
 void AudioEditViewController::audioEditScrollViewDidScrollVertically(double amount) {

@@ -6,6 +6,7 @@
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/EditWindowSession.h"
 #include "Editor/Model/UndoManager.h"
+#include "Editor/View/AudioEditView.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -145,6 +146,18 @@ bool EditWindowController::validateMenuCommand(MenuCommand command) const {
         return canExport();
     case MenuCommand::SplitsAndTags:
         return isControlAvailable(Control::ShowID3AndSplit);
+    case MenuCommand::NextSplitMark:
+        return status == DocumentStatus::Idle &&
+               !audioEditViewController_->nextSplitMarkID().isEmpty();
+    case MenuCommand::PreviousSplitMark:
+        return status == DocumentStatus::Idle &&
+               !audioEditViewController_->previousSplitMarkID().isEmpty();
+    case MenuCommand::DeleteSplitMark:
+        return !audioEditViewController_->splitMarkIDToDelete().isEmpty();
+    case MenuCommand::LeftChannel:
+    case MenuCommand::RightChannel:
+    case MenuCommand::BothChannels:
+        return canSelectAllReturnToOrigin();
     default:
         return true;
     }
@@ -221,6 +234,27 @@ void EditWindowController::performMenuCommand(MenuCommand command) {
         break;
     case MenuCommand::StopRecording:
         recording_->stopRecordingAction();
+        break;
+    case MenuCommand::NextSplitMark:
+        audioEditViewController_->chooseSplitMark(audioEditViewController_->nextSplitMarkID());
+        break;
+    case MenuCommand::PreviousSplitMark:
+        audioEditViewController_->chooseSplitMark(audioEditViewController_->previousSplitMarkID());
+        break;
+    case MenuCommand::DeleteSplitMark:
+        audioEditViewController_->deleteSplitMark();
+        break;
+    case MenuCommand::LeftChannel:
+        if (canSelectAllReturnToOrigin())
+            audioEditViewController_->chooseEditType(AudioEditView::LeftChannel);
+        break;
+    case MenuCommand::RightChannel:
+        if (canSelectAllReturnToOrigin())
+            audioEditViewController_->chooseEditType(AudioEditView::RightChannel);
+        break;
+    case MenuCommand::BothChannels:
+        if (canSelectAllReturnToOrigin())
+            audioEditViewController_->chooseEditType(AudioEditView::BothChannels);
         break;
     default:
         FunctionWndController::performMenuCommand(command);

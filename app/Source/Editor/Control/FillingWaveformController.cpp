@@ -30,8 +30,6 @@ void FillingWaveformController::decodingChanged(bool decoding) {
     const auto overlay = [this](QWidget* over) {
         auto* view = new FillingWaveformView(over);
         view->setGeometry(over->rect());
-        if (AudioWaveformView* wave = pane_.leftAudioWaveformView())
-            view->setWaveformColor(wave->waveformColor());
         view->show();
         view->raise();
         return view;

@@ -165,7 +165,13 @@ void SplitMarkInforManager::addSplitMarks(
 void SplitMarkInforManager::removeSplitMarkByMarkID(const QString& markID) {
     const qsizetype index = indexOfMarkID(markID);
     if (index < 0) return;
-    showSegmentAfterRemovalAtTime(removeSplitMarkAtIndex(index));
+    const double time = splitMarkInfors_[size_t(index)]->markTime();
+    Placements placements = currentPlacements();
+    placements.erase(placements.begin() + index);
+    // As an undo step, which brings the mark back with its tags.
+    placeMarks(placements, std::make_shared<ParkedMarks>());
+    emit marksEdited();
+    showSegmentAfterRemovalAtTime(time);
 }
 
 void SplitMarkInforManager::changeMarkTimeToByMarkID(double time, const QString& markID) {

@@ -58,6 +58,7 @@ public:
     // tracks, marks at silences); a mark without a title gets "Mark%ld" as inserted ones do.
     // The undo step tells the change; marksEdited is not emitted.
     void addSplitMarks(std::vector<std::unique_ptr<SplitMarkInformation>> marks);
+    // One undo step; the segment before the mark is shown.
     void removeSplitMarkByMarkID(const QString& markID) override;
     // No clamping: a mark may lie beyond the document's length.
     void changeMarkTimeToByMarkID(double time, const QString& markID) override;

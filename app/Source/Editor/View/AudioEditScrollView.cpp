@@ -13,9 +13,17 @@ AudioEditScrollView::AudioEditScrollView(QWidget* parent) : QScrollArea(parent) 
     // Up and down is zoom, never scrolling.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
+    // Tab goes straight to the waveform inside, which shows where the focus is.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 AudioEditScrollView::~AudioEditScrollView() = default;
+
+bool AudioEditScrollView::focusNextPrevChild(bool next) {
+    // QScrollArea would bring the widget losing the focus into view: the waveform inside is as
+    // wide as the document, so Tab would jump to its middle.
+    return QWidget::focusNextPrevChild(next);
+}
 
 void AudioEditScrollView::updateScrollHorizontallyAbility(bool enable) {
     // Qt's scroll areas never bounce, so there is no elasticity to switch.

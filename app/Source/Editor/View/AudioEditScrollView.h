@@ -22,6 +22,7 @@ public:
     void updateScrollHorizontallyAbility(bool enable);
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;

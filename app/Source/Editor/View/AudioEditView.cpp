@@ -1,16 +1,21 @@
 #include "Editor/View/AudioEditView.h"
 
+#include "Editor/View/AudioEditViewAccessible.h"
 #include "Editor/View/AudioEditViewDataSource.h"
 #include "Editor/View/AudioEditViewDelegate.h"
 #include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/PaneColors.h"
 #include "Editor/View/SplitMarkDataSource.h"
 
+#include <QAccessible>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -37,19 +42,23 @@ bool isDeleteKey(int key) {
 
 } // namespace
 
-AudioEditView::AudioEditView(QWidget* parent)
-    : QWidget(parent), recordLineColor_(QColor::fromRgbF(1.0f, 0.0f, 0.2f, 1.0f)),
-      markLineColor_(Qt::red), choosenMarkLineColor_(Qt::blue), editLineColor_(Qt::green),
-      editAreaColor_(QColor::fromRgbF(0.1f, 0.4f, 1.0f, 0.3f)) {
+AudioEditView::AudioEditView(QWidget* parent) : QWidget(parent) {
+    AudioEditViewAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
+    setAccessibleName(tr("Waveform"));
+    announceTimer_ = new QTimer(this);
+    announceTimer_->setSingleShot(true);
+    // Long enough that a held arrow key is heard once, where it stops.
+    announceTimer_->setInterval(300);
+    connect(announceTimer_, &QTimer::timeout, this, &AudioEditView::announceState);
 }
 
 AudioEditView::~AudioEditView() = default;
 
 void AudioEditView::setOperationStatus(DocumentStatus status) {
     operationStatus_ = status;
-    update();
+    noteStateChanged();
 }
 
 void AudioEditView::setPixelsCountPerSecond(double pixelsCountPerSecond) {
@@ -59,47 +68,42 @@ void AudioEditView::setPixelsCountPerSecond(double pixelsCountPerSecond) {
 
 void AudioEditView::setEnumEditType(int type) {
     enumEditType_ = type;
-    update();
+    noteStateChanged();
 }
 
 void AudioEditView::setEditLineValue(double time) {
     editLineValue_ = time;
-    update();
+    noteStateChanged();
 }
 
 void AudioEditView::setAssistLineValue(double time) {
     assistLineValue_ = time;
-    update();
+    noteStateChanged();
 }
 
 void AudioEditView::setDraggingMarkLineID(const QString& markID) {
     draggingMarkLineID_ = markID;
-    update();
+    noteStateChanged();
 }
 
-void AudioEditView::setRecordLineColor(const QColor& color) {
-    recordLineColor_ = color;
-    update();
+QColor AudioEditView::recordLineColor() const {
+    return PaneColors(palette()).recordLine;
 }
 
-void AudioEditView::setMarkLineColor(const QColor& color) {
-    markLineColor_ = color;
-    update();
+QColor AudioEditView::markLineColor() const {
+    return PaneColors(palette()).markLine;
 }
 
-void AudioEditView::setChoosenMarkLineColor(const QColor& color) {
-    choosenMarkLineColor_ = color;
-    update();
+QColor AudioEditView::choosenMarkLineColor() const {
+    return PaneColors(palette()).chosenMarkLine;
 }
 
-void AudioEditView::setEditLineColor(const QColor& color) {
-    editLineColor_ = color;
-    update();
+QColor AudioEditView::editLineColor() const {
+    return PaneColors(palette()).editLine;
 }
 
-void AudioEditView::setEditAreaColor(const QColor& color) {
-    editAreaColor_ = color;
-    update();
+QColor AudioEditView::editAreaColor() const {
+    return PaneColors(palette()).selection;
 }
 
 // --- data source look-ups ------------------------------------------------------------------
@@ -138,7 +142,7 @@ void AudioEditView::selectAllContents() {
     enumEditType_ = BothChannels;
     editLineValue_ = 0.0;
     assistLineValue_ = length;
-    update();
+    noteStateChanged();
 }
 
 void AudioEditView::chooseEditLineToMarkLineByMarkID(const QString& markID) {
@@ -149,7 +153,7 @@ void AudioEditView::chooseEditLineToMarkLineByMarkID(const QString& markID) {
         enumEditType_ = BothChannels;
         if (!markID.isEmpty()) setBothLines(time);
     }
-    update();
+    noteStateChanged();
 }
 
 QString AudioEditView::splitMarkIDAtEditLine() const {
@@ -169,7 +173,7 @@ void AudioEditView::preprocessWhenOpen() {
     tempDragInsertValue_ = getInsertTimeAtTime(editLineValue_);
     setBothLines(tempDragInsertValue_);
     enumEditType_ = BothChannels;
-    update();
+    noteStateChanged();
 }
 
 QPointF AudioEditView::getSafePointOf(const QPointF& point) const {
@@ -272,7 +276,7 @@ void AudioEditView::mouseDownAt(const QPointF& point, int clickCount) {
         getMarkFromTimeToTimeAtTime(&editLineValue_, &assistLineValue_, time);
     }
     if (delegate_) delegate_->didClickOnce();
-    update();
+    noteStateChanged();
 }
 
 void AudioEditView::mouseDraggedTo(const QPointF& point) {
@@ -295,41 +299,78 @@ void AudioEditView::mouseDraggedTo(const QPointF& point) {
             enumEditType_ = RightChannel;
     }
     if (delegate_) delegate_->didClickOnce();
-    update();
+    noteStateChanged();
 }
 
 void AudioEditView::mouseUp() {
     isAssistLineValid_ = false;
 }
 
-bool AudioEditView::keyDown(int key) {
+double AudioEditView::selectionAnchor() const {
+    if (editLineValue_ == assistLineValue_) return editLineValue_;
+    return tempLineValue_ == assistLineValue_ ? assistLineValue_ : editLineValue_;
+}
+
+void AudioEditView::selectFromAnchorTo(double anchor, double time) {
+    tempLineValue_ = anchor;
+    editLineValue_ = std::min(anchor, time);
+    assistLineValue_ = std::max(anchor, time);
+    // The line kept in sight is the one that moves.
+    isAssistLineValid_ = time > anchor;
+}
+
+bool AudioEditView::keyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (operationStatus_ != DocumentStatus::Idle || !(pixelsCountPerSecond_ > 0)) return false;
+    modifiers &= ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;
+    const bool shift = modifiers == Qt::ShiftModifier;
     const bool markChosen = !draggingMarkLineID_.isEmpty();
-    if (key == Qt::Key_Right || key == Qt::Key_Left) {
+    const double length = lengthOfDataSource();
+    const bool arrow = key == Qt::Key_Right || key == Qt::Key_Left;
+    if (arrow || key == Qt::Key_Home || key == Qt::Key_End) {
         const double step = 1.0 / pixelsCountPerSecond_;
-        const double time = key == Qt::Key_Right
-                                ? std::min(editLineValue_ + step, lengthOfDataSource())
-                                : std::max(editLineValue_ - step, 0.0);
-        if (markChosen) {
+        if (arrow && markChosen && !shift) {
+            const double time = key == Qt::Key_Right ? std::min(editLineValue_ + step, length)
+                                                     : std::max(editLineValue_ - step, 0.0);
             changeMarkTimeToByMarkID(time, draggingMarkLineID_);
         } else {
-            if (editLineValue_ == assistLineValue_)
-                setBothLines(time);
-            else if (key == Qt::Key_Right)
-                editLineValue_ = assistLineValue_;
-            else
-                assistLineValue_ = editLineValue_;
+            // Any other move leaves the mark where it is.
+            draggingMarkLineID_.clear();
+            if (shift) {
+                const double anchor = selectionAnchor();
+                const double moving = anchor == editLineValue_ ? assistLineValue_ : editLineValue_;
+                const double time = key == Qt::Key_Right  ? std::min(moving + step, length)
+                                    : key == Qt::Key_Left ? std::max(moving - step, 0.0)
+                                    : key == Qt::Key_Home ? 0.0
+                                                          : length;
+                selectFromAnchorTo(anchor, time);
+            } else {
+                isAssistLineValid_ = false;
+                if (key == Qt::Key_Home)
+                    setBothLines(0.0);
+                else if (key == Qt::Key_End)
+                    setBothLines(length);
+                else if (editLineValue_ != assistLineValue_)
+                    setBothLines(key == Qt::Key_Right ? assistLineValue_ : editLineValue_);
+                else
+                    setBothLines(key == Qt::Key_Right ? std::min(editLineValue_ + step, length)
+                                                      : std::max(editLineValue_ - step, 0.0));
+                tempLineValue_ = editLineValue_;
+            }
             if (delegate_) delegate_->didKeyEventHappen();
         }
         if (delegate_) delegate_->didClickOnce();
-    } else if (isDeleteKey(key) && markChosen) {
+    } else if (isDeleteKey(key) && markChosen && !shift) {
         const QString markID = draggingMarkLineID_;
         draggingMarkLineID_.clear();
         if (splitMarkDataSource_) splitMarkDataSource_->removeSplitMarkByMarkID(markID);
+    } else if (key == Qt::Key_Escape && markChosen && !shift) {
+        draggingMarkLineID_.clear();
+        if (delegate_) delegate_->didClickOnce();
     } else {
         return false;
     }
-    update();
+    noteStateChanged();
     return true;
 }
 
@@ -339,11 +380,11 @@ bool AudioEditView::handlesDeleteKeyNow() const {
 
 bool AudioEditView::event(QEvent* event) {
     // A chosen split mark takes Backspace and Delete before any window shortcut (the Delete
-    // command) sees them: the mark goes, the audio stays.
+    // command) sees them: the mark goes, the audio stays. Escape drops the choice.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (isDeleteKey(key->key()) && key->modifiers() == Qt::NoModifier &&
-            handlesDeleteKeyNow()) {
+        if ((isDeleteKey(key->key()) || key->key() == Qt::Key_Escape) &&
+            key->modifiers() == Qt::NoModifier && handlesDeleteKeyNow()) {
             event->accept();
             return true;
         }
@@ -373,7 +414,100 @@ void AudioEditView::mouseReleaseEvent(QMouseEvent* event) {
 
 void AudioEditView::keyPressEvent(QKeyEvent* event) {
     // Unhandled keys (the space bar among them) go on to the window.
-    if ((event->modifiers() & ~Qt::KeypadModifier) || !keyDown(event->key())) event->ignore();
+    if (!keyDown(event->key(), event->modifiers())) event->ignore();
+}
+
+void AudioEditView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void AudioEditView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// --- what a screen reader hears ------------------------------------------------------------
+
+QString AudioEditView::emptyDocumentHint() {
+    return tr("Open a file with Ctrl+O or drop audio files here");
+}
+
+QString AudioEditView::usageHint() {
+    return tr("Left and Right move the edit line, Home and End go to the ends, with Shift they "
+              "select. Ctrl+Left and Ctrl+Right choose a split mark, which the arrows then move.");
+}
+
+QString AudioEditView::spokenTime(double seconds) {
+    const qint64 tenths = std::llround(std::max(0.0, seconds) * 10);
+    const qint64 whole = tenths / 10;
+    const QString fraction = QLocale().decimalPoint() + QString::number(tenths % 10);
+    const QString secondsText = QStringLiteral("%1").arg(whole % 60, 2, 10, QLatin1Char('0'));
+    if (whole < 3600) return QStringLiteral("%1:%2%3").arg(whole / 60).arg(secondsText, fraction);
+    return QStringLiteral("%1:%2:%3%4")
+        .arg(whole / 3600)
+        .arg((whole / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(secondsText, fraction);
+}
+
+QString AudioEditView::describeState(const State& state) {
+    const QString editLine = tr("Edit line %1").arg(spokenTime(state.editLine));
+    QString selection = tr("no selection");
+    if (state.assistLine != state.editLine) {
+        const QString channel = state.editType == LeftChannel    ? tr("left channel")
+                                : state.editType == RightChannel ? tr("right channel")
+                                                                 : tr("both channels");
+        //: %1 and %2 are times, %3 is "left channel", "right channel" or "both channels".
+        selection = tr("selection %1 to %2, %3")
+                        .arg(spokenTime(std::min(state.editLine, state.assistLine)),
+                             spokenTime(std::max(state.editLine, state.assistLine)), channel);
+    }
+    if (state.segment <= 0)
+        //: The waveform's state: the edit line, then the selection.
+        return tr("%1; %2").arg(editLine, selection);
+    const QString segment = state.title.isEmpty()
+                                ? tr("segment %1 of %2").arg(state.segment).arg(state.segmentCount)
+                                //: %3 is the segment's title.
+                                : tr("segment %1 of %2, '%3'")
+                                      .arg(state.segment)
+                                      .arg(state.segmentCount)
+                                      .arg(state.title);
+    //: The waveform's state: the edit line, the selection, then the segment.
+    return tr("%1; %2; %3").arg(editLine, selection, segment);
+}
+
+QString AudioEditView::stateDescription() const {
+    if (showsEmptyDocumentHint()) return emptyDocumentHint();
+    if (operationStatus_ == DocumentStatus::Recording)
+        return tr("Recording, %1").arg(spokenTime(editLineValue_));
+    State state;
+    state.editLine = editLineValue_;
+    state.assistLine = operationStatus_ == DocumentStatus::Idle ? assistLineValue_ : editLineValue_;
+    state.editType = enumEditType_;
+    if (dataSource_) {
+        const AudioEditViewDataSource::SegmentInfo segment =
+            dataSource_->segmentAtTime(editLineValue_);
+        state.segment = segment.number;
+        state.segmentCount = segment.count;
+        state.title = segment.title;
+    }
+    return describeState(state);
+}
+
+void AudioEditView::noteStateChanged() {
+    update();
+    // Restarted by every change, so a burst is told once, when it ends.
+    announceTimer_->start();
+}
+
+void AudioEditView::announceState() {
+    const QString text = stateDescription();
+    if (text == announcedState_) return;
+    announcedState_ = text;
+    emit stateAnnounced(text);
+    // Qt passes it on only while a reader's bridge is active.
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 // --- file drops ----------------------------------------------------------------------------
@@ -424,24 +558,20 @@ void AudioEditView::dropEvent(QDropEvent* event) {
 
 // --- drawing -------------------------------------------------------------------------------
 
-QColor AudioEditView::markColorOf(const QString& markID) const {
-    return !draggingMarkLineID_.isEmpty() && markID == draggingMarkLineID_ ? choosenMarkLineColor_
-                                                                           : markLineColor_;
-}
-
 bool AudioEditView::showsEmptyDocumentHint() const {
     return operationStatus_ != DocumentStatus::Recording && lengthOfDataSource() == 0;
 }
 
 void AudioEditView::paintEvent(QPaintEvent*) {
     QPainter qp(this);
+    const PaneColors colors(palette());
     if (showsEmptyDocumentHint()) {
-        qp.setPen(QColor::fromRgbF(0.85, 0.85, 0.85, 0.8));
+        qp.setPen(colors.hint);
         QFont hintFont = font();
         hintFont.setPointSizeF(hintFont.pointSizeF() * 1.3);
         qp.setFont(hintFont);
         qp.drawText(visibleRegion().boundingRect(), Qt::AlignCenter | Qt::TextWordWrap,
-                    kEmptyDocumentHint);
+                    emptyDocumentHint());
     }
     BottomLeftPainter painter(qp, height());
     const double p = pixelsCountPerSecond_;
@@ -453,25 +583,33 @@ void AudioEditView::paintEvent(QPaintEvent*) {
         const auto [y0, y1] = channelSpan(enumEditType_, h);
         painter.fillRect(
             QRectF(editLineValue_ * p, y0, (assistLineValue_ - editLineValue_) * p, y1 - y0),
-            editAreaColor_);
+            colors.selection);
     }
     const qsizetype count = countOfSplitMarks();
     for (qsizetype i = 0; i < count; ++i) {
         const QString markID = splitMarkIDAtIndex(i);
         const double time = splitMarkTimeByMarkID(markID);
-        if (time <= length) painter.verticalLine(time * p, 0, h, markColorOf(markID));
+        const bool chosen = !draggingMarkLineID_.isEmpty() && markID == draggingMarkLineID_;
+        if (time <= length)
+            painter.verticalLine(time * p, 0, h, chosen ? colors.chosenMarkLine : colors.markLine);
     }
     const double x = editLineValue_ * p;
     if (idle) {
         // While a mark is chosen the edit line stands on it; the mark shows instead.
         if (draggingMarkLineID_.isEmpty()) {
             const auto [y0, y1] = channelSpan(enumEditType_, h);
-            painter.verticalLine(x, y0, y1, editLineColor_);
+            painter.verticalLine(x, y0, y1, colors.editLine);
         }
     } else if (operationStatus_ == DocumentStatus::Recording) {
-        painter.verticalLine(x, 0, h, recordLineColor_);
+        painter.verticalLine(x, 0, h, colors.recordLine);
     } else {
         const auto [y0, y1] = channelSpan(enumEditType_, h);
-        painter.verticalLine(x, y0, y1, editLineColor_);
+        painter.verticalLine(x, y0, y1, colors.editLine);
+    }
+    if (hasFocus()) {
+        // Around the part in sight: the overlay is as wide as the whole document.
+        qp.setPen(QPen(colors.focusFrame, 2));
+        qp.setBrush(Qt::NoBrush);
+        qp.drawRect(QRectF(visibleRegion().boundingRect()).adjusted(1, 1, -1, -1));
     }
 }

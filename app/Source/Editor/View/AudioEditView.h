@@ -9,12 +9,14 @@
 class AudioEditViewDataSource;
 class AudioEditViewDelegate;
 class SplitMarkDataSource;
+class QTimer;
 
 // The transparent, interactive layer over the editor's two waveforms (left channel in the upper
 // half, right in the lower): it draws the selection, the split marks and the edit or position
-// line, and turns presses, drags, arrow keys, the delete key and file drops into changes of the
-// selection, the edit channel and the split marks, which it reports to its delegate. It holds
-// no document data. UI thread only.
+// line, and turns presses, drags, keys and file drops into changes of the selection, the edit
+// channel and the split marks, which it reports to its delegate. It holds no document data.
+// It takes the focus, shows it with a frame, and tells a screen reader its state (see
+// AudioEditViewAccessible). UI thread only.
 //
 // Coordinates are points from the bottom-left corner; x = t × pixelsCountPerSecond. Times are
 // seconds. A null mark identifier means none.
@@ -24,8 +26,9 @@ public:
     enum EditType : int { LeftChannel = 0, RightChannel = 1, BothChannels = 2 };
     static inline const QString kStartSplitMark = QStringLiteral("StartSplitMark");
     // Shown over an empty document, which otherwise looks like a broken view.
-    static inline const QString kEmptyDocumentHint =
-        QStringLiteral("Open a file with Ctrl+O or drop audio files here");
+    static QString emptyDocumentHint();
+    // How the pane is worked from the keyboard, for a screen reader's help text.
+    static QString usageHint();
 
     explicit AudioEditView(QWidget* parent = nullptr);
     ~AudioEditView() override;
@@ -47,16 +50,12 @@ public:
     void setDraggingMarkLineID(const QString& markID);
     bool isAssistLineValid() const { return isAssistLineValid_; }
 
-    QColor recordLineColor() const { return recordLineColor_; }
-    void setRecordLineColor(const QColor& color);
-    QColor markLineColor() const { return markLineColor_; }
-    void setMarkLineColor(const QColor& color);
-    QColor choosenMarkLineColor() const { return choosenMarkLineColor_; }
-    void setChoosenMarkLineColor(const QColor& color);
-    QColor editLineColor() const { return editLineColor_; }
-    void setEditLineColor(const QColor& color);
-    QColor editAreaColor() const { return editAreaColor_; }
-    void setEditAreaColor(const QColor& color);
+    // From the widget's palette (PaneColors).
+    QColor recordLineColor() const;
+    QColor markLineColor() const;
+    QColor choosenMarkLineColor() const;
+    QColor editLineColor() const;
+    QColor editAreaColor() const;
 
     // Non-owning.
     AudioEditViewDataSource* dataSource() const { return dataSource_; }
@@ -85,8 +84,31 @@ public:
     void mouseDownAt(const QPointF& point, int clickCount);
     void mouseDraggedTo(const QPointF& point);
     void mouseUp();
-    // True when the key (an arrow, Backspace or Delete) was handled; false passes it on.
-    bool keyDown(int key);
+    // True when the key was handled; false passes it on. Left/Right step one point (a chosen
+    // mark moves along), Home/End go to the ends; with Shift they select from the edit line.
+    // Backspace/Delete remove a chosen mark, Escape drops the choice.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // What a screen reader reads for the pane: the edit line, the selection and its channel,
+    // and the segment at the edit line.
+    QString stateDescription() const;
+    struct State {
+        double editLine = 0.0;
+        double assistLine = 0.0;
+        int editType = BothChannels;
+        qsizetype segment = 0; // from 1; 0 leaves the segment out
+        qsizetype segmentCount = 0;
+        QString title;
+    };
+    static QString describeState(const State& state);
+    // m:ss.d, or h:mm:ss.d from an hour on, with the locale's decimal point.
+    static QString spokenTime(double seconds);
+    // The state changed in a way a reader should hear; announced once it settles.
+    void noteStateChanged();
+
+signals:
+    // The state a reader is told of (DescriptionChanged), once a run of changes has settled.
+    void stateAnnounced(const QString& description);
 
 protected:
     bool event(QEvent* event) override;
@@ -96,6 +118,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -109,7 +133,10 @@ private:
     void changeMarkTimeToByMarkID(double time, const QString& markID);
     void setBothLines(double time);
     bool handlesDeleteKeyNow() const;
-    QColor markColorOf(const QString& markID) const;
+    // The selection's fixed end for Shift+keys: where it was started.
+    double selectionAnchor() const;
+    void selectFromAnchorTo(double anchor, double time);
+    void announceState();
 
     DocumentStatus operationStatus_ = DocumentStatus::Idle;
     double pixelsCountPerSecond_ = 0.0;
@@ -121,12 +148,9 @@ private:
     double tempDragInsertValue_ = 0.0;
     QString draggingMarkLineID_;
     bool isAssistLineValid_ = false;
-    QColor recordLineColor_;
-    QColor markLineColor_;
-    QColor choosenMarkLineColor_;
-    QColor editLineColor_;
-    QColor editAreaColor_;
     AudioEditViewDataSource* dataSource_ = nullptr;
     SplitMarkDataSource* splitMarkDataSource_ = nullptr;
     AudioEditViewDelegate* delegate_ = nullptr;
+    QTimer* announceTimer_ = nullptr;
+    QString announcedState_;
 };

@@ -3,6 +3,7 @@
 #include "Editor/View/AudioPreviewViewDataSource.h"
 #include "Editor/View/AudioPreviewViewDelegate.h"
 #include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/PaneColors.h"
 #include "Editor/View/SplitMarkDataSource.h"
 #include "View/ShadowPainter.h"
 
@@ -14,12 +15,7 @@
 
 #include <algorithm>
 
-AudioPreviewView::AudioPreviewView(QWidget* parent)
-    : QWidget(parent), editLineColor_(Qt::green),
-      recordLineColor_(QColor::fromRgbF(1.0f, 0.0f, 0.2f, 1.0f)), markLineColor_(Qt::red),
-      choosenMarkLineColor_(Qt::blue),
-      previewFrameOutsideColor_(QColor::fromRgbF(0.8f, 0.8f, 0.8f, 0.2f)),
-      previewFrameInsideColor_(QColor::fromRgbF(0.8f, 0.8f, 0.8f, 1.0f)) {}
+AudioPreviewView::AudioPreviewView(QWidget* parent) : QWidget(parent) {}
 
 AudioPreviewView::~AudioPreviewView() = default;
 
@@ -59,34 +55,28 @@ void AudioPreviewView::setRightContentImage(const QImage& image) {
     update();
 }
 
-void AudioPreviewView::setEditLineColor(const QColor& color) {
-    editLineColor_ = color;
-    update();
+QColor AudioPreviewView::editLineColor() const {
+    return PaneColors(palette()).editLine;
 }
 
-void AudioPreviewView::setRecordLineColor(const QColor& color) {
-    recordLineColor_ = color;
-    update();
+QColor AudioPreviewView::recordLineColor() const {
+    return PaneColors(palette()).recordLine;
 }
 
-void AudioPreviewView::setMarkLineColor(const QColor& color) {
-    markLineColor_ = color;
-    update();
+QColor AudioPreviewView::markLineColor() const {
+    return PaneColors(palette()).markLine;
 }
 
-void AudioPreviewView::setChoosenMarkLineColor(const QColor& color) {
-    choosenMarkLineColor_ = color;
-    update();
+QColor AudioPreviewView::choosenMarkLineColor() const {
+    return PaneColors(palette()).chosenMarkLine;
 }
 
-void AudioPreviewView::setPreviewFrameOutsideColor(const QColor& color) {
-    previewFrameOutsideColor_ = color;
-    update();
+QColor AudioPreviewView::previewFrameOutsideColor() const {
+    return PaneColors(palette()).overviewInside;
 }
 
-void AudioPreviewView::setPreviewFrameInsideColor(const QColor& color) {
-    previewFrameInsideColor_ = color;
-    update();
+QColor AudioPreviewView::previewFrameInsideColor() const {
+    return PaneColors(palette()).overviewFrame;
 }
 
 double AudioPreviewView::lengthOfDataSource() const {
@@ -187,6 +177,7 @@ void AudioPreviewView::resizeEvent(QResizeEvent* event) {
 
 void AudioPreviewView::paintEvent(QPaintEvent*) {
     QPainter qp(this);
+    const PaneColors colors(palette());
     const double w = width(), h = height();
     {
         BottomLeftPainter painter(qp, h);
@@ -203,14 +194,14 @@ void AudioPreviewView::paintEvent(QPaintEvent*) {
                 const QString markID = splitMarkDataSource_->splitMarkIDAtIndex(i);
                 const double x = splitMarkDataSource_->splitMarkTimeByMarkID(markID) * w / length;
                 const bool chosen = !draggingMarkLineID_.isEmpty() && markID == draggingMarkLineID_;
-                painter.verticalLine(x, 0, h, chosen ? choosenMarkLineColor_ : markLineColor_);
+                painter.verticalLine(x, 0, h, chosen ? colors.chosenMarkLine : colors.markLine);
             }
             // A chosen or dragged mark shows the position itself.
             if (!isDraggingSplit_ && draggingMarkLineID_.isEmpty())
                 painter.verticalLine(editLineValue_ * w / length, 0, h,
                                      operationStatus_ == DocumentStatus::Recording
-                                         ? recordLineColor_
-                                         : editLineColor_);
+                                         ? colors.recordLine
+                                         : colors.editLine);
         }
     }
     if (previewFrame_.width() != 0) drawPreviewFrame(qp);
@@ -226,8 +217,9 @@ void AudioPreviewView::drawPreviewFrame(QPainter& painter) const {
     path.addRoundedRect(frame, 2, 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(path, previewFrameOutsideColor_);
-    const QPen pen(previewFrameInsideColor_, 3);
+    const PaneColors colors(palette());
+    painter.fillPath(path, colors.overviewInside);
+    const QPen pen(colors.overviewFrame, 3);
     // The shadow falls right and up, as it does in the bottom-left coordinates.
     ShadowPainter::drawWithShadow(painter, frame.adjusted(-2, -2, 2, 2), QPointF(0.5, -0.5), 4.0,
                                   Qt::black, [&](QPainter& p) {

@@ -43,18 +43,13 @@ public:
     const QImage& rightContentImage() const { return rightContentImage_; }
     void setRightContentImage(const QImage& image);
 
-    QColor editLineColor() const { return editLineColor_; }
-    void setEditLineColor(const QColor& color);
-    QColor recordLineColor() const { return recordLineColor_; }
-    void setRecordLineColor(const QColor& color);
-    QColor markLineColor() const { return markLineColor_; }
-    void setMarkLineColor(const QColor& color);
-    QColor choosenMarkLineColor() const { return choosenMarkLineColor_; }
-    void setChoosenMarkLineColor(const QColor& color);
-    QColor previewFrameOutsideColor() const { return previewFrameOutsideColor_; }
-    void setPreviewFrameOutsideColor(const QColor& color);
-    QColor previewFrameInsideColor() const { return previewFrameInsideColor_; }
-    void setPreviewFrameInsideColor(const QColor& color);
+    // From the widget's palette (PaneColors).
+    QColor editLineColor() const;
+    QColor recordLineColor() const;
+    QColor markLineColor() const;
+    QColor choosenMarkLineColor() const;
+    QColor previewFrameOutsideColor() const;
+    QColor previewFrameInsideColor() const;
 
     // Non-owning.
     AudioPreviewViewDataSource* dataSource() const { return dataSource_; }
@@ -103,12 +98,6 @@ private:
     QPointF tempPreviewPoint_;
     QImage leftContentImage_;
     QImage rightContentImage_;
-    QColor editLineColor_;
-    QColor recordLineColor_;
-    QColor markLineColor_;
-    QColor choosenMarkLineColor_;
-    QColor previewFrameOutsideColor_;
-    QColor previewFrameInsideColor_;
     AudioPreviewViewDataSource* dataSource_ = nullptr;
     SplitMarkDataSource* splitMarkDataSource_ = nullptr;
     AudioPreviewViewDelegate* delegate_ = nullptr;

@@ -1,9 +1,11 @@
 #include "Editor/View/AudioRulerView.h"
 
 #include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/PaneColors.h"
 #include "View/ViewFont.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -13,12 +15,13 @@
 namespace {
 
 QFont labelFont() {
+    // Not translated: a font family.
     return ViewFont::font(QStringLiteral("Lucida Grande"), 10);
 }
 
 } // namespace
 
-AudioRulerView::AudioRulerView(QWidget* parent) : QWidget(parent), rulerColor_(Qt::white) {
+AudioRulerView::AudioRulerView(QWidget* parent) : QWidget(parent) {
     setFont(labelFont());
     labelWidth_ = QFontMetricsF(font()).horizontalAdvance(QStringLiteral("00:00:00.0"));
 }
@@ -53,9 +56,8 @@ void AudioRulerView::setIsOnTheBottom(bool onTheBottom) {
     update();
 }
 
-void AudioRulerView::setRulerColor(const QColor& color) {
-    rulerColor_ = color;
-    update();
+QColor AudioRulerView::rulerColor() const {
+    return PaneColors(palette()).rulerText;
 }
 
 void AudioRulerView::updateRuleLength(double length) {
@@ -74,7 +76,8 @@ QString AudioRulerView::titleOfTime(double seconds) {
     const long secs = rest - minutes * 60;
     // The tolerance lets a time such as 65.3, stored a hair below, read as written.
     const long tenths = std::min(9L, long((seconds - double(n)) * 10 + 1e-6));
-    return QString::asprintf("%0ld:%02ld:%02ld.%0ld", hours, minutes, secs, tenths);
+    return QString::asprintf("%0ld:%02ld:%02ld", hours, minutes, secs) + QLocale().decimalPoint() +
+           QString::number(tenths);
 }
 
 void AudioRulerView::paintEvent(QPaintEvent* event) {
@@ -88,11 +91,12 @@ void AudioRulerView::paintEvent(QPaintEvent* event) {
     const double step = minItemLength_ * pixelsCountPerSecond_;
     const int group = ticksPerGroup();
     const double baseline = isOnTheBottom_ ? 0.0 : h;
+    const QColor rulerColor = this->rulerColor();
 
     // Both edges, each line inside the view.
-    painter.horizontalLine(x0, x1, 0, rulerColor_);
-    painter.horizontalLine(x0, x1, h - 1, rulerColor_);
-    qp.setPen(rulerColor_);
+    painter.horizontalLine(x0, x1, 0, rulerColor);
+    painter.horizontalLine(x0, x1, h - 1, rulerColor);
+    qp.setPen(rulerColor);
     const double textHeight = QFontMetricsF(font()).height();
     // Start early enough that a label whose tick lies just left of the visible part still
     // shows its visible end.
@@ -101,7 +105,7 @@ void AudioRulerView::paintEvent(QPaintEvent* event) {
         const double x = double(i) * step;
         const bool isLong = i % group == 0;
         const double d = isLong ? h : i % (group / 2) == 0 ? 0.5 * h : 0.2 * h;
-        if (x >= x0) painter.verticalLine(x, baseline, isOnTheBottom_ ? d : h - d, rulerColor_);
+        if (x >= x0) painter.verticalLine(x, baseline, isOnTheBottom_ ? d : h - d, rulerColor);
         if (!isLong) continue;
         const double y = isOnTheBottom_ ? h - textHeight : 0.0;
         painter.drawText(QRectF(x + 2, y, labelWidth_ * 2, textHeight),

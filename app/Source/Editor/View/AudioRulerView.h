@@ -23,8 +23,8 @@ public:
     int ticksPerGroup() const;
     bool isOnTheBottom() const { return isOnTheBottom_; }
     void setIsOnTheBottom(bool onTheBottom);
-    QColor rulerColor() const { return rulerColor_; }
-    void setRulerColor(const QColor& color);
+    // From the widget's palette (PaneColors).
+    QColor rulerColor() const;
 
     // Scales the ruler so its width spans a document of `length` seconds (200 points per second
     // for an empty one); a negative length changes nothing.
@@ -41,6 +41,5 @@ private:
     double pixelsCountPerSecond_ = 0.0;
     double minItemLength_ = 0.0;
     bool isOnTheBottom_ = true;
-    QColor rulerColor_;
     qreal labelWidth_ = 0.0; // the widest label, in points
 };

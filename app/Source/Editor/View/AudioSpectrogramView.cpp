@@ -2,6 +2,7 @@
 
 #include "Editor/View/AudioSpectrogramViewDataSource.h"
 #include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/PaneColors.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,8 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-AudioSpectrogramView::AudioSpectrogramView(QWidget* parent)
-    : QWidget(parent), pendingColor_(0xff34343cu), backgroundColor_(0xff262626u) {
+AudioSpectrogramView::AudioSpectrogramView(QWidget* parent) : QWidget(parent) {
     for (int code = 0; code < 256; ++code)
         levelColors_[size_t(code)] = 0xff000000u | uint32_t(code) * 0x010101u;
     // Every paint covers the whole visible part.
@@ -57,8 +57,8 @@ void AudioSpectrogramView::updateRowFrequencies(int rows) {
     rowEdges_.resize(size_t(rows) + 1);
     for (int r = 0; r <= rows; ++r) {
         const double position = 1.0 - double(r) / rows;
-        rowEdges_[size_t(r)] = dataSource_ ? dataSource_->frequencyOfPosition(position)
-                                           : position * 22050.0;
+        rowEdges_[size_t(r)] =
+            dataSource_ ? dataSource_->frequencyOfPosition(position) : position * 22050.0;
     }
     for (BinTable& table : binTables_)
         table = BinTable();
@@ -99,8 +99,8 @@ bool AudioSpectrogramView::columnAtTime(double time, SpectrogramViewColumn& colu
     column = SpectrogramViewColumn();
     const auto at = documentTime(time);
     if (!at || !dataSource_ || !(pixelsCountPerSecond_ > 0)) return false;
-    return dataSource_->spectrumAtTime(*at, 1.0 / pixelsCountPerSecond_, column) &&
-           column.levels && column.bins > 0 && column.binHz > 0;
+    return dataSource_->spectrumAtTime(*at, 1.0 / pixelsCountPerSecond_, column) && column.levels &&
+           column.bins > 0 && column.binHz > 0;
 }
 
 void AudioSpectrogramView::paintEvent(QPaintEvent* event) {
@@ -123,6 +123,10 @@ void AudioSpectrogramView::drawContentsOfFrame(BottomLeftPainter& painter, const
     const double pps = pixelsCountPerSecond_;
     const qsizetype stride = image_.bytesPerLine() / 4;
     auto* pixels = reinterpret_cast<uint32_t*>(image_.bits());
+    // Beyond the end lies the pane's field; columns under way show a shade of it.
+    const PaneColors colors(palette());
+    const uint32_t beyond = colors.background.rgb();
+    const uint32_t pending = colors.backgroundAlternate.rgb();
     SpectrogramViewColumn column;
     for (int x = 0; x < width; ++x) {
         uint32_t* out = pixels + x;
@@ -130,11 +134,11 @@ void AudioSpectrogramView::drawContentsOfFrame(BottomLeftPainter& painter, const
         const double time = pps > 0 ? (frame.x() + (x + 0.5) / dpr) / pps : 0.0;
         if (!(pps > 0) || time >= length) {
             for (int r = 0; r < rows; ++r)
-                out[r * stride] = backgroundColor_;
+                out[r * stride] = beyond;
             continue;
         }
         if (!columnAtTime(time, column)) {
-            const uint32_t fill = column.pending ? pendingColor_ : levelColors_[0];
+            const uint32_t fill = column.pending ? pending : levelColors_[0];
             for (int r = 0; r < rows; ++r)
                 out[r * stride] = fill;
             continue;
@@ -166,11 +170,13 @@ AudioSpectrogramView::readoutAtPoint(const QPointF& point) {
     // The image's rows, and so the row tables, run from the top.
     const int row = std::clamp(int((height() - point.y()) * dpr), 0, rows - 1);
     const auto [first, last] = rowBins(column.binHz, column.bins)[size_t(row)];
-    const int bin = int(std::max_element(column.levels + first, column.levels + last) - column.levels);
+    const int bin =
+        int(std::max_element(column.levels + first, column.levels + last) - column.levels);
     const int code = column.levels[bin];
     Readout readout;
     readout.time = time;
     readout.frequency = bin * column.binHz;
-    readout.level = dataSource_->levelOfCode(code == 0 ? 0 : std::clamp(code + column.levelOffset, 0, 255));
+    readout.level =
+        dataSource_->levelOfCode(code == 0 ? 0 : std::clamp(code + column.levelOffset, 0, 255));
     return readout;
 }

@@ -67,8 +67,6 @@ private:
     double recordLength_ = 0.0;
     AudioSpectrogramViewDataSource* dataSource_ = nullptr;
     std::array<uint32_t, 256> levelColors_{};
-    uint32_t pendingColor_;    // columns still being computed
-    uint32_t backgroundColor_; // beyond the document's end
     // Row edges in Hz, rows_ + 1 of them, top first; rebuilt when the height or scale changes.
     std::vector<double> rowEdges_;
     int rows_ = 0;

@@ -2,6 +2,7 @@
 
 #include "Editor/View/AudioWaveformViewDataSource.h"
 #include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/PaneColors.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,11 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-AudioWaveformView::AudioWaveformView(QWidget* parent)
-    : QWidget(parent), backgroundDeepColor_(QColor::fromRgbF(0.15f, 0.15f, 0.15f, 1.0f)),
-      backgroundLightColor_(QColor::fromRgbF(0.3f, 0.3f, 0.3f, 1.0f)),
-      middleLineDeepColor_(Qt::black), middleLineLightColor_(Qt::black),
-      waveformColor_(QColor::fromRgbF(250 / 255.0f, 184 / 255.0f, 26 / 255.0f, 1.0f)) {
+AudioWaveformView::AudioWaveformView(QWidget* parent) : QWidget(parent) {
     // Every paint covers the whole visible part with the background.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -35,29 +32,20 @@ void AudioWaveformView::setRecordLength(double recordLength) {
     update();
 }
 
-void AudioWaveformView::setBackgroundDeepColor(const QColor& color) {
-    backgroundDeepColor_ = color;
-    update();
+QColor AudioWaveformView::backgroundDeepColor() const {
+    return PaneColors(palette()).background;
 }
 
-void AudioWaveformView::setBackgroundLightColor(const QColor& color) {
-    backgroundLightColor_ = color;
-    update();
+QColor AudioWaveformView::backgroundLightColor() const {
+    return PaneColors(palette()).backgroundAlternate;
 }
 
-void AudioWaveformView::setMiddleLineDeepColor(const QColor& color) {
-    middleLineDeepColor_ = color;
-    update();
+QColor AudioWaveformView::middleLineColor() const {
+    return PaneColors(palette()).middleLine;
 }
 
-void AudioWaveformView::setMiddleLineLightColor(const QColor& color) {
-    middleLineLightColor_ = color;
-    update();
-}
-
-void AudioWaveformView::setWaveformColor(const QColor& color) {
-    waveformColor_ = color;
-    update();
+QColor AudioWaveformView::waveformColor() const {
+    return PaneColors(palette()).waveform;
 }
 
 double AudioWaveformView::viewDataSourceLength() const {
@@ -74,11 +62,12 @@ void AudioWaveformView::paintEvent(QPaintEvent* event) {
 void AudioWaveformView::drawBackgroundOfFrame(BottomLeftPainter& painter,
                                               const QRectF& frame) const {
     const qreal x = frame.x(), y = frame.y(), w = frame.width(), h = frame.height();
-    painter.fillRect(QRectF(x, y, w, h / 2), backgroundDeepColor_);
-    painter.fillRect(QRectF(x, y + h / 2, w, h / 2), backgroundLightColor_);
+    const PaneColors colors(palette());
+    painter.fillRect(QRectF(x, y, w, h / 2), colors.background);
+    painter.fillRect(QRectF(x, y + h / 2, w, h / 2), colors.backgroundAlternate);
     // From the bottom edge, not from y.
-    painter.horizontalLine(x, x + w, 3 * h / 4, middleLineDeepColor_);
-    painter.horizontalLine(x, x + w, h / 4, middleLineLightColor_);
+    painter.horizontalLine(x, x + w, 3 * h / 4, colors.middleLine);
+    painter.horizontalLine(x, x + w, h / 4, colors.middleLine);
 }
 
 double AudioWaveformView::levelAtTime(double time, double recordSpan) const {
@@ -114,11 +103,13 @@ void AudioWaveformView::drawContentsOfFrameInFrame(BottomLeftPainter& painter, c
     for (long i = 0; i < n; ++i)
         heights_[size_t(i)] = std::trunc(levelAtTime(t0 + double(i) * spc, recordSpan) * m);
     if (n == 0) return;
-    fillOutline(painter, x0, m, n);
-    if (total != 0) painter.horizontalLine(x0, x0 + double(n), m, waveformColor_);
+    const QColor wave = waveformColor();
+    fillOutline(painter, x0, m, n, wave);
+    if (total != 0) painter.horizontalLine(x0, x0 + double(n), m, wave);
 }
 
-void AudioWaveformView::fillOutline(BottomLeftPainter& painter, double x0, double m, long n) {
+void AudioWaveformView::fillOutline(BottomLeftPainter& painter, double x0, double m, long n,
+                                    const QColor& color) {
     // The outline joins (x0 + i, m ± height i) from column to column and closes at the last one.
     // Filled as an aliased rasterizer fills that polygon, each device pixel column up to the
     // outline's height at its centre, but as rectangles: Qt's scan converter needs ~30 ms for an
@@ -138,7 +129,7 @@ void AudioWaveformView::fillOutline(BottomLeftPainter& painter, double x0, doubl
     }
     QPainter& p = painter.painter();
     for (const QRectF& column : rects_)
-        p.fillRect(column, waveformColor_);
+        p.fillRect(column, color);
 }
 
 QImage AudioWaveformView::imageOfWholeContents(const QSizeF& size, qreal devicePixelRatio) {

@@ -29,16 +29,11 @@ public:
     double recordLength() const { return recordLength_; }
     void setRecordLength(double recordLength);
 
-    QColor backgroundDeepColor() const { return backgroundDeepColor_; }
-    void setBackgroundDeepColor(const QColor& color);
-    QColor backgroundLightColor() const { return backgroundLightColor_; }
-    void setBackgroundLightColor(const QColor& color);
-    QColor middleLineDeepColor() const { return middleLineDeepColor_; }
-    void setMiddleLineDeepColor(const QColor& color);
-    QColor middleLineLightColor() const { return middleLineLightColor_; }
-    void setMiddleLineLightColor(const QColor& color);
-    QColor waveformColor() const { return waveformColor_; }
-    void setWaveformColor(const QColor& color);
+    // From the widget's palette (PaneColors).
+    QColor backgroundDeepColor() const;
+    QColor backgroundLightColor() const;
+    QColor middleLineColor() const;
+    QColor waveformColor() const;
 
     // Non-owning.
     AudioWaveformViewDataSource* dataSource() const { return dataSource_; }
@@ -63,16 +58,11 @@ protected:
 
 private:
     double levelAtTime(double time, double recordSpan) const;
-    void fillOutline(BottomLeftPainter& painter, double x0, double m, long n);
+    void fillOutline(BottomLeftPainter& painter, double x0, double m, long n, const QColor& color);
 
     double pixelsCountPerSecond_ = 0.0;
     double recordStart_ = 0.0;
     double recordLength_ = 0.0;
-    QColor backgroundDeepColor_;
-    QColor backgroundLightColor_;
-    QColor middleLineDeepColor_;
-    QColor middleLineLightColor_;
-    QColor waveformColor_;
     AudioWaveformViewDataSource* dataSource_ = nullptr;
     AudioWaveformViewDataSource* recordSource_ = nullptr;
     // Reused from frame to frame: half-heights of the columns in points, and their rectangles.

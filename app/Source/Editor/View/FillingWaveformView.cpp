@@ -1,5 +1,7 @@
 #include "Editor/View/FillingWaveformView.h"
 
+#include "Editor/View/PaneColors.h"
+
 #include <QPainter>
 
 FillingWaveformView::FillingWaveformView(QWidget* parent) : QWidget(parent) {
@@ -14,11 +16,6 @@ void FillingWaveformView::setColumns(std::vector<float> left, std::vector<float>
     update();
 }
 
-void FillingWaveformView::setWaveformColor(const QColor& color) {
-    color_ = color;
-    update();
-}
-
 void FillingWaveformView::setBands(const QRect& left, const QRect& right) {
     leftBand_ = left;
     rightBand_ = right;
@@ -28,7 +25,7 @@ void FillingWaveformView::setBands(const QRect& left, const QRect& right) {
 void FillingWaveformView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(color_);
+    painter.setBrush(PaneColors(palette()).waveform);
     const int half = height() / 2;
     const QRect upper = leftBand_.isValid() ? leftBand_ : QRect(0, 0, width(), half);
     const QRect lower = rightBand_.isValid() ? rightBand_ : QRect(0, half, width(), half);

@@ -17,7 +17,6 @@ public:
     // One value a pixel column, 0..1 (the peak's square root, as the waveform draws it); a
     // negative one is a column not decoded yet.
     void setColumns(std::vector<float> left, std::vector<float> right);
-    void setWaveformColor(const QColor& color);
     // Where each channel's waveform lies in this view; by default the upper and lower half.
     void setBands(const QRect& left, const QRect& right);
     const std::vector<float>& leftColumns() const { return left_; }
@@ -28,5 +27,4 @@ protected:
 private:
     std::vector<float> left_, right_;
     QRect leftBand_, rightBand_;
-    QColor color_{255, 185, 0};
 };

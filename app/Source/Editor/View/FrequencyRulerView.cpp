@@ -1,6 +1,7 @@
 #include "Editor/View/FrequencyRulerView.h"
 
 #include "Editor/View/BottomLeftPainter.h"
+#include "Editor/View/PaneColors.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,8 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-FrequencyRulerView::FrequencyRulerView(QWidget* parent)
-    : QWidget(parent), rulerColor_(Qt::white) {
+FrequencyRulerView::FrequencyRulerView(QWidget* parent) : QWidget(parent) {
     setFixedWidth(kWidth);
     QFont small = font();
     small.setPointSizeF(8);
@@ -47,17 +47,18 @@ void FrequencyRulerView::setAreas(std::vector<QRectF> areas) {
 
 void FrequencyRulerView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(rulerColor_);
+    const QColor rulerColor = PaneColors(palette()).rulerText;
+    painter.setPen(rulerColor);
     BottomLeftPainter flipped(painter, height());
     const qreal textHeight = QFontMetricsF(font()).height();
     const qreal right = width();
     for (const QRectF& area : areas_) {
-        flipped.verticalLine(right - 1, area.bottom(), area.top(), rulerColor_);
+        flipped.verticalLine(right - 1, area.bottom(), area.top(), rulerColor);
         for (const Tick& tick : ticksForHeight(area.height())) {
             // rect.top() is the lower edge in bottom-left coordinates.
             const qreal y = std::floor(area.top() + tick.position * area.height());
             if (y < area.top() || y >= area.bottom()) continue;
-            flipped.horizontalLine(right - 5, right, y, rulerColor_);
+            flipped.horizontalLine(right - 5, right, y, rulerColor);
             // Centred on its tick, kept inside the area.
             const qreal bottom =
                 std::clamp(y - textHeight / 2, area.top(), area.bottom() - textHeight);

@@ -35,5 +35,4 @@ protected:
 private:
     std::vector<std::vector<Tick>> tickSets_;
     std::vector<QRectF> areas_;
-    QColor rulerColor_;
 };

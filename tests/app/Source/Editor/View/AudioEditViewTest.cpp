@@ -4,15 +4,20 @@
 
 #include "EditorViewTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -421,8 +426,9 @@ TEST(AudioEditViewMarksTest, WorksOnTheDocumentsSplitMarkList) {
 }
 
 TEST_F(AudioEditViewTest, DrawsByStatusAndChannel) {
-    const QRgb black = qRgb(0, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255),
-               red = qRgb(255, 0, 0), record = qRgb(255, 0, 51);
+    const QRgb black = qRgb(0, 0, 0), green = view.editLineColor().rgb(),
+               blue = view.choosenMarkLineColor().rgb(), red = view.markLineColor().rgb(),
+               record = view.recordLineColor().rgb();
     struct Case {
         DocumentStatus status;
         int editType;
@@ -457,3 +463,61 @@ TEST_F(AudioEditViewTest, DrawsByStatusAndChannel) {
     }
 }
 } // namespace
+
+TEST(AudioEditViewStateTest, TheStateReadsAsOneLine) {
+    using State = AudioEditView::State;
+    struct Case {
+        State state;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{83.4, 83.4, AudioEditView::BothChannels, 0, 0, {}}, "Edit line 1:23.4; no selection"},
+        {{83.4, 20.0, AudioEditView::BothChannels, 2, 4, QStringLiteral("Song title")},
+         "Edit line 1:23.4; selection 0:20.0 to 1:23.4, both channels; "
+         "segment 2 of 4, 'Song title'"},
+        {{10.0, 20.0, AudioEditView::LeftChannel, 1, 1, {}},
+         "Edit line 0:10.0; selection 0:10.0 to 0:20.0, left channel; segment 1 of 1"},
+        {{3725.06, 3725.06, AudioEditView::RightChannel, 3, 3, {}},
+         "Edit line 1:02:05.1; no selection; segment 3 of 3"},
+        {{59.96, 60.0, AudioEditView::RightChannel, 0, 0, {}},
+         "Edit line 1:00.0; selection 1:00.0 to 1:00.0, right channel"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AudioEditView::describeState(c.state), QString::fromUtf8(c.text));
+}
+
+TEST(AudioEditViewStateTest, TimesTakeTheLocalesDecimalPoint) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(AudioEditView::spokenTime(83.44), QStringLiteral("1:23,4"));
+    QLocale::setDefault(before);
+    EXPECT_EQ(AudioEditView::spokenTime(83.44), QStringLiteral("1:23.4"));
+}
+
+TEST_F(AudioEditViewTest, AReaderReadsTheStateAndHearsItOnceAKeyRunEnds) {
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(QAccessible::Name), QStringLiteral("Waveform"));
+    EXPECT_EQ(pane->role(), QAccessible::Graphic);
+    EXPECT_TRUE(pane->state().focusable);
+
+    view.setEditLineValue(2.0);
+    view.setAssistLineValue(2.0);
+    QTest::qWait(400);
+    QStringList told;
+    QObject::connect(&view, &AudioEditView::stateAnnounced,
+                     [&](const QString& text) { told << text; });
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&view, Qt::Key_Right);
+    // Readable at once, told only when the keys stop.
+    EXPECT_EQ(pane->text(QAccessible::Description),
+              QStringLiteral("Edit line 0:02.1; no selection"));
+    EXPECT_TRUE(told.isEmpty());
+    QTest::qWait(400);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Edit line 0:02.1; no selection")});
+    // A change that ends where it began is not told again.
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::qWait(400);
+    EXPECT_EQ(told.size(), 1);
+}

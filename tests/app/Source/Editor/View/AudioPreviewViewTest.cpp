@@ -2,6 +2,7 @@
 #include "Editor/View/AudioPreviewViewDelegate.h"
 
 #include "EditorViewTestSupport.h"
+#include "View/ThemeColors.h"
 
 #include <QWheelEvent>
 
@@ -30,6 +31,8 @@ protected:
         view.setSplitMarkDataSource(&marks);
         view.setDelegate(&delegate);
         view.resize(400, 60);
+        // Rendered over black, as the pane's dark field.
+        view.setPalette(ThemeColors::darkPalette());
     }
     FakeLength document{60.0};
     FakeMarks marks;
@@ -37,33 +40,33 @@ protected:
     AudioPreviewView view;
 };
 
-bool isColour(QRgb pixel, Qt::GlobalColor colour) {
-    return pixel == QColor(colour).rgb();
+bool isColour(QRgb pixel, const QColor& colour) {
+    return pixel == colour.rgb();
 }
 
 TEST_F(AudioPreviewViewTest, LinesSitAtTheirShareOfTheWidth) {
     marks.marks = {{"m", 45.0}};
     view.setEditLineValue(15.0);
     QImage image = render(view);
-    EXPECT_TRUE(isColour(pixelFromBottom(image, 100, 30), Qt::green));
-    EXPECT_TRUE(isColour(pixelFromBottom(image, 300, 30), Qt::red));
-    EXPECT_TRUE(isColour(pixelFromBottom(image, 101, 30), Qt::black));
+    EXPECT_TRUE(isColour(pixelFromBottom(image, 100, 30), view.editLineColor()));
+    EXPECT_TRUE(isColour(pixelFromBottom(image, 300, 30), view.markLineColor()));
+    EXPECT_TRUE(isColour(pixelFromBottom(image, 101, 30), QColor(Qt::black)));
 
     // A chosen mark hides the edit line and shows in blue; so does dragging a mark.
     view.setDraggingMarkLineID(QStringLiteral("m"));
     image = render(view);
-    EXPECT_TRUE(isColour(pixelFromBottom(image, 100, 30), Qt::black));
-    EXPECT_TRUE(isColour(pixelFromBottom(image, 300, 30), Qt::blue));
+    EXPECT_TRUE(isColour(pixelFromBottom(image, 100, 30), QColor(Qt::black)));
+    EXPECT_TRUE(isColour(pixelFromBottom(image, 300, 30), view.choosenMarkLineColor()));
     view.setDraggingMarkLineID(QString());
     view.setIsDraggingSplit(true);
-    EXPECT_TRUE(isColour(pixelFromBottom(render(view), 100, 30), Qt::black));
+    EXPECT_TRUE(isColour(pixelFromBottom(render(view), 100, 30), QColor(Qt::black)));
 
     // An empty document shows neither marks nor a line.
     document.length = 0;
     view.setIsDraggingSplit(false);
     image = render(view);
     for (int x = 0; x < 400; ++x)
-        ASSERT_TRUE(isColour(pixelFromBottom(image, x, 30), Qt::black)) << x;
+        ASSERT_TRUE(isColour(pixelFromBottom(image, x, 30), QColor(Qt::black))) << x;
 }
 
 TEST_F(AudioPreviewViewTest, FrameFollowsTheVisiblePartAndIsDrawnInset) {
@@ -76,7 +79,7 @@ TEST_F(AudioPreviewViewTest, FrameFollowsTheVisiblePartAndIsDrawnInset) {
 
     view.updatePreviewFrameOriginXRatioWidthRatio(0.25, 0.25); // 100 to 200
     const QImage image = render(view);
-    const QRgb outline = QColor::fromRgbF(0.8f, 0.8f, 0.8f).rgb();
+    const QRgb outline = view.previewFrameInsideColor().rgb();
     // The outline runs inset: 1 point from the frame's sides, 2 from its top and bottom.
     EXPECT_EQ(pixelFromBottom(image, 101, 30), outline);
     EXPECT_EQ(pixelFromBottom(image, 150, 2), outline);

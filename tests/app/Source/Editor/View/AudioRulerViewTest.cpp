@@ -1,6 +1,7 @@
 #include "Editor/View/AudioRulerView.h"
 
 #include "EditorViewTestSupport.h"
+#include "View/ThemeColors.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,10 @@ TEST(AudioRulerViewTest, LabelsReadHoursMinutesSecondsTenths) {
 }
 
 // How far the tick at x reaches from the baseline, in points.
-int tickLength(const QImage& image, int x, bool fromBottom) {
+int tickLength(const QImage& image, int x, bool fromBottom, QRgb tick) {
     int length = 0;
     const int h = image.height();
-    while (length < h &&
-           pixelFromBottom(image, x, fromBottom ? length : h - 1 - length) == qRgb(255, 255, 255))
+    while (length < h && pixelFromBottom(image, x, fromBottom ? length : h - 1 - length) == tick)
         ++length;
     return length;
 }
@@ -59,14 +59,16 @@ TEST(AudioRulerViewTest, TicksGrowFromTheBaselineByTheirRank) {
     for (const bool bottom : {true, false}) {
         SCOPED_TRACE(bottom);
         AudioRulerView ruler;
+        ruler.setPalette(ThemeColors::darkPalette()); // light ticks over the black render
         ruler.setIsOnTheBottom(bottom);
         ruler.resize(450, 20);
         ruler.setPixelsCountPerSecond(200); // a tick every 20 points, long every 200
         const QImage image = render(ruler);
-        EXPECT_EQ(tickLength(image, 200, bottom), 20); // long: the full height
-        EXPECT_EQ(tickLength(image, 100, bottom), 10); // medium: half
-        EXPECT_EQ(tickLength(image, 20, bottom), 4);   // short: a fifth
-        EXPECT_EQ(tickLength(image, 30, bottom), 1);   // only the baseline
+        const QRgb tick = ruler.rulerColor().rgb();
+        EXPECT_EQ(tickLength(image, 200, bottom, tick), 20); // long: the full height
+        EXPECT_EQ(tickLength(image, 100, bottom, tick), 10); // medium: half
+        EXPECT_EQ(tickLength(image, 20, bottom, tick), 4);   // short: a fifth
+        EXPECT_EQ(tickLength(image, 30, bottom, tick), 1);   // only the baseline
     }
     AudioRulerView blank; // no scale yet: nothing at all
     blank.resize(100, 20);

@@ -3,6 +3,7 @@
 #include "Editor/View/BottomLeftPainter.h"
 
 #include "EditorViewTestSupport.h"
+#include "View/ThemeColors.h"
 
 #include <QPainter>
 
@@ -34,7 +35,10 @@ struct FakeChannel : AudioWaveformViewDataSource {
     }
 };
 
-const QRgb kWave = qRgb(250, 184, 26);
+// In the application's palette, as the views draw it.
+QRgb waveColour() {
+    return AudioWaveformView().waveformColor().rgb();
+}
 
 // Draws the view's contents for `target` into an image as big as the target.
 QImage draw(AudioWaveformView& view, const QRectF& source, const QRectF& target, qreal dpr = 1.0) {
@@ -50,16 +54,20 @@ QImage draw(AudioWaveformView& view, const QRectF& source, const QRectF& target,
 // The rows of column x (device pixels) in the waveform colour, from the bottom.
 std::set<int> waveRows(const QImage& image, int x) {
     std::set<int> rows;
+    const QRgb wave = waveColour();
     for (int y = 0; y < image.height(); ++y)
-        if (pixelFromBottom(image, x, y) == kWave) rows.insert(y);
+        if (pixelFromBottom(image, x, y) == wave) rows.insert(y);
     return rows;
 }
 
-TEST(AudioWaveformViewTest, DefaultsAreTheDesignColours) {
+TEST(AudioWaveformViewTest, ColoursFollowThePalette) {
     AudioWaveformView view;
-    EXPECT_EQ(view.waveformColor().rgb(), kWave);
-    EXPECT_EQ(view.backgroundDeepColor().rgb(), qRgb(38, 38, 38));
-    EXPECT_EQ(view.backgroundLightColor().rgb(), qRgb(77, 77, 77));
+    view.setPalette(ThemeColors::darkPalette());
+    EXPECT_EQ(view.waveformColor().rgb(), qRgb(250, 184, 26)); // amber on dark fields
+    EXPECT_EQ(view.backgroundDeepColor(), ThemeColors::darkPalette().color(QPalette::Base));
+    view.setPalette(ThemeColors::lightPalette());
+    EXPECT_NE(view.waveformColor().rgb(), qRgb(250, 184, 26)); // too pale on white
+    EXPECT_EQ(view.backgroundDeepColor(), QColor(Qt::white));
     EXPECT_EQ(view.recordLength(), 0.0);
     EXPECT_EQ(view.viewDataSourceLength(), 0.0); // no data source
 }
@@ -72,10 +80,10 @@ TEST(AudioWaveformViewTest, EmptyDocumentDrawsTheBackgroundOnly) {
     const QImage image = draw(view, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
     EXPECT_TRUE(channel.audioTimes.empty());
     // Deep lower half, light upper half, black quarter lines; no waveform, no centre line.
-    EXPECT_EQ(pixelFromBottom(image, 10, 10), qRgb(38, 38, 38));
-    EXPECT_EQ(pixelFromBottom(image, 10, 90), qRgb(77, 77, 77));
-    EXPECT_EQ(pixelFromBottom(image, 10, 75), qRgb(0, 0, 0));
-    EXPECT_EQ(pixelFromBottom(image, 10, 25), qRgb(0, 0, 0));
+    EXPECT_EQ(pixelFromBottom(image, 10, 10), view.backgroundDeepColor().rgb());
+    EXPECT_EQ(pixelFromBottom(image, 10, 90), view.backgroundLightColor().rgb());
+    EXPECT_EQ(pixelFromBottom(image, 10, 75), view.middleLineColor().rgb());
+    EXPECT_EQ(pixelFromBottom(image, 10, 25), view.middleLineColor().rgb());
     EXPECT_TRUE(waveRows(image, 10).empty());
 }
 
@@ -171,7 +179,8 @@ TEST(AudioWaveformViewTest, TwiceTheDevicePixelsAndNoBlur) {
     const QImage image = draw(view, frame, frame, 2.0);
     ASSERT_EQ(image.size(), QSize(80, 200));
     // Every pixel has one of the view's own colours: nothing half-covered or smoothed.
-    const std::set<QRgb> colours{kWave, qRgb(38, 38, 38), qRgb(77, 77, 77), qRgb(0, 0, 0)};
+    const std::set<QRgb> colours{view.waveformColor().rgb(), view.backgroundDeepColor().rgb(),
+                                 view.backgroundLightColor().rgb(), view.middleLineColor().rgb()};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ASSERT_TRUE(colours.count(image.pixel(x, y) | 0xff000000u)) << x << "," << y;
