@@ -38,6 +38,9 @@ class App:
     """One started process and its accessible application."""
 
     def __init__(self, argv, log_path):
+        # The accessibility bus and its registry start on the first ask; an application that
+        # comes up before them may never join.
+        pyatspi.Registry.getDesktop(0).childCount
         self.log = open(log_path, "w")
         self.log_path = log_path
         self.process = subprocess.Popen(argv, stdout=self.log, stderr=subprocess.STDOUT,
