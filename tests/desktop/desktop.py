@@ -164,6 +164,23 @@ def hint(obj):
     return f" ({'; '.join(parts)})" if parts else ""
 
 
+def find(app, role, pattern):
+    """The first object in app's windows with that role (or a role ending so: "menu item" also
+    finds check menu items) whose name matches pattern; None."""
+    for w in app.windows():
+        for o, _ in walk(w):
+            if o.getRoleName().endswith(role) and re.search(pattern, o.name or ""):
+                return o
+    return None
+
+
+def press_found(app, role, pattern):
+    found = find(app, role, pattern)
+    if found is not None:
+        press(found)
+    return found is not None
+
+
 def find_all(window, predicate):
     return [obj for obj, _ in walk(window) if predicate(obj)]
 
