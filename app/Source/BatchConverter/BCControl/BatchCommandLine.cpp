@@ -52,6 +52,9 @@ const QStringList kFlagOptions = {QStringLiteral("--convert"),
 std::atomic<BatchCommandLine::Verbosity> g_verbosity{BatchCommandLine::Verbosity::Normal};
 
 void printMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    // Wayland lets no client set its window's opacity: the window fades do not show there, and
+    // Qt would say so at every step of every fade.
+    if (text == QLatin1String("This plugin does not support setting window opacity")) return;
     using V = BatchCommandLine::Verbosity;
     const V verbosity = g_verbosity;
     const bool error = type == QtCriticalMsg || type == QtFatalMsg;
