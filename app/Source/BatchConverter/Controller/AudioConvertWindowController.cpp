@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
+#include "BatchConverter/BCView/ConverterAccessibleFactory.h"
 #include "BatchConverter/BCView/FullWindowConvertView.h"
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/BCView/ThumbnailView.h"
@@ -31,11 +32,12 @@ QIcon iconOf(const QString& name) {
 } // namespace
 
 AudioConvertWindowController::AudioConvertWindowController(const QString& workspace)
-    : FunctionWndController(QStringLiteral("Batch Files Converter"), [] {
+    : FunctionWndController(tr("Batch Files Converter"), [] {
           auto* body = new QWidget;
           body->setObjectName(QStringLiteral("BatchConverterBody"));
           return body;
       }()) {
+    ConverterAccessibleFactory::install();
     mainWindow()->resize(820, 560);
     auto* body = mainWindow()->findChild<QWidget*>(QStringLiteral("BatchConverterBody"));
 
@@ -114,20 +116,24 @@ AudioConvertWindowController::~AudioConvertWindowController() {
 
 QWidget* AudioConvertWindowController::buildBottomBar() {
     auto* bar = new QWidget;
-    bar->setFixedHeight(30);
+    bar->setMinimumHeight(30);
+    // The button colour sets the bar off the panes above it on any desktop.
     bar->setAutoFillBackground(true);
-    QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(0.22, 0.22, 0.22, 1));
-    bar->setPalette(pal);
+    bar->setBackgroundRole(QPalette::Button);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(10, 2, 10, 2);
     bigMediaViewButton_ = new QPushButton;
     smallMediaViewButton_ = new QPushButton;
-    bigMediaViewButton_->setToolTip(QStringLiteral("Large rows"));
-    smallMediaViewButton_->setToolTip(QStringLiteral("Small rows"));
+    bigMediaViewButton_->setToolTip(tr("Large rows"));
+    smallMediaViewButton_->setToolTip(tr("Small rows"));
+    bigMediaViewButton_->setAccessibleName(tr("Large rows"));
+    smallMediaViewButton_->setAccessibleName(tr("Small rows"));
+    bigMediaViewButton_->setAccessibleDescription(tr("Shows each file's picture large"));
+    smallMediaViewButton_->setAccessibleDescription(tr("Shows more files, each on one line"));
     for (QPushButton* b : {bigMediaViewButton_, smallMediaViewButton_}) {
         b->setFlat(true);
-        b->setFixedSize(28, 24);
+        b->setMinimumSize(28, 24);
+        b->setCheckable(true);
         b->setIconSize(QSize(22, 22));
         layout->addWidget(b);
     }
@@ -145,6 +151,8 @@ void AudioConvertWindowController::updateModeButtons() {
     smallMediaViewButton_->setEnabled(enable);
     bigMediaViewButton_->setIcon(
         iconOf(isLargeMode_ ? QStringLiteral("big_preview") : QStringLiteral("big_preview_2")));
+    bigMediaViewButton_->setChecked(isLargeMode_);
+    smallMediaViewButton_->setChecked(!isLargeMode_);
     smallMediaViewButton_->setIcon(
         iconOf(isLargeMode_ ? QStringLiteral("small_preview_2") : QStringLiteral("small_preview")));
 }
@@ -200,6 +208,8 @@ bool AudioConvertWindowController::validateMenuCommand(MenuCommand command) cons
         return sourceViewController_->deleteButtonEnable();
     case MenuCommand::SelectAll:
         return !sourceViewController_->sourceArray().empty();
+    case MenuCommand::Open:
+        return true;
     default:
         return FunctionWndController::validateMenuCommand(command);
     }
@@ -208,6 +218,8 @@ bool AudioConvertWindowController::validateMenuCommand(MenuCommand command) cons
 void AudioConvertWindowController::performMenuCommand(MenuCommand command) {
     if (command == MenuCommand::Delete)
         deleteSelected();
+    else if (command == MenuCommand::Open)
+        sourceViewController_->addFilesButtonAction();
     else if (command == MenuCommand::SelectAll)
         selectAll();
     else
@@ -218,9 +230,8 @@ bool AudioConvertWindowController::windowShouldClose() {
     previewPlayer_->stop();
     if (convertViewController_->isConverting()) {
         PromptHook::Question warning;
-        warning.text =
-            QStringLiteral("The program is converting, please stop the audio converting!");
-        warning.title = QStringLiteral("Warning:");
+        warning.text = tr("The program is converting, please stop the audio converting!");
+        warning.title = tr("Warning:");
         PromptHook::tell(window(), warning);
         return false;
     }
