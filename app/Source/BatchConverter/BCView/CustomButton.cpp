@@ -42,8 +42,8 @@ void CustomButton::paintEvent(QPaintEvent*) {
     const bool on = isChecked() || isDown();
     // The palette's own pair for each state: its text keeps its contrast on any desktop.
     const QColor fill = palette().color(on ? QPalette::Highlight : QPalette::Button);
-    const QColor start = fill.lighter(112);
-    const QColor end = fill;
+    const QColor start = fill;
+    const QColor end = fill.darker(110);
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     QRadialGradient glow(r.center(), std::max(r.width(), r.height()) * 0.5);
     glow.setColorAt(0, start);

@@ -68,6 +68,8 @@ QWidget* BCSourceViewController::buildView() {
     scrollView_->setFrameShape(QFrame::NoFrame);
     scrollView_->setWidgetResizable(true);
     scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list in it takes the focus and scrolls to its keyboard row: one Tab stop, not two.
+    scrollView_->setFocusPolicy(Qt::NoFocus);
     scrollView_->viewport()->setAutoFillBackground(false);
     scrollView_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     sourceTableView_ = new BCSourceTableView(this);
