@@ -104,6 +104,23 @@ AudioConvertWindowController::AudioConvertWindowController(const QString& worksp
             &FunctionWndController::menuValidationChanged);
     updateModeButtons();
     convertViewController_->flushConvertButtonEnable();
+    chainTabOrder();
+}
+
+void AudioConvertWindowController::chainTabOrder() {
+    // The panes are made in the order they need each other, not the order they are read in:
+    // Tab goes through the list, the format, the output and the row size, left to right.
+    QList<QWidget*> order;
+    for (QWidget* pane : {sourceViewController_->view(), formatViewController_->view(),
+                          convertViewController_->view()})
+        for (QWidget* w : pane->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus) order << w;
+    // The list before its buttons, as the source pane orders them.
+    order.removeAll(sourceViewController_->sourceTableView());
+    order.prepend(sourceViewController_->sourceTableView());
+    order << bigMediaViewButton_ << smallMediaViewButton_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 AudioConvertWindowController::~AudioConvertWindowController() {

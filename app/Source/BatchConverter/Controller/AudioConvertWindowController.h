@@ -64,6 +64,7 @@ protected:
 private:
     QWidget* buildBottomBar();
     void updateModeButtons();
+    void chainTabOrder();
 
     AudioConvertWindowControllerDelegate* delegate_ = nullptr;
     // Before the panes, which reach it from their first refresh on.

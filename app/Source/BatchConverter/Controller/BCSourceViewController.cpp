@@ -99,10 +99,6 @@ QWidget* BCSourceViewController::buildView() {
     buttons->addStretch(1);
     buttons->addWidget(itemCountField_);
     layout->addLayout(buttons);
-    // The list first, then its buttons: what the buttons act on comes before them.
-    QWidget::setTabOrder(sourceTableView_, addButton_);
-    QWidget::setTabOrder(addButton_, addFolderButton_);
-    QWidget::setTabOrder(addFolderButton_, deleteButton_);
     // Space previews the first selected record, or stops the preview that plays.
     auto* playPause = new QShortcut(QKeySequence(Qt::Key_Space), sourceTableView_);
     playPause->setContext(Qt::WidgetWithChildrenShortcut);

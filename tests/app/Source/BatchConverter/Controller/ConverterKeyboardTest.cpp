@@ -1,5 +1,6 @@
 #include "ConverterWindowFixture.h"
 
+#include "BatchConverter/BCView/ElidedPathField.h"
 #include "BatchConverter/BCView/FullWindowConvertView.h"
 #include "BatchConverter/Controller/BCFormatViewController.h"
 #include "WndController/PromptHook.h"
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QTest>
 
@@ -119,6 +121,34 @@ TEST_F(ConverterKeyboardTest, ArrowsChooseTheFormatAndTabStopsOnTheChosenOne) {
             }
         EXPECT_EQ(tabStops, 1);
     }
+}
+
+TEST_F(ConverterKeyboardTest, TabReadsTheWindowLeftToRight) {
+    import({file("a.wav")});
+    activate();
+    table().setFocus(Qt::TabFocusReason);
+    const auto& formats = window_->formatViewController()->formatButtonArray();
+    const std::vector<QWidget*> expected = {
+        &table(),
+        source().addButton(),
+        source().addFolderButton(),
+        source().deleteButton(),
+        formats[1], // the chosen format, the group's one stop
+        window_->formatViewController()->sampleRatePopButton(),
+        convert().outputPathField(),
+        convert().convertButton(),
+        window_->bigMediaViewButton(),
+    };
+    std::vector<QWidget*> reached{QApplication::focusWidget()};
+    for (int i = 0; i < 40 && reached.size() < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == reached.front()) break;
+        reached.push_back(QApplication::focusWidget());
+    }
+    size_t at = 0;
+    for (QWidget* w : reached)
+        if (at < expected.size() && w == expected[at]) ++at;
+    EXPECT_EQ(at, expected.size()) << "stopped before " << expected[at]->metaObject()->className();
 }
 
 // While a batch runs, the keys stay with the cover, but its Cancel holds the focus under its
