@@ -97,7 +97,7 @@ bool parseLoudness(const QString& value, LoudnessSettings& loudness, FILE* err) 
     if (!ok ||
         !(lufs >= LoudnessSettings::kLowestTarget && lufs <= LoudnessSettings::kHighestTarget)) {
         tell(err, BatchCommandLine::tr(R"(--loudness needs a target from -40 to -5 LUFS, not "%1")")
-                       .arg(value));
+                      .arg(value));
         return false;
     }
     loudness.mode = LoudnessSettings::Mode::Normalise;
@@ -188,8 +188,9 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
             return std::nullopt;
     }
     if (o.format.isEmpty() || o.output.isEmpty() || o.files.isEmpty()) {
-        tell(err, BatchCommandLine::tr("--convert needs --format, --output and at least one file (see tessaro "
-                     "--help)"));
+        tell(err, BatchCommandLine::tr(
+                      "--convert needs --format, --output and at least one file (see tessaro "
+                      "--help)"));
         return std::nullopt;
     }
     return o;
@@ -205,9 +206,9 @@ bool chooseTitle(const FormatInfo& formats, const QString& format, const QString
     }
     if (choices.array.contains(title)) return true;
     tell(err, BatchCommandLine::tr(R"(%1 "%2" is not offered for this format; choose one of: %3)")
-                   .arg(option, title,
-                        choices.array.isEmpty() ? QStringLiteral("(none)")
-                                                : choices.array.join(QStringLiteral(", "))));
+                  .arg(option, title,
+                       choices.array.isEmpty() ? QStringLiteral("(none)")
+                                               : choices.array.join(QStringLiteral(", "))));
     return false;
 }
 
@@ -233,8 +234,7 @@ bool addFolder(const QString& folder, std::vector<BatchConvertOperation::Source>
         return false;
     }
     if (!quiet)
-        tell(err, QStringLiteral("%1: %2")
-                       .arg(folder, MediaFolderScan::summary(added, leftOut)));
+        tell(err, QStringLiteral("%1: %2").arg(folder, MediaFolderScan::summary(added, leftOut)));
     return true;
 }
 
@@ -258,9 +258,9 @@ void runWithProgress(BatchConvertOperation& operation, FILE* err, bool quiet,
         std::lock_guard p(printing);
         print(err, QStringLiteral("\r\033[Ktessaro: ") +
                        BatchCommandLine::tr("converting: %1% (%2 of %3 files done)")
-                       .arg(static_cast<int>(operation.progress() * 100))
-                       .arg(operation.finishedCount())
-                       .arg(operation.sources().size()));
+                           .arg(static_cast<int>(operation.progress() * 100))
+                           .arg(operation.finishedCount())
+                           .arg(operation.sources().size()));
     }
     lock.unlock();
     worker.join();
@@ -366,8 +366,9 @@ QString optionHelp(const QString& indent, const QString& names, const QString& d
         text = text.leftJustified(column);
     else
         text += QLatin1Char('\n') + QString(column, QLatin1Char(' '));
-    return text + description.split(QLatin1Char('\n')).join(QLatin1Char('\n') +
-                                                            QString(column, QLatin1Char(' '))) +
+    return text +
+           description.split(QLatin1Char('\n'))
+               .join(QLatin1Char('\n') + QString(column, QLatin1Char(' '))) +
            QLatin1Char('\n');
 }
 
@@ -392,11 +393,12 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
        tessaro --list-sources | --list-formats | --version | --help
 
 )");
-    text += tr(R"(Without options, the desktop application starts; each FILE opens in an Audio Editor
+    text +=
+        tr(R"(Without options, the desktop application starts; each FILE opens in an Audio Editor
 window of its own.
-)") +
-            QLatin1Char('\n');
-    text += tr(R"(--convert converts every FILE to one format into DIR, like the Batch Files Converter,
+)") + QLatin1Char('\n');
+    text +=
+        tr(R"(--convert converts every FILE to one format into DIR, like the Batch Files Converter,
 without a window (no display needed); a FOLDER gives every file under it that holds
 audio, in name order (hidden files and folders left out), and a cue sheet (.cue)
 one file per track, named "NN - TITLE" unless --name says otherwise and tagged from
@@ -414,46 +416,42 @@ name, as --list-formats shows them)"));
 each defaults to the format's own default)"));
     text += optionHelp(two, QStringLiteral("--jobs N"), // Not translated: option
                        tr("files converted at once (default: the number of cores)"));
-    text += optionHelp(
-        two, QStringLiteral("--loudness LUFS"), // Not translated: option
-        tr(R"(normalise each file to this integrated loudness, from -40 to -5
+    text += optionHelp(two, QStringLiteral("--loudness LUFS"), // Not translated: option
+                       tr(R"(normalise each file to this integrated loudness, from -40 to -5
 (-23 broadcast, -16 podcasts, -14 music streaming): each file is
 measured first, then written with one gain that keeps its true
 peak at or below -1 dBTP (quieter than asked when that ceiling
 wins; no compression, no limiter))"));
-    text += optionHelp(
-        two, QStringLiteral("--replaygain track|album"), // Not translated: option
-        tr(R"(leave the audio as it is and write ReplayGain 2.0 tags (reference
+    text += optionHelp(two, QStringLiteral("--replaygain track|album"), // Not translated: option
+                       tr(R"(leave the audio as it is and write ReplayGain 2.0 tags (reference
 -18 LUFS) into each output; album adds the gain of all the files
 as one album. Excludes --loudness)"));
     text += optionHelp(two, QStringLiteral("--output DIR"), // Not translated: option
                        tr("the folder for the outputs; made when missing"));
-    text += optionHelp(
-        two, QStringLiteral("--name PATTERN"), // Not translated: option
-        tr(R"(name the outputs from tags, folders with /: {title} {artist}
+    text += optionHelp(two, QStringLiteral("--name PATTERN"), // Not translated: option
+                       tr(R"(name the outputs from tags, folders with /: {title} {artist}
 {album} {albumartist} {composer} {genre} {year} {track}
 {tracktotal} {disc} {disctotal} {comment} {filename} {folder}
 {format}; {track:02} pads with zeros, [ ] drops its piece when a
 field in it is empty: "{artist}/[{album}/]{track:02} {title}")"));
-    text += optionHelp(
-        two, QStringLiteral("--keep-folders"),
-        tr(R"(each output goes into the folder its source had below the FOLDER
+    text += optionHelp(two, QStringLiteral("--keep-folders"),
+                       tr(R"(each output goes into the folder its source had below the FOLDER
 it came from (files named one by one go to the top of DIR))"));
     text += optionHelp(two, QStringLiteral("--keep-dates"), // Not translated: option
                        tr("each output takes its source's modification time"));
     text += optionHelp(two, QStringLiteral("--copy-covers"), // Not translated: option
                        tr(R"(a cover.jpg, folder.jpg or front.jpg beside the sources is copied
 beside their outputs)"));
-    text += tr(R"(Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.
+    text +=
+        tr(R"(Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.
 Each written path is printed on standard output; progress goes to standard error when
 it is a terminal. Files that cannot be read are skipped with a message; a file that
 stops decoding part way is written as far as it decodes, with a message, and fails.
-)") +
-            QLatin1Char('\n');
-    text += tr(R"(Exit status: 0 every file written whole; 1 some file skipped, failed, ended early or
+)") + QLatin1Char('\n');
+    text +=
+        tr(R"(Exit status: 0 every file written whole; 1 some file skipped, failed, ended early or
 without the ReplayGain tags asked for; 2 bad arguments.
-)") +
-            QLatin1Char('\n');
+)") + QLatin1Char('\n');
     text += tr(R"(--record records into DIR without a window, like the Audio Recorder, until Ctrl+C,
 SIGTERM or a stop rule; each file's path is printed when the file is complete:
 )");
@@ -470,8 +468,10 @@ application's sound alone, as --list-sources names them)"));
                        tr("a new file every so long, named with its start time"), 30);
     text += optionHelp(two, QStringLiteral("--split-at-silence SECONDS"), // Not translated: option
                        tr("a new file when sound comes back after that silence"), 30);
-    text += optionHelp(two, QStringLiteral("--stop-after-silence SECONDS, --stop-at-mb MB"), // Not translated: option
-                       tr("stop rules"), 49);
+    text += optionHelp(
+        two,
+        QStringLiteral("--stop-after-silence SECONDS, --stop-at-mb MB"), // Not translated: option
+        tr("stop rules"), 49);
     text += tr(R"(The log "%1" in DIR keeps what happened. Exit status: 0
 recorded; 1 could not record, or a file could not be written whole; 2 bad arguments.
 )")
@@ -487,10 +487,10 @@ what it is; playing applications as app:NAME)"),
 channels and bit rate)"),
                        16);
     text += optionHelp(QString(), QStringLiteral("--version"), tr("prints the version"), 16);
-    text += optionHelp(QString(), QStringLiteral("--quiet"), tr("only errors on standard error"),
-                       16);
-    text += optionHelp(QString(), QStringLiteral("--verbose"), tr("also FFmpeg's own messages"),
-                       16);
+    text +=
+        optionHelp(QString(), QStringLiteral("--quiet"), tr("only errors on standard error"), 16);
+    text +=
+        optionHelp(QString(), QStringLiteral("--verbose"), tr("also FFmpeg's own messages"), 16);
     text += optionHelp(QString(), QStringLiteral("--"), // Not translated: option
                        tr("ends the options: every word after it is a file"), 16);
     text += QLatin1Char('\n') + tr("Formats:") + QLatin1Char('\n');
@@ -504,13 +504,15 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
     const QString typed = o->format;
     o->format = formats.formatForName(typed);
     if (o->format.isEmpty()) {
-        tell(err, BatchCommandLine::tr("unknown format \"%1\" (see tessaro --list-formats)")
-                       .arg(typed));
+        tell(err,
+             BatchCommandLine::tr("unknown format \"%1\" (see tessaro --list-formats)").arg(typed));
         return kUsage;
     }
+    // Not translated: the format table's keys and the options
     if (!chooseTitle(formats, o->format, QStringLiteral("SampleRate"),
                      QStringLiteral("--sample-rate"), o->sampleRate, err) ||
-        !chooseTitle(formats, o->format, QStringLiteral("Channel"), QStringLiteral("--channels"), // Not translated: key
+        // Not translated: a key
+        !chooseTitle(formats, o->format, QStringLiteral("Channel"), QStringLiteral("--channels"),
                      o->channels, err) ||
         !chooseTitle(formats, o->format, QStringLiteral("BitRate"), QStringLiteral("--bitrate"),
                      o->bitRate, err))
@@ -550,8 +552,8 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         }
         std::unique_ptr<MediaData> media = MediaData::createMediaByPath(path, false);
         if (!media) {
-            tell(err, BatchCommandLine::tr("skipping %1: cannot be read or holds no audio")
-                           .arg(file));
+            tell(err,
+                 BatchCommandLine::tr("skipping %1: cannot be read or holds no audio").arg(file));
             failed = true;
             continue;
         }
@@ -589,8 +591,8 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         if (result.written) print(out, result.outputPath + QStringLiteral("\n"));
         failed = failed || result.failed();
         if (result.endedEarlyAt >= 0.0)
-            tell(err, BatchCommandLine::tr("%1")
-                           .arg(MusicConverter::endedEarlyMessage(source, result.endedEarlyAt)));
+            tell(err, BatchCommandLine::tr("%1").arg(
+                          MusicConverter::endedEarlyMessage(source, result.endedEarlyAt)));
         else if (!result.written)
             tell(err, BatchCommandLine::tr("%1 was not converted: %2").arg(source, result.error));
         if (result.written && !result.warning.isEmpty() && !o->quiet)

@@ -295,7 +295,8 @@ QString BatchConvertOperation::baseNameFor(const Source& source, const CVTextTag
 QString BatchConvertOperation::errorOf(const Source& source, const EncodeResult& encoded) const {
     if (queue_.isCancelled()) return {};
     if (!encoded.opened)
-        return BatchConvertOperation::tr("\"%1\" cannot be opened or holds no audio").arg(source.path);
+        return BatchConvertOperation::tr("\"%1\" cannot be opened or holds no audio")
+            .arg(source.path);
     return encoded.error;
 }
 

@@ -252,7 +252,8 @@ MusicConverter::BeforeCommitAnswer EncodeQueue::tagBeforeCommit(Running& running
         // The reason alone: the file is named by its target, not by its temporary name.
         const int quoteEnd = error.lastIndexOf(QStringLiteral("\": "));
         const QString reason = quoteEnd >= 0 ? error.mid(quoteEnd + 3) : error;
-        return {reason.isEmpty() ? EncodeQueue::tr("its tags could not be written") : reason, false};
+        return {reason.isEmpty() ? EncodeQueue::tr("its tags could not be written") : reason,
+                false};
     }
     result.tagsFailed = fields || job.replacesTags;
     if (replayGain) {

@@ -62,8 +62,8 @@ void BCSourceTableView::setCurrentIndex(int index, bool extend) {
         if (records[i].get() == anchor_) anchor = static_cast<int>(i);
     for (size_t i = 0; i < records.size(); ++i) {
         const int at = static_cast<int>(i);
-        delegate_->setSelected(records[i].get(), at >= std::min(anchor, index) &&
-                                                      at <= std::max(anchor, index));
+        delegate_->setSelected(records[i].get(),
+                               at >= std::min(anchor, index) && at <= std::max(anchor, index));
         if (MediaDataView* row = rowOf(records[i].get())) row->update();
     }
     if (MediaDataView* row = rowOf(current_); row && scrollView_)
@@ -80,10 +80,10 @@ void BCSourceTableView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // A page is as many rows as the scroll area shows.
-    const int page = std::max(1, static_cast<int>((scrollView_ ? scrollView_->viewport()->height()
-                                                               : height()) /
-                                                  period()) -
-                                     1);
+    const int page =
+        std::max(1, static_cast<int>((scrollView_ ? scrollView_->viewport()->height() : height()) /
+                                     period()) -
+                        1);
     const int at = currentIndex();
     switch (event->key()) {
     case Qt::Key_Up:

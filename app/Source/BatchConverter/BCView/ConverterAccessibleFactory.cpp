@@ -11,11 +11,10 @@
 #include <QAccessibleWidget>
 
 void ConverterAccessibleFactory::install() {
-    static const bool installed = [] {
+    [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(&ConverterAccessibleFactory::create);
         return true;
     }();
-    (void)installed;
 }
 
 QAccessibleInterface* ConverterAccessibleFactory::create(const QString& className,

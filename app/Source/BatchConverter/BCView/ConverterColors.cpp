@@ -37,7 +37,8 @@ QColor ConverterColors::suggestion(const QPalette& palette, bool draggedIn) {
     if (draggedIn)
         return ThemeColors::readableOn(base,
                                        {palette.color(QPalette::Highlight),
-                                        palette.color(QPalette::Link), palette.color(QPalette::Text)},
+                                        palette.color(QPalette::Link),
+                                        palette.color(QPalette::Text)},
                                        ThemeColors::kTextContrast);
     return ThemeColors::readableOn(
         base, {palette.color(QPalette::PlaceholderText), palette.color(QPalette::Text)},
@@ -45,10 +46,10 @@ QColor ConverterColors::suggestion(const QPalette& palette, bool draggedIn) {
 }
 
 QColor ConverterColors::insertLine(const QPalette& palette) {
-    return ThemeColors::readableOn(palette.color(QPalette::Base),
-                                   {QColor(0, 200, 80), QColor(0, 130, 50),
-                                    palette.color(QPalette::Highlight)},
-                                   ThemeColors::kGraphicsContrast);
+    return ThemeColors::readableOn(
+        palette.color(QPalette::Base),
+        {QColor(0, 200, 80), QColor(0, 130, 50), palette.color(QPalette::Highlight)},
+        ThemeColors::kGraphicsContrast);
 }
 
 QColor ConverterColors::controlOutline(const QPalette& palette) {

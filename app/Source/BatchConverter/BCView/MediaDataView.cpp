@@ -131,10 +131,10 @@ void MediaDataView::drawFailed(QPainter& p) {
     // A red edge and a word in the row's corner; the reason is the row's tool tip.
     p.save();
     const bool selected = table_->delegate()->isSelected(media_);
-    p.setPen(QPen(ConverterColors::failedMark(palette(), selected
-                                                             ? palette().color(QPalette::Highlight)
+    p.setPen(
+        QPen(ConverterColors::failedMark(palette(), selected ? palette().color(QPalette::Highlight)
                                                              : ConverterColors::rowTop(palette())),
-                  2));
+             2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(contentRect().adjusted(1, 1, -1, -1), 5, 5);
     QFont font = p.font();

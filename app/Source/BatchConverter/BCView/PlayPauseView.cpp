@@ -32,8 +32,6 @@ QString PlayPauseView::actionText() const {
     return isPlay_ ? tr("Stop preview") : tr("Play preview");
 }
 
-
-
 bool PlayPauseView::isLargeMode() const {
     return !row_ || row_->isLargeMode();
 }

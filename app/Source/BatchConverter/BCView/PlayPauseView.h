@@ -6,8 +6,8 @@
 class MediaDataView;
 
 // The round play/pause control over a row's thumbnail. Hovering shows it; a click on its disc
-// (or a screen reader's press) asks for the record to be played or stopped. Whether it shows playing, and the countdown
-// wedge of large rows, is set by the preview player. UI thread only.
+// (or a screen reader's press) asks for the record to be played or stopped. Whether it shows
+// playing, and the countdown wedge of large rows, is set by the preview player. UI thread only.
 class PlayPauseView : public QWidget {
     Q_OBJECT
 public:

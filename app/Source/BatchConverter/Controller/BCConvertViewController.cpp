@@ -29,7 +29,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QLocale>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -38,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -192,7 +192,8 @@ void BCConvertViewController::buildOverlay() {
 
 QString BCConvertViewController::defaultOutputPath() {
     QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    if (music.isEmpty()) music = QDir::home().filePath(QStringLiteral("Music")); // Not translated: a folder
+    if (music.isEmpty())
+        music = QDir::home().filePath(QStringLiteral("Music")); // Not translated: a folder
     const QString path = QDir(music).filePath(Workspace::kBundleIdentifier);
     createDirectoryAtPathIfCan(path);
     const QString resolved = QFileInfo(path).canonicalFilePath();
@@ -283,7 +284,8 @@ void BCConvertViewController::buildNaming(QVBoxLayout* layout) {
     namePatternField_->setFields(fields);
     namePatternField_->setPlaceholder(tr("each output named after its source"));
     //: Keep the field names in braces as they are.
-    namePatternField_->setToolTip(tr(R"(Fields in braces, {track:02} pads with zeros, / makes folders,
+    namePatternField_->setToolTip(
+        tr(R"(Fields in braces, {track:02} pads with zeros, / makes folders,
 a piece in [ ] is left out when a field in it is empty)"));
     namePatternField_->setPattern(
         UserDefaultControl::preferenceValueForKeyDefault(kNamePatternKey, QString()).toString());
@@ -445,14 +447,14 @@ void BCConvertViewController::batchFinished() {
         }
     }
     const QLocale locale;
-    QString summary = cancelled ? tr("%1 converted, %2 failed (stopped)")
-                                : tr("%1 converted, %2 failed");
+    QString summary =
+        cancelled ? tr("%1 converted, %2 failed (stopped)") : tr("%1 converted, %2 failed");
     summary = summary.arg(locale.toString(converted), locale.toString(failed));
     if (!written.isEmpty())
         //: the batch's summary, then the folder the files went to
-        summary = tr("%1 · in %2")
-                      .arg(summary,
-                           ToolControl::displayPath(QFileInfo(written.front()).absolutePath()));
+        summary =
+            tr("%1 · in %2")
+                .arg(summary, ToolControl::displayPath(QFileInfo(written.front()).absolutePath()));
     lastSummary_ = summary;
     lastWritten_ = written;
     changeProgress();
@@ -517,8 +519,7 @@ void BCConvertViewController::openOutputPathAction() {
 
 void BCConvertViewController::changeOutputPathAction() {
     QPointer<BCConvertViewController> self(this);
-    const QString path =
-        PromptHook::chooseFolder(delegate_ ? delegate_->window() : nullptr,
-                                 tr("Output Folder"), outputPathField_->text());
+    const QString path = PromptHook::chooseFolder(delegate_ ? delegate_->window() : nullptr,
+                                                  tr("Output Folder"), outputPathField_->text());
     if (self && !path.isEmpty()) outputPathField_->setText(path);
 }

@@ -12,20 +12,20 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 
 // Not translated: the format table's names, which are also what --format takes
 const std::array<QString, 7> BCFormatViewController::kButtonFormats = {
-    QStringLiteral("M4A - MPEG-4 Audio(*.m4a)"), // Not translated
-    QStringLiteral("MP3 - MPEG Layer-3 Audio(*.mp3)"), // Not translated
+    QStringLiteral("M4A - MPEG-4 Audio(*.m4a)"),          // Not translated
+    QStringLiteral("MP3 - MPEG Layer-3 Audio(*.mp3)"),    // Not translated
     QStringLiteral("AAC - Advanced Audio Coding(*.aac)"), // Not translated
-    QStringLiteral("M4R - MPEG-4 Audio(*.m4r)"), // Not translated
-    QStringLiteral("WMA - Windows Media Audio(*.wma)"), // Not translated
-    QStringLiteral("FLAC - Raw Audio(*.flac)"), // Not translated
-    QStringLiteral("Audio IFF(*.aiff)"), // Not translated
+    QStringLiteral("M4R - MPEG-4 Audio(*.m4r)"),          // Not translated
+    QStringLiteral("WMA - Windows Media Audio(*.wma)"),   // Not translated
+    QStringLiteral("FLAC - Raw Audio(*.flac)"),           // Not translated
+    QStringLiteral("Audio IFF(*.aiff)"),                  // Not translated
 };
 
 const QString BCFormatViewController::kNormaliseLoudnessKey = QStringLiteral("NormaliseLoudnessTo");
@@ -39,10 +39,10 @@ struct ButtonLook {
     const char* image;
 };
 const ButtonLook kLooks[BCFormatViewController::kButtonCount] = {
-    {"M4A", "FormatM4A"},      {"MP3", "FormatMP3"},
-    {"AAC", "FormatAAC"},      {"M4R", "FormatRingtone"},
-    {"WMA", "FormatWMA"},      {"FLAC", "FormatFLAC"},
-    {"AIFF", "FormatAIFF"},    {QT_TRANSLATE_NOOP("BCFormatViewController", "Others"), "FormatOthers"},
+    {"M4A", "FormatM4A"},   {"MP3", "FormatMP3"},
+    {"AAC", "FormatAAC"},   {"M4R", "FormatRingtone"},
+    {"WMA", "FormatWMA"},   {"FLAC", "FormatFLAC"},
+    {"AIFF", "FormatAIFF"}, {QT_TRANSLATE_NOOP("BCFormatViewController", "Others"), "FormatOthers"},
 };
 
 QString buttonTitle(int index) {
@@ -269,8 +269,9 @@ QString BCFormatViewController::shortFormatName(const QString& format) const {
 void BCFormatViewController::updateAllComboBoxesWithFormat(const QString& format) {
     setPopButtonWithDic(sampleRatePopButton_,
                         formatInfo_.getResultsDicFor(QStringLiteral("SampleRate"), format));
-    setPopButtonWithDic(channelsPopButton_,
-                        formatInfo_.getResultsDicFor(QStringLiteral("Channel"), format)); // Not translated: key
+    setPopButtonWithDic(
+        channelsPopButton_,
+        formatInfo_.getResultsDicFor(QStringLiteral("Channel"), format)); // Not translated: key
     setPopButtonWithDic(bitRatePopButton_,
                         formatInfo_.getResultsDicFor(QStringLiteral("BitRate"), format));
     selectedFormat_ = format;

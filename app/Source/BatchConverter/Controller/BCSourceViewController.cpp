@@ -189,8 +189,7 @@ void BCSourceViewController::addFilesButtonAction() {
 void BCSourceViewController::addFolderButtonAction() {
     QWidget* parent = delegate_ ? delegate_->window() : nullptr;
     QPointer<BCSourceViewController> self(this);
-    const QString folder =
-        PromptHook::chooseFolder(parent, tr("Add Folder"), QString());
+    const QString folder = PromptHook::chooseFolder(parent, tr("Add Folder"), QString());
     if (!self || folder.isEmpty()) return;
     QMetaObject::invokeMethod(
         this, [self, folder] { self->addFilesToSource({folder}); }, Qt::QueuedConnection);
@@ -222,7 +221,8 @@ void BCSourceViewController::showImportProgress(int done, int total) {
     if (importWindow_) {
         importFilesProgress_->setValue(static_cast<int>(importRate_ * 1000));
         //: files imported so far / files to import
-        importRateField_->setText(tr("%1 / %2").arg(QLocale().toString(done), QLocale().toString(total)));
+        importRateField_->setText(
+            tr("%1 / %2").arg(QLocale().toString(done), QLocale().toString(total)));
     }
     emit importProgressed(done, total);
 }
@@ -263,8 +263,8 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
                 ++leftOut; // a library's covers, cue sheets and notes: counted, not named
             } else {
                 //: a file's name and why it was not added ("song.txt holds no audio...")
-                refusals[size_t(file.named)] = tr("%1 %2").arg(
-                    QFileInfo(QDir::cleanPath(file.path)).fileName(), why);
+                refusals[size_t(file.named)] =
+                    tr("%1 %2").arg(QFileInfo(QDir::cleanPath(file.path)).fileName(), why);
             }
             if (!medias.empty()) {
                 if (inFolder) ++fromFolders;

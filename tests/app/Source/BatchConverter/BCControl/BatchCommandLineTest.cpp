@@ -8,10 +8,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTranslator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTranslator>
 
 #include <chrono>
 #include <cmath>

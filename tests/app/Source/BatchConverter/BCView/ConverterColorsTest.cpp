@@ -20,20 +20,24 @@ TEST(ConverterColors, EveryNamedPairKeepsItsContrastInEveryPalette) {
     };
     const double text = ThemeColors::kTextContrast, graphics = ThemeColors::kGraphicsContrast;
     const Pair pairs[] = {
-        {"row title on the row's light end", ConverterColors::rowText, ConverterColors::rowTop, text},
+        {"row title on the row's light end", ConverterColors::rowText, ConverterColors::rowTop,
+         text},
         {"row title on the row's dark end", ConverterColors::rowText, ConverterColors::rowBottom,
          text},
         {"selected row title", role(QPalette::HighlightedText), role(QPalette::Highlight), text},
         {"row edge on the list", ConverterColors::rowEdge, role(QPalette::Base), graphics},
         {"Failed on a row",
-         [](const QPalette& p) { return ConverterColors::failedMark(p, ConverterColors::rowTop(p)); },
+         [](const QPalette& p) {
+             return ConverterColors::failedMark(p, ConverterColors::rowTop(p));
+         },
          ConverterColors::rowTop, text},
         {"Failed on a selected row",
          [](const QPalette& p) {
              return ConverterColors::failedMark(p, p.color(QPalette::Highlight));
          },
          role(QPalette::Highlight), text},
-        {"empty list's hint", [](const QPalette& p) { return ConverterColors::suggestion(p, false); },
+        {"empty list's hint",
+         [](const QPalette& p) { return ConverterColors::suggestion(p, false); },
          role(QPalette::Base), text},
         {"hint while files are dragged in",
          [](const QPalette& p) { return ConverterColors::suggestion(p, true); },
@@ -42,11 +46,9 @@ TEST(ConverterColors, EveryNamedPairKeepsItsContrastInEveryPalette) {
         {"outline of buttons, boxes and the bar", ConverterColors::controlOutline,
          role(QPalette::Window), graphics},
         {"progress bar's fill", ConverterColors::progressFill, role(QPalette::Window), graphics},
-        {"format button title",
-         role(QPalette::ButtonText),
+        {"format button title", role(QPalette::ButtonText),
          [](const QPalette& p) { return p.color(QPalette::Button).darker(110); }, text},
-        {"chosen format button title",
-         role(QPalette::HighlightedText),
+        {"chosen format button title", role(QPalette::HighlightedText),
          [](const QPalette& p) { return p.color(QPalette::Highlight).darker(110); }, text},
     };
     const std::pair<const char*, QPalette> palettes[] = {
@@ -56,7 +58,8 @@ TEST(ConverterColors, EveryNamedPairKeepsItsContrastInEveryPalette) {
     };
     for (const auto& [paletteName, palette] : palettes)
         for (const Pair& pair : pairs)
-            EXPECT_GE(ThemeColors::contrastRatio(pair.foreground(palette), pair.background(palette)),
-                      pair.ratio)
+            EXPECT_GE(
+                ThemeColors::contrastRatio(pair.foreground(palette), pair.background(palette)),
+                pair.ratio)
                 << pair.name << " in the " << paletteName << " palette";
 }
