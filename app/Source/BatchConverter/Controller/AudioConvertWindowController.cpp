@@ -15,6 +15,7 @@
 #include "View/ResultLineView.h"
 #include "WndController/PromptHook.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMainWindow>
@@ -57,10 +58,14 @@ AudioConvertWindowController::AudioConvertWindowController(const QString& worksp
                 else
                     resultLine_->showResult(summary,
                                             [written] { FileManagerReveal::revealPaths(written); });
+                announce(summary);
             });
     sourceViewController_ = std::make_unique<BCSourceViewController>(this);
     connect(sourceViewController_.get(), &BCSourceViewController::folderImportSummarized,
-            resultLine_, [this](const QString& summary) { resultLine_->showResult(summary); });
+            resultLine_, [this](const QString& summary) {
+                resultLine_->showResult(summary);
+                announce(summary);
+            });
     isLargeMode_ = true;
     formatViewController_ = std::make_unique<BCFormatViewController>(this);
     // The name preview follows the first source and the format's extension.
@@ -105,6 +110,16 @@ AudioConvertWindowController::AudioConvertWindowController(const QString& worksp
     updateModeButtons();
     convertViewController_->flushConvertButtonEnable();
     chainTabOrder();
+}
+
+void AudioConvertWindowController::announce(const QString& result) {
+    // The focus is elsewhere when a batch ends: the line is named and raised as an alert, which
+    // screen readers speak wherever the focus is.
+    resultLine_->setAccessibleName(result);
+    QAccessibleEvent named(resultLine_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent alert(resultLine_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void AudioConvertWindowController::chainTabOrder() {
