@@ -22,7 +22,7 @@ NamePatternField::NamePatternField(QWidget* parent) : QWidget(parent) {
         tr("A pattern for the output names; the line below it shows the first name it gives"));
     fieldsButton_ = new QToolButton(this);
     fieldsButton_->setObjectName(QStringLiteral("namePatternFields"));
-    fieldsButton_->setText(tr("Inse&rt Field"));
+    fieldsButton_->setText(tr("&Insert Field"));
     fieldsButton_->setAccessibleName(tr("Insert field"));
     fieldsButton_->setAccessibleDescription(tr("Inserts a tag field into the file name pattern"));
     fieldsButton_->setPopupMode(QToolButton::InstantPopup);

@@ -119,7 +119,7 @@ QWidget* BCConvertViewController::buildView() {
 
     showFileCheckbox_ = new BCCheckBox(tr("Show &the output files when done"));
     showFileCheckbox_->setChecked(true);
-    parallelCheckbox_ = new BCCheckBox(tr("Convert f&iles in parallel"));
+    parallelCheckbox_ = new BCCheckBox(tr("Con&vert files in parallel"));
     parallelCheckbox_->setAccessibleDescription(
         tr("Converts as many files at once as the computer has cores"));
     parallelCheckbox_->setChecked(
