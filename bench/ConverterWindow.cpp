@@ -1,12 +1,12 @@
 // tessaro-bench converter-window FILE... [--small] [--loudness -23|-16|-14|track|album]
-//                                        [--pattern PATTERN] [--convert DIR] [--quit]
+//                                        [--pattern PATTERN] [--convert DIR] [--quit] [--light]
 // Opens the Batch Files Converter with FILEs imported, prints how long the import took, and
 // stays open for a look (set QT_QPA_PLATFORM=xcb to see it). --small switches to small rows,
 // --convert starts a batch into DIR once the import is done, --quit ends when the import (or the
 // batch) is over: the import benchmark. --loudness picks the format pane's loudness choice
 // (a target, or ReplayGain tags for each track or as one album) for this run; --pattern types a
 // naming pattern into the convert pane (not --name, which Qt takes on X11). A FILE may be a
-// folder.
+// folder. --light shows it in the light palette instead of the dark one.
 #include "BenchCommand.h"
 
 #include "AppDelegate.h"
@@ -16,6 +16,7 @@
 #include "BatchConverter/Controller/BCSourceViewController.h"
 #include "Control/FileManagerReveal.h"
 #include "View/NamePatternField.h"
+#include "View/ThemeColors.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,13 +31,15 @@ namespace {
 
 int runConverterWindow(const std::vector<std::string>& args) {
     QStringList files;
-    bool small = false, quit = false;
+    bool small = false, quit = false, light = false;
     QString convertTo, loudness, name;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--small")
             small = true;
         else if (args[i] == "--quit")
             quit = true;
+        else if (args[i] == "--light")
+            light = true;
         else if (args[i] == "--loudness" && i + 1 < args.size())
             loudness = QString::fromStdString(args[++i]);
         else if (args[i] == "--pattern" && i + 1 < args.size())
@@ -47,6 +50,7 @@ int runConverterWindow(const std::vector<std::string>& args) {
             files << QString::fromStdString(args[i]);
     }
     AppDelegate::applyDarkLook();
+    if (light) QApplication::setPalette(ThemeColors::lightPalette());
     AudioConvertWindowController window;
     window.mainWindow()->show();
     window.windowAnimationAlpha(1.0f);
@@ -87,7 +91,7 @@ int runConverterWindow(const std::vector<std::string>& args) {
 const bool registered = registerBenchCommand(
     {"converter-window",
      "FILE... [--small] [--loudness -23|-16|-14|track|album] [--pattern PATTERN] [--convert DIR] "
-     "[--quit]",
+     "[--quit] [--light]",
      runConverterWindow, true});
 
 } // namespace

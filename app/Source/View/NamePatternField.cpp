@@ -1,5 +1,9 @@
 #include "View/NamePatternField.h"
 
+#include "View/ThemeColors.h"
+
+#include <QAccessible>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,14 +17,20 @@ NamePatternField::NamePatternField(QWidget* parent) : QWidget(parent) {
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("namePatternEdit"));
     edit_->setClearButtonEnabled(true);
+    edit_->setAccessibleName(tr("File names"));
+    edit_->setAccessibleDescription(
+        tr("A pattern for the output names; the line below it shows the first name it gives"));
     fieldsButton_ = new QToolButton(this);
     fieldsButton_->setObjectName(QStringLiteral("namePatternFields"));
-    fieldsButton_->setText(QStringLiteral("Insert Field"));
+    fieldsButton_->setText(tr("&Insert Field"));
+    fieldsButton_->setAccessibleName(tr("Insert field"));
+    fieldsButton_->setAccessibleDescription(tr("Inserts a tag field into the file name pattern"));
     fieldsButton_->setPopupMode(QToolButton::InstantPopup);
     fieldsButton_->setMenu(new QMenu(fieldsButton_));
     preview_ = new QLabel(this);
     preview_->setObjectName(QStringLiteral("namePatternPreview"));
     preview_->setTextFormat(Qt::PlainText);
+    preview_->setAccessibleName(tr("First output name"));
     // The label must not widen the dialog to fit a long path: it elides instead.
     preview_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     preview_->setMinimumWidth(120);
@@ -51,7 +61,7 @@ void NamePatternField::setFields(const QStringList& fields) {
     QMenu* menu = fieldsButton_->menu();
     menu->clear();
     for (const QString& field : fields) {
-        const QString text = QStringLiteral("{%1}").arg(field);
+        const QString text = QStringLiteral("{%1}").arg(field); // Not translated: a field name
         connect(menu->addAction(text), &QAction::triggered, this, [this, text] {
             edit_->insert(text);
             edit_->setFocus();
@@ -74,6 +84,12 @@ void NamePatternField::showError(const QString& reason) {
     showPreviewText();
 }
 
+void NamePatternField::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The error's colour is chosen for the palette it is shown in.
+    if (event->type() == QEvent::PaletteChange) showPreviewText();
+}
+
 void NamePatternField::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     showPreviewText();
@@ -82,10 +98,27 @@ void NamePatternField::resizeEvent(QResizeEvent* event) {
 void NamePatternField::showPreviewText() {
     const bool bad = !error_.isEmpty();
     const QString text = bad ? error_ : path_;
-    // The palette's own red would do on a light theme only; this one reads on both.
-    preview_->setStyleSheet(bad ? QStringLiteral("color: #e5484d;") : QString());
+    // A red that keeps 4.5:1 on the window it is shown on, light, dark or high contrast.
+    QPalette palette = this->palette();
+    if (bad)
+        palette.setColor(QPalette::WindowText,
+                         ThemeColors::readableOn(palette.color(QPalette::Window),
+                                                 {QColor(229, 72, 77), QColor(180, 20, 20),
+                                                  QColor(255, 130, 120), QColor(120, 0, 0),
+                                                  QColor(255, 190, 185)},
+                                                 ThemeColors::kTextContrast));
+    preview_->setPalette(palette);
     preview_->setText(
         preview_->fontMetrics().elidedText(text, Qt::ElideMiddle, std::max(40, preview_->width())));
     preview_->setToolTip(text);
     edit_->setToolTip(bad ? error_ : QString());
+    // A screen reader hears the name a pattern gives, or why it gives none.
+    const QString description = bad ? tr("Cannot be used: %1").arg(error_) : path_;
+    if (description != preview_->accessibleDescription()) {
+        preview_->setAccessibleDescription(description);
+        edit_->setAccessibleDescription(description);
+        QAccessibleEvent changed(bad ? static_cast<QWidget*>(edit_) : preview_,
+                                 QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }

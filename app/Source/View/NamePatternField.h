@@ -10,8 +10,8 @@ class QToolButton;
 
 // A pattern for output names, typed or built from a menu of fields, with what it gives for the
 // first output underneath: the path, shortened in the middle to fit (whole in its tool tip), or,
-// in red, why the pattern cannot be used. What a pattern gives is the controller's to say; the
-// field tells each change. UI thread only.
+// in a red readable on the palette, why the pattern cannot be used. What a pattern gives is the
+// controller's to say; the field tells each change. UI thread only.
 class NamePatternField : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +41,7 @@ signals:
 
 protected:
     void resizeEvent(class QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showPreviewText();

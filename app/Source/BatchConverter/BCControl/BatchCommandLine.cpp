@@ -83,8 +83,13 @@ void print(FILE* to, const QString& text) {
     std::fflush(to);
 }
 
+// A message after the prefix that every line Tessaro writes on standard error starts with.
+void tell(FILE* to, const QString& message) {
+    print(to, QStringLiteral("tessaro: ") + message + QLatin1Char('\n'));
+}
+
 bool excludeEachOther(FILE* err) {
-    print(err, QStringLiteral("tessaro: --loudness and --replaygain exclude each other\n"));
+    tell(err, BatchCommandLine::tr("--loudness and --replaygain exclude each other"));
     return false;
 }
 
@@ -94,9 +99,8 @@ bool parseLoudness(const QString& value, LoudnessSettings& loudness, FILE* err) 
     const double lufs = value.toDouble(&ok);
     if (!ok ||
         !(lufs >= LoudnessSettings::kLowestTarget && lufs <= LoudnessSettings::kHighestTarget)) {
-        print(err, QStringLiteral("tessaro: --loudness needs a target from -40 to -5 LUFS, not "
-                                  "\"%1\"\n")
-                       .arg(value));
+        tell(err, BatchCommandLine::tr(R"(--loudness needs a target from -40 to -5 LUFS, not "%1")")
+                      .arg(value));
         return false;
     }
     loudness.mode = LoudnessSettings::Mode::Normalise;
@@ -107,9 +111,7 @@ bool parseLoudness(const QString& value, LoudnessSettings& loudness, FILE* err) 
 bool parseReplayGain(const QString& value, LoudnessSettings& loudness, FILE* err) {
     if (loudness.normalises()) return excludeEachOther(err);
     if (value != QStringLiteral("track") && value != QStringLiteral("album")) {
-        print(
-            err,
-            QStringLiteral("tessaro: --replaygain needs track or album, not \"%1\"\n").arg(value));
+        tell(err, BatchCommandLine::tr("--replaygain needs track or album, not \"%1\"").arg(value));
         return false;
     }
     loudness.mode = LoudnessSettings::Mode::ReplayGain;
@@ -160,11 +162,11 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
         if (a == QStringLiteral("--loudness")) target = &loudness;
         if (a == QStringLiteral("--replaygain")) target = &replayGain;
         if (!target) {
-            print(err, QStringLiteral("tessaro: unknown option %1\n").arg(a));
+            tell(err, BatchCommandLine::tr("unknown option %1").arg(a));
             return std::nullopt;
         }
         if (i + 1 >= args.size()) {
-            print(err, QStringLiteral("tessaro: %1 needs a value\n").arg(a));
+            tell(err, BatchCommandLine::tr("%1 needs a value").arg(a));
             return std::nullopt;
         }
         *target = args[++i];
@@ -172,7 +174,7 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
             bool ok = false;
             o.jobs = jobs.toInt(&ok);
             if (!ok || o.jobs < 1) {
-                print(err, QStringLiteral("tessaro: --jobs needs a number of 1 or more\n"));
+                tell(err, BatchCommandLine::tr("--jobs needs a number of 1 or more"));
                 return std::nullopt;
             }
         }
@@ -180,7 +182,7 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
             QString why;
             o.name = NamePattern::parse(name, &why);
             if (!o.name) {
-                print(err, QStringLiteral("tessaro: bad --name: %1\n").arg(why));
+                tell(err, BatchCommandLine::tr("bad --name: %1").arg(why));
                 return std::nullopt;
             }
         }
@@ -189,8 +191,9 @@ std::optional<Options> parse(const QStringList& args, FILE* err) {
             return std::nullopt;
     }
     if (o.format.isEmpty() || o.output.isEmpty() || o.files.isEmpty()) {
-        print(err, QStringLiteral("tessaro: --convert needs --format, --output and at least one "
-                                  "file (see tessaro --help)\n"));
+        tell(err, BatchCommandLine::tr(
+                      "--convert needs --format, --output and at least one file (see tessaro "
+                      "--help)"));
         return std::nullopt;
     }
     return o;
@@ -205,11 +208,10 @@ bool chooseTitle(const FormatInfo& formats, const QString& format, const QString
         return true;
     }
     if (choices.array.contains(title)) return true;
-    print(err, QStringLiteral("tessaro: %1 \"%2\" is not offered for this format; choose one of: "
-                              "%3\n")
-                   .arg(option, title,
-                        choices.array.isEmpty() ? QStringLiteral("(none)")
-                                                : choices.array.join(QStringLiteral(", "))));
+    tell(err, BatchCommandLine::tr(R"(%1 "%2" is not offered for this format; choose one of: %3)")
+                  .arg(option, title,
+                       choices.array.isEmpty() ? QStringLiteral("(none)")
+                                               : choices.array.join(QStringLiteral(", "))));
     return false;
 }
 
@@ -231,12 +233,11 @@ bool addFolder(const QString& folder, std::vector<BatchConvertOperation::Source>
         ++added;
     }
     if (added == 0) {
-        print(err, QStringLiteral("tessaro: %1 holds no file with audio\n").arg(folder));
+        tell(err, BatchCommandLine::tr("%1 holds no file with audio").arg(folder));
         return false;
     }
     if (!quiet)
-        print(err, QStringLiteral("tessaro: %1: %2\n")
-                       .arg(folder, MediaFolderScan::summary(added, leftOut)));
+        tell(err, QStringLiteral("%1: %2").arg(folder, MediaFolderScan::summary(added, leftOut)));
     return true;
 }
 
@@ -258,10 +259,11 @@ void runWithProgress(BatchConvertOperation& operation, FILE* err, bool quiet,
     std::unique_lock lock(m);
     while (!done.wait_for(lock, std::chrono::milliseconds(200), [&] { return finished; })) {
         std::lock_guard p(printing);
-        print(err, QStringLiteral("\r\033[Ktessaro: converting: %1% (%2 of %3 files done)")
-                       .arg(static_cast<int>(operation.progress() * 100))
-                       .arg(operation.finishedCount())
-                       .arg(operation.sources().size()));
+        print(err, QStringLiteral("\r\033[Ktessaro: ") +
+                       BatchCommandLine::tr("converting: %1% (%2 of %3 files done)")
+                           .arg(static_cast<int>(operation.progress() * 100))
+                           .arg(operation.finishedCount())
+                           .arg(operation.sources().size()));
     }
     lock.unlock();
     worker.join();
@@ -345,7 +347,7 @@ QString BatchCommandLine::listFormatsText(const FormatInfo& formats) {
                     .arg(formats.shortNameWithFormat(format), -5)
                     .arg(format, -int(widest))
                     .arg(defaultOf("SampleRate", format), -8)
-                    .arg(defaultOf("Channel", format), -6)
+                    .arg(defaultOf("Channel", format), -6) // Not translated: key
                     .arg(defaultOf("BitRate", format));
     return text;
 }
@@ -356,85 +358,145 @@ void BatchCommandLine::installLogging(Verbosity verbosity) {
     qInstallMessageHandler(printMessage);
 }
 
+namespace {
+
+// One option of the help: its names (never translated) and what it does, the description's
+// lines laid out from `column` on, after the names or below them when they reach that far.
+QString optionHelp(const QString& indent, const QString& names, const QString& description,
+                   int column = 22) {
+    QString text = indent + names;
+    if (text.size() + 2 <= column)
+        text = text.leftJustified(column);
+    else
+        text += QLatin1Char('\n') + QString(column, QLatin1Char(' '));
+    return text +
+           description.split(QLatin1Char('\n'))
+               .join(QLatin1Char('\n') + QString(column, QLatin1Char(' '))) +
+           QLatin1Char('\n');
+}
+
+} // namespace
+
 QString BatchCommandLine::helpText(const FormatInfo& formats) {
-    QString text = QStringLiteral(
-        "Usage: tessaro [FILE...]\n"
-        "       tessaro --convert --format FORMAT [--sample-rate SHOW] [--channels SHOW]\n"
-        "               [--bitrate SHOW] [--jobs N] [--loudness LUFS | --replaygain track|album]\n"
-        "               [--name PATTERN] [--keep-folders] [--keep-dates] [--copy-covers]\n"
-        "               --output DIR FILE|FOLDER...\n"
-        "       tessaro --record --output DIR [--source mic|computer|both|app:NAME]\n"
-        "               [--format mp3|m4a|wav] [--bitrate KBPS] [--start-at HH:MM]\n"
-        "               [--for DURATION] [--split-every DURATION] [--split-at-silence SECONDS]\n"
-        "               [--stop-after-silence SECONDS] [--stop-at-mb MB]\n"
-        "       tessaro --list-sources | --list-formats | --version | --help\n"
-        "\n"
-        "Without options, the desktop application starts; each FILE opens in an Audio Editor\n"
-        "window of its own.\n"
-        "\n"
-        "--convert converts every FILE to one format into DIR, like the Batch Files Converter,\n"
-        "without a window (no display needed); a FOLDER gives every file under it that holds\n"
-        "audio, in name order (hidden files and folders left out), and a cue sheet (.cue)\n"
-        "one file per track, named \"NN - TITLE\" unless --name says otherwise and tagged from\n"
-        "its track:\n"
-        "  --format FORMAT     a short name (mp3, m4a, flac, alac, ...; any case) or a full\n"
-        "                      name, as --list-formats shows them\n"
-        "  --sample-rate SHOW  a sample rate as the converter shows it (\"44100 Hz\")\n"
-        "  --channels SHOW     a channel choice as shown (\"Stereo\")\n"
-        "  --bitrate SHOW      a bit rate as shown (\"192 kbps\")\n"
-        "                      each defaults to the format's own default\n"
-        "  --jobs N            files converted at once (default: the number of cores)\n"
-        "  --loudness LUFS     normalise each file to this integrated loudness, from -40 to -5\n"
-        "                      (-23 broadcast, -16 podcasts, -14 music streaming): each file is\n"
-        "                      measured first, then written with one gain that keeps its true\n"
-        "                      peak at or below -1 dBTP (quieter than asked when that ceiling\n"
-        "                      wins; no compression, no limiter)\n"
-        "  --replaygain track|album\n"
-        "                      leave the audio as it is and write ReplayGain 2.0 tags (reference\n"
-        "                      -18 LUFS) into each output; album adds the gain of all the files\n"
-        "                      as one album. Excludes --loudness\n"
-        "  --output DIR        the folder for the outputs; made when missing\n"
-        "  --name PATTERN      name the outputs from tags, folders with /: {title} {artist}\n"
-        "                      {album} {albumartist} {composer} {genre} {year} {track}\n"
-        "                      {tracktotal} {disc} {disctotal} {comment} {filename} {folder}\n"
-        "                      {format}; {track:02} pads with zeros, [ ] drops its piece when a\n"
-        "                      field in it is empty: \"{artist}/[{album}/]{track:02} {title}\"\n"
-        "  --keep-folders      each output goes into the folder its source had below the FOLDER\n"
-        "                      it came from (files named one by one go to the top of DIR)\n"
-        "  --keep-dates        each output takes its source's modification time\n"
-        "  --copy-covers       a cover.jpg, folder.jpg or front.jpg beside the sources is copied\n"
-        "                      beside their outputs\n"
-        "Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.\n"
-        "Each written path is printed on standard output; progress goes to standard error when\n"
-        "it is a terminal. Files that cannot be read are skipped with a message; a file that\n"
-        "stops decoding part way is written as far as it decodes, with a message, and fails.\n"
-        "\n"
-        "Exit status: 0 every file written whole; 1 some file skipped, failed, ended early or\n"
-        "without the ReplayGain tags asked for; 2 bad arguments.\n"
-        "\n"
-        "--record records into DIR without a window, like the Audio Recorder, until Ctrl+C,\n"
-        "SIGTERM or a stop rule; each file's path is printed when the file is complete:\n"
-        "  --source            mic (default), computer, both, or app:NAME for one\n"
-        "                      application's sound alone, as --list-sources names them\n"
-        "  --format            mp3 (default), m4a or wav; --bitrate 192 (kbps, the default)\n"
-        "  --start-at HH:MM    waits for that time, today or tomorrow\n"
-        "  --for DURATION      stops after 90s, 45m, 1h30m, ...\n"
-        "  --split-every DURATION      a new file every so long, named with its start time\n"
-        "  --split-at-silence SECONDS  a new file when sound comes back after that silence\n"
-        "  --stop-after-silence SECONDS, --stop-at-mb MB  stop rules\n"
-        "The log \"Tessaro recording log.txt\" in DIR keeps what happened. Exit status: 0\n"
-        "recorded; 1 could not record, or a file could not be written whole; 2 bad arguments.\n"
-        "\n"
-        "--list-sources  the sources --record takes, one a line: its --source name, a tab, and\n"
-        "                what it is; playing applications as app:NAME\n"
-        "--list-formats  one line per format: short name, full name, default sample rate,\n"
-        "                channels and bit rate\n"
-        "--version       prints the version\n"
-        "--quiet         only errors on standard error\n"
-        "--verbose       also FFmpeg's own messages\n"
-        "--              ends the options: every word after it is a file\n"
-        "\n"
-        "Formats:\n");
+    const QString two = QStringLiteral("  ");
+    //: The start of the help. Every help text: keep the option names (--convert), the words in
+    //: capitals that stand for values (FILE, DIR) and the fields in braces as they are, and keep
+    //: each line within 80 columns.
+    QString text = tr("Usage:") + QLatin1Char(' ');
+    // Not translated: the options' syntax
+    text += QStringLiteral(R"(tessaro [FILE...]
+       tessaro --convert --format FORMAT [--sample-rate SHOW] [--channels SHOW]
+               [--bitrate SHOW] [--jobs N] [--loudness LUFS | --replaygain track|album]
+               [--name PATTERN] [--keep-folders] [--keep-dates] [--copy-covers]
+               --output DIR FILE|FOLDER...
+       tessaro --record --output DIR [--source mic|computer|both|app:NAME]
+               [--format mp3|m4a|wav] [--bitrate KBPS] [--start-at HH:MM]
+               [--for DURATION] [--split-every DURATION] [--split-at-silence SECONDS]
+               [--stop-after-silence SECONDS] [--stop-at-mb MB]
+       tessaro --list-sources | --list-formats | --version | --help
+
+)");
+    text +=
+        tr(R"(Without options, the desktop application starts; each FILE opens in an Audio Editor
+window of its own.
+)") + QLatin1Char('\n');
+    text +=
+        tr(R"(--convert converts every FILE to one format into DIR, like the Batch Files Converter,
+without a window (no display needed); a FOLDER gives every file under it that holds
+audio, in name order (hidden files and folders left out), and a cue sheet (.cue)
+one file per track, named "NN - TITLE" unless --name says otherwise and tagged from
+its track:
+)");
+    text += optionHelp(two, QStringLiteral("--format FORMAT"), // Not translated: option
+                       tr(R"(a short name (mp3, m4a, flac, alac, ...; any case) or a full
+name, as --list-formats shows them)"));
+    text += optionHelp(two, QStringLiteral("--sample-rate SHOW"), // Not translated: option
+                       tr("a sample rate as the converter shows it (\"44100 Hz\")"));
+    text += optionHelp(two, QStringLiteral("--channels SHOW"), // Not translated: option
+                       tr("a channel choice as shown (\"Stereo\")"));
+    text += optionHelp(two, QStringLiteral("--bitrate SHOW"), // Not translated: option
+                       tr(R"(a bit rate as shown ("192 kbps")
+each defaults to the format's own default)"));
+    text += optionHelp(two, QStringLiteral("--jobs N"), // Not translated: option
+                       tr("files converted at once (default: the number of cores)"));
+    text += optionHelp(two, QStringLiteral("--loudness LUFS"), // Not translated: option
+                       tr(R"(normalise each file to this integrated loudness, from -40 to -5
+(-23 broadcast, -16 podcasts, -14 music streaming): each file is
+measured first, then written with one gain that keeps its true
+peak at or below -1 dBTP (quieter than asked when that ceiling
+wins; no compression, no limiter))"));
+    text += optionHelp(two, QStringLiteral("--replaygain track|album"), // Not translated: option
+                       tr(R"(leave the audio as it is and write ReplayGain 2.0 tags (reference
+-18 LUFS) into each output; album adds the gain of all the files
+as one album. Excludes --loudness)"));
+    text += optionHelp(two, QStringLiteral("--output DIR"), // Not translated: option
+                       tr("the folder for the outputs; made when missing"));
+    text += optionHelp(two, QStringLiteral("--name PATTERN"), // Not translated: option
+                       tr(R"(name the outputs from tags, folders with /: {title} {artist}
+{album} {albumartist} {composer} {genre} {year} {track}
+{tracktotal} {disc} {disctotal} {comment} {filename} {folder}
+{format}; {track:02} pads with zeros, [ ] drops its piece when a
+field in it is empty: "{artist}/[{album}/]{track:02} {title}")"));
+    text += optionHelp(two, QStringLiteral("--keep-folders"),
+                       tr(R"(each output goes into the folder its source had below the FOLDER
+it came from (files named one by one go to the top of DIR))"));
+    text += optionHelp(two, QStringLiteral("--keep-dates"), // Not translated: option
+                       tr("each output takes its source's modification time"));
+    text += optionHelp(two, QStringLiteral("--copy-covers"), // Not translated: option
+                       tr(R"(a cover.jpg, folder.jpg or front.jpg beside the sources is copied
+beside their outputs)"));
+    text +=
+        tr(R"(Existing files are never overwritten: song.mp3 taken, the output becomes song_1.mp3.
+Each written path is printed on standard output; progress goes to standard error when
+it is a terminal. Files that cannot be read are skipped with a message; a file that
+stops decoding part way is written as far as it decodes, with a message, and fails.
+)") + QLatin1Char('\n');
+    text +=
+        tr(R"(Exit status: 0 every file written whole; 1 some file skipped, failed, ended early or
+without the ReplayGain tags asked for; 2 bad arguments.
+)") + QLatin1Char('\n');
+    text += tr(R"(--record records into DIR without a window, like the Audio Recorder, until Ctrl+C,
+SIGTERM or a stop rule; each file's path is printed when the file is complete:
+)");
+    text += optionHelp(two, QStringLiteral("--source"), // Not translated: option
+                       tr(R"(mic (default), computer, both, or app:NAME for one
+application's sound alone, as --list-sources names them)"));
+    text += optionHelp(two, QStringLiteral("--format"), // Not translated: option
+                       tr("mp3 (default), m4a or wav; --bitrate 192 (kbps, the default)"));
+    text += optionHelp(two, QStringLiteral("--start-at HH:MM"), // Not translated: option
+                       tr("waits for that time, today or tomorrow"));
+    text += optionHelp(two, QStringLiteral("--for DURATION"), // Not translated: option
+                       tr("stops after 90s, 45m, 1h30m, ..."));
+    text += optionHelp(two, QStringLiteral("--split-every DURATION"), // Not translated: option
+                       tr("a new file every so long, named with its start time"), 30);
+    text += optionHelp(two, QStringLiteral("--split-at-silence SECONDS"), // Not translated: option
+                       tr("a new file when sound comes back after that silence"), 30);
+    text += optionHelp(
+        two,
+        QStringLiteral("--stop-after-silence SECONDS, --stop-at-mb MB"), // Not translated: option
+        tr("stop rules"), 49);
+    text += tr(R"(The log "%1" in DIR keeps what happened. Exit status: 0
+recorded; 1 could not record, or a file could not be written whole; 2 bad arguments.
+)")
+                // Not translated: the log's file name
+                .arg(QStringLiteral("Tessaro recording log.txt")) +
+            QLatin1Char('\n');
+    text += optionHelp(QString(), QStringLiteral("--list-sources"), // Not translated: option
+                       tr(R"(the sources --record takes, one a line: its --source name, a tab, and
+what it is; playing applications as app:NAME)"),
+                       16);
+    text += optionHelp(QString(), QStringLiteral("--list-formats"), // Not translated: option
+                       tr(R"(one line per format: short name, full name, default sample rate,
+channels and bit rate)"),
+                       16);
+    text += optionHelp(QString(), QStringLiteral("--version"), tr("prints the version"), 16);
+    text +=
+        optionHelp(QString(), QStringLiteral("--quiet"), tr("only errors on standard error"), 16);
+    text +=
+        optionHelp(QString(), QStringLiteral("--verbose"), tr("also FFmpeg's own messages"), 16);
+    text += optionHelp(QString(), QStringLiteral("--"), // Not translated: option
+                       tr("ends the options: every word after it is a file"), 16);
+    text += QLatin1Char('\n') + tr("Formats:") + QLatin1Char('\n');
     return text + listFormatsText(formats);
 }
 
@@ -445,12 +507,14 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
     const QString typed = o->format;
     o->format = formats.formatForName(typed);
     if (o->format.isEmpty()) {
-        print(err, QStringLiteral("tessaro: unknown format \"%1\" (see tessaro --list-formats)\n")
-                       .arg(typed));
+        tell(err,
+             BatchCommandLine::tr("unknown format \"%1\" (see tessaro --list-formats)").arg(typed));
         return kUsage;
     }
+    // Not translated: the format table's keys and the options
     if (!chooseTitle(formats, o->format, QStringLiteral("SampleRate"),
                      QStringLiteral("--sample-rate"), o->sampleRate, err) ||
+        // Not translated: a key
         !chooseTitle(formats, o->format, QStringLiteral("Channel"), QStringLiteral("--channels"),
                      o->channels, err) ||
         !chooseTitle(formats, o->format, QStringLiteral("BitRate"), QStringLiteral("--bitrate"),
@@ -458,7 +522,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         return kUsage;
     const QString folder = QFileInfo(o->output).absoluteFilePath();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        print(err, QStringLiteral("tessaro: cannot make the folder %1\n").arg(folder));
+        tell(err, BatchCommandLine::tr("cannot make the folder %1").arg(folder));
         return kUsage;
     }
 
@@ -473,8 +537,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         // Before anything opens it: a FIFO would hold up the whole batch, a device never end.
         const std::string nonRegular = CVRegularFile::refusal(path.toStdString());
         if (!nonRegular.empty()) {
-            print(err,
-                  QStringLiteral("tessaro: %1 %2\n").arg(file, QString::fromStdString(nonRegular)));
+            tell(err, QStringLiteral("%1 %2").arg(file, QString::fromStdString(nonRegular)));
             failed = true;
             continue;
         }
@@ -483,7 +546,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
             std::vector<BatchConvertOperation::Source> tracks =
                 BatchConvertOperation::tracksOfCueSheet(path, &why);
             if (tracks.empty()) {
-                print(err, QStringLiteral("tessaro: %1\n").arg(why));
+                tell(err, why);
                 failed = true;
             }
             for (BatchConvertOperation::Source& track : tracks)
@@ -492,8 +555,8 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         }
         std::unique_ptr<MediaData> media = MediaData::createMediaByPath(path, false);
         if (!media) {
-            print(err, QStringLiteral("tessaro: skipping %1: cannot be read or holds no audio\n")
-                           .arg(file));
+            tell(err,
+                 BatchCommandLine::tr("skipping %1: cannot be read or holds no audio").arg(file));
             failed = true;
             continue;
         }
@@ -522,7 +585,7 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         printedNotes[size_t(index)] = result.note;
         // Tags asked for and missing are an error; the other notes are not.
         if (!note.isEmpty() && (!o->quiet || result.replayGainFailed))
-            print(err, QStringLiteral("tessaro: %1: %2\n").arg(result.outputPath, note));
+            tell(err, QStringLiteral("%1: %2").arg(result.outputPath, note));
     };
     operation.onFileFinished = [&](int index, const BatchConvertOperation::Result& result) {
         std::lock_guard lock(printing);
@@ -531,13 +594,12 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
         if (result.written) print(out, result.outputPath + QStringLiteral("\n"));
         failed = failed || result.failed();
         if (result.endedEarlyAt >= 0.0)
-            print(err, QStringLiteral("tessaro: %1\n")
-                           .arg(MusicConverter::endedEarlyMessage(source, result.endedEarlyAt)));
+            tell(err, BatchCommandLine::tr("%1").arg(
+                          MusicConverter::endedEarlyMessage(source, result.endedEarlyAt)));
         else if (!result.written)
-            print(err,
-                  QStringLiteral("tessaro: %1 was not converted: %2\n").arg(source, result.error));
+            tell(err, BatchCommandLine::tr("%1 was not converted: %2").arg(source, result.error));
         if (result.written && !result.warning.isEmpty() && !o->quiet)
-            print(err, QStringLiteral("tessaro: %1: %2\n").arg(result.outputPath, result.warning));
+            tell(err, QStringLiteral("%1: %2").arg(result.outputPath, result.warning));
         if (result.written) printNote(index, result);
     };
     runWithProgress(operation, err, o->quiet, printing);
@@ -552,6 +614,6 @@ int BatchCommandLine::run(const QStringList& arguments, const FormatInfo& format
     }
     // Every output is there; a cover or a date that did not follow is told, not a failed file.
     for (const QString& error : operation.finishingErrors())
-        print(err, QStringLiteral("tessaro: %1\n").arg(error));
+        tell(err, BatchCommandLine::tr("%1").arg(error));
     return failed ? kSomeFailed : kAllWritten;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 #include <cstdio>
@@ -11,6 +13,7 @@ class FormatInfo;
 // QGuiApplication exists and so need no display, and the files named to open in the editor.
 // Every line Tessaro itself writes on standard error starts with "tessaro: ".
 class BatchCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(BatchCommandLine)
 public:
     enum ExitCode {
         kAllWritten = 0,

@@ -62,7 +62,7 @@ QString keepDateOf(const QString& source, const QString& output) {
             const struct timespec times[2] = {info.st_atim, info.st_mtim};
             return ::utimensat(AT_FDCWD, QFile::encodeName(output).constData(), times, 0);
         }() != 0)
-        return QStringLiteral("could not give %1 the date of %2: %3")
+        return BatchConvertOperation::tr("could not give %1 the date of %2: %3")
             .arg(output, source, QString::fromLocal8Bit(std::strerror(errno)));
     return {};
 }
@@ -78,7 +78,7 @@ BatchConvertOperation::tracksOfCueSheet(const QString& path, QString* error) {
         if (lengths.contains(piece.path)) continue;
         const std::unique_ptr<MediaData> media = MediaData::createMediaByPath(piece.path, false);
         if (!media) {
-            *error = QStringLiteral("Cannot use %1: %2 cannot be read or holds no audio")
+            *error = BatchConvertOperation::tr("Cannot use %1: %2 cannot be read or holds no audio")
                          .arg(sheet.name(), QFileInfo(piece.path).fileName());
             return {};
         }
@@ -220,7 +220,7 @@ void BatchConvertOperation::run() {
             result.replayGainFailed = encoded.replayGainFailed;
             result.note = encoded.note;
             if (result.written && encoded.tagsFailed)
-                result.warning = QStringLiteral("the cover could not be written");
+                result.warning = BatchConvertOperation::tr("the cover could not be written");
             results_[size_t(index)] = result;
         }
         if (onFileFinished) onFileFinished(index, result);
@@ -260,7 +260,7 @@ void BatchConvertOperation::copyCovers() {
             QFile file(cover);
             // QFile::copy writes a temporary file and never replaces one that exists.
             if (!file.copy(target))
-                finishingErrors_ << QStringLiteral("could not copy %1 to %2: %3")
+                finishingErrors_ << BatchConvertOperation::tr("could not copy %1 to %2: %3")
                                         .arg(cover, to.absolutePath(), file.errorString());
         }
     }
@@ -295,7 +295,8 @@ QString BatchConvertOperation::baseNameFor(const Source& source, const CVTextTag
 QString BatchConvertOperation::errorOf(const Source& source, const EncodeResult& encoded) const {
     if (queue_.isCancelled()) return {};
     if (!encoded.opened)
-        return QStringLiteral("\"%1\" cannot be opened or holds no audio").arg(source.path);
+        return BatchConvertOperation::tr("\"%1\" cannot be opened or holds no audio")
+            .arg(source.path);
     return encoded.error;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "BatchConverter/BCControl/EncodeQueue.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
@@ -34,6 +36,7 @@ struct MediaData;
 // run() blocks its (worker) thread; cancel(), progress(), finishedCount() and the accessors of
 // the atomics may be called from any thread meanwhile.
 class BatchConvertOperation {
+    Q_DECLARE_TR_FUNCTIONS(BatchConvertOperation)
 public:
     struct Source {
         QString path;

@@ -222,10 +222,10 @@ MusicConverter::BeforeCommitAnswer EncodeQueue::tagBeforeCommit(Running& running
         if (!m.integratedLufs) {
             appendNote(
                 result.note,
-                QStringLiteral("no track gain: %1").arg(LoudnessGain::unmeasurableReason(m)));
+                EncodeQueue::tr("no track gain: %1").arg(LoudnessGain::unmeasurableReason(m)));
         } else if (!tagged) {
             appendNote(result.note,
-                       QStringLiteral("ReplayGain tags not written: this format keeps no tags"));
+                       EncodeQueue::tr("ReplayGain tags not written: this format keeps no tags"));
             result.replayGainFailed = true;
         } else {
             trackGain = LoudnessGain::gainText(LoudnessGain::replayGainDb(*m.integratedLufs));
@@ -252,15 +252,16 @@ MusicConverter::BeforeCommitAnswer EncodeQueue::tagBeforeCommit(Running& running
         // The reason alone: the file is named by its target, not by its temporary name.
         const int quoteEnd = error.lastIndexOf(QStringLiteral("\": "));
         const QString reason = quoteEnd >= 0 ? error.mid(quoteEnd + 3) : error;
-        return {reason.isEmpty() ? QStringLiteral("its tags could not be written") : reason, false};
+        return {reason.isEmpty() ? EncodeQueue::tr("its tags could not be written") : reason,
+                false};
     }
     result.tagsFailed = fields || job.replacesTags;
     if (replayGain) {
         appendNote(result.note,
-                   QStringLiteral("ReplayGain tags not written: the file did not take them"));
+                   EncodeQueue::tr("ReplayGain tags not written: the file did not take them"));
         result.replayGainFailed = true;
     }
-    return {QStringLiteral("the tags could not be written")};
+    return {EncodeQueue::tr("the tags could not be written")};
 }
 
 void EncodeQueue::tagAlbum() {
@@ -284,7 +285,7 @@ void EncodeQueue::tagAlbum() {
             job.tagType == Lirotag::FileType::None)
             continue;
         if (!album.integratedLufs) {
-            appendNote(result.note, QStringLiteral("no album gain: the album is silent"));
+            appendNote(result.note, EncodeQueue::tr("no album gain: the album is silent"));
             continue;
         }
         Lirotag tag;
@@ -298,8 +299,8 @@ void EncodeQueue::tagAlbum() {
         if (tag.updateMp3Tag(Lirotag::Write::ThroughCopy, &error) != Lirotag::Outcome::Written) {
             appendNote(
                 result.note,
-                QStringLiteral("ReplayGain album tags not written: %1")
-                    .arg(error.isEmpty() ? QStringLiteral("the file did not take them") : error));
+                EncodeQueue::tr("ReplayGain album tags not written: %1")
+                    .arg(error.isEmpty() ? EncodeQueue::tr("the file did not take them") : error));
             result.replayGainFailed = true;
         }
     }

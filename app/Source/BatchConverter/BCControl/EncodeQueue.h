@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "BatchConverter/BCControl/EncodeJob.h"
 #include "BatchConverter/BCControl/MusicConverter.h"
 
@@ -20,6 +22,7 @@
 // run() blocks its thread and uses it as one of the workers; cancel(), the progress reads and
 // finishedCount() may be called from any thread meanwhile.
 class EncodeQueue {
+    Q_DECLARE_TR_FUNCTIONS(EncodeQueue)
 public:
     EncodeQueue();
     ~EncodeQueue();

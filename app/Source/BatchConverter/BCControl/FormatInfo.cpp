@@ -21,6 +21,7 @@ struct PlistFreer {
 };
 using PlistPtr = std::unique_ptr<void, PlistFreer>;
 
+// Not translated: keys of the format table
 const char* const kParameterKeys[] = {"SampleRate", "Channel", "BitRate"};
 
 // The value under `key`, or none when `node` is not a dictionary.
@@ -142,6 +143,7 @@ FormatInfo FormatInfo::fromBytes(const QByteArray& bytes) {
 // Parts of the wrong type are skipped, so a damaged entry reads as one lacking them.
 FormatInfo::Entry FormatInfo::readEntry(void* node) {
     Entry entry;
+    // Not translated: keys of the format table
     entry.codec = stringOf(itemOf(dictItem(node, "Codec"), "Default"));
     entry.pathExtention = stringOf(itemOf(node, "PathExtention"));
     entry.shortName = stringOf(itemOf(node, "ShortName")).toLower();
@@ -150,6 +152,7 @@ FormatInfo::Entry FormatInfo::readEntry(void* node) {
         plist_t param = dictItem(node, key);
         if (!param) continue;
         Parameter parameter;
+        // Not translated: keys of the format table
         parameter.defaultTitle = stringOf(itemOf(param, "Default"));
         plist_t options = itemOf(param, "ValueArray");
         if (options && plist_get_node_type(options) == PLIST_ARRAY) {
@@ -158,6 +161,7 @@ FormatInfo::Entry FormatInfo::readEntry(void* node) {
                 plist_t option = plist_array_get_item(options, i);
                 if (!option || plist_get_node_type(option) != PLIST_DICT) continue;
                 parameter.valueArray.append(
+                    // Not translated: keys of the format table
                     {stringOf(itemOf(option, "Show")), valueOf(itemOf(option, "Value"))});
             }
         }
@@ -267,6 +271,7 @@ int32_t FormatInfo::bitRateFor(const QString& format, const QString& title) cons
 }
 
 QString FormatInfo::channelLayoutNameFor(const QString& format, const QString& title) const {
+    // Not translated: keys of the format table
     const QVariant value = getValueWithTypeFormat("Channel", format, title);
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
@@ -286,6 +291,7 @@ CVFFMovieFileOutputFormat FormatInfo::movieFormatFor(const QString& format,
 
 CVFFMovieFileOutputFormat FormatInfo::defaultMovieFormatFor(const QString& format) const {
     return movieFormatFor(format, getResultsDicFor("SampleRate", format).defaultSelect,
+                          // Not translated: keys of the format table
                           getResultsDicFor("Channel", format).defaultSelect,
                           getResultsDicFor("BitRate", format).defaultSelect);
 }

@@ -8,7 +8,7 @@ LoudnessGain::Decision LoudnessGain::forTarget(const LoudnessMeter::Measurement&
                                                double targetLufs) {
     Decision d;
     if (!m.integratedLufs) {
-        d.note = QStringLiteral("left as it is: %1").arg(unmeasurableReason(m));
+        d.note = LoudnessGain::tr("left as it is: %1").arg(unmeasurableReason(m));
         return d;
     }
     d.apply = true;
@@ -23,7 +23,7 @@ LoudnessGain::Decision LoudnessGain::forTarget(const LoudnessMeter::Measurement&
     }
     d.resultLufs = *m.integratedLufs + d.gainDb;
     if (d.heldBack)
-        d.note = QStringLiteral("%1 LUFS: held back by the true-peak ceiling")
+        d.note = LoudnessGain::tr("%1 LUFS: held back by the true-peak ceiling")
                      .arg(d.resultLufs, 0, 'f', 1);
     return d;
 }
@@ -35,8 +35,8 @@ float LoudnessGain::linear(double db) {
 QString LoudnessGain::unmeasurableReason(const LoudnessMeter::Measurement& m) {
     if (m.integratedLufs) return {};
     if (m.seconds < LoudnessMeter::kShortestMeasurable)
-        return QStringLiteral("shorter than 0.4 s, too short to measure");
-    return QStringLiteral("silent, nothing to measure");
+        return LoudnessGain::tr("shorter than 0.4 s, too short to measure");
+    return LoudnessGain::tr("silent, nothing to measure");
 }
 
 double LoudnessGain::replayGainDb(double lufs) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "BatchConverter/BCControl/LoudnessMeter.h"
 
 #include <QString>
@@ -8,6 +10,7 @@
 // without its true peak passing the ceiling, the ReplayGain values, and the notes the user
 // reads about them. Pure functions; any thread.
 class LoudnessGain {
+    Q_DECLARE_TR_FUNCTIONS(LoudnessGain)
 public:
     struct Decision {
         bool apply = false; // false: the audio is left as it is (see note)

@@ -11,11 +11,11 @@ QString MediaData::refusalOf(const QString& path, CVFFMovie& movie) {
     const std::string nonRegular = CVRegularFile::refusal(path.toStdString());
     if (!nonRegular.empty()) return QString::fromStdString(nonRegular);
     const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("does not exist");
-    if (!info.isReadable()) return QStringLiteral("cannot be read (no permission)");
-    if (info.size() == 0) return QStringLiteral("is empty");
+    if (!info.exists()) return MediaData::tr("does not exist");
+    if (!info.isReadable()) return MediaData::tr("cannot be read (no permission)");
+    if (info.size() == 0) return MediaData::tr("is empty");
     movie.open(path.toStdString());
-    if (movie.audios().empty()) return QStringLiteral("holds no audio Tessaro can read");
+    if (movie.audios().empty()) return MediaData::tr("holds no audio Tessaro can read");
     return {};
 }
 

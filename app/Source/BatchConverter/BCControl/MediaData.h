@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "CVMetadata.h"
 #include "CVTypes.h"
 
@@ -12,6 +14,9 @@ class CVFFMovie;
 
 // One source file of the batch converter. Plain data; the source list owns it.
 struct MediaData {
+    Q_DECLARE_TR_FUNCTIONS(MediaData)
+
+public:
     static constexpr int kPreviewSize = 70; // points, square
 
     QString path;

@@ -54,11 +54,12 @@ QString MediaFolderScan::File::relativeFolder() const {
 }
 
 QString MediaFolderScan::summary(int added, int leftOut) {
-    QString text =
-        added == 1 ? QStringLiteral("added 1 file") : QStringLiteral("added %1 files").arg(added);
-    if (leftOut == 1) text += QStringLiteral("; 1 without audio was left out");
-    if (leftOut > 1) text += QStringLiteral("; %1 without audio were left out").arg(leftOut);
-    return text;
+    const QString files = added == 1 ? tr("added 1 file") : tr("added %n files", nullptr, added);
+    if (leftOut <= 0) return files;
+    const QString left = leftOut == 1 ? tr("1 without audio was left out")
+                                      : tr("%n without audio were left out", nullptr, leftOut);
+    //: files added; files left out of a folder
+    return tr("%1; %2").arg(files, left);
 }
 
 bool MediaFolderScan::isFolder(const QString& path) {

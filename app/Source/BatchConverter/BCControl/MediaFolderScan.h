@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,7 @@
 // Whether a file holds audio is the caller's question: opening a file is the slow part, and the
 // caller counts what it leaves out. Safe on any thread.
 class MediaFolderScan {
+    Q_DECLARE_TR_FUNCTIONS(MediaFolderScan)
 public:
     struct File {
         QString path; // absolute

@@ -52,7 +52,7 @@ bool MusicConverter::refusesSameFile(const std::string& target,
         if (item.movie && !item.movie->path().empty() &&
             CVOutputFile::isSameFile(item.movie->path(), target)) {
             exportedPath_.clear();
-            errorString_ = QStringLiteral("The output file \"%1\" is the source file itself")
+            errorString_ = MusicConverter::tr("The output file \"%1\" is the source file itself")
                                .arg(QString::fromStdString(target));
             return true;
         }
@@ -220,9 +220,7 @@ bool MusicConverter::writeItem(CVFFMovieFileOutput& output, const MusicConverter
 
 bool MusicConverter::stopEndedEarly(const CVFFMovie& movie, int64_t frame, int64_t rate) {
     endedEarlyAt_ = static_cast<double>(frame) / static_cast<double>(rate);
-    const QString source =
-        movie.path().empty() ? QStringLiteral("The source") : QString::fromStdString(movie.path());
-    errorString_ = endedEarlyMessage(source, endedEarlyAt_);
+    errorString_ = endedEarlyMessage(QString::fromStdString(movie.path()), endedEarlyAt_);
     return false;
 }
 
@@ -249,7 +247,9 @@ QString MusicConverter::endedEarlyMessage(const QString& source, double seconds)
                         .arg(minutes, 2, 10, QLatin1Char('0'))
                         .arg(rest, 2, 10, QLatin1Char('0'))
                   : QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1 ended early at %2; the rest could not be read").arg(source, time);
+    if (source.isEmpty())
+        return tr("The source ended early at %1; the rest could not be read").arg(time);
+    return tr("%1 ended early at %2; the rest could not be read").arg(source, time);
 }
 
 int32_t MusicConverter::readMovieSampleFrameHasReadTotalFadeInFadeOut(CVFFMovie& movie,

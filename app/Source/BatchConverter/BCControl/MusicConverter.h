@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "BatchConverter/BCControl/MusicConverterItem.h"
 
 #include "CVMetadata.h"
@@ -25,6 +27,7 @@ class QObject;
 // setReadPosition, so an export may read the editor's playback movie, whose player stays the
 // UI thread's.
 class MusicConverter {
+    Q_DECLARE_TR_FUNCTIONS(MusicConverter)
 public:
     static constexpr int kChunkFrames = 1024;
     // How far before the end of its stretch a source may stop without counting as ended early:
@@ -62,7 +65,7 @@ public:
     static float fadeGain(int64_t hasRead, int64_t total, int64_t fadeIn, int64_t fadeOut);
     // The output frame on which a boundary at `seconds` falls.
     static int64_t frameAtTime(double seconds, int64_t rate);
-    // "FILE ended early at M:SS; the rest could not be read".
+    // "FILE ended early at M:SS; the rest could not be read"; an empty source reads "The source".
     static QString endedEarlyMessage(const QString& source, double seconds);
 
     // How a complete file is moved to the export path; by default it replaces what is there.

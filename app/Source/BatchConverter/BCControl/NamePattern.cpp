@@ -57,10 +57,10 @@ std::optional<NamePattern> NamePattern::parse(const QString& text, QString* erro
                 bool ok = isDigits(digits);
                 width = ok ? digits.toInt(&ok) : 0;
                 if (!ok || width < 1 || width > kMaxWidth)
-                    return fail(QStringLiteral("bad width in {%1}").arg(inside));
+                    return fail(NamePattern::tr("bad width in {%1}").arg(inside));
             }
             if (!knownFields().contains(name))
-                return fail(QStringLiteral("unknown field {%1}").arg(inside));
+                return fail(NamePattern::tr("unknown field {%1}").arg(inside));
             flush();
             pattern.pieces_.push_back({name, true, width, group});
             i = close;
@@ -80,7 +80,7 @@ std::optional<NamePattern> NamePattern::parse(const QString& text, QString* erro
     }
     if (group >= 0) return fail(QStringLiteral("unclosed ["));
     flush();
-    if (pattern.pieces_.empty()) return fail(QStringLiteral("the pattern is empty"));
+    if (pattern.pieces_.empty()) return fail(NamePattern::tr("the pattern is empty"));
     return pattern;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,7 @@
 // is dropped whole when a field inside it is empty. What the fields give is made safe as a part
 // of a path, so no tag can climb out of the output folder or break a name.
 class NamePattern {
+    Q_DECLARE_TR_FUNCTIONS(NamePattern)
 public:
     // The fields a pattern may name.
     static const QStringList& knownFields();

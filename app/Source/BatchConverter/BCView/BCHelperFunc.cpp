@@ -9,7 +9,6 @@ void BCHelperFunc::drawTitleAtRectWithStringFontSize(QPainter& painter, const QR
     font.setPixelSize(fontSize); // the sizes are given in screen points of 1/96 inch
     painter.save();
     painter.setFont(font);
-    painter.setPen(Qt::black);
     const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideMiddle, rect.width());
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     painter.restore();

@@ -10,7 +10,8 @@ class BCHelperFunc {
 public:
     BCHelperFunc() = delete;
 
-    // One line in the system font of `fontSize`, black, shortened in the middle when too long.
+    // One line in the system font of `fontSize`, in the painter's pen, shortened in the middle when
+    // too long.
     static void drawTitleAtRectWithStringFontSize(QPainter& painter, const QRectF& rect,
                                                   const QString& text, int fontSize);
     // "hh:mm:ss" of whole seconds; hours are not capped at two digits.

@@ -5,10 +5,12 @@
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/BCView/SuggestionView.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -36,7 +38,116 @@ BCSourceTableView::BCSourceTableView(BCSourceTableViewDelegate* delegate, QWidge
     lineView_ = new InsertLineView(this);
     lineView_->setGeometry(lineViewFrame().toRect());
     setAcceptDrops(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Source files"));
+    setAccessibleDescription(tr("Up and Down choose a file, Space plays its preview, Delete "
+                                "removes the selected files"));
+}
+
+int BCSourceTableView::currentIndex() const {
+    const auto& records = sourceArray();
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].get() == current_) return static_cast<int>(i);
+    return -1;
+}
+
+void BCSourceTableView::setCurrentIndex(int index, bool extend) {
+    const auto& records = sourceArray();
+    if (records.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(records.size()) - 1);
+    current_ = records[size_t(index)].get();
+    if (!extend || !anchor_) anchor_ = current_;
+    int anchor = index;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].get() == anchor_) anchor = static_cast<int>(i);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const int at = static_cast<int>(i);
+        delegate_->setSelected(records[i].get(),
+                               at >= std::min(anchor, index) && at <= std::max(anchor, index));
+        if (MediaDataView* row = rowOf(records[i].get())) row->update();
+    }
+    if (MediaDataView* row = rowOf(current_); row && scrollView_)
+        scrollView_->ensureWidgetVisible(row, 0, static_cast<int>(gapH_));
+    flushSourceCountAndSelection();
+}
+
+void BCSourceTableView::keyPressEvent(QKeyEvent* event) {
+    const int n = static_cast<int>(sourceArray().size());
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (!plain || n == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A page is as many rows as the scroll area shows.
+    const int page =
+        std::max(1, static_cast<int>((scrollView_ ? scrollView_->viewport()->height() : height()) /
+                                     period()) -
+                        1);
+    const int at = currentIndex();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        setCurrentIndex(at - 1, shift);
+        break;
+    case Qt::Key_Down:
+        setCurrentIndex(current_ ? at + 1 : 0, shift);
+        break;
+    case Qt::Key_PageUp:
+        setCurrentIndex(at - page, shift);
+        break;
+    case Qt::Key_PageDown:
+        setCurrentIndex(at + page, shift);
+        break;
+    case Qt::Key_Home:
+        setCurrentIndex(0, shift);
+        break;
+    case Qt::Key_End:
+        setCurrentIndex(n - 1, shift);
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (shift) return QWidget::keyPressEvent(event);
+        deleteSelectedItems();
+        // The keyboard stays where the rows were.
+        if (!sourceArray().empty()) setCurrentIndex(std::min(at, int(sourceArray().size()) - 1));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void BCSourceTableView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Arriving by Tab on a list with nothing chosen chooses its first row, as a list view does.
+    if (event->reason() != Qt::MouseFocusReason && !sourceArray().empty() &&
+        getSeletedIndexset().isEmpty())
+        setCurrentIndex(currentIndex());
+    else
+        updateAccessibleState();
+    if (MediaDataView* row = rowOf(current_)) row->update();
+}
+
+void BCSourceTableView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (MediaDataView* row = rowOf(current_)) row->update();
+}
+
+void BCSourceTableView::updateAccessibleState() {
+    const auto& records = sourceArray();
+    const int at = currentIndex();
+    for (size_t i = 0; i < records.size(); ++i) {
+        MediaDataView* row = rowOf(records[i].get());
+        if (!row) continue;
+        row->updateAccessibleName();
+        if (static_cast<int>(i) == at && hasFocus()) {
+            QAccessibleEvent focus(row, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+    QAccessibleEvent selection(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&selection);
 }
 
 const std::vector<std::shared_ptr<MediaData>>& BCSourceTableView::sourceArray() const {
@@ -223,7 +334,8 @@ void BCSourceTableView::mouseReleaseEvent(QMouseEvent*) {
     moveLineAway();
 }
 
-void BCSourceTableView::rowPressed(MediaDataView*, const QPointF&) {
+void BCSourceTableView::rowPressed(MediaDataView* row, const QPointF&) {
+    current_ = anchor_ = row->media();
     setFocus(Qt::MouseFocusReason);
 }
 
@@ -231,6 +343,7 @@ void BCSourceTableView::rowReleased(const QPointF& point) {
     const qint64 i = getIndexOfMouseUpPoint(point);
     if (i != -1) {
         deselectAll();
+        current_ = anchor_ = sourceArray()[i].get();
         delegate_->setSelected(sourceArray()[i].get(), true);
         flushSourceCountAndSelection();
     }

@@ -63,6 +63,14 @@ public:
     QImage getDraggedImage(const QImage& snapshot, const QPointF& point) const;
 
     void deselectAll();
+    // The row the keyboard is on: Up and Down move it and select its record alone (Shift
+    // extends the selection from where it started), Home and End go to the ends, Delete and
+    // Backspace remove the selected rows. -1 when no row is current.
+    int currentIndex() const;
+    void setCurrentIndex(int index, bool extend = false);
+    // Names the rows for a screen reader and tells it what changed; after every change of the
+    // records, their order or the selection.
+    void updateAccessibleState();
     void flushSourceCountAndSelection();
     // From a row: a press in its content, a release without a move, the first drag.
     void rowPressed(MediaDataView* row, const QPointF& point);
@@ -73,6 +81,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -94,4 +105,6 @@ private:
     float gapH_ = 6;
     float mediaH_ = 55;
     qint64 insertIndex_ = -1;
+    const MediaData* current_ = nullptr; // the keyboard's row
+    const MediaData* anchor_ = nullptr;  // where a Shift selection started
 };

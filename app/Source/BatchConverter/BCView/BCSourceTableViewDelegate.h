@@ -28,6 +28,8 @@ public:
     virtual QImage previewOf(const MediaData* media) const = 0;
     virtual QString noteOf(const MediaData* media) const = 0;
     virtual QString failureOf(const MediaData* media) const = 0;
+    // The file's format as a screen reader names it ("FLAC"); empty when unknown.
+    virtual QString formatOf(const MediaData*) const { return {}; }
     virtual bool isSelected(const MediaData* media) const = 0;
     virtual void setSelected(MediaData* media, bool selected) = 0;
 

@@ -1,5 +1,7 @@
 #include "BatchConverter/BCView/ConvertProgressBgView.h"
 
+#include "BatchConverter/BCView/ConverterColors.h"
+
 #include <QPainter>
 
 ConvertProgressBgView::ConvertProgressBgView(QWidget* parent) : QWidget(parent) {}
@@ -7,7 +9,7 @@ ConvertProgressBgView::ConvertProgressBgView(QWidget* parent) : QWidget(parent) 
 void ConvertProgressBgView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgbF(0, 0, 0, 0.85));
-    p.drawRoundedRect(QRectF(rect()), 20, 20);
+    p.setPen(QPen(ConverterColors::controlOutline(palette()), 1));
+    p.setBrush(palette().color(QPalette::Window));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
 }

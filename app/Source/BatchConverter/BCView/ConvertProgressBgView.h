@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-// The dark rounded panel behind the batch's label, bar and Cancel button.
+// The rounded panel, in the window colour, behind the batch's label, bar and Cancel button.
 class ConvertProgressBgView : public QWidget {
     Q_OBJECT
 public:

@@ -4,7 +4,8 @@
 
 class QTimer;
 
-// The batch's progress bar: a white rounded outline filled from the left.
+// The batch's progress bar: a rounded outline filled from the left, in colours that keep 3:1
+// against the window; a screen reader reads it as a progress bar with its percentage.
 class ConvertProgressView : public QWidget {
     Q_OBJECT
 public:
@@ -12,6 +13,9 @@ public:
 
     double progress() const { return progress_; }
     void setProgress(double progress);
+    // Whole percent done, 0 to 100, and as the window's locale writes it ("42%").
+    int percent() const;
+    QString percentText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -19,4 +23,5 @@ protected:
 private:
     double progress_ = 0.0;
     QTimer* repaint_ = nullptr;
+    int announced_ = -1; // the percentage a screen reader was last told
 };

@@ -1,5 +1,6 @@
 #include "BatchConverter/BCView/CustomButton.h"
 
+#include "BatchConverter/BCView/ConverterColors.h"
 #include "View/NamedImage.h"
 
 #include <QPainter>
@@ -39,9 +40,10 @@ void CustomButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool on = isChecked() || isDown();
-    const QColor start = on ? QColor::fromRgbF(0, 0, 1, 1) : QColor::fromRgbF(1, 1, 1, 1);
-    const QColor end =
-        on ? QColor::fromRgbF(0, 1, 0, 1) : QColor::fromRgbF(1.0 / 3, 1.0 / 3, 1.0 / 3, 1);
+    // The palette's own pair for each state: its text keeps its contrast on any desktop.
+    const QColor fill = palette().color(on ? QPalette::Highlight : QPalette::Button);
+    const QColor start = fill;
+    const QColor end = fill.darker(110);
     const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
     QRadialGradient glow(r.center(), std::max(r.width(), r.height()) * 0.5);
     glow.setColorAt(0, start);
@@ -51,7 +53,7 @@ void CustomButton::paintEvent(QPaintEvent*) {
     p.setBrush(glow);
     p.drawRoundedRect(r, 5, 5);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(on ? QColor::fromRgbF(0, 1, 0, 1) : QColor::fromRgbF(0, 0, 0, 0.2), 1));
+    p.setPen(QPen(ConverterColors::controlOutline(palette()), hasFocus() ? 2 : 1));
     p.drawRoundedRect(r, 5, 5);
 
     QRectF textRect = r.adjusted(4, 0, -4, 0);
@@ -60,11 +62,13 @@ void CustomButton::paintEvent(QPaintEvent*) {
         NamedImage::draw(p, imageName_, icon);
         textRect.setLeft(icon.right() + 4);
     }
-    p.setPen(on ? Qt::white : Qt::black);
+    p.setPen(palette().color(on ? QPalette::HighlightedText : QPalette::ButtonText));
     p.setFont(font());
     // Should the layout still squeeze it, the title loses its end visibly, never half a letter.
     const QString title =
         fontMetrics().elidedText(text(), Qt::ElideRight, int(std::floor(textRect.width())));
     p.drawText(textRect,
-               imageName_.isEmpty() ? Qt::AlignCenter : (Qt::AlignVCenter | Qt::AlignLeft), title);
+               Qt::TextShowMnemonic |
+                   (imageName_.isEmpty() ? Qt::AlignCenter : (Qt::AlignVCenter | Qt::AlignLeft)),
+               title);
 }

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QString>
 
-// A push button drawn by its state: on, a blue-to-green glow with white text; off, a
-// white-to-gray one with black text. An optional named image sits left of the title.
+// A push button drawn by its state in the palette's colours: on, the highlight with its text;
+// off, the button colour with its text. An optional named image sits left of the title.
 class CustomButton : public QPushButton {
     Q_OBJECT
 public:

@@ -53,6 +53,9 @@ void FullWindowConvertView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Meta:
     case Qt::Key_AltGr:
         break; // a modifier alone changes nothing
+    case Qt::Key_Escape:
+        emit cancelRequested();
+        break;
     default:
         beep();
     }

@@ -4,7 +4,7 @@
 
 // The dimming cover over the whole converter window during a batch. It takes every click, key
 // and shortcut that is not meant for its own Cancel button, and answers presses with a beep, so
-// nothing underneath can change while the batch runs.
+// nothing underneath can change while the batch runs. Escape asks to cancel; Tab stays on it.
 class FullWindowConvertView : public QWidget {
     Q_OBJECT
 public:
@@ -12,6 +12,9 @@ public:
 
     // Beeps heard so far (the beep itself cannot be observed).
     int beepCount() const { return beepCount_; }
+
+signals:
+    void cancelRequested();
 
 protected:
     bool event(QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "BatchConverter/BCView/InsertLineView.h"
 
+#include "BatchConverter/BCView/ConverterColors.h"
+
 #include <QPainter>
 
 InsertLineView::InsertLineView(QWidget* parent) : QWidget(parent) {
@@ -8,7 +10,7 @@ InsertLineView::InsertLineView(QWidget* parent) : QWidget(parent) {
 
 void InsertLineView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(QPen(QColor::fromRgbF(0, 1, 0, 1), 3));
+    p.setPen(QPen(ConverterColors::insertLine(palette()), 3));
     const qreal y = height() * 0.5;
     p.drawLine(QPointF(0, y), QPointF(width(), y));
 }

@@ -3,8 +3,10 @@
 #include "BatchConverter/BCView/BCHelperFunc.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
 #include "BatchConverter/BCView/BCSourceTableViewDelegate.h"
+#include "BatchConverter/BCView/ConverterColors.h"
 #include "BatchConverter/BCView/ThumbnailView.h"
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,6 +80,34 @@ void MediaDataView::resizeEvent(QResizeEvent*) {
         thumbnailView_->setGeometry(thumbnailViewRect().toRect());
 }
 
+QString MediaDataView::accessibleText() const {
+    if (!media_) return {};
+    const BCSourceTableViewDelegate* source = table_->delegate();
+    const QString format = source->formatOf(media_);
+    const QString length = BCHelperFunc::timeStrFromSecond(float(source->secondsOf(media_)));
+    //: a row of the list: file name, length, format
+    QString text = format.isEmpty() ? tr("%1, %2").arg(source->nameOf(media_), length)
+                                    : tr("%1, %2, %3").arg(source->nameOf(media_), length, format);
+    if (const QString failure = source->failureOf(media_); !failure.isEmpty())
+        text = tr("%1; failed: %2").arg(text, failure);
+    else if (const QString note = source->noteOf(media_); !note.isEmpty())
+        text = tr("%1; %2").arg(text, note);
+    return text;
+}
+
+void MediaDataView::updateAccessibleName() {
+    const QString text = accessibleText();
+    if (text == accessibleName()) return;
+    setAccessibleName(text);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+bool MediaDataView::isCurrent() const {
+    const int at = table_->currentIndex();
+    return at >= 0 && table_->sourceArray()[size_t(at)].get() == media_;
+}
+
 void MediaDataView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -87,12 +117,24 @@ void MediaDataView::paintEvent(QPaintEvent*) {
     if (media_ && source->isSelected(media_)) drawSelect(p);
     drawTitleAndTime(p);
     if (media_ && !source->failureOf(media_).isEmpty()) drawFailed(p);
+    if (table_->hasFocus() && isCurrent()) {
+        const bool selected = media_ && source->isSelected(media_);
+        p.setPen(QPen(selected ? palette().color(QPalette::HighlightedText)
+                               : ConverterColors::rowText(palette()),
+                      1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(contentRect().adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
+    }
 }
 
 void MediaDataView::drawFailed(QPainter& p) {
     // A red edge and a word in the row's corner; the reason is the row's tool tip.
     p.save();
-    p.setPen(QPen(QColor(230, 70, 60), 2));
+    const bool selected = table_->delegate()->isSelected(media_);
+    p.setPen(
+        QPen(ConverterColors::failedMark(palette(), selected ? palette().color(QPalette::Highlight)
+                                                             : ConverterColors::rowTop(palette())),
+             2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(contentRect().adjusted(1, 1, -1, -1), 5, 5);
     QFont font = p.font();
@@ -100,13 +142,13 @@ void MediaDataView::drawFailed(QPainter& p) {
     font.setPixelSize(11);
     p.setFont(font);
     p.drawText(contentRect().adjusted(0, 3, -10, -3), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("Failed"));
+               tr("Failed", "a file that could not be converted"));
     p.restore();
 }
 
 void MediaDataView::drawBackgroundAndEdge(QPainter& p) {
-    const QColor start = QColor::fromRgbF(0.27, 0.27, 0.27, 1);
-    const QColor end = QColor::fromRgbF(0.55, 0.55, 0.55, 1);
+    const QColor start = ConverterColors::rowBottom(palette());
+    const QColor end = ConverterColors::rowTop(palette());
     p.save();
     QPainterPath clip;
     clip.addRoundedRect(contentRect(), 5, 5);
@@ -128,20 +170,20 @@ void MediaDataView::drawBackgroundAndEdge(QPainter& p) {
     p.setBrush(down);
     p.drawRoundedRect(lower, 5, 5);
     p.restore();
-    p.setPen(QPen(Qt::white, 1));
+    p.setPen(QPen(ConverterColors::rowEdge(palette()), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(contentRect().adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
 }
 
 void MediaDataView::drawSelect(QPainter& p) {
-    // A light blue wash over the row's grey keeps the black title readable; the brighter edge
-    // tells selected rows apart at a glance.
+    // The palette's highlight, opaque, so the title keeps the contrast of highlighted text; the
+    // edge tells selected rows apart at a glance.
     const QRectF shape = contentRect();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgbF(0.56, 0.72, 0.94, 0.62));
+    p.setBrush(palette().color(QPalette::Highlight));
     p.drawRoundedRect(shape, 5, 5);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor::fromRgbF(0.62, 0.80, 1.0, 1), 2));
+    p.setPen(QPen(ConverterColors::rowEdge(palette()), 2));
     p.drawRoundedRect(shape.adjusted(1, 1, -1, -1), 5, 5);
 }
 
@@ -152,6 +194,8 @@ void MediaDataView::drawTitleAndTime(QPainter& p) {
     const float s = static_cast<float>(source->secondsOf(media_));
     const QString noted = source->noteOf(media_);
     const QString note = noted.isEmpty() ? QString() : QStringLiteral("  -  ") + noted;
+    p.setPen(source->isSelected(media_) ? palette().color(QPalette::HighlightedText)
+                                        : ConverterColors::rowText(palette()));
     if (isLargeMode()) {
         if (!name.isEmpty())
             BCHelperFunc::drawTitleAtRectWithStringFontSize(p, nameRect(), name, 18);

@@ -37,6 +37,12 @@ public:
     // Slides the thumbnail tile to the current mode's place when the mode changed.
     void updateMode();
 
+    // "Song.flac, 00:03:25, FLAC" and what the last batch said of it, for a screen reader.
+    QString accessibleText() const;
+    void updateAccessibleName();
+    // The list's keyboard row, drawn with a focus ring while the list has the focus.
+    bool isCurrent() const;
+
     // The row as it looked at the last press, for a move.
     void setDraggedImage();
     const QImage& draggedImage() const { return draggedImage_; }

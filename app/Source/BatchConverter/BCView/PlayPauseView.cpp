@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCView/MediaDataView.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +23,13 @@ PlayPauseView::PlayPauseView(const MediaDataView* row, QWidget* parent)
     : QWidget(parent), row_(row) {
     setAttribute(Qt::WA_Hover);
     setGeometry(0, 0, 45, 45);
+    // No Tab stop per row: the list's Space and Enter play its row, a screen reader presses it.
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(actionText());
+}
+
+QString PlayPauseView::actionText() const {
+    return isPlay_ ? tr("Stop preview") : tr("Play preview");
 }
 
 bool PlayPauseView::isLargeMode() const {
@@ -29,9 +37,15 @@ bool PlayPauseView::isLargeMode() const {
 }
 
 void PlayPauseView::showPlaying(bool playing, float endingAngle) {
+    const bool changed = playing != isPlay_;
     isPlay_ = playing;
     currentEndingAngle_ = endingAngle;
     update();
+    if (changed) {
+        setAccessibleName(actionText());
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 QRectF PlayPauseView::playPauseRect() const {

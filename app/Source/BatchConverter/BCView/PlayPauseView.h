@@ -6,8 +6,8 @@
 class MediaDataView;
 
 // The round play/pause control over a row's thumbnail. Hovering shows it; a click on its disc
-// asks for the record to be played or stopped. Whether it shows playing, and the countdown
-// wedge of large rows, is set by the preview player. UI thread only.
+// (or a screen reader's press) asks for the record to be played or stopped. Whether it shows
+// playing, and the countdown wedge of large rows, is set by the preview player. UI thread only.
 class PlayPauseView : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +27,9 @@ public:
     // The 45-point square the drawing is laid out on, centred on the control.
     QRectF playPauseRect() const;
     bool isLargeMode() const;
+
+    // "Play preview" or "Stop preview", as the control offers now.
+    QString actionText() const;
 
 signals:
     void playPauseClicked();

@@ -1,5 +1,7 @@
 #include "BatchConverter/BCView/SuggestionView.h"
 
+#include "BatchConverter/BCView/ConverterColors.h"
+
 #include <QPainter>
 
 SuggestionView::SuggestionView(QWidget* parent) : QWidget(parent) {
@@ -15,8 +17,7 @@ void SuggestionView::setIsDraggedIn(bool draggedIn) {
 void SuggestionView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = isDraggedIn_ ? QColor::fromRgbF(1, 1, 0, 1)
-                                       : QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3, 1);
+    const QColor colour = ConverterColors::suggestion(palette(), isDraggedIn_);
     QPen pen(colour, 4, Qt::CustomDashLine, Qt::FlatCap);
     pen.setDashPattern({10.0 / 4, 20.0 / 4}); // Qt counts dashes in pen widths
     p.setPen(pen);
@@ -26,5 +27,5 @@ void SuggestionView::paintEvent(QPaintEvent*) {
     f.setPointSizeF(14);
     p.setFont(f);
     p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Drop audio or video files here\nor press Add Files"));
+               tr("Drop audio or video files here\nor press Add Files"));
 }

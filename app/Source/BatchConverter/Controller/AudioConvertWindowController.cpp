@@ -2,6 +2,7 @@
 
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
+#include "BatchConverter/BCView/ConverterAccessibleFactory.h"
 #include "BatchConverter/BCView/FullWindowConvertView.h"
 #include "BatchConverter/BCView/MediaDataView.h"
 #include "BatchConverter/BCView/ThumbnailView.h"
@@ -14,6 +15,7 @@
 #include "View/ResultLineView.h"
 #include "WndController/PromptHook.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMainWindow>
@@ -31,11 +33,12 @@ QIcon iconOf(const QString& name) {
 } // namespace
 
 AudioConvertWindowController::AudioConvertWindowController(const QString& workspace)
-    : FunctionWndController(QStringLiteral("Batch Files Converter"), [] {
+    : FunctionWndController(tr("Batch Files Converter"), [] {
           auto* body = new QWidget;
           body->setObjectName(QStringLiteral("BatchConverterBody"));
           return body;
       }()) {
+    ConverterAccessibleFactory::install();
     mainWindow()->resize(820, 560);
     auto* body = mainWindow()->findChild<QWidget*>(QStringLiteral("BatchConverterBody"));
 
@@ -55,10 +58,14 @@ AudioConvertWindowController::AudioConvertWindowController(const QString& worksp
                 else
                     resultLine_->showResult(summary,
                                             [written] { FileManagerReveal::revealPaths(written); });
+                announce(summary);
             });
     sourceViewController_ = std::make_unique<BCSourceViewController>(this);
     connect(sourceViewController_.get(), &BCSourceViewController::folderImportSummarized,
-            resultLine_, [this](const QString& summary) { resultLine_->showResult(summary); });
+            resultLine_, [this](const QString& summary) {
+                resultLine_->showResult(summary);
+                announce(summary);
+            });
     isLargeMode_ = true;
     formatViewController_ = std::make_unique<BCFormatViewController>(this);
     // The name preview follows the first source and the format's extension.
@@ -102,6 +109,33 @@ AudioConvertWindowController::AudioConvertWindowController(const QString& worksp
             &FunctionWndController::menuValidationChanged);
     updateModeButtons();
     convertViewController_->flushConvertButtonEnable();
+    chainTabOrder();
+}
+
+void AudioConvertWindowController::announce(const QString& result) {
+    // The focus is elsewhere when a batch ends: the line is named and raised as an alert, which
+    // screen readers speak wherever the focus is.
+    resultLine_->setAccessibleName(result);
+    QAccessibleEvent named(resultLine_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent alert(resultLine_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void AudioConvertWindowController::chainTabOrder() {
+    // The panes are made in the order they need each other, not the order they are read in:
+    // Tab goes through the list, the format, the output and the row size, left to right.
+    QList<QWidget*> order;
+    for (QWidget* pane : {sourceViewController_->view(), formatViewController_->view(),
+                          convertViewController_->view()})
+        for (QWidget* w : pane->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus) order << w;
+    // The list before its buttons, as the source pane orders them.
+    order.removeAll(sourceViewController_->sourceTableView());
+    order.prepend(sourceViewController_->sourceTableView());
+    order << bigMediaViewButton_ << smallMediaViewButton_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 AudioConvertWindowController::~AudioConvertWindowController() {
@@ -114,20 +148,24 @@ AudioConvertWindowController::~AudioConvertWindowController() {
 
 QWidget* AudioConvertWindowController::buildBottomBar() {
     auto* bar = new QWidget;
-    bar->setFixedHeight(30);
+    bar->setMinimumHeight(30);
+    // The button colour sets the bar off the panes above it on any desktop.
     bar->setAutoFillBackground(true);
-    QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(0.22, 0.22, 0.22, 1));
-    bar->setPalette(pal);
+    bar->setBackgroundRole(QPalette::Button);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(10, 2, 10, 2);
     bigMediaViewButton_ = new QPushButton;
     smallMediaViewButton_ = new QPushButton;
-    bigMediaViewButton_->setToolTip(QStringLiteral("Large rows"));
-    smallMediaViewButton_->setToolTip(QStringLiteral("Small rows"));
+    bigMediaViewButton_->setToolTip(tr("Large rows"));
+    smallMediaViewButton_->setToolTip(tr("Small rows"));
+    bigMediaViewButton_->setAccessibleName(tr("Large rows"));
+    smallMediaViewButton_->setAccessibleName(tr("Small rows"));
+    bigMediaViewButton_->setAccessibleDescription(tr("Shows each file's picture large"));
+    smallMediaViewButton_->setAccessibleDescription(tr("Shows more files, each on one line"));
     for (QPushButton* b : {bigMediaViewButton_, smallMediaViewButton_}) {
         b->setFlat(true);
-        b->setFixedSize(28, 24);
+        b->setMinimumSize(28, 24);
+        b->setCheckable(true);
         b->setIconSize(QSize(22, 22));
         layout->addWidget(b);
     }
@@ -145,6 +183,8 @@ void AudioConvertWindowController::updateModeButtons() {
     smallMediaViewButton_->setEnabled(enable);
     bigMediaViewButton_->setIcon(
         iconOf(isLargeMode_ ? QStringLiteral("big_preview") : QStringLiteral("big_preview_2")));
+    bigMediaViewButton_->setChecked(isLargeMode_);
+    smallMediaViewButton_->setChecked(!isLargeMode_);
     smallMediaViewButton_->setIcon(
         iconOf(isLargeMode_ ? QStringLiteral("small_preview_2") : QStringLiteral("small_preview")));
 }
@@ -200,6 +240,8 @@ bool AudioConvertWindowController::validateMenuCommand(MenuCommand command) cons
         return sourceViewController_->deleteButtonEnable();
     case MenuCommand::SelectAll:
         return !sourceViewController_->sourceArray().empty();
+    case MenuCommand::Open:
+        return true;
     default:
         return FunctionWndController::validateMenuCommand(command);
     }
@@ -208,6 +250,8 @@ bool AudioConvertWindowController::validateMenuCommand(MenuCommand command) cons
 void AudioConvertWindowController::performMenuCommand(MenuCommand command) {
     if (command == MenuCommand::Delete)
         deleteSelected();
+    else if (command == MenuCommand::Open)
+        sourceViewController_->addFilesButtonAction();
     else if (command == MenuCommand::SelectAll)
         selectAll();
     else
@@ -218,9 +262,8 @@ bool AudioConvertWindowController::windowShouldClose() {
     previewPlayer_->stop();
     if (convertViewController_->isConverting()) {
         PromptHook::Question warning;
-        warning.text =
-            QStringLiteral("The program is converting, please stop the audio converting!");
-        warning.title = QStringLiteral("Warning:");
+        warning.text = tr("The program is converting, please stop the audio converting!");
+        warning.title = tr("Warning:");
         PromptHook::tell(window(), warning);
         return false;
     }

@@ -64,6 +64,9 @@ protected:
 private:
     QWidget* buildBottomBar();
     void updateModeButtons();
+    void chainTabOrder();
+    // Tells a screen reader what the last batch or folder import did.
+    void announce(const QString& result);
 
     AudioConvertWindowControllerDelegate* delegate_ = nullptr;
     // Before the panes, which reach it from their first refresh on.

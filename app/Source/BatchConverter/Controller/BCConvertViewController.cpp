@@ -4,6 +4,7 @@
 #include "BatchConverter/BCControl/Float2PercentTransformer.h"
 #include "BatchConverter/BCControl/MediaData.h"
 #include "BatchConverter/BCControl/NamePattern.h"
+#include "BatchConverter/BCView/BCCheckBox.h"
 #include "BatchConverter/BCView/BCPaneBgView.h"
 #include "BatchConverter/BCView/BCSourceTableView.h"
 #include "BatchConverter/BCView/ConvertProgressBgView.h"
@@ -26,6 +27,7 @@
 
 #include "CVMetadata.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -51,6 +54,14 @@ const QString BCConvertViewController::kKeepDatesKey = QStringLiteral("ConvertKe
 const QString BCConvertViewController::kCopyCoversKey = QStringLiteral("ConvertCopyCovers");
 
 namespace {
+
+QLabel* boldLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
 
 // Keeps the overlay over the whole content view as the window resizes.
 class OverlayFitter : public QObject {
@@ -85,16 +96,20 @@ BCConvertViewController::~BCConvertViewController() {
 }
 
 QWidget* BCConvertViewController::buildView() {
-    auto* view = new BCPaneBgView(QStringLiteral("EditBack.png"));
+    auto* view = new BCPaneBgView(QPalette::Window);
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(12, 10, 12, 10);
-    auto* heading = new QLabel(QStringLiteral("Output Folder"));
-    heading->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    auto* heading = boldLabel(tr("O&utput Folder"));
     layout->addWidget(heading);
     auto* pathRow = new QHBoxLayout;
     outputPathField_ = new ElidedPathField;
-    auto* change = new QPushButton(QStringLiteral("Change..."));
-    auto* open = new QPushButton(QStringLiteral("Open"));
+    heading->setBuddy(outputPathField_);
+    outputPathField_->setAccessibleName(tr("Output folder"));
+    auto* change = new QPushButton(tr("Chan&ge..."));
+    change->setToolTip(tr("Choose the folder the converted files go to"));
+    auto* open = new QPushButton(tr("O&pen"));
+    open->setToolTip(tr("Show the output folder in the file manager"));
+    open->setAccessibleName(tr("Open output folder"));
     pathRow->addWidget(outputPathField_, 1);
     pathRow->addWidget(change);
     pathRow->addWidget(open);
@@ -102,22 +117,24 @@ QWidget* BCConvertViewController::buildView() {
     connect(change, &QPushButton::clicked, this, &BCConvertViewController::changeOutputPathAction);
     connect(open, &QPushButton::clicked, this, &BCConvertViewController::openOutputPathAction);
 
-    showFileCheckbox_ = new QCheckBox(QStringLiteral("Show the output files when done"));
+    showFileCheckbox_ = new BCCheckBox(tr("Show &the output files when done"));
     showFileCheckbox_->setChecked(true);
-    parallelCheckbox_ = new QCheckBox(QStringLiteral("Convert files in parallel"));
+    parallelCheckbox_ = new BCCheckBox(tr("Con&vert files in parallel"));
+    parallelCheckbox_->setAccessibleDescription(
+        tr("Converts as many files at once as the computer has cores"));
     parallelCheckbox_->setChecked(
         UserDefaultControl::preferenceValueForKeyDefault(kConvertFilesInParallelKey, true)
             .toBool());
     connect(parallelCheckbox_, &QCheckBox::toggled, this, [](bool on) {
         UserDefaultControl::setPreferenceValueForKey(on, kConvertFilesInParallelKey);
     });
-    for (QCheckBox* box : {showFileCheckbox_, parallelCheckbox_}) {
-        box->setStyleSheet(QStringLiteral("color: #dddddd;"));
+    for (QCheckBox* box : {showFileCheckbox_, parallelCheckbox_})
         layout->addWidget(box);
-    }
     buildNaming(layout);
     layout->addStretch(1);
-    convertButton_ = new CustomButton(QStringLiteral("Convert"));
+    convertButton_ = new CustomButton(tr("&Convert"));
+    convertButton_->setAccessibleDescription(
+        tr("Converts every file in the list to the chosen format"));
     convertButton_->setImageName(QStringLiteral("ConvertButton"));
     convertButton_->setMinimumHeight(44);
     QFont f = convertButton_->font();
@@ -141,16 +158,17 @@ void BCConvertViewController::buildOverlay() {
 
     auto* outer = new QVBoxLayout(fullWindowConvertingView_);
     auto* panel = new ConvertProgressBgView;
-    panel->setFixedSize(380, 150);
+    // At least this big, and as big as longer words need.
+    panel->setMinimumSize(380, 150);
     outer->addWidget(panel, 0, Qt::AlignCenter);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(24, 18, 24, 18);
-    convertingLabel_ = new QLabel(QStringLiteral("Converting ."));
-    convertingLabel_->setStyleSheet(QStringLiteral("color: white; font-size: 15pt;"));
+    convertingLabel_ = new QLabel(convertingText(1));
+    QFont large = convertingLabel_->font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    convertingLabel_->setFont(large);
     percentLabel_ = new QLabel(Float2PercentTransformer::transformedValue(0));
     countLabel_ = new QLabel;
-    for (QLabel* l : {percentLabel_, countLabel_})
-        l->setStyleSheet(QStringLiteral("color: #dddddd;"));
     auto* top = new QHBoxLayout;
     top->addWidget(convertingLabel_, 1);
     top->addWidget(percentLabel_);
@@ -160,9 +178,13 @@ void BCConvertViewController::buildOverlay() {
     layout->addWidget(convertProgressView_);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(countLabel_, 1);
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"));
-    cancelButton_->setFocusPolicy(Qt::NoFocus); // keys stay with the overlay
+    cancelButton_ = new QPushButton(tr("Cancel"));
+    cancelButton_->setAccessibleName(tr("Cancel the conversion"));
+    cancelButton_->setToolTip(tr("Stop converting (Escape)"));
     bottom->addWidget(cancelButton_);
+    fullWindowConvertingView_->setAccessibleName(tr("Converting"));
+    connect(fullWindowConvertingView_, &FullWindowConvertView::cancelRequested, this,
+            &BCConvertViewController::canvelConvertAction);
     layout->addLayout(bottom);
     connect(cancelButton_, &QPushButton::clicked, this,
             &BCConvertViewController::canvelConvertAction);
@@ -170,7 +192,8 @@ void BCConvertViewController::buildOverlay() {
 
 QString BCConvertViewController::defaultOutputPath() {
     QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
-    if (music.isEmpty()) music = QDir::home().filePath(QStringLiteral("Music"));
+    if (music.isEmpty())
+        music = QDir::home().filePath(QStringLiteral("Music")); // Not translated: a folder
     const QString path = QDir(music).filePath(Workspace::kBundleIdentifier);
     createDirectoryAtPathIfCan(path);
     const QString resolved = QFileInfo(path).canonicalFilePath();
@@ -229,7 +252,8 @@ void BCConvertViewController::openFullConvertingView() {
     overlayAnimation_->setEndValue(1.0);
     overlay->show();
     overlay->raise();
-    overlay->setFocus(Qt::OtherFocusReason);
+    // The one control that works while the batch runs holds the focus, named for a screen reader.
+    cancelButton_->setFocus(Qt::OtherFocusReason);
     overlayAnimation_->start();
     emit convertingChanged();
 }
@@ -251,24 +275,23 @@ void BCConvertViewController::removeFullConvertingView() {
 }
 
 void BCConvertViewController::buildNaming(QVBoxLayout* layout) {
-    auto* heading = new QLabel(QStringLiteral("File Names"));
-    heading->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    auto* heading = boldLabel(tr("Fi&le Names"));
     layout->addWidget(heading);
     namePatternField_ = new NamePatternField;
+    heading->setBuddy(namePatternField_->patternEdit());
     QStringList fields = NamePattern::knownFields();
     fields.removeAll(QStringLiteral("segment")); // the editor's alone
     namePatternField_->setFields(fields);
-    namePatternField_->setPlaceholder(QStringLiteral("each output named after its source"));
+    namePatternField_->setPlaceholder(tr("each output named after its source"));
+    //: Keep the field names in braces as they are.
     namePatternField_->setToolTip(
-        QStringLiteral("Fields in braces, {track:02} pads with zeros, / makes folders, a piece "
-                       "in [ ] is left out when a field in it is empty"));
-    namePatternField_->setStyleSheet(QStringLiteral("QLabel { color: #cfcfcf; }"));
+        tr(R"(Fields in braces, {track:02} pads with zeros, / makes folders,
+a piece in [ ] is left out when a field in it is empty)"));
     namePatternField_->setPattern(
         UserDefaultControl::preferenceValueForKeyDefault(kNamePatternKey, QString()).toString());
     layout->addWidget(namePatternField_);
     const auto option = [&](QCheckBox*& box, const QString& title, const QString& key) {
-        box = new QCheckBox(title);
-        box->setStyleSheet(QStringLiteral("color: #dddddd;"));
+        box = new BCCheckBox(title);
         box->setChecked(UserDefaultControl::preferenceValueForKeyDefault(key, false).toBool());
         connect(box, &QCheckBox::toggled, this, [this, key](bool on) {
             UserDefaultControl::setPreferenceValueForKey(on, key);
@@ -276,10 +299,13 @@ void BCConvertViewController::buildNaming(QVBoxLayout* layout) {
         });
         layout->addWidget(box);
     };
-    option(keepFoldersCheckbox_, QStringLiteral("Keep the folder structure"), kKeepFoldersKey);
-    option(keepDatesCheckbox_, QStringLiteral("Keep the source's modification time"),
-           kKeepDatesKey);
-    option(copyCoversCheckbox_, QStringLiteral("Copy folder covers"), kCopyCoversKey);
+    option(keepFoldersCheckbox_, tr("&Keep the folder structure"), kKeepFoldersKey);
+    keepFoldersCheckbox_->setAccessibleDescription(
+        tr("Each output goes into the folder its source had below the folder added"));
+    option(keepDatesCheckbox_, tr("Keep the source's &modification time"), kKeepDatesKey);
+    option(copyCoversCheckbox_, tr("Cop&y folder covers"), kCopyCoversKey);
+    copyCoversCheckbox_->setAccessibleDescription(
+        tr("A cover.jpg, folder.jpg or front.jpg beside the sources is copied beside the outputs"));
     connect(namePatternField_, &NamePatternField::patternChanged, this, [this](const QString& p) {
         UserDefaultControl::setPreferenceValueForKey(p, kNamePatternKey);
         updateNamePreview();
@@ -420,11 +446,15 @@ void BCConvertViewController::batchFinished() {
             row->update();
         }
     }
-    QString summary = QStringLiteral("%1 converted, %2 failed").arg(converted).arg(failed);
-    if (cancelled) summary += QStringLiteral(" (stopped)");
+    const QLocale locale;
+    QString summary =
+        cancelled ? tr("%1 converted, %2 failed (stopped)") : tr("%1 converted, %2 failed");
+    summary = summary.arg(locale.toString(converted), locale.toString(failed));
     if (!written.isEmpty())
-        summary += QStringLiteral(" · in %1")
-                       .arg(ToolControl::displayPath(QFileInfo(written.front()).absolutePath()));
+        //: the batch's summary, then the folder the files went to
+        summary =
+            tr("%1 · in %2")
+                .arg(summary, ToolControl::displayPath(QFileInfo(written.front()).absolutePath()));
     lastSummary_ = summary;
     lastWritten_ = written;
     changeProgress();
@@ -451,14 +481,27 @@ void BCConvertViewController::changeProgress() {
     convertProgressView_->setProgress(progress);
     convertPercent_ = static_cast<float>(progress);
     percentLabel_->setText(Float2PercentTransformer::transformedValue(convertPercent_));
-    countLabel_->setText(
-        QStringLiteral("%1 of %2 files").arg(finishedCount_).arg(totalConvertCount_));
+    const QString done = QLocale().toString(finishedCount_);
+    const QString count = totalConvertCount_ == 1
+                              ? tr("%1 of 1 file").arg(done)
+                              : tr("%1 of %Ln files", nullptr, totalConvertCount_).arg(done);
+    if (count != countLabel_->text()) {
+        countLabel_->setText(count);
+        // A screen reader hears how far the batch is without the dots' animation.
+        fullWindowConvertingView_->setAccessibleDescription(count);
+        QAccessibleEvent changed(fullWindowConvertingView_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+QString BCConvertViewController::convertingText(int dots) {
+    //: %1 is one to three dots, animated while a batch runs
+    return tr("Converting %1").arg(QString(dots, QLatin1Char('.')));
 }
 
 void BCConvertViewController::setConvertingLabelString() {
-    static const char* const texts[] = {"Converting .", "Converting ..", "Converting ..."};
     const qint64 k = QDateTime::currentSecsSinceEpoch() % 3;
-    convertingLabel_->setText(QString::fromLatin1(texts[k]));
+    convertingLabel_->setText(convertingText(int(k) + 1));
 }
 
 void BCConvertViewController::showConvertedFilesInFinder() {
@@ -476,8 +519,7 @@ void BCConvertViewController::openOutputPathAction() {
 
 void BCConvertViewController::changeOutputPathAction() {
     QPointer<BCConvertViewController> self(this);
-    const QString path =
-        PromptHook::chooseFolder(delegate_ ? delegate_->window() : nullptr,
-                                 QStringLiteral("Output Folder"), outputPathField_->text());
+    const QString path = PromptHook::chooseFolder(delegate_ ? delegate_->window() : nullptr,
+                                                  tr("Output Folder"), outputPathField_->text());
     if (self && !path.isEmpty()) outputPathField_->setText(path);
 }

@@ -85,6 +85,8 @@ public:
     void convertAction();
     void changeProgress();
     void setConvertingLabelString();
+    // "Converting" and `dots` dots.
+    static QString convertingText(int dots);
     void canvelConvertAction();
     void openOutputPathAction();
     void changeOutputPathAction();

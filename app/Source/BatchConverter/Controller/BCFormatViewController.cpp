@@ -1,5 +1,6 @@
 #include "BatchConverter/Controller/BCFormatViewController.h"
 
+#include "BatchConverter/BCView/BCCheckBox.h"
 #include "BatchConverter/BCView/BCPaneBgView.h"
 #include "BatchConverter/BCView/CustomButton.h"
 #include "Control/UserDefaultControl.h"
@@ -10,18 +11,21 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QVBoxLayout>
 
+// Not translated: the format table's names, which are also what --format takes
 const std::array<QString, 7> BCFormatViewController::kButtonFormats = {
-    QStringLiteral("M4A - MPEG-4 Audio(*.m4a)"),
-    QStringLiteral("MP3 - MPEG Layer-3 Audio(*.mp3)"),
-    QStringLiteral("AAC - Advanced Audio Coding(*.aac)"),
-    QStringLiteral("M4R - MPEG-4 Audio(*.m4r)"),
-    QStringLiteral("WMA - Windows Media Audio(*.wma)"),
-    QStringLiteral("FLAC - Raw Audio(*.flac)"),
-    QStringLiteral("Audio IFF(*.aiff)"),
+    QStringLiteral("M4A - MPEG-4 Audio(*.m4a)"),          // Not translated
+    QStringLiteral("MP3 - MPEG Layer-3 Audio(*.mp3)"),    // Not translated
+    QStringLiteral("AAC - Advanced Audio Coding(*.aac)"), // Not translated
+    QStringLiteral("M4R - MPEG-4 Audio(*.m4r)"),          // Not translated
+    QStringLiteral("WMA - Windows Media Audio(*.wma)"),   // Not translated
+    QStringLiteral("FLAC - Raw Audio(*.flac)"),           // Not translated
+    QStringLiteral("Audio IFF(*.aiff)"),                  // Not translated
 };
 
 const QString BCFormatViewController::kNormaliseLoudnessKey = QStringLiteral("NormaliseLoudnessTo");
@@ -31,14 +35,21 @@ const QString BCFormatViewController::kReplayGainAlbumKey = QStringLiteral("Repl
 namespace {
 
 struct ButtonLook {
-    const char* title;
+    const char* title; // format names are not translated; "Others" is, where it is shown
     const char* image;
 };
 const ButtonLook kLooks[BCFormatViewController::kButtonCount] = {
-    {"M4A", "FormatM4A"},      {"MP3", "FormatMP3"},       {"AAC", "FormatAAC"},
-    {"M4R", "FormatRingtone"}, {"WMA", "FormatWMA"},       {"FLAC", "FormatFLAC"},
-    {"AIFF", "FormatAIFF"},    {"Others", "FormatOthers"},
+    {"M4A", "FormatM4A"},   {"MP3", "FormatMP3"},
+    {"AAC", "FormatAAC"},   {"M4R", "FormatRingtone"},
+    {"WMA", "FormatWMA"},   {"FLAC", "FormatFLAC"},
+    {"AIFF", "FormatAIFF"}, {QT_TRANSLATE_NOOP("BCFormatViewController", "Others"), "FormatOthers"},
 };
+
+QString buttonTitle(int index) {
+    return index == BCFormatViewController::kButtonCount - 1
+               ? BCFormatViewController::tr(kLooks[index].title)
+               : QString::fromLatin1(kLooks[index].title);
+}
 
 } // namespace
 
@@ -52,24 +63,28 @@ BCFormatViewController::BCFormatViewController(AudioConvertWindowController* del
 }
 
 QWidget* BCFormatViewController::buildView() {
-    auto* view = new BCPaneBgView(QStringLiteral("EditBack.png"));
+    auto* view = new BCPaneBgView(QPalette::Window);
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(12, 10, 12, 10);
-    auto* heading = new QLabel(QStringLiteral("Output Format"));
-    heading->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    layout->addWidget(heading);
+    heading_ = new QLabel(tr("&Output Format"));
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
+    layout->addWidget(heading_);
 
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     for (int i = 0; i < kButtonCount; ++i) {
-        auto* button = new CustomButton(QString::fromLatin1(kLooks[i].title));
+        auto* button = new CustomButton(buttonTitle(i));
         button->setImageName(QString::fromLatin1(kLooks[i].image));
         button->setCheckable(true);
         button->setAutoExclusive(false);
         button->setMinimumHeight(34);
         button->setToolTip(i < int(kButtonFormats.size()) ? kButtonFormats[size_t(i)]
-                                                          : QStringLiteral("More formats"));
-        grid->addWidget(button, i / 4, i % 4);
+                                                          : tr("More formats"));
+        button->setAccessibleDescription(tr("Output format; the arrow keys choose another"));
+        button->installEventFilter(this);
+        grid->addWidget(button, i / kColumns, i % kColumns);
         connect(button, &QPushButton::clicked, this, [this, i] { changeButtonStatesAndUpdate(i); });
         buttons_[i] = button;
     }
@@ -90,11 +105,12 @@ QWidget* BCFormatViewController::buildView() {
     sampleRatePopButton_ = new QComboBox;
     channelsPopButton_ = new QComboBox;
     bitRatePopButton_ = new QComboBox;
-    for (auto [label, popup] :
-         {std::pair{"Sample rate:", sampleRatePopButton_},
-          std::pair{"Channels:", channelsPopButton_}, std::pair{"Bit rate:", bitRatePopButton_}}) {
-        auto* text = new QLabel(QString::fromLatin1(label));
-        text->setStyleSheet(QStringLiteral("color: #dddddd;"));
+    for (auto [label, popup] : {std::pair{tr("&Sample rate:"), sampleRatePopButton_},
+                                std::pair{tr("C&hannels:"), channelsPopButton_},
+                                std::pair{tr("&Bit rate:"), bitRatePopButton_}}) {
+        auto* text = new QLabel(label);
+        text->setBuddy(popup);
+        popup->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
         form->addRow(text, popup);
     }
     layout->addLayout(form);
@@ -105,15 +121,21 @@ QWidget* BCFormatViewController::buildView() {
 
 void BCFormatViewController::buildLoudness(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Normalise loudness to:"));
+    auto* label = new QLabel(tr("&Normalise loudness to:"));
     loudnessPopButton_ = new QComboBox;
-    loudnessPopButton_->addItem(QStringLiteral("Off"), 0);
+    label->setBuddy(loudnessPopButton_);
+    loudnessPopButton_->setAccessibleName(tr("Normalise loudness to"));
+    loudnessPopButton_->setAccessibleDescription(
+        tr("Each file is measured and written at this loudness, its true peak kept at or below "
+           "-1 dBTP"));
+    loudnessPopButton_->addItem(tr("Off", "loudness normalisation"), 0);
     for (int target : LoudnessSettings::kPresetTargets)
-        loudnessPopButton_->addItem(QStringLiteral("%1 LUFS").arg(target), target);
-    replayGainCheckbox_ = new QCheckBox(QStringLiteral("Write ReplayGain tags"));
-    albumCheckbox_ = new QCheckBox(QStringLiteral("as one album"));
-    for (QWidget* w : std::initializer_list<QWidget*>{label, replayGainCheckbox_, albumCheckbox_})
-        w->setStyleSheet(QStringLiteral("color: #dddddd;"));
+        loudnessPopButton_->addItem(tr("%1 LUFS").arg(QLocale().toString(target)), target);
+    replayGainCheckbox_ = new BCCheckBox(tr("&Write ReplayGain tags"));
+    replayGainCheckbox_->setAccessibleDescription(
+        tr("Leaves the audio as it is and writes ReplayGain 2.0 tags; excludes normalising"));
+    albumCheckbox_ = new BCCheckBox(tr("as on&e album"));
+    albumCheckbox_->setAccessibleName(tr("ReplayGain as one album"));
     row->addWidget(label);
     row->addWidget(loudnessPopButton_, 1);
     layout->addLayout(row);
@@ -154,6 +176,39 @@ void BCFormatViewController::loudnessChanged() {
     UserDefaultControl::setPreferenceValueForKey(albumCheckbox_->isChecked(), kReplayGainAlbumKey);
 }
 
+bool BCFormatViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int at = int(std::find(buttons_.begin(), buttons_.end(), watched) - buttons_.begin());
+    if (at >= kButtonCount || key->modifiers() & ~Qt::KeypadModifier) return false;
+    int to = at;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        to = at - 1;
+        break;
+    case Qt::Key_Right:
+        to = at + 1;
+        break;
+    case Qt::Key_Up:
+        to = at - kColumns;
+        break;
+    case Qt::Key_Down:
+        to = at + kColumns;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        buttons_[at]->click();
+        return true;
+    default:
+        return false;
+    }
+    to = (to + kButtonCount) % kButtonCount;
+    buttons_[to]->setFocus(Qt::TabFocusReason);
+    // Others asks with its menu; the arrows only reach it, Space or Enter opens it.
+    if (to != kButtonCount - 1) changeButtonStatesAndUpdate(to);
+    return true;
+}
+
 LoudnessSettings BCFormatViewController::chosenLoudness() const {
     LoudnessSettings loudness;
     const int target = loudnessPopButton_->currentData().toInt();
@@ -168,8 +223,12 @@ LoudnessSettings BCFormatViewController::chosenLoudness() const {
 }
 
 void BCFormatViewController::changeButtonStatesAndUpdate(int index) {
-    for (int i = 0; i < kButtonCount; ++i)
+    // One stop for Tab, as in a group of radio buttons: the arrows move within the group.
+    for (int i = 0; i < kButtonCount; ++i) {
         buttons_[i]->setChecked(i == index);
+        buttons_[i]->setFocusPolicy(i == index ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    heading_->setBuddy(buttons_[index]);
     updateComboBoxesWithBtnIndex(index);
 }
 
@@ -184,7 +243,9 @@ void BCFormatViewController::updateComboBoxesWithBtnIndex(int index) {
         emit otherFormatsMenuRequested();
         return;
     }
-    otherFormatsMenu_->exec(QCursor::pos());
+    // Below the button, where a keyboard user looks as well as a pointer's.
+    CustomButton* others = buttons_[kButtonCount - 1];
+    otherFormatsMenu_->exec(others->mapToGlobal(QPoint(0, others->height())));
 }
 
 void BCFormatViewController::selectMenuItemWithTitle(const QString& format) {
@@ -195,8 +256,7 @@ void BCFormatViewController::selectMenuItemWithTitle(const QString& format) {
         if (item->text() == format) selectedMenuItem_ = item;
     if (selectedMenuItem_) selectedMenuItem_->setChecked(true);
     CustomButton* others = buttons_[kButtonCount - 1];
-    others->setText(selectedMenuItem_ ? shortFormatName(format)
-                                      : QString::fromLatin1(kLooks[kButtonCount - 1].title));
+    others->setText(selectedMenuItem_ ? shortFormatName(format) : buttonTitle(kButtonCount - 1));
     others->setToolTip(selectedMenuItem_ ? format : QString());
 }
 
@@ -209,8 +269,9 @@ QString BCFormatViewController::shortFormatName(const QString& format) const {
 void BCFormatViewController::updateAllComboBoxesWithFormat(const QString& format) {
     setPopButtonWithDic(sampleRatePopButton_,
                         formatInfo_.getResultsDicFor(QStringLiteral("SampleRate"), format));
-    setPopButtonWithDic(channelsPopButton_,
-                        formatInfo_.getResultsDicFor(QStringLiteral("Channel"), format));
+    setPopButtonWithDic(
+        channelsPopButton_,
+        formatInfo_.getResultsDicFor(QStringLiteral("Channel"), format)); // Not translated: key
     setPopButtonWithDic(bitRatePopButton_,
                         formatInfo_.getResultsDicFor(QStringLiteral("BitRate"), format));
     selectedFormat_ = format;

@@ -13,6 +13,7 @@ class AudioConvertWindowController;
 class CustomButton;
 class QAction;
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QMenu;
 class QWidget;
@@ -26,6 +27,7 @@ class BCFormatViewController : public QObject {
     Q_OBJECT
 public:
     static constexpr int kButtonCount = 8;
+    static constexpr int kColumns = 4; // of the buttons' grid
     static const std::array<QString, 7> kButtonFormats;
     // User defaults: the target in LUFS (0 for off), and the ReplayGain choices.
     static const QString kNormaliseLoudnessKey;
@@ -49,6 +51,8 @@ public:
     QCheckBox* albumCheckbox() const { return albumCheckbox_; }
 
     void changeButtonStatesAndUpdate(int index);
+    // The arrows move the choice through the format buttons, Enter presses one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void updateComboBoxesWithBtnIndex(int index);
     void selectMenuItemWithTitle(const QString& format);
     void updateAllComboBoxesWithFormat(const QString& format);
@@ -79,6 +83,7 @@ private:
     QPointer<QWidget> view_;
     std::array<CustomButton*, kButtonCount> buttons_{};
     QMenu* otherFormatsMenu_ = nullptr;
+    QLabel* heading_ = nullptr;
     QAction* selectedMenuItem_ = nullptr;
     QComboBox* sampleRatePopButton_ = nullptr;
     QComboBox* channelsPopButton_ = nullptr;

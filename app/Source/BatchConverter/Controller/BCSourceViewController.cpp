@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -47,17 +48,19 @@ BCSourceViewController::~BCSourceViewController() {
 }
 
 QWidget* BCSourceViewController::buildView() {
-    auto* view = new BCPaneBgView(QString());
+    auto* view = new BCPaneBgView(QPalette::Base);
     auto* layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->setSpacing(6);
 
-    auto* title = new BCPaneBgView(QStringLiteral("EditBack.png"));
+    auto* title = new BCPaneBgView(QPalette::Window);
     title->setFixedHeight(28);
     auto* titleLayout = new QHBoxLayout(title);
     titleLayout->setContentsMargins(12, 0, 12, 0);
-    auto* titleLabel = new QLabel(QStringLiteral("Source Files"));
-    titleLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    auto* titleLabel = new QLabel(tr("Source Files"));
+    QFont bold = titleLabel->font();
+    bold.setBold(true);
+    titleLabel->setFont(bold);
     titleLayout->addWidget(titleLabel);
     layout->addWidget(title);
 
@@ -65,6 +68,8 @@ QWidget* BCSourceViewController::buildView() {
     scrollView_->setFrameShape(QFrame::NoFrame);
     scrollView_->setWidgetResizable(true);
     scrollView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list in it takes the focus and scrolls to its keyboard row: one Tab stop, not two.
+    scrollView_->setFocusPolicy(Qt::NoFocus);
     scrollView_->viewport()->setAutoFillBackground(false);
     scrollView_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     sourceTableView_ = new BCSourceTableView(this);
@@ -78,13 +83,16 @@ QWidget* BCSourceViewController::buildView() {
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 0, 10, 0);
-    addButton_ = new QPushButton(QStringLiteral("Add Files..."));
+    addButton_ = new QPushButton(tr("&Add Files..."));
+    addButton_->setToolTip(tr("Add audio or video files to the list (Ctrl+O)"));
     addButton_->setObjectName(QStringLiteral("addFiles"));
-    addFolderButton_ = new QPushButton(QStringLiteral("Add Folder..."));
+    addFolderButton_ = new QPushButton(tr("Add &Folder..."));
+    addFolderButton_->setToolTip(tr("Add every file with audio in a folder and its subfolders"));
     addFolderButton_->setObjectName(QStringLiteral("addFolder"));
-    deleteButton_ = new QPushButton(QStringLiteral("Delete"));
+    deleteButton_ = new QPushButton(tr("&Delete"));
+    deleteButton_->setToolTip(tr("Remove the selected files from the list (Delete)"));
     itemCountField_ = new QLabel;
-    itemCountField_->setStyleSheet(QStringLiteral("color: #cfcfcf;"));
+    itemCountField_->setAccessibleName(tr("Number of files"));
     buttons->addWidget(addButton_);
     buttons->addWidget(addFolderButton_);
     buttons->addWidget(deleteButton_);
@@ -95,6 +103,11 @@ QWidget* BCSourceViewController::buildView() {
     auto* playPause = new QShortcut(QKeySequence(Qt::Key_Space), sourceTableView_);
     playPause->setContext(Qt::WidgetWithChildrenShortcut);
     connect(playPause, &QShortcut::activated, this, &BCSourceViewController::playPauseSelection);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* play = new QShortcut(keys, sourceTableView_);
+        play->setContext(Qt::WidgetShortcut);
+        connect(play, &QShortcut::activated, this, &BCSourceViewController::playPauseSelection);
+    }
     connect(addButton_, &QPushButton::clicked, this, &BCSourceViewController::addFilesButtonAction);
     connect(addFolderButton_, &QPushButton::clicked, this,
             &BCSourceViewController::addFolderButtonAction);
@@ -130,6 +143,10 @@ QString BCSourceViewController::failureOf(const MediaData* media) const {
     return media->failedReason;
 }
 
+QString BCSourceViewController::formatOf(const MediaData* media) const {
+    return QFileInfo(media->path).suffix().toUpper();
+}
+
 bool BCSourceViewController::isSelected(const MediaData* media) const {
     return media->isSelected;
 }
@@ -150,7 +167,9 @@ bool BCSourceViewController::deleteButtonEnable() const {
 
 void BCSourceViewController::flushSourceCountAndSelection() {
     deleteButton_->setEnabled(deleteButtonEnable());
-    itemCountField_->setText(QStringLiteral("%1 items").arg(sourceArray_.size()));
+    const int count = static_cast<int>(sourceArray_.size());
+    itemCountField_->setText(count == 1 ? tr("1 item") : tr("%Ln items", nullptr, count));
+    sourceTableView_->updateAccessibleState();
     if (BCConvertViewController* convert = convertViewController())
         convert->flushConvertButtonEnable();
     suggestionView_->setVisible(sourceArray_.empty());
@@ -160,7 +179,7 @@ void BCSourceViewController::flushSourceCountAndSelection() {
 void BCSourceViewController::addFilesButtonAction() {
     QWidget* parent = delegate_ ? delegate_->window() : nullptr;
     QPointer<BCSourceViewController> self(this);
-    const QStringList paths = PromptHook::chooseFiles(parent, QStringLiteral("Add Files"));
+    const QStringList paths = PromptHook::chooseFiles(parent, tr("Add Files"));
     if (!self || paths.isEmpty()) return;
     // After the chooser has gone: the import shows its own sheet.
     QMetaObject::invokeMethod(
@@ -170,8 +189,7 @@ void BCSourceViewController::addFilesButtonAction() {
 void BCSourceViewController::addFolderButtonAction() {
     QWidget* parent = delegate_ ? delegate_->window() : nullptr;
     QPointer<BCSourceViewController> self(this);
-    const QString folder =
-        PromptHook::chooseFolder(parent, QStringLiteral("Add Folder"), QString());
+    const QString folder = PromptHook::chooseFolder(parent, tr("Add Folder"), QString());
     if (!self || folder.isEmpty()) return;
     QMetaObject::invokeMethod(
         this, [self, folder] { self->addFilesToSource({folder}); }, Qt::QueuedConnection);
@@ -180,17 +198,19 @@ void BCSourceViewController::addFolderButtonAction() {
 void BCSourceViewController::openImportWindow() {
     if (!importWindow_) {
         importWindow_ = new QDialog(delegate_ ? delegate_->window() : nullptr, Qt::Sheet);
-        importWindow_->setWindowTitle(QStringLiteral("Importing"));
+        importWindow_->setWindowTitle(tr("Importing"));
         auto* layout = new QVBoxLayout(importWindow_);
-        layout->addWidget(new QLabel(QStringLiteral("Importing files...")));
+        layout->addWidget(new QLabel(tr("Importing files...")));
         importFilesProgress_ = new QProgressBar;
+        importFilesProgress_->setAccessibleName(tr("Import progress"));
         importFilesProgress_->setRange(0, 1000);
         importFilesProgress_->setTextVisible(false);
         layout->addWidget(importFilesProgress_);
         importRateField_ = new QLabel;
         importRateField_->setAlignment(Qt::AlignRight);
         layout->addWidget(importRateField_);
-        importWindow_->setFixedSize(320, 110);
+        // Wide enough for longer words than English ones; the layout sets the height.
+        importWindow_->setMinimumWidth(320);
         importWindow_->setWindowModality(Qt::WindowModal);
     }
     importWindow_->show();
@@ -200,7 +220,9 @@ void BCSourceViewController::showImportProgress(int done, int total) {
     importRate_ = total > 0 ? static_cast<float>(done) / total : 0.0f;
     if (importWindow_) {
         importFilesProgress_->setValue(static_cast<int>(importRate_ * 1000));
-        importRateField_->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
+        //: files imported so far / files to import
+        importRateField_->setText(
+            tr("%1 / %2").arg(QLocale().toString(done), QLocale().toString(total)));
     }
     emit importProgressed(done, total);
 }
@@ -240,8 +262,9 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
             } else if (inFolder) {
                 ++leftOut; // a library's covers, cue sheets and notes: counted, not named
             } else {
-                refusals[size_t(file.named)] = QStringLiteral("%1 %2").arg(
-                    QFileInfo(QDir::cleanPath(file.path)).fileName(), why);
+                //: a file's name and why it was not added ("song.txt holds no audio...")
+                refusals[size_t(file.named)] =
+                    tr("%1 %2").arg(QFileInfo(QDir::cleanPath(file.path)).fileName(), why);
             }
             if (!medias.empty()) {
                 if (inFolder) ++fromFolders;
@@ -260,7 +283,7 @@ void BCSourceViewController::importPaths(const QStringList& paths, bool insert) 
         for (qsizetype i = 0; i < paths.size() && !stopping_; ++i) {
             // A folder that gave nothing is told like a file that could not be added.
             if (!gaveAudio[size_t(i)] && MediaFolderScan::isFolder(paths[i]))
-                refusals[size_t(i)] = QStringLiteral("%1 holds no file with audio")
+                refusals[size_t(i)] = tr("%1 holds no file with audio")
                                           .arg(QFileInfo(QDir::cleanPath(paths[i])).fileName());
             if (!refusals[size_t(i)].isEmpty()) refused << refusals[size_t(i)];
         }
@@ -306,14 +329,14 @@ BCSourceViewController::tracksOfCueSheet(const QString& path, QString* why) {
 
 void BCSourceViewController::tellRefused(const QStringList& refused) {
     if (refused.isEmpty()) return;
-    const QString text = refused.size() == 1
-                             ? QStringLiteral("1 file was not added")
-                             : QStringLiteral("%1 files were not added").arg(refused.size());
+    const int count = static_cast<int>(refused.size());
+    const QString text =
+        count == 1 ? tr("1 file was not added") : tr("%Ln files were not added", nullptr, count);
     // A drop of a whole folder's worth stays a box that fits on the screen.
     constexpr qsizetype kListed = 20;
     QStringList lines = refused.mid(0, kListed);
     if (refused.size() > kListed)
-        lines << QStringLiteral("and %1 more").arg(refused.size() - kListed);
+        lines << tr("and %Ln more", nullptr, static_cast<int>(refused.size() - kListed));
     PromptHook::tell(delegate_ ? delegate_->window() : nullptr,
                      PromptHook::alert(text, lines.join(QLatin1Char('\n'))));
 }

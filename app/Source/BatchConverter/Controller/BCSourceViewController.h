@@ -47,6 +47,7 @@ public:
     QImage previewOf(const MediaData* media) const override;
     QString noteOf(const MediaData* media) const override;
     QString failureOf(const MediaData* media) const override;
+    QString formatOf(const MediaData* media) const override;
     bool isSelected(const MediaData* media) const override;
     void setSelected(MediaData* media, bool selected) override;
     BCSourceTableView* sourceTableView() const { return sourceTableView_; }

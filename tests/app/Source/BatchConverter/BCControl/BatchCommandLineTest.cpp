@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTranslator>
 
 #include <chrono>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -98,6 +101,46 @@ TEST(BatchCommandLine, HelpListsTheOptionsAndFormats) {
         EXPECT_TRUE(help.contains(QLatin1String(text))) << text;
     EXPECT_TRUE(BatchCommandLine::wantsCommandLine({"--convert", "x"}));
     EXPECT_FALSE(BatchCommandLine::wantsCommandLine({}));
+}
+
+// A translation changes the words of the help and the messages, never the option names, the
+// "tessaro: " prefix or the format lines scripts read.
+TEST(BatchCommandLine, TranslatedHelpAndMessagesKeepWhatScriptsRead) {
+    struct Marking : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* text, const char*,
+                          int n) const override {
+            if (QLatin1String(context) != QLatin1String("BatchCommandLine")) return {};
+            QString t = QStringLiteral("[de] ") + QString::fromUtf8(text);
+            return n >= 0 ? t.replace(QLatin1String("%n"), QString::number(n)) : t;
+        }
+    } german;
+    // The command line runs before any window; translators need an application object only.
+    static int argc = 1;
+    static char name[] = "tessaro";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
+    const FormatInfo formats = FormatInfo::fromResource();
+    const QString english = BatchCommandLine::helpText(formats);
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    const QString help = BatchCommandLine::helpText(formats);
+    TempDir dir;
+    FILE* out = std::tmpfile();
+    FILE* err = std::tmpfile();
+    const int code = BatchCommandLine::run({"--convert", "--jobs", "0"}, formats, out, err);
+    QCoreApplication::removeTranslator(&german);
+
+    EXPECT_NE(help, english);
+    EXPECT_TRUE(help.startsWith(QLatin1String("[de] Usage: tessaro [FILE...]\n")));
+    EXPECT_TRUE(help.contains(QLatin1String("\n  --format FORMAT     [de] a short name")));
+    EXPECT_TRUE(help.contains(QLatin1String("\n                      {album} {albumartist}")))
+        << "the description's later lines keep their column";
+    EXPECT_TRUE(help.endsWith(BatchCommandLine::listFormatsText(formats)));
+    EXPECT_EQ(code, BatchCommandLine::kUsage);
+    EXPECT_EQ(readAll(err), "tessaro: [de] --jobs needs a number of 1 or more\n");
+    std::fclose(out);
+    std::fclose(err);
 }
 
 // A length guessed from the bitrate is not taken for the end: the whole file is converted,

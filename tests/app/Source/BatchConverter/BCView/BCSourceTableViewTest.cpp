@@ -105,7 +105,7 @@ TEST_F(BCSourceTableViewTest, RowsDraggedOutOfTheListAreDeleted) {
     QWidget* scroll = table().parentWidget()->parentWidget();
     table().endMoveAtPoint({0, 2}, scroll->mapToGlobal(QPoint(-50, 10)));
     EXPECT_EQ(names(), QStringList{"b.wav"});
-    EXPECT_EQ(source().itemCountField()->text(), QStringLiteral("1 items"));
+    EXPECT_EQ(source().itemCountField()->text(), QStringLiteral("1 item"));
     // Released inside: a move, not a delete.
     import({file("c.wav")});
     table().endMoveAtPoint({1}, table().mapToGlobal(QPoint(20, 2)));

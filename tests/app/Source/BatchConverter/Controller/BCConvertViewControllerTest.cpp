@@ -92,6 +92,8 @@ TEST_F(BCConvertViewControllerTest, ACutSourceIsWrittenAndItsRowSaysItEndedEarly
     EXPECT_EQ(written(), (std::vector<std::string>{"cut.mp3", "cut_1.mp3"}));
     EXPECT_TRUE(window_->resultLine()->text().startsWith(QStringLiteral("0 converted, 2 failed")))
         << window_->resultLine()->text().toStdString();
+    // A screen reader is told the same line.
+    EXPECT_EQ(window_->resultLine()->accessibleName(), window_->resultLine()->text());
     for (const auto& record : records()) {
         EXPECT_TRUE(record->failedReason.startsWith(record->path + " ended early at 0:0"))
             << record->failedReason.toStdString();
