@@ -205,3 +205,30 @@ TEST(BenchEditorTest, StopsAtABadLineWithStatusTwo) {
 }
 
 } // namespace
+
+// A line between two frames (a click or a key step lands anywhere) edits at the nearest frame
+// boundary: no frame is lost or doubled, the last one included.
+TEST(BenchEditorTest, EditsBetweenFramesKeepEveryOtherFrameOnce) {
+    const std::string source = testsupport::fixture(
+        "frame-count-float-2s.wav",
+        "-f lavfi -i 'aevalsrc=n/1048576|n/1048576:s=44100:d=2' -c:a pcm_f32le");
+    testsupport::TempDir dir;
+    const EditorRun run =
+        runEditor("open " + source + "\nselect 0.14718 0.500011 2\ncut\nline 1.0000113\n" +
+                  "silence 0.00012345\nrender " + dir.file("out.wav") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const std::vector<float> out = testsupport::ffmpegDecode(dir.file("out.wav"));
+    // Kept: frames 0..6490 and 22051..88199, with 5 frames of silence at 1 s (44100) between.
+    std::vector<float> expected;
+    auto keep = [&](int from, int to) {
+        for (int n = from; n < to; ++n)
+            expected.insert(expected.end(), 2, float(n) / 1048576.0f);
+    };
+    keep(0, 6491);
+    keep(22050, 22050 + (44100 - 6491));
+    expected.insert(expected.end(), 2 * 5, 0.0f);
+    keep(22050 + (44100 - 6491), 88200);
+    ASSERT_EQ(out.size(), expected.size());
+    for (size_t i = 0; i < out.size(); ++i)
+        ASSERT_EQ(out[i], expected[i]) << "frame " << i / 2;
+}

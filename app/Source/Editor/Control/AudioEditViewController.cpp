@@ -1,6 +1,7 @@
 #include "Editor/Control/AudioEditViewController.h"
 
 #include "AudioData/AudioConvertManager.h"
+#include "AudioData/AudioSourceItem.h"
 #include "BatchConverter/BCControl/FormatInfo.h"
 #include "Editor/Control/AudioEditViewControllerDelegate.h"
 #include "Editor/Control/SplitAndID3ViewController.h"
@@ -319,15 +320,21 @@ AudioEditViewDataSource::SegmentInfo AudioEditViewController::segmentAtTime(doub
 
 // --- selection and lines -----------------------------------------------------------------------
 
+double AudioEditViewController::onWholeFrame(double time) {
+    return std::round(time * AudioSourceItem::kSampleRate) / AudioSourceItem::kSampleRate;
+}
+
+// Edits take the lines on whole frames: a cut inside a frame left a stretch whose source and
+// document lengths came to different frame counts, and its last frame was never heard again.
 void AudioEditViewController::getEditLineOfTimeFromTimeTo(double* from, double* to) {
     audioEditViewSafeCheck();
-    if (from) *from = audioEditView_->editLineValue();
-    if (to) *to = audioEditView_->assistLineValue();
+    if (from) *from = onWholeFrame(audioEditView_->editLineValue());
+    if (to) *to = onWholeFrame(audioEditView_->assistLineValue());
 }
 
 double AudioEditViewController::getRecordLineOfTime() {
     audioEditViewSafeCheck();
-    return audioEditView_->editLineValue();
+    return onWholeFrame(audioEditView_->editLineValue());
 }
 
 double AudioEditViewController::getEditInsertingLineOfTime() {

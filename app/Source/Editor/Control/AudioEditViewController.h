@@ -112,6 +112,8 @@ public:
     bool isKeyEventTrack() const { return isKeyEventTrack_; }
 
     // --- selection and lines ---
+    // The time of the frame boundary nearest `time`: where edits fall.
+    static double onWholeFrame(double time);
     // Not ordered: commands act only when from < to.
     void getEditLineOfTimeFromTimeTo(double* from, double* to);
     double getRecordLineOfTime();

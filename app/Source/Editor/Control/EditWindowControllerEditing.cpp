@@ -202,6 +202,7 @@ void EditWindowController::insertMuteAction() {
 }
 
 void EditWindowController::insertMuteOfLength(double length) {
+    length = AudioEditViewController::onWholeFrame(length);
     // The dialog ran an event loop: the document may have started playing meanwhile.
     if (operationStatus() != DocumentStatus::Idle || !(length > 0)) return;
     AudioEditViewController* pane = audioEditViewController_.get();
