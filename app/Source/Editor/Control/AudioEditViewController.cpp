@@ -334,11 +334,11 @@ void AudioEditViewController::getEditLineOfTimeFromTimeTo(double* from, double* 
 
 double AudioEditViewController::getRecordLineOfTime() {
     audioEditViewSafeCheck();
-    return onWholeFrame(audioEditView_->editLineValue());
+    return audioEditView_->editLineValue();
 }
 
 double AudioEditViewController::getEditInsertingLineOfTime() {
-    return getRecordLineOfTime();
+    return onWholeFrame(getRecordLineOfTime());
 }
 
 QString AudioEditViewController::getStringRecordLineOfTime() const {
@@ -402,7 +402,7 @@ void AudioEditViewController::audioEditViewSafeCheck() {
 
 void AudioEditViewController::addSplitMarkLine() {
     if (lengthOfDataSource() == 0) return;
-    auto mark = std::make_unique<SplitMarkInformation>(getRecordLineOfTime());
+    auto mark = std::make_unique<SplitMarkInformation>(getEditInsertingLineOfTime());
     const QString markID = mark->markID();
     splitMarkInforManager_->insertSplitMarkInfor(std::move(mark));
     audioEditView_->chooseEditLineToMarkLineByMarkID(markID);

@@ -206,7 +206,7 @@ void EditWindowController::insertMuteOfLength(double length) {
     // The dialog ran an event loop: the document may have started playing meanwhile.
     if (operationStatus() != DocumentStatus::Idle || !(length > 0)) return;
     AudioEditViewController* pane = audioEditViewController_.get();
-    const double t = pane->getRecordLineOfTime();
+    const double t = pane->getEditInsertingLineOfTime();
     const UndoManager::Group group(*undoManager_);
     registerRefreshForUndo();
     forEditChannels([&](AudioEditController& channel) {

@@ -92,7 +92,7 @@ void EditWindowRecording::startRecordingAction() {
             listID, std::shared_ptr<AudioReferenceList>(
                         AudioReferenceList::baseReferenceListWithHeadItem(&head)));
     }
-    recordStart_ = pane.getRecordLineOfTime();
+    recordStart_ = pane.getEditInsertingLineOfTime();
     pane.updateRecordStart(recordStart_);
     recordTimer_->start();
     previewTimer_->start();
