@@ -13,6 +13,7 @@
 #include "CVRegularFile.h"
 #include "CVTypes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -365,9 +366,12 @@ QString BatchCommandLine::helpText(const FormatInfo& formats) {
         "               [--for DURATION] [--split-every DURATION] [--split-at-silence SECONDS]\n"
         "               [--stop-after-silence SECONDS] [--stop-at-mb MB]\n"
         "       tessaro --list-sources | --list-formats | --version | --help\n"
-        "\n"
+        "\n");
+    text += QCoreApplication::translate(
+        "BatchCommandLine",
         "Without options, the desktop application starts; each FILE opens in an Audio Editor\n"
-        "window of its own.\n"
+        "window of its own.\n");
+    text += QStringLiteral(
         "\n"
         "--convert converts every FILE to one format into DIR, like the Batch Files Converter,\n"
         "without a window (no display needed); a FOLDER gives every file under it that holds\n"
