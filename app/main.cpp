@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     Translations::install(QProcessEnvironment::systemEnvironment(), true);
-    AppDelegate::applyDarkLook();
+    AppDelegate::applyDesktopLook();
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
     delegate.openFilesInEditor(BatchCommandLine::filesToOpen(arguments));
