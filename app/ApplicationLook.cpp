@@ -47,11 +47,13 @@ void ApplicationLook::followDesktop() {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QString override = env.value(QStringLiteral("TESSARO_THEME")).trimmed().toLower();
     if (!DesktopAppearance::isKnownOverride(override))
-        // Not translated: a developer's variable, told as the command line tells its errors
-        std::fprintf(stderr,
-                     "tessaro: TESSARO_THEME=%s is not light, dark, high-contrast or system; "
-                     "following the desktop\n",
-                     override.toLocal8Bit().constData());
+        std::fputs(qPrintable(QStringLiteral("tessaro: %1\n")
+                                  .arg(QCoreApplication::translate(
+                                           "ApplicationLook",
+                                           "TESSARO_THEME=%1 is not light, dark, high-contrast "
+                                           "or system; following the desktop")
+                                           .arg(override))),
+                   stderr);
     // Before our own palette replaces it, the application's palette is the platform theme's.
     const bool platformDark = ThemeColors::isDark(QGuiApplication::palette());
     if (!g_appearance) {

@@ -29,6 +29,7 @@ std::unique_ptr<PortalSettings> PortalSettings::create() {
 std::optional<QVariant> PortalSettings::read(const QString& nameSpace, const QString& key) {
     if (unanswered_) return std::nullopt;
     QDBusConnection bus = QDBusConnection::sessionBus();
+    // Not translated: D-Bus method names
     for (const char* method : {"ReadOne", "Read"}) {
         QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
                                                            QString::fromLatin1(method));

@@ -5,9 +5,12 @@
 #include <QWidget>
 
 class GuideFunctionItemViewDelegate;
+class QShortcut;
 
 // One launcher tile: an icon, a title and a one-line tip over a background that lights up
-// while the pointer is over the tile. A click opens the tile's function.
+// while the pointer is over the tile or it has the focus. A click, Enter or Space opens the
+// tile's function, and so does the mnemonic of its title ("&Audio Editor": Alt+A); the arrow
+// keys move between tiles.
 class GuideFunctionItemView : public QWidget {
     Q_OBJECT
 public:
@@ -41,14 +44,20 @@ public:
     bool acceptMouseMoved(const QPointF& globalPos);
 
     QSize sizeHint() const override { return {360, 70}; }
+    // The title as drawn and named: without its mnemonic's "&".
+    QString shownTitle() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int guideType_ = -1;
     bool tagMouseIn_ = false;
     QMap<QString, QString> dicDrawInfo_;
     GuideFunctionItemViewDelegate* delegate_ = nullptr;
+    QShortcut* shortcut_ = nullptr;
 };

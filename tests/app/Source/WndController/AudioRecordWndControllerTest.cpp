@@ -165,7 +165,7 @@ TEST_F(AudioRecordWndControllerTest, ComputerAudioOfAToneIsSavedWithMetersMoving
     EXPECT_EQ(window->boxRecordSource()->geometry(), window->boxBigFrame());
     window->btnStartRecord()->click();
     EXPECT_EQ(window->lblBtnRecordTip()->text(), "Stop Record");
-    EXPECT_EQ(window->lblRecordState()->text(), "Recording...");
+    EXPECT_EQ(window->lblRecordState()->text(), "Recording…");
     double highest = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -288,7 +288,7 @@ TEST_P(AutoSplitTest, EachStretchOfSoundBecomesAFile) {
     window->btnStartRecord()->click();
     QTest::qWait(300);
     EXPECT_EQ(window->stateType(), AudioRecordWndController::kWaitingForAudio);
-    EXPECT_EQ(window->lblRecordState()->text(), "Waiting audio data...");
+    EXPECT_EQ(window->lblRecordState()->text(), "Waiting for audio…");
     EXPECT_EQ(window->pendingConversions(), 0);
     play({{"", toneGapTone}});
     EXPECT_TRUE(QTest::qWaitFor(
@@ -352,7 +352,7 @@ TEST_F(AudioRecordWndControllerTest, AFullDiskStopsTheRecordingAndSavesWhatWasWr
     EXPECT_EQ(window->lblRecordState()->text(), "Recording stopped: Not enough space in " +
                                                     folder() +
                                                     ". What was recorded until then is saved.");
-    EXPECT_GT(window->lblRecordState()->palette().color(QPalette::WindowText).redF(), 0.8);
+    EXPECT_TRUE(window->lblRecordState()->isProblem());
     ASSERT_EQ(window->results.size(), 1u);
     EXPECT_EQ(window->results[0].savedPaths, QStringList{folder() + "/AudioRecord.mp3"});
     const DecodedAudio audio = DecodedAudio::read((folder() + "/AudioRecord.mp3").toStdString());
@@ -581,8 +581,12 @@ TEST_F(AudioRecordWndControllerTest, ClosingIsRefusedWhileRecordingOrWaiting) {
 TEST_F(AudioRecordWndControllerTest, WithoutASourceTheButtonIsOffAndTheLineSaysWhy) {
     auto window = makeWindow(false, false);
     EXPECT_EQ(window->stateType(), AudioRecordWndController::kNoSource);
-    EXPECT_EQ(window->lblRecordState()->text(), "Please choose audio source");
-    EXPECT_GT(window->lblRecordState()->palette().color(QPalette::WindowText).redF(), 0.8);
+    EXPECT_EQ(window->lblRecordState()->text(), "Please choose an audio source");
+    EXPECT_TRUE(window->lblRecordState()->isProblem());
+    const QColor shown = window->lblRecordState()->palette().color(QPalette::WindowText);
+    EXPECT_EQ(shown, StatusLineLabel::statusColor(
+                         window->lblRecordState()->parentWidget()->palette(), true));
+    EXPECT_GT(shown.redF(), 2 * shown.greenF());
     EXPECT_FALSE(window->btnStartRecord()->isEnabled());
     EXPECT_FALSE(window->popBuiltInDevices()->isEnabled());
     setChecked(window->btnChooseRecordBuilt(), true);
