@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -48,7 +49,14 @@ WaittingAudioConvertWndController::WaittingAudioConvertWndController(const QStri
     layout->addWidget(pIndImportProgress_);
     cancelButton_ = new QPushButton(tr("Cancel"), window_.data());
     cancelButton_->setVisible(false);
+    cancelButton_->setDefault(true);
     layout->addWidget(cancelButton_, 0, Qt::AlignRight);
+    window_->setAccessibleName(window_->windowTitle());
+    window_->setAccessibleDescription(messageText_);
+    pIndImportProgress_->setAccessibleName(tr("Progress"));
+    // Escape is Cancel where the work can be cancelled; it never hides the sheet while the
+    // work goes on.
+    window_->installEventFilter(this);
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
         cancelButton_->setEnabled(false);
         message_->setText(tr("Stopping..."));
@@ -119,4 +127,13 @@ void WaittingAudioConvertWndController::showProgressValue(float value) {
 void WaittingAudioConvertWndController::stopTimer() {
     delete timerForProgress_;
     timerForProgress_ = nullptr;
+}
+
+bool WaittingAudioConvertWndController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.data() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (cancelButton_->isVisible() && cancelButton_->isEnabled()) cancelButton_->click();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
