@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // A tile is a push button to assistive technology: its title as the name, its tip as the
@@ -182,10 +185,24 @@ void GuideFunctionItemView::paintEvent(QPaintEvent*) {
             q.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
         });
     };
+    drawText(shownTitle(), titleFont(), tagMouseIn_ ? 0.9 : 0.28, kTextLeft, 35);
+    drawText(dicDrawInfo_.value(kTipKey), tipFont(), tagMouseIn_ ? 0.8 : 0.36, kTextLeft, 15);
+}
+
+QFont GuideFunctionItemView::titleFont() {
     // Not translated: font names
-    drawText(shownTitle(), ViewFont::font(QStringLiteral("Tahoma Negreta"), 14.5),
-             tagMouseIn_ ? 0.9 : 0.28, 70, 35);
+    return ViewFont::font(QStringLiteral("Tahoma Negreta"), 14.5);
+}
+
+QFont GuideFunctionItemView::tipFont() {
     // Not translated: font names
-    drawText(dicDrawInfo_.value(kTipKey), ViewFont::font(QStringLiteral("Tahoma"), 12.5),
-             tagMouseIn_ ? 0.8 : 0.36, 70, 15);
+    return ViewFont::font(QStringLiteral("Tahoma"), 12.5);
+}
+
+QSize GuideFunctionItemView::sizeHint() const {
+    // As wide as the longer text needs: translations run longer than the English.
+    const qreal text = std::max(QFontMetricsF(titleFont(), this).horizontalAdvance(shownTitle()),
+                                QFontMetricsF(tipFont(), this).horizontalAdvance(
+                                    dicDrawInfo_.value(kTipKey)));
+    return {std::max(360, int(std::ceil(kTextLeft + text + 20))), 70};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -43,7 +44,8 @@ public:
     // Lights the tile and answers true when `globalPos` lies on it; otherwise changes nothing.
     bool acceptMouseMoved(const QPointF& globalPos);
 
-    QSize sizeHint() const override { return {360, 70}; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
     // The title as drawn and named: without its mnemonic's "&".
     QString shownTitle() const;
 
@@ -55,6 +57,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    static constexpr int kTextLeft = 70; // where the title and the tip start
+    static QFont titleFont();
+    static QFont tipFont();
+
     int guideType_ = -1;
     bool tagMouseIn_ = false;
     QMap<QString, QString> dicDrawInfo_;

@@ -93,7 +93,9 @@ void GuideWndController::windowDidLoad() {
     bottomLayout->addWidget(quit);
     layout->addWidget(bottom);
 
-    content->setFixedSize(420, 20 + 3 * 70 + 2 * 12 + 20 + kBottomBorder);
+    // At least the English width; wider where a translation needs it.
+    content->setMinimumWidth(420);
+    content->setFixedHeight(20 + 3 * 70 + 2 * 12 + 20 + kBottomBorder);
     window_->setCentralWidget(content);
     // The window fits the content and whatever menu bar it is given.
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
