@@ -21,7 +21,7 @@
 <context>
     <name>AudioRecordWndController</name>
     <message>
-        <location filename="../app/Source/WndController/AudioRecordWndController.cpp" line="+77"/>
+        <location filename="../app/Source/WndController/AudioRecordWndController.cpp" line="+79"/>
         <source>Audio Recorder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -111,7 +111,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>Name:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -166,12 +166,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>s</source>
+        <comment>seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Show the sa&amp;ved file in its folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+89"/>
         <source>Stop Record</source>
         <translation type="unfinished"></translation>
     </message>
@@ -608,7 +614,7 @@ Audio-Editor-Fenster.
 <context>
     <name>RecordTimerOptionsView</name>
     <message>
-        <location filename="../app/Source/View/RecordTimerOptionsView.cpp" line="+44"/>
+        <location filename="../app/Source/View/RecordTimerOptionsView.cpp" line="+72"/>
         <source>Timer and rolling files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -655,7 +661,7 @@ Audio-Editor-Fenster.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>Start at a time</source>
         <translation type="unfinished"></translation>
     </message>

@@ -7,6 +7,10 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace {
 constexpr int kColumn = 292; // points between the columns' left edges
 constexpr int kFirstRow = 34, kSecondRow = 62, kThirdRow = 90;
@@ -33,10 +37,34 @@ QSpinBox* number(int low, int high, int value, const char* name, QWidget* parent
     return spin;
 }
 
-void unit(const QString& text, QWidget* parent, int x, int y) {
+QLabel* unit(const QString& text, QWidget* parent, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->setFont(controlFont());
     label->setGeometry(x, y + 2, 100, 18);
+    return label;
+}
+
+// One column of rules: each box as wide as the widest box's text needs (translations run
+// longer than the English), its field after it and its unit after the field. Returns the
+// column's right edge.
+int layOutColumn(int x, int minimumBoxWidth,
+                 const std::vector<std::tuple<QCheckBox*, QWidget*, QLabel*>>& rules) {
+    int boxWidth = minimumBoxWidth;
+    for (const auto& [box, field, unitLabel] : rules)
+        boxWidth = std::max(boxWidth, box->sizeHint().width() + 4);
+    int right = x;
+    for (const auto& [box, field, unitLabel] : rules) {
+        box->setGeometry(x, box->y(), boxWidth, box->height());
+        field->move(x + boxWidth, field->y());
+        right = std::max(right, field->geometry().right());
+        if (unitLabel) {
+            const int width = std::max(unitLabel->width(), unitLabel->sizeHint().width());
+            unitLabel->setGeometry(field->geometry().right() + 5, unitLabel->y(), width,
+                                   unitLabel->height());
+            right = std::max(right, unitLabel->geometry().right());
+        }
+    }
+    return right;
 }
 } // namespace
 
@@ -54,22 +82,31 @@ RecordTimerOptionsView::RecordTimerOptionsView(QWidget* parent) : NSBoxForBack(p
     startAtTime_->setGeometry(x0 + 84, kFirstRow - 1, 72, 24);
     stopAfter_ = rule(tr("Stop &after"), "stopAfter", this, x0, kSecondRow, 84);
     stopAfterMinutes_ = number(1, 24 * 60, 60, "stopAfterMinutes", this, x0 + 84, kSecondRow);
-    unit(tr("min", "minutes"), this, x0 + 146, kSecondRow);
+    QLabel* stopAfterUnit = unit(tr("min", "minutes"), this, x0 + 146, kSecondRow);
 
     stopAfterSilence_ =
         rule(tr("&Stop after"), "stopAfterSilence", this, x1, kFirstRow, 112);
     stopAfterSilenceSeconds_ =
         number(1, 3600, 30, "stopAfterSilenceSeconds", this, x1 + 112, kFirstRow);
-    unit(tr("s of silence"), this, x1 + 174, kFirstRow);
+    QLabel* silenceUnit = unit(tr("s of silence"), this, x1 + 174, kFirstRow);
     newFileEvery_ =
         rule(tr("Ne&w file every"), "newFileEvery", this, x1, kSecondRow, 112);
     newFileEveryMinutes_ =
         number(1, 24 * 60, 30, "newFileEveryMinutes", this, x1 + 112, kSecondRow);
-    unit(tr("min", "minutes"), this, x1 + 174, kSecondRow);
+    QLabel* newFileUnit = unit(tr("min", "minutes"), this, x1 + 174, kSecondRow);
 
     stopAtSize_ = rule(tr("Sto&p at"), "stopAtSize", this, x0, kThirdRow, 84);
     stopAtSizeMegabytes_ = number(1, 100000, 100, "stopAtSizeMegabytes", this, x0 + 84, kThirdRow);
-    unit(tr("MB per file"), this, x0 + 146, kThirdRow);
+    QLabel* sizeUnit = unit(tr("MB per file"), this, x0 + 146, kThirdRow);
+
+    const int firstRight = layOutColumn(x0, 84,
+                                        {{startAt_, startAtTime_, nullptr},
+                                         {stopAfter_, stopAfterMinutes_, stopAfterUnit},
+                                         {stopAtSize_, stopAtSizeMegabytes_, sizeUnit}});
+    const int second = std::max(x1, firstRight + 16);
+    layOutColumn(second, 112,
+                 {{stopAfterSilence_, stopAfterSilenceSeconds_, silenceUnit},
+                  {newFileEvery_, newFileEveryMinutes_, newFileUnit}});
 
     // Each rule's box and field read as one sentence to a screen reader.
     startAt_->setAccessibleName(tr("Start at a time"));

@@ -39,7 +39,9 @@
 #include <QUrl>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 // The window is laid out by hand, like a fixed design: sizes in points, origin top left.
@@ -218,6 +220,14 @@ QWidget* AudioRecordWndController::buildSourceBox(QWidget* parent) {
     lblSplitTip1_->setGeometry(214, strip + 4, 70, 16);
     lblSplitTip2_ = makeLabel(tr("of silence"), box, 10);
     lblSplitTip2_->setGeometry(214, strip + 20, 70, 16);
+    // The box as wide as its translated text needs, what follows it after it.
+    btnChooseAutoSplit_->resize(std::max(124, btnChooseAutoSplit_->sizeHint().width() + 4),
+                                btnChooseAutoSplit_->height());
+    popSplitTimeMS_->move(std::max(140, btnChooseAutoSplit_->geometry().right() + 1),
+                          popSplitTimeMS_->y());
+    for (QLabel* tip : {lblSplitTip1_, lblSplitTip2_})
+        tip->setGeometry(popSplitTimeMS_->geometry().right() + 5, tip->y(),
+                         std::max(70, tip->sizeHint().width()), tip->height());
 
     BoxBigFrame = boxRecordSource_->geometry();
     BoxSmallFrame = BoxBigFrame.adjusted(0, 0, 0, -kSplitStripHeight);
@@ -231,8 +241,10 @@ QWidget* AudioRecordWndController::buildSourceBox(QWidget* parent) {
 QWidget* AudioRecordWndController::buildSettingsPanel(QWidget* parent) {
     auto* panel = new NSBoxForBack(parent);
     panel->setGeometry(332, 16, 272, 262);
+    std::vector<std::pair<QLabel*, QWidget*>> rows;
     auto row = [&](const QString& title, int y, QWidget* field, int height = 24) {
         QLabel* label = makeLabel(title, panel);
+        rows.emplace_back(label, field);
         label->setGeometry(16, y + 3, 84, 18);
         label->setBuddy(field);
         field->setAccessibleName(QString(title).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
@@ -269,9 +281,31 @@ QWidget* AudioRecordWndController::buildSettingsPanel(QWidget* parent) {
     popFilterTime_ = new QComboBox(panel);
     popFilterTime_->setAccessibleName(tr("Shortest recording kept, in seconds"));
     popFilterTime_->setGeometry(180, 207, 56, 24);
-    makeLabel(QStringLiteral("s"), panel)->setGeometry(240, 210, 16, 18);
+    QLabel* seconds = makeLabel(tr("s", "seconds"), panel);
+    seconds->setGeometry(240, 210, 16, 18);
     btnShowInFinder_ = makeCheckBox(tr("Show the sa&ved file in its folder"), panel);
     btnShowInFinder_->setGeometry(16, 234, 240, 22);
+
+    // The label column as wide as the longest label needs, the fields in what is left:
+    // translations run longer than the English.
+    int labelWidth = 84;
+    for (const auto& [label, field] : rows)
+        labelWidth = std::max(labelWidth, label->sizeHint().width() + 4);
+    const int fieldX = 16 + labelWidth, fieldWidth = panel->width() - 16 - fieldX;
+    for (const auto& [label, field] : rows) {
+        label->setGeometry(16, label->y(), labelWidth, label->height());
+        field->setGeometry(fieldX, field->y(), fieldWidth, field->height());
+    }
+    const int half = (fieldWidth - 4) / 2;
+    choose->setGeometry(fieldX, choose->y(), half, choose->height());
+    open->setGeometry(fieldX + half + 4, open->y(), fieldWidth - half - 4, open->height());
+    btnAutoFilter_->resize(std::max(164, btnAutoFilter_->sizeHint().width() + 4),
+                           btnAutoFilter_->height());
+    popFilterTime_->move(std::max(180, btnAutoFilter_->geometry().right() + 1), popFilterTime_->y());
+    seconds->setGeometry(popFilterTime_->geometry().right() + 5, seconds->y(),
+                         seconds->sizeHint().width(), seconds->height());
+    btnShowInFinder_->resize(std::max(240, btnShowInFinder_->sizeHint().width()),
+                             btnShowInFinder_->height());
     return panel;
 }
 
