@@ -1,4 +1,6 @@
 #include "ApplicationLook.h"
+#include "View/NSBoxForBack.h"
+#include "View/StatusLineLabel.h"
 #include "View/ThemeColors.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,32 @@ TEST(ApplicationLook, UncheckedBoxesAndEmptyFieldsShowTheirOutlineInEveryLook) {
                   QApplication::palette().color(QPalette::WindowText))
             << name;
     }
+    QApplication::setPalette(saved);
+}
+
+// A live change of the desktop's look reaches the colours views chose for themselves.
+TEST(ApplicationLook, AChangedLookRecoloursWhatViewsChoseThemselves) {
+    const QPalette saved = QApplication::palette();
+    ApplicationLook::apply(Look::Light);
+    QWidget window;
+    auto* state = new StatusLineLabel(&window);
+    state->showStatus(QStringLiteral("Could not start recording"), true);
+    auto* box = new NSBoxForBack(&window);
+    box->resize(100, 60);
+    window.resize(200, 100);
+    window.show();
+    QApplication::processEvents();
+    const QColor onLight = state->palette().color(QPalette::WindowText);
+    EXPECT_EQ(onLight, StatusLineLabel::statusColor(ThemeColors::lightPalette(), true));
+    const QImage lightBox = box->grab().toImage();
+
+    ApplicationLook::apply(Look::Dark);
+    QApplication::processEvents();
+    EXPECT_EQ(state->palette().color(QPalette::WindowText),
+              StatusLineLabel::statusColor(ThemeColors::darkPalette(), true));
+    EXPECT_NE(state->palette().color(QPalette::WindowText), onLight);
+    // The frame drawn once per size is drawn again for the new palette.
+    EXPECT_NE(box->grab().toImage(), lightBox);
     QApplication::setPalette(saved);
 }
 
