@@ -26,7 +26,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Record from</source>
         <translation type="unfinished"></translation>
     </message>
@@ -614,7 +614,7 @@ fenêtre d’éditeur audio.
 <context>
     <name>RecordTimerOptionsView</name>
     <message>
-        <location filename="../app/Source/View/RecordTimerOptionsView.cpp" line="+72"/>
+        <location filename="../app/Source/View/RecordTimerOptionsView.cpp" line="+73"/>
         <source>Timer and rolling files</source>
         <translation type="unfinished"></translation>
     </message>

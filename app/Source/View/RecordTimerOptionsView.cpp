@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
 
@@ -119,6 +120,11 @@ RecordTimerOptionsView::RecordTimerOptionsView(QWidget* parent) : NSBoxForBack(p
     newFileEveryMinutes_->setAccessibleName(tr("Minutes per file"));
     stopAtSize_->setAccessibleName(tr("Stop at a file size"));
     stopAtSizeMegabytes_->setAccessibleName(tr("Megabytes per file"));
+    // The text field inside each takes the focus: it carries the same name.
+    for (QAbstractSpinBox* field : std::initializer_list<QAbstractSpinBox*>{
+             startAtTime_, stopAfterMinutes_, stopAfterSilenceSeconds_, newFileEveryMinutes_,
+             stopAtSizeMegabytes_})
+        if (auto* text = field->findChild<QLineEdit*>()) text->setAccessibleName(field->accessibleName());
     for (QCheckBox* box : {startAt_, stopAfter_, stopAfterSilence_, newFileEvery_, stopAtSize_})
         connect(box, &QCheckBox::toggled, this, [this] {
             updateEnabled();

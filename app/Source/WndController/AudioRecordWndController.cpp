@@ -128,7 +128,6 @@ void AudioRecordWndController::setAudioSavePath(const QString& folder) {
     if (lblSavePath_) {
         lblSavePath_->setText(audioSavePath_);
         lblSavePath_->setToolTip(audioSavePath_);
-    lblSavePath_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     }
 }
 
@@ -137,6 +136,11 @@ void AudioRecordWndController::buildWindow() {
     back->setFixedSize(kBodyWidth, kBodyHeight);
 
     buildSourceBox(back);
+
+    // Made in reading order, which is the order Tab visits them: the sources, the settings, the
+    // record button, then the time, the state line and the timer's rules.
+    rightControlBackView_ = buildSettingsPanel(back);
+    recordControlBackView_ = buildRecordPanel(back);
 
     showRecordTimerView_ = new ShowRecordTimerView(back);
     showRecordTimerView_->setGeometry(16, 346, 300, 64);
@@ -151,9 +155,6 @@ void AudioRecordWndController::buildWindow() {
     timerOptions_->setGeometry(16, 462, kBodyWidth - 32, RecordTimerOptionsView::kHeight);
     lblRecordState_->setWordWrap(true);
     lblRecordState_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    rightControlBackView_ = buildSettingsPanel(back);
-    recordControlBackView_ = buildRecordPanel(back);
     // The record panel sits where the settings panel begins, under its bottom edge.
     recordControlBackView_->move(rightControlBackView_->x(),
                                  rightControlBackView_->geometry().bottom() + 12);

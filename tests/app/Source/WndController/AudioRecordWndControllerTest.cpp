@@ -1,5 +1,8 @@
 #include "WndController/AudioRecordWndController.h"
 
+#include <QAccessible>
+#include <QMenuBar>
+
 #include "../AudioData/DecodedAudio.h"
 #include "AudioData/AudioRecordControl.h"
 #include "AudioData/UnattendedRecording.h"
@@ -733,3 +736,38 @@ TEST_F(AudioRecordWndControllerTest, AnApplicationIsOfferedByNameAndRecordedAlon
     EXPECT_LT(audio.amplitudeAt(3000), 1e-3) << "the other application is in the recording";
     EXPECT_TRUE(window->alerts.isEmpty());
 }
+
+namespace {
+
+// Tab walks the window as it reads: the sources, then the settings, the record button, then the
+// timer's rules; every control on the way has a name a screen reader can say.
+TEST_F(AudioRecordWndControllerTest, TabWalksTheWindowInReadingOrderAndEveryStopIsNamed) {
+    auto window = makeWindow(true, false);
+    QStringList chain;
+    QWidget* start = window->btnChooseRecordBuilt();
+    QWidget* w = start;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == start->window() &&
+            !qobject_cast<QMenuBar*>(w)) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            const QString name = a ? a->text(QAccessible::Name) : QString();
+            EXPECT_FALSE(name.isEmpty()) << w->metaObject()->className();
+            chain << QString(name).remove(QLatin1Char('&'));
+        }
+        w = w->nextInFocusChain();
+    } while (w != start);
+    const QStringList order{QStringLiteral("Microphone"), QStringLiteral("Computer audio"),
+                            QStringLiteral("Auto split after"), QStringLiteral("Name"),
+                            QStringLiteral("Choose the save folder"),
+                            QStringLiteral("Show the saved file in its folder"),
+                            QStringLiteral("Start recording"), QStringLiteral("Recording time"),
+                            QStringLiteral("Start at a time"), QStringLiteral("Stop at a file size")};
+    qsizetype at = -1;
+    for (const QString& name : order) {
+        const qsizetype found = chain.indexOf(name);
+        EXPECT_GT(found, at) << name.toStdString() << " in " << chain.join(" | ").toStdString();
+        at = std::max(at, found);
+    }
+}
+
+} // namespace
