@@ -46,7 +46,7 @@ int runConverterWindow(const std::vector<std::string>& args) {
         else
             files << QString::fromStdString(args[i]);
     }
-    AppDelegate::applyDesktopLook();
+    AppDelegate::applyDarkLook();
     AudioConvertWindowController window;
     window.mainWindow()->show();
     window.windowAnimationAlpha(1.0f);

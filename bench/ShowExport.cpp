@@ -47,7 +47,7 @@ QImage sampleCover() {
 
 int showSplitPanel(const std::vector<std::string>& args) {
     const bool splitPage = !args.empty() && args[0] == "split";
-    AppDelegate::applyDesktopLook();
+    AppDelegate::applyDarkLook();
     QWidget pane;
     pane.setWindowTitle(QStringLiteral("Split and ID3 panel"));
     QPalette look = pane.palette();
@@ -90,7 +90,7 @@ int showSplitPanel(const std::vector<std::string>& args) {
 // The settings as the editor window's Export command shows them, on an empty document; with
 // PATTERN typed into File names over a first segment with sample tags.
 int showExportSettings(const std::vector<std::string>& args) {
-    AppDelegate::applyDesktopLook();
+    AppDelegate::applyDarkLook();
     QTemporaryDir workspace;
     AudioDataManager store(workspace.path());
     EditWindowController editor(QStringLiteral("EditWindowController"), &store);
