@@ -1,5 +1,5 @@
 #include "AppDelegate.h"
-#include "View/ThemeColors.h"
+#include "ApplicationLook.h"
 
 #include "AudioData/AudioDataManager.h"
 #include "AudioData/EditSessionFile.h"
@@ -22,7 +22,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -139,16 +138,11 @@ void AppDelegate::openSessionInNewWindow(const QString& path) {
 }
 
 void AppDelegate::applyDarkLook() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    const QPalette p = ThemeColors::darkPalette();
-    QApplication::setPalette(p);
-    // Fusion outlines a check box in the window colour made darker, which on a dark window is
-    // the colour of the box itself: an unchecked box could not be seen. Check boxes get a light
-    // window colour of their own (they do not fill their background), so the outline shows.
-    QPalette checkBox = p;
-    checkBox.setColor(QPalette::Window, QColor(175, 175, 175));
-    checkBox.setColor(QPalette::Disabled, QPalette::Window, QColor(110, 110, 110));
-    QApplication::setPalette(checkBox, "QCheckBox");
+    ApplicationLook::apply(DesktopAppearance::Look::Dark);
+}
+
+void AppDelegate::applyDesktopLook() {
+    ApplicationLook::followDesktop();
 }
 
 void AppDelegate::centreOnScreen(QWidget* window) {

@@ -35,7 +35,9 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    // The application-wide dark palette the windows are drawn for.
+    // The desktop's light, dark or high-contrast look (or TESSARO_THEME's), followed live.
+    static void applyDesktopLook();
+    // The dark look whatever the desktop says; tests that need one fixed palette.
     static void applyDarkLook();
     void applicationDidFinishLaunching();
 

@@ -574,7 +574,7 @@ int runScript(const std::vector<std::string>& args, bool show) {
         [](QWidget*, const QString&, const QString&, const QString&, bool) { return QString(); });
 
     // Looked at as the application shows it.
-    if (show) AppDelegate::applyDarkLook();
+    if (show) AppDelegate::applyDesktopLook();
     int status = 0;
     {
         EditorScript editor(timing, workspace.get(), &store);

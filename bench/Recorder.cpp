@@ -116,7 +116,7 @@ int run(const std::vector<std::string>& args) {
     Options options;
     const char* error = nullptr;
     if (!parse(args, &options, &error)) return fail(error);
-    AppDelegate::applyDarkLook();
+    AppDelegate::applyDesktopLook();
     const std::unique_ptr<RecorderWindowDriver> window = RecorderWindowDriver::make();
     if (!configure(*window, options, &error)) {
         std::fprintf(stderr, "recorder: %s\n", error);

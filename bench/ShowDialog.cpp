@@ -16,7 +16,7 @@ namespace {
 
 int run(const std::vector<std::string>& args) {
     const bool secondsStyle = !args.empty() && args[0] == "--seconds";
-    AppDelegate::applyDarkLook();
+    AppDelegate::applyDesktopLook();
     EditWindowController editor(QStringLiteral("EditWindow"), nullptr);
     editor.window()->show();
     InsertMuteWindowController dialog;

@@ -48,7 +48,7 @@ int run(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    AppDelegate::applyDarkLook();
+    AppDelegate::applyDesktopLook();
     QTemporaryDir outputs;
     const std::unique_ptr<RecorderWindowDriver> window = RecorderWindowDriver::make();
     window->setAudioSavePath(outputs.path());

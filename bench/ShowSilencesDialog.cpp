@@ -14,7 +14,7 @@
 namespace {
 
 int run(const std::vector<std::string>&) {
-    AppDelegate::applyDarkLook();
+    AppDelegate::applyDesktopLook();
     EditWindowController editor(QStringLiteral("EditWindow"), nullptr);
     editor.window()->show();
     SilenceMarksWindowController dialog;

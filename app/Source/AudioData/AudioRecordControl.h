@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -57,7 +58,12 @@ public:
     QList<QVariantMap> audioInputDevices() const;
     // What a window's input box says when there is no input: recording then stays off rather
     // than take the sound server's default source, which may be the computer's own output.
-    static inline const QString kNoInputDevice = QStringLiteral("No input device");
+    // kNoInputDevice is the English; noInputDeviceText() what a window shows.
+    static inline const QString kNoInputDevice =
+        QStringLiteral(QT_TRANSLATE_NOOP("AudioRecordControl", "No input device"));
+    static QString noInputDeviceText() {
+        return QCoreApplication::translate("AudioRecordControl", "No input device");
+    }
     void configAudioDevice(const QVariantMap& device);
 
     double recordVolume() const;

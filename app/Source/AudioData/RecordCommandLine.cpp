@@ -54,7 +54,7 @@ bool parseSeconds(const QString& option, const QString& value, double* seconds, 
     *seconds = value.toDouble(&ok);
     if (ok && *seconds > 0 && *seconds < 1e7) return true;
     return refuse(
-        err, QStringLiteral("%1 needs a number of seconds above 0, not \"%2\"").arg(option, value));
+        err, RecordCommandLine::tr("%1 needs a number of seconds above 0, not \"%2\"").arg(option, value));
 }
 
 bool parseBitRate(const QString& value, QString* title, FILE* err) {
@@ -63,7 +63,7 @@ bool parseBitRate(const QString& value, QString* title, FILE* err) {
     const QRegularExpressionMatch match = form.match(value);
     const int kbps = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (kbps < 32 || kbps > 320)
-        return refuse(err, QStringLiteral("--bitrate needs 32 to 320 kbps (\"192\" or \"192 "
+        return refuse(err, RecordCommandLine::tr("--bitrate needs 32 to 320 kbps (\"192\" or \"192 "
                                           "kbps\"), not \"%1\"")
                                .arg(value));
     *title = QStringLiteral("%1 kbps").arg(kbps);
@@ -104,12 +104,12 @@ std::optional<UnattendedRecordingOptions> RecordCommandLine::parse(const QString
             continue;
         if (!kValueOptions.contains(a)) {
             refuse(err, a.startsWith('-')
-                            ? QStringLiteral("unknown option %1 for --record").arg(a)
-                            : QStringLiteral("--record takes no files (\"%1\")").arg(a));
+                            ? RecordCommandLine::tr("unknown option %1 for --record").arg(a)
+                            : RecordCommandLine::tr("--record takes no files (\"%1\")").arg(a));
             return std::nullopt;
         }
         if (i + 1 >= arguments.size()) {
-            refuse(err, QStringLiteral("%1 needs a value").arg(a));
+            refuse(err, RecordCommandLine::tr("%1 needs a value").arg(a));
             return std::nullopt;
         }
         const QString value = arguments[++i];
@@ -127,7 +127,7 @@ std::optional<UnattendedRecordingOptions> RecordCommandLine::parse(const QString
                 o.source = S::Application;
                 o.application = value.mid(4);
             } else
-                ok = refuse(err, QStringLiteral("--source needs mic, computer, both or app:NAME "
+                ok = refuse(err, RecordCommandLine::tr("--source needs mic, computer, both or app:NAME "
                                                 "(see tessaro --list-sources), not \"%1\"")
                                      .arg(value));
         } else if (a == QStringLiteral("--format")) {
@@ -135,13 +135,13 @@ std::optional<UnattendedRecordingOptions> RecordCommandLine::parse(const QString
             if (o.extension != QStringLiteral("mp3") && o.extension != QStringLiteral("m4a") &&
                 o.extension != QStringLiteral("wav"))
                 ok = refuse(
-                    err, QStringLiteral("--format needs mp3, m4a or wav, not \"%1\"").arg(value));
+                    err, RecordCommandLine::tr("--format needs mp3, m4a or wav, not \"%1\"").arg(value));
         } else if (a == QStringLiteral("--bitrate")) {
             ok = parseBitRate(value, &o.bitRateTitle, err);
         } else if (a == QStringLiteral("--start-at")) {
             o.startAt = QTime::fromString(value, QStringLiteral("H:mm"));
             if (!o.startAt->isValid())
-                ok = refuse(err, QStringLiteral("--start-at needs a time as HH:MM (21:30), not "
+                ok = refuse(err, RecordCommandLine::tr("--start-at needs a time as HH:MM (21:30), not "
                                                 "\"%1\"")
                                      .arg(value));
         } else if (a == QStringLiteral("--split-at-silence")) {
@@ -155,7 +155,7 @@ std::optional<UnattendedRecordingOptions> RecordCommandLine::parse(const QString
         } else {
             const std::optional<double> seconds = parseDuration(value);
             if (!seconds)
-                ok = refuse(err, QStringLiteral("%1 needs a duration such as 90s, 45m or 1h30m, "
+                ok = refuse(err, RecordCommandLine::tr("%1 needs a duration such as 90s, 45m or 1h30m, "
                                                 "not \"%2\"")
                                      .arg(a, value));
             else
@@ -165,7 +165,7 @@ std::optional<UnattendedRecordingOptions> RecordCommandLine::parse(const QString
         if (!ok) return std::nullopt;
     }
     if (o.folder.isEmpty()) {
-        refuse(err, QStringLiteral("--record needs --output DIR (see tessaro --help)"));
+        refuse(err, RecordCommandLine::tr("--record needs --output DIR (see tessaro --help)"));
         return std::nullopt;
     }
     return o;
@@ -200,7 +200,7 @@ int RecordCommandLine::run(const QStringList& arguments, FILE* out, FILE* err) {
 
     QString why;
     if (!recording.start(&why)) {
-        refuse(err, QStringLiteral("cannot record: %1").arg(why));
+        refuse(err, RecordCommandLine::tr("cannot record: %1").arg(why));
         return kCannotRecord;
     }
     QTimer stopPoll;
@@ -210,7 +210,7 @@ int RecordCommandLine::run(const QStringList& arguments, FILE* out, FILE* err) {
         const int signal = std::exchange(g_stopSignal, 0);
         stopPoll.stop();
         recording.stop(signal == SIGINT ? QStringLiteral("interrupted")
-                                        : QStringLiteral("asked to stop (SIGTERM)"));
+                                        : RecordCommandLine::tr("asked to stop (SIGTERM)"));
     });
     stopPoll.start();
     if (recording.phase() != UnattendedRecording::Phase::Finished) QCoreApplication::exec();
@@ -220,7 +220,7 @@ int RecordCommandLine::run(const QStringList& arguments, FILE* out, FILE* err) {
 int RecordCommandLine::listSources(FILE* out, FILE* err) {
     const PulseServerSnapshot server = PulseServerQuery::snapshot();
     if (!server.reachable) {
-        refuse(err, QStringLiteral("cannot list the sources: there is no sound server"));
+        refuse(err, RecordCommandLine::tr("cannot list the sources: there is no sound server"));
         return kCannotRecord;
     }
     QString microphone = QString::fromStdString(server.defaultSourceName);
@@ -231,9 +231,13 @@ int RecordCommandLine::listSources(FILE* out, FILE* err) {
         if (&source == server.defaultSinkMonitor())
             computer = QString::fromStdString(source.description);
     }
+    // Not translated: --list-sources is read by scripts, its descriptions included
     QString text = QStringLiteral("mic\tthe default input (%1)\n").arg(microphone);
+    // Not translated: as above
     text += QStringLiteral("computer\tthe computer's audio (%1)\n")
+                // Not translated: as above
                 .arg(computer.isEmpty() ? QStringLiteral("no output") : computer);
+    // Not translated: as above
     text += QStringLiteral("both\tthe default input and the computer's audio\n");
     std::set<std::string> listed;
     for (const PulsePlaybackStream& stream : PulseServerQuery::playbackStreams()) {

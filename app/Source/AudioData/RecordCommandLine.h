@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 #include <cstdio>
@@ -11,6 +13,7 @@ struct UnattendedRecordingOptions;
 // `tessaro --list-sources`. Paths go to standard output one a line as each file is complete;
 // everything else to standard error after "tessaro: ".
 class RecordCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(RecordCommandLine)
 public:
     enum ExitCode {
         kRecorded = 0,

@@ -50,7 +50,7 @@ EncodeJob outputJob(std::function<std::shared_ptr<CVFFMovie>()> open,
     EncodeJob job;
     job.openSource = [open = std::move(open)](QString* error) {
         std::shared_ptr<CVFFMovie> movie = open();
-        if (!movie) *error = QStringLiteral("The recording could not be read");
+        if (!movie) *error = RecordingConversion::tr("The recording could not be read");
         return movie;
     };
     job.format = format;
@@ -65,7 +65,7 @@ QString outputOf(const EncodeResult& result, const QString& target, QString* err
     if (!result.written())
         *error = !result.error.isEmpty()
                      ? result.error
-                     : QStringLiteral("Nothing was written for \"%1\"").arg(target);
+                     : RecordingConversion::tr("Nothing was written for \"%1\"").arg(target);
     return result.path;
 }
 
@@ -143,7 +143,7 @@ RecordConvertResult RecordingConversion::convert(const RecordConvertJob& job) {
         result.errorString = error;
     if (result.errorString.isEmpty() && !unreadable->isEmpty())
         result.errorString =
-            QStringLiteral("The recording \"%1\" could not be read; the file holds only the other "
+            RecordingConversion::tr("The recording \"%1\" could not be read; the file holds only the other "
                            "source")
                 .arg(*unreadable);
     for (size_t i = 1; i < encoded.size(); ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "CVTypes.h"
 
 #include <QString>
@@ -33,6 +35,7 @@ struct RecordConvertResult {
 // Converts a recorder job into its output files. Runs on the calling thread (the job's own
 // conversion thread) with a converter of its own, so conversions may overlap.
 class RecordingConversion {
+    Q_DECLARE_TR_FUNCTIONS(RecordingConversion)
 public:
     RecordingConversion() = delete;
 

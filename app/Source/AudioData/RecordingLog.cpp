@@ -17,6 +17,7 @@ bool RecordingLog::add(const QDateTime& when, const QString& line, QString* erro
         read_ = true;
     }
     text_ +=
+        // Not translated: the log's time stamps keep one form
         (when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") + line + '\n')
             .toUtf8();
     CVOutputFile file(QFile::encodeName(path()).toStdString(), CVOutputFile::Commit::Replace);

@@ -24,6 +24,7 @@ constexpr int kTickMilliseconds = 100;
 using Link = AudioRecorder::Link;
 
 QString stamp(const QDateTime& when) {
+    // Not translated: file names keep one form whatever the language
     return when.toString(QStringLiteral("yyyy-MM-dd HH_mm_ss"));
 }
 
@@ -57,7 +58,7 @@ QString UnattendedRecording::startsAtText(const QDateTime& now, const QDateTime&
     if (minutes % 60)
         in += (in.isEmpty() ? QString() : QStringLiteral(" ")) +
               QStringLiteral("%1 min").arg(minutes % 60);
-    return QStringLiteral("Starts at %1 (in %2)").arg(at.toString(QStringLiteral("HH:mm")), in);
+    return tr("Starts at %1 (in %2)").arg(at.toString(QStringLiteral("HH:mm")), in);
 }
 
 QString UnattendedRecording::lengthText(double seconds) {
@@ -71,14 +72,14 @@ QString UnattendedRecording::sourceText() const {
     using S = UnattendedRecordingOptions::Source;
     switch (options_.source) {
     case S::Microphone:
-        return QStringLiteral("the microphone");
+        return tr("the microphone");
     case S::Computer:
-        return QStringLiteral("the computer's audio");
+        return tr("the computer's audio");
     case S::Both:
-        return QStringLiteral("the microphone and the computer's audio");
+        return tr("the microphone and the computer's audio");
     case S::Application:
         return options_.withMicrophone
-                   ? QStringLiteral("the microphone and %1").arg(options_.application)
+                   ? tr("the microphone and %1").arg(options_.application)
                    : options_.application;
     }
     return {};
@@ -88,7 +89,7 @@ bool UnattendedRecording::start(QString* why) {
     if (phase_ != Phase::Idle) return false;
     const QString folder = QFileInfo(options_.folder).absoluteFilePath();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()) {
-        *why = QStringLiteral("cannot write into the folder %1").arg(folder);
+        *why = tr("cannot write into the folder %1").arg(folder);
         return false;
     }
     options_.folder = folder;
@@ -101,7 +102,8 @@ bool UnattendedRecording::start(QString* why) {
         startAt_ = nextOccurrence(now, *options_.startAt);
         phase_ = Phase::Scheduled;
         setState(startsAtText(now, startAt_));
-        note(QStringLiteral("waiting until %1 to record %2")
+        note(tr("waiting until %1 to record %2")
+                                  // Not translated: a date as scripts read it
                  .arg(startAt_.toString(QStringLiteral("yyyy-MM-dd HH:mm")), sourceText()));
         timer_->start();
         return true;
@@ -115,8 +117,8 @@ void UnattendedRecording::cancel() {
     if (phase_ != Phase::Scheduled) return;
     timer_->stop();
     phase_ = Phase::Finished;
-    note(QStringLiteral("the timed recording was cancelled"));
-    setState(QStringLiteral("The timed recording was cancelled"));
+    note(tr("the timed recording was cancelled"));
+    setState(tr("The timed recording was cancelled"));
     emit finished(true);
 }
 
@@ -129,10 +131,10 @@ bool UnattendedRecording::begin(QString* why) {
         });
         if (!playing) {
             *why = PulseServerQuery::snapshot().reachable
-                       ? QStringLiteral("no application called \"%1\" is playing (see tessaro "
+                       ? tr("no application called \"%1\" is playing (see tessaro "
                                         "--list-sources)")
                              .arg(options_.application)
-                       : QStringLiteral("there is no sound server to record from");
+                       : tr("there is no sound server to record from");
             return false;
         }
     }
@@ -152,9 +154,10 @@ bool UnattendedRecording::begin(QString* why) {
         add(options_.application)->configApplicationAudio(options_.application.toStdString());
 
     workFolder_ = options_.folder +
+                  // Not translated: a hidden folder's name
                   QStringLiteral("/.Tessaro recording %1").arg(QCoreApplication::applicationPid());
     if (!QDir().mkpath(workFolder_)) {
-        *why = QStringLiteral("cannot write into the folder %1").arg(options_.folder);
+        *why = tr("cannot write into the folder %1").arg(options_.folder);
         captures_.clear();
         return false;
     }
@@ -167,9 +170,9 @@ bool UnattendedRecording::begin(QString* why) {
         return false;
     }
     phase_ = Phase::Recording;
-    note(QStringLiteral("recording %1 into %2 (%3)")
+    note(tr("recording %1 into %2 (%3)")
              .arg(sourceText(), options_.folder, options_.extension));
-    setState(QStringLiteral("Recording %1").arg(sourceText()));
+    setState(tr("Recording %1").arg(sourceText()));
     return true;
 }
 
@@ -186,8 +189,8 @@ bool UnattendedRecording::startFile(QString* why) {
             for (Capture& started : captures_)
                 started.recorder->stop();
             *why = PulseServerQuery::snapshot().reachable
-                       ? QStringLiteral("%1 delivers no sound").arg(sourceText())
-                       : QStringLiteral("there is no sound server to record from");
+                       ? tr("%1 delivers no sound").arg(sourceText())
+                       : tr("there is no sound server to record from");
             return false;
         }
         capture.link = int(capture.recorder->link());
@@ -236,7 +239,7 @@ void UnattendedRecording::finishFile(bool rollOn) {
     if (seconds <= 0.0) {
         for (const QString& empty : {microphone, other})
             if (!empty.isEmpty()) QFile::remove(empty);
-        note(QStringLiteral("nothing was recorded since %1, so no file was made")
+        note(tr("nothing was recorded since %1, so no file was made")
                  .arg(started.toString(QStringLiteral("HH:mm:ss"))));
     } else {
         convert(microphone, other, started, seconds);
@@ -257,7 +260,7 @@ void UnattendedRecording::convert(const QString& microphone, const QString& othe
     job.sampleRateTitle = options_.sampleRateTitle;
     job.extension = options_.extension;
     job.elapsed = float(seconds);
-    logLine(QStringLiteral("file closed after %1: %2")
+    logLine(tr("file closed after %1: %2")
                 .arg(lengthText(seconds), QFileInfo(job.exportPath).fileName()));
     const uint64_t id = nextConversion_++;
     conversions_[id] = std::thread([this, job, id] {
@@ -278,7 +281,7 @@ void UnattendedRecording::converted(const RecordConvertResult& result, uint64_t 
         failed_ = true;
         warn(result.errorString);
         for (const QString& kept : result.keptRecordings) {
-            warn(QStringLiteral("the recording is kept as %1").arg(kept));
+            warn(tr("the recording is kept as %1").arg(kept));
             emit fileFinished(kept);
         }
     }
@@ -295,7 +298,7 @@ void UnattendedRecording::stop(const QString& cause) {
     if (phase_ == Phase::Recording) finishFile(false);
     phase_ = Phase::Finishing;
     if (timer_) timer_->stop();
-    setState(QStringLiteral("Stopped: %1").arg(cause));
+    setState(tr("Stopped: %1").arg(cause));
     note(QStringLiteral("stopped: %1").arg(cause));
     endIfDone();
 }
@@ -318,7 +321,7 @@ void UnattendedRecording::tick() {
         }
         QString why;
         if (!begin(&why)) {
-            warn(QStringLiteral("the timed recording could not start: %1").arg(why));
+            warn(tr("the timed recording could not start: %1").arg(why));
             failed_ = true;
             phase_ = Phase::Finished;
             timer_->stop();
@@ -338,21 +341,23 @@ void UnattendedRecording::watchLinks(const QDateTime& now) {
         const Link before = Link(capture.link);
         if (link == Link::WaitingForApplication && before != link) {
             capture.gapStart = now;
-            note(QStringLiteral("waiting for %1").arg(capture.role));
-            setState(QStringLiteral("Waiting for %1…").arg(capture.role));
+            note(tr("waiting for %1").arg(capture.role));
+            setState(tr("Waiting for %1…").arg(capture.role));
         } else if ((link == Link::Down || link == Link::Connecting) && before == Link::Ready) {
             capture.gapStart = now;
-            note(QStringLiteral("the sound server is gone; reconnecting"));
-            setState(QStringLiteral("Reconnecting to the sound server…"));
+            note(tr("the sound server is gone; reconnecting"));
+            setState(tr("Reconnecting to the sound server…"));
         } else if (link == Link::Ready && sessions > capture.sessions) {
-            const QString gap = capture.gapStart.isValid()
-                                    ? QStringLiteral(" after %1 s")
-                                          .arg(secondsBetween(capture.gapStart, now), 0, 'f', 1)
-                                    : QString();
-            note(before == Link::WaitingForApplication
-                     ? QStringLiteral("%1 plays again%2; the file goes on").arg(capture.role, gap)
-                     : QStringLiteral("reconnected%1; the file goes on without the gap").arg(gap));
-            setState(QStringLiteral("Recording %1").arg(sourceText()));
+            // Seconds in the C locale: these lines go to standard error and the log.
+            const bool timed = capture.gapStart.isValid();
+            const QString gap = QString::number(secondsBetween(capture.gapStart, now), 'f', 1);
+            if (before == Link::WaitingForApplication)
+                note(timed ? tr("%1 plays again after %2 s; the file goes on").arg(capture.role, gap)
+                           : tr("%1 plays again; the file goes on").arg(capture.role));
+            else
+                note(timed ? tr("reconnected after %1 s; the file goes on without the gap").arg(gap)
+                           : tr("reconnected; the file goes on without the gap"));
+            setState(tr("Recording %1").arg(sourceText()));
             capture.gapStart = QDateTime();
         }
         capture.link = int(link);
@@ -361,7 +366,7 @@ void UnattendedRecording::watchLinks(const QDateTime& now) {
         const QString device = QString::fromStdString(capture.recorder->capturingFrom());
         if (!device.isEmpty() && !capture.device.isEmpty() && device != capture.device &&
             capture.role == QLatin1String("microphone"))
-            note(QStringLiteral("the microphone is now %1").arg(device));
+            note(tr("the microphone is now %1").arg(device));
         if (!device.isEmpty()) capture.device = device;
     }
 }
@@ -371,7 +376,7 @@ void UnattendedRecording::checkStopRules(const QDateTime& now) {
     double level = 0.0;
     for (const Capture& capture : captures_) {
         if (capture.recorder->hasWriteError()) {
-            stop(QStringLiteral("the recording could not be written on"));
+            stop(tr("the recording could not be written on"));
             return;
         }
         flowing = flowing && capture.recorder->link() == Link::Ready;
@@ -386,22 +391,22 @@ void UnattendedRecording::checkStopRules(const QDateTime& now) {
         return;
     }
     if (options_.stopAfterSilenceSeconds > 0 && silence >= options_.stopAfterSilenceSeconds) {
-        stop(QStringLiteral("%1 s of silence").arg(options_.stopAfterSilenceSeconds));
+        stop(tr("%1 s of silence").arg(options_.stopAfterSilenceSeconds));
         return;
     }
     if (phase_ == Phase::Recording && options_.splitAtSilenceSeconds > 0 &&
         silence >= options_.splitAtSilenceSeconds && currentFileSeconds() > 0) {
         finishFile(false);
-        note(QStringLiteral("paused after %1 s of silence; the next file starts with the sound")
+        note(tr("paused after %1 s of silence; the next file starts with the sound")
                  .arg(options_.splitAtSilenceSeconds));
-        setState(QStringLiteral("Waiting for sound"));
+        setState(tr("Waiting for sound"));
         return;
     }
     if (phase_ == Phase::WaitingForSound) {
         if (level < kSilence) return;
         QString why;
         if (!startFile(&why)) {
-            warn(QStringLiteral("the next file could not start: %1").arg(why));
+            warn(tr("the next file could not start: %1").arg(why));
             failed_ = true;
             stopCause_ = why;
             phase_ = Phase::Finishing;
@@ -410,14 +415,14 @@ void UnattendedRecording::checkStopRules(const QDateTime& now) {
             return;
         }
         phase_ = Phase::Recording;
-        note(QStringLiteral("sound again: a new file starts"));
-        setState(QStringLiteral("Recording %1").arg(sourceText()));
+        note(tr("sound again: a new file starts"));
+        setState(tr("Recording %1").arg(sourceText()));
         return;
     }
     if (options_.splitEverySeconds > 0 && currentFileSeconds() >= options_.splitEverySeconds) {
         finishFile(true);
         if (phase_ == Phase::WaitingForSound)
-            stop(QStringLiteral("no new file could be made in %1").arg(options_.folder));
+            stop(tr("no new file could be made in %1").arg(options_.folder));
         return;
     }
     if (options_.stopAtBytes > 0) {
@@ -428,7 +433,7 @@ void UnattendedRecording::checkStopRules(const QDateTime& now) {
                 ? (rate > 0 ? rate : 44100) * 4.0
                 : RecordingConversion::audioBitrateForTitle(options_.bitRateTitle) / 8.0;
         if (currentFileSeconds() * bytesPerSecond >= double(options_.stopAtBytes))
-            stop(QStringLiteral("the file reached %1 MB").arg(options_.stopAtBytes / 1000000.0));
+            stop(tr("the file reached %1 MB").arg(options_.stopAtBytes / 1000000.0));
     }
 }
 
@@ -451,5 +456,5 @@ void UnattendedRecording::logLine(const QString& line) {
     QString error;
     if (log_.add(clock_->now(), line, &error) || logFailed_) return;
     logFailed_ = true; // told once; the recording matters more than its log
-    emit problem(QStringLiteral("the log %1 could not be written: %2").arg(log_.path(), error));
+    emit problem(tr("the log %1 could not be written: %2").arg(log_.path(), error));
 }

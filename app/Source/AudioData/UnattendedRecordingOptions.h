@@ -14,7 +14,8 @@ struct UnattendedRecordingOptions {
     QString application;         // with Source::Application: its name as the sound server gives it
     bool withMicrophone = false; // with Source::Application: mixed with the microphone
     QString folder;
-    QString namePrefix = QStringLiteral("Recording"); // "PREFIX yyyy-MM-dd HH_mm_ss.EXT"
+    // Not translated: file names keep one form ("PREFIX yyyy-MM-dd HH_mm_ss.EXT")
+    QString namePrefix = QStringLiteral("Recording");
     QString extension = QStringLiteral("mp3");        // "mp3", "m4a" or "wav"
     QString bitRateTitle = QStringLiteral("192 kbps");
     QString sampleRateTitle = QStringLiteral("44100 Hz");

@@ -78,7 +78,7 @@ void FileManagerReveal::setUnansweredHandler(std::function<void(const QString& f
 }
 
 QString FileManagerReveal::unansweredText(const QString& folder) {
-    return QStringLiteral("No file manager answered. The files are in %1.").arg(folder);
+    return tr("No file manager answered. The files are in %1.").arg(folder);
 }
 
 bool FileManagerReveal::fileManagerOffersShowItems() {

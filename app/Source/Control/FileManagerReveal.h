@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@
 // handler is told the folder, so that the user learns where the files are instead of seeing
 // nothing happen. UI thread.
 class FileManagerReveal {
+    Q_DECLARE_TR_FUNCTIONS(FileManagerReveal)
 public:
     enum class Way { Nothing, ShowItems, OpenFolder };
 

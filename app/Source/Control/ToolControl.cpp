@@ -225,10 +225,10 @@ QString ToolControl::displayPath(const QString& path) {
 QString ToolControl::couldNotWriteMessage(const QString& path, const QString& error) {
     const qsizetype colon = error.lastIndexOf(QStringLiteral(": "));
     QString reason = colon >= 0 ? error.mid(colon + 2) : error;
-    if (error.startsWith(QStringLiteral("Not enough space in ")))
-        reason = QStringLiteral("No space left on device");
+    if (error.startsWith(tr("Not enough space in ")))
+        reason = tr("No space left on device");
     const QFileInfo file(path);
-    return QStringLiteral("Could not write '%1' in %2: %3")
+    return tr("Could not write '%1' in %2: %3")
         .arg(file.fileName(), displayPath(file.absolutePath()),
-             reason.isEmpty() ? QStringLiteral("unknown error") : reason);
+             reason.isEmpty() ? tr("unknown error") : reason);
 }

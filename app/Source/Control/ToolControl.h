@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -8,6 +10,7 @@
 
 // Class operations shared by several windows.
 class ToolControl {
+    Q_DECLARE_TR_FUNCTIONS(ToolControl)
 public:
     ToolControl() = delete;
 

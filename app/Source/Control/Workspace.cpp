@@ -114,19 +114,19 @@ std::unique_ptr<Workspace> Workspace::claimAt(const QString& path, QString* erro
     const fs::path dir = fs::absolute(toPath(path), ec).lexically_normal();
     if (!ec) fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir)) {
-        *error = QStringLiteral("cannot create %1").arg(path);
+        *error = tr("cannot create %1").arg(path);
         return nullptr;
     }
     const fs::path lockPath = dir / kLockFileName.toStdString();
     // A workspace kept for a later recovery has no lock left, but its autosaves tell it.
     const bool ours = fs::exists(lockPath, ec) || holdsAutosaves(toQString(dir));
     if (!ours && !fs::is_empty(dir, ec)) {
-        *error = QStringLiteral("%1 is neither empty nor a workspace").arg(path);
+        *error = tr("%1 is neither empty nor a workspace").arg(path);
         return nullptr;
     }
     auto lock = tryLockSlot(lockPath);
     if (!lock) {
-        *error = QStringLiteral("%1 is in use by a running process").arg(path);
+        *error = tr("%1 is in use by a running process").arg(path);
         return nullptr;
     }
     auto workspace = std::unique_ptr<Workspace>(new Workspace(toQString(dir), std::move(lock)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,7 @@ extern QString g_strTmpPath;
 // is no longer running. An abandoned workspace that holds autosaves of editor windows is not
 // emptied at once: it is kept, locked, as a leftover until the user recovers or discards it.
 class Workspace {
+    Q_DECLARE_TR_FUNCTIONS(Workspace)
 public:
     static const QString kBundleIdentifier;
     // The folder of a workspace that holds the editor windows' autosaves ("*.tessaro").

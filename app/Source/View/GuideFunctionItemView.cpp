@@ -5,18 +5,89 @@
 #include "View/ShadowPainter.h"
 #include "View/ViewFont.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A tile is a push button to assistive technology: its title as the name, its tip as the
+// description, and a press action.
+class GuideFunctionItemAccessible : public QAccessibleWidget {
+public:
+    explicit GuideFunctionItemAccessible(GuideFunctionItemView* tile)
+        : QAccessibleWidget(tile, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) static_cast<GuideFunctionItemView*>(widget())->mouseUp();
+    }
+};
+
+QAccessibleInterface* guideTileAccessible(const QString&, QObject* object) {
+    if (auto* tile = qobject_cast<GuideFunctionItemView*>(object))
+        return new GuideFunctionItemAccessible(tile);
+    return nullptr;
+}
+
+} // namespace
 
 const QString GuideFunctionItemView::kImageNameKey = QStringLiteral("ImageNameKey");
 const QString GuideFunctionItemView::kTitleKey = QStringLiteral("TitleKey");
 const QString GuideFunctionItemView::kTipKey = QStringLiteral("TipKey");
 
 GuideFunctionItemView::GuideFunctionItemView(QWidget* parent) : QWidget(parent) {
+    static const bool installed = (QAccessible::installFactory(guideTileAccessible), true);
+    Q_UNUSED(installed);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString GuideFunctionItemView::shownTitle() const {
+    QString title = dicDrawInfo_.value(kTitleKey);
+    const qsizetype amp = title.indexOf(QLatin1Char('&'));
+    if (amp >= 0) title.remove(amp, 1);
+    return title;
+}
+
+void GuideFunctionItemView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() & ~Qt::KeypadModifier) break;
+        mouseUp();
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        focusNextChild();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        focusPreviousChild();
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void GuideFunctionItemView::focusInEvent(QFocusEvent* event) {
+    setTagMouseIn(true);
+    QWidget::focusInEvent(event);
+}
+
+void GuideFunctionItemView::focusOutEvent(QFocusEvent* event) {
+    setTagMouseIn(false);
+    QWidget::focusOutEvent(event);
 }
 
 void GuideFunctionItemView::setGuideType(int type) {
@@ -32,6 +103,15 @@ void GuideFunctionItemView::setTagMouseIn(bool in) {
 
 void GuideFunctionItemView::setDicDrawInfo(const QMap<QString, QString>& info) {
     dicDrawInfo_ = info;
+    setAccessibleName(shownTitle());
+    setAccessibleDescription(info.value(kTipKey));
+    delete shortcut_;
+    shortcut_ = nullptr;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(info.value(kTitleKey));
+    if (!mnemonic.isEmpty()) {
+        shortcut_ = new QShortcut(mnemonic, this, this, &GuideFunctionItemView::mouseUp);
+        shortcut_->setContext(Qt::WindowShortcut);
+    }
     update();
 }
 
@@ -105,8 +185,24 @@ void GuideFunctionItemView::paintEvent(QPaintEvent*) {
             q.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
         });
     };
-    drawText(dicDrawInfo_.value(kTitleKey), ViewFont::font(QStringLiteral("Tahoma Negreta"), 14.5),
-             tagMouseIn_ ? 0.9 : 0.28, 70, 35);
-    drawText(dicDrawInfo_.value(kTipKey), ViewFont::font(QStringLiteral("Tahoma"), 12.5),
-             tagMouseIn_ ? 0.8 : 0.36, 70, 15);
+    drawText(shownTitle(), titleFont(), tagMouseIn_ ? 0.9 : 0.28, kTextLeft, 35);
+    drawText(dicDrawInfo_.value(kTipKey), tipFont(), tagMouseIn_ ? 0.8 : 0.36, kTextLeft, 15);
+}
+
+QFont GuideFunctionItemView::titleFont() {
+    // Not translated: font names
+    return ViewFont::font(QStringLiteral("Tahoma Negreta"), 14.5);
+}
+
+QFont GuideFunctionItemView::tipFont() {
+    // Not translated: font names
+    return ViewFont::font(QStringLiteral("Tahoma"), 12.5);
+}
+
+QSize GuideFunctionItemView::sizeHint() const {
+    // As wide as the longer text needs: translations run longer than the English.
+    const qreal text = std::max(QFontMetricsF(titleFont(), this).horizontalAdvance(shownTitle()),
+                                QFontMetricsF(tipFont(), this).horizontalAdvance(
+                                    dicDrawInfo_.value(kTipKey)));
+    return {std::max(360, int(std::ceil(kTextLeft + text + 20))), 70};
 }

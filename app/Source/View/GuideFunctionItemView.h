@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QFont>
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
 class GuideFunctionItemViewDelegate;
+class QShortcut;
 
 // One launcher tile: an icon, a title and a one-line tip over a background that lights up
-// while the pointer is over the tile. A click opens the tile's function.
+// while the pointer is over the tile or it has the focus. A click, Enter or Space opens the
+// tile's function, and so does the mnemonic of its title ("&Audio Editor": Alt+A); the arrow
+// keys move between tiles.
 class GuideFunctionItemView : public QWidget {
     Q_OBJECT
 public:
@@ -40,15 +44,26 @@ public:
     // Lights the tile and answers true when `globalPos` lies on it; otherwise changes nothing.
     bool acceptMouseMoved(const QPointF& globalPos);
 
-    QSize sizeHint() const override { return {360, 70}; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The title as drawn and named: without its mnemonic's "&".
+    QString shownTitle() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    static constexpr int kTextLeft = 70; // where the title and the tip start
+    static QFont titleFont();
+    static QFont tipFont();
+
     int guideType_ = -1;
     bool tagMouseIn_ = false;
     QMap<QString, QString> dicDrawInfo_;
     GuideFunctionItemViewDelegate* delegate_ = nullptr;
+    QShortcut* shortcut_ = nullptr;
 };

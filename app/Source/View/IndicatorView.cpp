@@ -1,5 +1,6 @@
 #include "View/IndicatorView.h"
 
+#include "View/IndicatorViewAccessible.h"
 #include "View/IndicatorViewDataSource.h"
 #include "View/NamedImage.h"
 
@@ -28,6 +29,7 @@ constexpr int kPeakHoldMs = 1000;
 } // namespace
 
 IndicatorView::IndicatorView(QWidget* parent) : QWidget(parent) {
+    IndicatorViewAccessible::install();
     // Only the unlit pieces give sizes; the lit ones are drawn into the same boxes.
     leftImageSize_ = NamedImage::sizeOf(kLeftBack);
     middleImageSize_ = NamedImage::sizeOf(kMiddleBack);

@@ -5,6 +5,8 @@
 
 RecordingBackView::RecordingBackView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Recording"));
+    setAccessibleDescription(tr("The settings are locked while recording; Alt+R stops"));
 }
 
 void RecordingBackView::paintEvent(QPaintEvent*) {

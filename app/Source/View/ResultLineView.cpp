@@ -1,5 +1,6 @@
 #include "View/ResultLineView.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,10 +11,13 @@ ResultLineView::ResultLineView(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(8);
     label_ = new QLabel(this);
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setAccessibleName(tr("Result"));
     layout->addWidget(label_, 1);
-    showButton_ = new QPushButton(QStringLiteral("Show"), this);
-    // The space bar belongs to the window (the editor plays with it).
-    showButton_->setFocusPolicy(Qt::NoFocus);
+    showButton_ = new QPushButton(tr("Show"), this);
+    showButton_->setAccessibleName(tr("Show the written files"));
+    // Reached with Tab, not taken by a click: the space bar belongs to the window (the editor
+    // plays with it) unless the user moved to the button.
+    showButton_->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(showButton_);
     connect(showButton_, &QPushButton::clicked, this, [this] {
         if (show_) show_();
@@ -26,6 +30,12 @@ void ResultLineView::showResult(const QString& text, std::function<void()> show)
     label_->setText(text);
     showButton_->setVisible(bool(show_));
     setVisible(true);
+    // Read out as it appears: the result of a job the user is waiting for.
+    setAccessibleDescription(text);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent shown(label_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void ResultLineView::clear() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
-// The recorder's elapsed-time display: "hh:mm:ss" large in light grey, then the hundredths
-// small and green, centred in a dark rounded box.
+// The recorder's elapsed-time display: "hh:mm:ss" large in the palette's text colour, then the
+// hundredths small and green (as dark a green as the base needs), centred in a rounded box of
+// the base colour. Named "Recording time" to assistive technology, its value the whole seconds.
 class ShowRecordTimerView : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +21,11 @@ public:
     // digits of hundredths. Everything from kSmallPartStart on is drawn small.
     static QString timerText(float seconds);
     static constexpr int kSmallPartStart = 9;
+
+    struct TimerColors {
+        QColor background, time, hundredths, frame;
+    };
+    static TimerColors timerColors(const QPalette& palette);
 
     QSize sizeHint() const override { return {230, 60}; }
 

@@ -126,3 +126,36 @@ QColor ThemeColors::readableOn(const QColor& background, std::initializer_list<Q
     }
     return best;
 }
+
+QColor ThemeColors::fusionOutline(const QPalette& palette, QPalette::ColorGroup group) {
+    // Fusion's outline; a check box draws it lighter(110), a field as it is.
+    return palette.color(group, QPalette::Window).darker(140).lighter(110);
+}
+
+QPalette ThemeColors::outlinedControlPalette(const QPalette& palette) {
+    QPalette outlined = palette;
+    const bool dark = isDark(palette);
+    const auto reaches = [&](int grey, QPalette::ColorGroup group, double ratio) {
+        const QColor field = QColor(grey, grey, grey).darker(140), box = field.lighter(110);
+        for (const QColor& outline : {field, box})
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+                if (contrastRatio(outline, palette.color(group, role)) < ratio) return false;
+        return true;
+    };
+    // The outline closest to the palette's own that still shows: from the window's own side.
+    const auto greyFor = [&](QPalette::ColorGroup group, double ratio) {
+        for (int step = 0; step <= 255; ++step) {
+            const int grey = dark ? step : 255 - step;
+            if (reaches(grey, group, ratio)) return grey;
+        }
+        return dark ? 255 : 0;
+    };
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const int grey = greyFor(group, kGraphicsContrast);
+        outlined.setColor(group, QPalette::Window, QColor(grey, grey, grey));
+    }
+    // A disabled control needs no contrast by WCAG, but must not vanish either.
+    const int disabled = greyFor(QPalette::Disabled, 1.6);
+    outlined.setColor(QPalette::Disabled, QPalette::Window, QColor(disabled, disabled, disabled));
+    return outlined;
+}

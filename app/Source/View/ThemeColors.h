@@ -27,6 +27,15 @@ public:
     static double relativeLuminance(const QColor& color);
     static double contrastRatio(const QColor& a, const QColor& b);
 
+    // `palette` for the controls Fusion outlines in their window colour made darker (check boxes,
+    // radio buttons, line edits, spin boxes): a window colour whose outline reaches
+    // kGraphicsContrast against both the field's base and the window behind it, so that an
+    // unchecked box or an empty field never vanishes. They fill no background of their own.
+    static QPalette outlinedControlPalette(const QPalette& palette);
+    // The outline Fusion draws around a check box for `palette`'s window colour.
+    static QColor fusionOutline(const QPalette& palette,
+                                QPalette::ColorGroup group = QPalette::Active);
+
     // The first candidate that reaches minRatio against background; when none does, the one
     // that comes closest, or black or white when those do better still.
     static QColor readableOn(const QColor& background, std::initializer_list<QColor> candidates,

@@ -1,6 +1,7 @@
 #include "View/WndTitleBackView.h"
 
 #include "View/ShadowPainter.h"
+#include "View/ThemeColors.h"
 #include "View/ViewFont.h"
 
 #include <QFontMetricsF>
@@ -8,6 +9,7 @@
 #include <QPainterPath>
 
 WndTitleBackView::WndTitleBackView(QWidget* parent)
+    // Not translated: font names
     : QWidget(parent), dicFont_(ViewFont::font(QStringLiteral("Lucida Grande"), 12)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -31,13 +33,18 @@ void WndTitleBackView::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath bar;
     bar.addRoundedRect(QRectF(rect()), 3, 3);
-    p.fillPath(bar, QColor::fromRgbF(0.25, 0.25, 0.25, 1.0));
+    p.fillPath(bar, palette().color(QPalette::Button));
     if (wndTitle_.isEmpty()) return;
     const QRectF box = titleRect(size());
     const QFontMetricsF fm(dicFont_);
-    ShadowPainter::drawWithShadow(p, box, QPointF(0.5, -0.5), 4.0, Qt::black, [&](QPainter& q) {
+    const auto drawTitle = [&](QPainter& q) {
         q.setFont(dicFont_);
-        q.setPen(QColor::fromRgbF(0.9, 0.9, 0.9, 1.0));
+        q.setPen(palette().color(QPalette::ButtonText));
         q.drawText(QPointF(box.left(), box.top() + fm.ascent()), wndTitle_);
-    });
+    };
+    // A dark shadow lifts light text; under dark text it would only blur it.
+    if (ThemeColors::isDark(palette()))
+        ShadowPainter::drawWithShadow(p, box, QPointF(0.5, -0.5), 4.0, Qt::black, drawTitle);
+    else
+        drawTitle(p);
 }

@@ -2,6 +2,7 @@
 
 #include "AudioData/RecordingConversion.h"
 #include "View/IndicatorViewDataSource.h"
+#include "View/StatusLineLabel.h"
 #include "WndController/FunctionWndController.h"
 
 #include <QDateTime>
@@ -144,7 +145,7 @@ public:
     QCheckBox* btnShowInFinder() const { return btnShowInFinder_; }
     QPushButton* btnStartRecord() const { return btnStartRecord_; }
     QLabel* lblBtnRecordTip() const { return lblBtnRecordTip_; }
-    QLabel* lblRecordState() const { return lblRecordState_; }
+    StatusLineLabel* lblRecordState() const { return lblRecordState_; }
     QLabel* lblSavePath() const { return lblSavePath_; }
     QLineEdit* lblName() const { return lblName_; }
     IndicatorView* levelBuiltInAudio() const { return levelBuiltInAudio_; }
@@ -223,7 +224,7 @@ private:
     ShowRecordTimerView* showRecordTimerView_ = nullptr;
     QLineEdit* lblName_ = nullptr;
     QLabel* lblSavePath_ = nullptr;
-    QLabel* lblRecordState_ = nullptr;
+    StatusLineLabel* lblRecordState_ = nullptr;
     QComboBox* popAudioFormat_ = nullptr;
     QComboBox* popAudioBitRate_ = nullptr;
     QComboBox* popAudioSampleRate_ = nullptr;

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -35,6 +36,7 @@ QTimer* makeRepeatingTimer(QObject* owner, int milliseconds) {
 }
 
 QString dateText(const QDateTime& when) {
+    // Not translated: file names keep one form whatever the language
     return when.toString(QStringLiteral("yyyy-MM-dd HH_mm_ss"));
 }
 } // namespace
@@ -55,13 +57,13 @@ QString AudioRecordWndController::getExtensionOfFromat() const {
 }
 
 QString AudioRecordWndController::fileNameProblem(const QString& name) {
-    if (name.isEmpty()) return QStringLiteral("Please type a name for the recording.");
+    if (name.isEmpty()) return tr("Please type a name for the recording.");
     if (name.contains('/') || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("The name \"%1\" cannot be used: a file name may not contain "
+        return tr("The name \"%1\" cannot be used: a file name may not contain "
                               "\"/\" or be \".\" or \"..\", so the file always goes to the "
                               "save folder.")
             .arg(name);
-    if (name.contains(QChar(0))) return QStringLiteral("The name contains an invalid character.");
+    if (name.contains(QChar(0))) return tr("The name contains an invalid character.");
     return {};
 }
 
@@ -76,13 +78,13 @@ QString AudioRecordWndController::outputPathForName(const QString& folder, const
 void AudioRecordWndController::startAndStopRecord() {
     showRecordTimerView_->setFocus(Qt::OtherFocusReason);
     if (unattended_) {
-        unattended_->stop(QStringLiteral("stopped with the record button"));
+        unattended_->stop(tr("stopped with the record button"));
         return;
     }
     if (!recordButtonStops_) {
         if (const QString problem = fileNameProblem(lblName_->text()); !problem.isEmpty()) {
             PromptHook::ask(window(),
-                            PromptHook::alert(QStringLiteral("Invalid file name"), problem));
+                            PromptHook::alert(tr("Invalid file name"), problem));
             return;
         }
         if (timerOptions_->anyOn()) {
@@ -178,7 +180,7 @@ void AudioRecordWndController::startRecord() {
         showCover(false);
         setRecordButtonRecording(false);
         setStateType_(kReady);
-        showStateMessage(QStringLiteral("Could not start recording: neither the save folder %1 "
+        showStateMessage(tr("Could not start recording: neither the save folder %1 "
                                         "nor %2 can be written")
                              .arg(audioSavePath_, fallbackRecordingFolder()),
                          true);
@@ -194,17 +196,17 @@ void AudioRecordWndController::startRecord() {
         showCover(false);
         setRecordButtonRecording(false);
         setStateType_(kReady);
-        showStateMessage(QStringLiteral("Could not start recording: the chosen source does not "
+        showStateMessage(tr("Could not start recording: the chosen source does not "
                                         "deliver audio"),
                          true);
         return;
     }
     setStateType_(kRecording);
     if (recordingFolder_ != audioSavePath_)
-        showStateMessage(QStringLiteral("Recording... The save folder cannot be written; the "
-                                        "recording goes to %1")
-                             .arg(recordingFolder_),
-                         true);
+        showStateMessage(
+            tr("Recording… The save folder cannot be written; the recording goes to %1")
+                .arg(recordingFolder_),
+            true);
     startTime_ = nowNanoseconds();
     delete recordTimer_;
     recordTimer_ = makeRepeatingTimer(this, 210);
@@ -219,17 +221,18 @@ void AudioRecordWndController::recordingTimer() {
         // or for a sound server that went away; the state line tells which.
         using Link = AudioRecorder::Link;
         QString waitingText;
+        bool serverGone = false;
         for (const auto& [path, recorder] :
              {std::pair{&strBuiltInRecordPath_, audioBuiltInRecorder_.get()},
               std::pair{&strComputerRecordPath_, audioComputerRecorder_.get()}}) {
             if (path->isEmpty()) continue;
             if (recorder->link() == Link::WaitingForApplication)
-                waitingText = QStringLiteral("Waiting for %1…").arg(chosenApplication());
+                waitingText = tr("Waiting for %1…").arg(chosenApplication());
             else if (recorder->link() != Link::Ready)
-                waitingText = QStringLiteral("The sound server is gone; reconnecting…");
+                waitingText = tr("The sound server is gone; reconnecting…"), serverGone = true;
         }
         if (!waitingText.isEmpty() && lblRecordState_->text() != waitingText) {
-            showStateMessage(waitingText, waitingText.startsWith(QLatin1String("The sound")));
+            showStateMessage(waitingText, serverGone);
             waitingShown_ = true;
         } else if (waitingText.isEmpty() && waitingShown_) {
             waitingShown_ = false;
@@ -253,11 +256,11 @@ void AudioRecordWndController::stopAfterWriteError(bool builtInFailed) {
     setStateType_(kReady);
     const bool saving = stopRecord();
     QString why = QString::fromStdString(failed.writeError());
-    if (why.isEmpty()) why = QStringLiteral("the recording could not be written");
-    showStateMessage(saving ? QStringLiteral("Recording stopped: %1. What was recorded until "
+    if (why.isEmpty()) why = tr("the recording could not be written");
+    showStateMessage(saving ? tr("Recording stopped: %1. What was recorded until "
                                              "then is saved.")
                                   .arg(why)
-                            : QStringLiteral("Recording stopped: %1.").arg(why),
+                            : tr("Recording stopped: %1.").arg(why),
                      true);
 }
 
@@ -339,20 +342,22 @@ void AudioRecordWndController::finishExport(const RecordConvertResult& result, u
         conversionThreads_.erase(it);
     }
     if (!result.succeeded()) {
-        QString text = QStringLiteral("Could not save the recording: %1.").arg(result.errorString);
-        if (!result.keptRecordings.isEmpty())
-            text += QStringLiteral(" The recording is kept as %1")
-                        .arg(result.keptRecordings.join(QStringLiteral(" and ")));
+        const QString text =
+            result.keptRecordings.isEmpty()
+                ? tr("Could not save the recording: %1.").arg(result.errorString)
+                : tr("Could not save the recording: %1. The recording is kept as %2")
+                      .arg(result.errorString,
+                           QLocale().createSeparatedList(result.keptRecordings));
         showStateMessage(text, true);
     }
     if (!result.savedPaths.isEmpty()) {
         const QStringList saved = result.savedPaths;
         const QFileInfo first(saved.first());
-        resultLine()->showResult(QStringLiteral("Saved %1 in %2")
-                                     .arg(saved.size() == 1
-                                              ? first.fileName()
-                                              : QStringLiteral("%1 files").arg(saved.size()),
-                                          ToolControl::displayPath(first.absolutePath())),
+        const QString folder = ToolControl::displayPath(first.absolutePath());
+        resultLine()->showResult(saved.size() == 1
+                                     ? tr("Saved %1 in %2").arg(first.fileName(), folder)
+                                     : tr("Saved %n file(s) in %1", nullptr, int(saved.size()))
+                                           .arg(folder),
                                  [saved] { FileManagerReveal::revealPaths(saved); });
     }
     if (btnShowInFinder_->isChecked()) {

@@ -69,14 +69,14 @@ void AudioRecordWndController::chooseRecordComputerAudio() {
             const int chosen = PromptHook::ask(
                 window(),
                 PromptHook::question(
-                    QStringLiteral("Add-on required to record the system audio."),
-                    QStringLiteral(
+                    tr("Add-on required to record the system audio."),
+                    tr(
                         "VonkelAudioDevice is easy to use, it simply accept system audio data, "
                         "allowing any audio application to send and receive audio with no other "
                         "support needed. VonkelAudioDevice is free, and runs on Mac Intel "
                         "computers. "
                         "This driver will only be used by the app."),
-                    {QStringLiteral("Install"), QStringLiteral("Cancel")}, 1));
+                    {tr("&Install"), tr("Cancel")}, 1));
             if (chosen == 0) QDesktopServices::openUrl(QUrl(kAddOnPage));
             btnChooseRecordComputerAudio_->setChecked(false);
             levelComputerAudio_->updateIndicationActionEnableness(false);
@@ -122,7 +122,7 @@ void AudioRecordWndController::flushRecordSourceBoxFrame() {
     }
     if (stateType_ == kWaitingForAudio || stateType_ == kRecording) return;
     setStateType_(builtIn || computer ? kReady : kNoSource);
-    if (noInput) showStateMessage(AudioRecordControl::kNoInputDevice, true);
+    if (noInput) showStateMessage(AudioRecordControl::noInputDeviceText(), true);
     btnStartRecord_->setEnabled((builtIn || computer) && !noInput);
 }
 

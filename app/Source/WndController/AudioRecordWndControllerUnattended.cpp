@@ -37,9 +37,9 @@ void AudioRecordWndController::refreshApplications() {
     }
     // The one chosen stays offered while it is silent: a recording may be waiting for it.
     if (!chosen.isEmpty() && popApplications_->findData(chosen) < 0)
-        popApplications_->addItem(QStringLiteral("%1 (not playing)").arg(chosen), chosen);
+        popApplications_->addItem(tr("%1 (not playing)").arg(chosen), chosen);
     if (popApplications_->count() == 0)
-        popApplications_->addItem(QStringLiteral("Nothing is playing"), QString());
+        popApplications_->addItem(tr("Nothing is playing"), QString());
     popApplications_->setCurrentIndex(std::max(0, popApplications_->findData(chosen)));
     // The capture follows a choice that only now became possible.
     if (btnChooseRecordComputerAudio_->isChecked() && popComputerSource_->currentIndex() == 1 &&
@@ -68,7 +68,7 @@ void AudioRecordWndController::startUnattended() {
         o.application = chosenApplication();
         o.withMicrophone = microphone;
         if (o.application.isEmpty()) {
-            showStateMessage(QStringLiteral("Choose an application that is playing"), true);
+            showStateMessage(tr("Choose an application that is playing"), true);
             return;
         }
     } else {
@@ -78,7 +78,7 @@ void AudioRecordWndController::startUnattended() {
     }
     o.folder = writableRecordingFolder();
     if (o.folder.isEmpty()) {
-        showStateMessage(QStringLiteral("Could not start recording: neither the save folder %1 "
+        showStateMessage(tr("Could not start recording: neither the save folder %1 "
                                         "nor %2 can be written")
                              .arg(audioSavePath_, fallbackRecordingFolder()),
                          true);
@@ -111,7 +111,7 @@ void AudioRecordWndController::startUnattended() {
     connect(recording, &UnattendedRecording::fileFinished, this, [this](const QString& path) {
         const QFileInfo file(path);
         resultLine()->showResult(
-            QStringLiteral("Saved %1 in %2")
+            tr("Saved %1 in %2")
                 .arg(file.fileName(), ToolControl::displayPath(file.absolutePath())),
             [path] { FileManagerReveal::revealPaths({path}); });
     });
@@ -121,7 +121,7 @@ void AudioRecordWndController::startUnattended() {
     QString why;
     if (!recording->start(&why)) {
         unattended_.reset();
-        showStateMessage(QStringLiteral("Could not start recording: %1").arg(why), true);
+        showStateMessage(tr("Could not start recording: %1").arg(why), true);
         return;
     }
     stateType_ = kRecording;
@@ -134,7 +134,7 @@ void AudioRecordWndController::startUnattended() {
     showCover(true);
     setRecordButtonRecording(true);
     if (recording->phase() == UnattendedRecording::Phase::Scheduled)
-        lblBtnRecordTip_->setText(QStringLiteral("Cancel"));
+        lblBtnRecordTip_->setText(tr("Cancel"));
 }
 
 void AudioRecordWndController::unattendedFinished() {

@@ -2,6 +2,7 @@
 
 #include "WndController/PromptHook.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 // and Audio Edit Window 3"), by the stop-exporting question only when there are several. Answers
 // are button indices, as PromptHook::ask returns them.
 class ClosingQuestions {
+    Q_DECLARE_TR_FUNCTIONS(ClosingQuestions)
 public:
     ClosingQuestions() = delete;
 

@@ -14,9 +14,6 @@ FunctionWndController::FunctionWndController(const QString& title, QWidget* body
     window_->setWindowTitle(title);
     auto* content = new QWidget;
     content->setAutoFillBackground(true);
-    QPalette pal = content->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(0.16, 0.16, 0.16, 1.0));
-    content->setPalette(pal);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -18,10 +18,10 @@
 
 namespace {
 
-QMap<QString, QString> drawInfo(const char* image, const char* title, const char* tip) {
+QMap<QString, QString> drawInfo(const char* image, const QString& title, const QString& tip) {
     return {{GuideFunctionItemView::kImageNameKey, QString::fromLatin1(image)},
-            {GuideFunctionItemView::kTitleKey, QString::fromLatin1(title)},
-            {GuideFunctionItemView::kTipKey, QString::fromLatin1(tip)}};
+            {GuideFunctionItemView::kTitleKey, title},
+            {GuideFunctionItemView::kTipKey, tip}};
 }
 
 constexpr int kBottomBorder = 50;
@@ -45,10 +45,7 @@ void GuideWndController::windowDidLoad() {
     window_->setWindowTitle(QApplication::applicationDisplayName());
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("GuideWndContent"));
-    content->setStyleSheet(
-        QStringLiteral("#GuideWndContent { background: #262626; }"
-                       "#GuideBottomBorder { background: #1a1a1a; border-top: 1px solid #0d0d0d; }"
-                       "#GuideBottomBorder QLabel { color: #b3b3b3; }"));
+    content->setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -67,32 +64,38 @@ void GuideWndController::windowDidLoad() {
         tileLayout->addWidget(tile);
         return tile;
     };
-    guideItemAudioEdit_ = makeTile(0, drawInfo("GuideAudioEdit.png", "Audio Editor",
-                                               "Professional audio editing by waveform"));
-    guideItemAudioRecord_ = makeTile(1, drawInfo("GuideAudioRecorder.png", "Audio Recorder",
-                                                 "Professional recorder, record all audio"));
+    guideItemAudioEdit_ = makeTile(0, drawInfo("GuideAudioEdit.png", tr("&Audio Editor"),
+                                               tr("Professional audio editing by waveform")));
+    guideItemAudioRecord_ = makeTile(1, drawInfo("GuideAudioRecorder.png", tr("Audio &Recorder"),
+                                                 tr("Professional recorder, record all audio")));
     guideItemBatchConverter_ =
-        makeTile(2, drawInfo("GuideBatchConverter.png", "Batch Files Converter",
-                             "Batch convert music files to all formats"));
+        makeTile(2, drawInfo("GuideBatchConverter.png", tr("&Batch Files Converter"),
+                             tr("Batch convert music files to all formats")));
     layout->addWidget(tiles, 1);
 
     auto* bottom = new QWidget(content);
     bottom->setObjectName(QStringLiteral("GuideBottomBorder"));
-    bottom->setAttribute(Qt::WA_StyledBackground);
+    // The strip under the tiles in the palette's button colour, its text in the button text's.
+    bottom->setAutoFillBackground(true);
+    bottom->setBackgroundRole(QPalette::Button);
+    bottom->setForegroundRole(QPalette::ButtonText);
     bottom->setFixedHeight(kBottomBorder);
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(20, 0, 14, 0);
     lblShowAppName_ = new QLabel(QApplication::applicationDisplayName(), bottom);
+    // Not translated: font names
     lblShowAppName_->setFont(ViewFont::font(QStringLiteral("Tahoma Negreta"), 13));
     bottomLayout->addWidget(lblShowAppName_);
     bottomLayout->addStretch(1);
-    auto* quit = new QPushButton(QStringLiteral("Quit"), bottom);
-    quit->setFocusPolicy(Qt::NoFocus);
+    auto* quit = new QPushButton(tr("&Quit"), bottom);
+    quit->setAccessibleDescription(tr("Ends Tessaro"));
     connect(quit, &QPushButton::clicked, this, &GuideWndController::quitTheApp);
     bottomLayout->addWidget(quit);
     layout->addWidget(bottom);
 
-    content->setFixedSize(420, 20 + 3 * 70 + 2 * 12 + 20 + kBottomBorder);
+    // At least the English width; wider where a translation needs it.
+    content->setMinimumWidth(420);
+    content->setFixedHeight(20 + 3 * 70 + 2 * 12 + 20 + kBottomBorder);
     window_->setCentralWidget(content);
     // The window fits the content and whatever menu bar it is given.
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -104,6 +107,7 @@ void GuideWndController::windowDidLoad() {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    guideItemAudioEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 void GuideWndController::windowAnimationAlpha(float alpha) {

@@ -11,7 +11,7 @@
 namespace {
 
 QStringList buttonsOf(const PromptHook::Question& question) {
-    return question.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : question.buttons;
+    return question.buttons.isEmpty() ? QStringList{PromptHook::tr("OK")} : question.buttons;
 }
 
 // The box with its buttons in order; `buttons` receives them so the answer can be found.
@@ -20,9 +20,15 @@ QMessageBox* makeBox(QWidget* parent, const PromptHook::Question& question,
     auto* box = new QMessageBox(QMessageBox::NoIcon, question.title, question.text,
                                 QMessageBox::NoButton, parent);
     box->setInformativeText(question.informativeText);
-    const QStringList titles = buttonsOf(question);
+    // Read by a screen reader as the box appears (QMessageBox sends the Alert event).
+    box->setAccessibleName(question.title.isEmpty() ? question.text : question.title);
+    box->setAccessibleDescription(question.title.isEmpty()
+                                      ? question.informativeText
+                                      : question.text + QLatin1Char('\n') + question.informativeText);
+    const QStringList titles = PromptHook::withMnemonics(buttonsOf(question));
     for (qsizetype i = 0; i < titles.size(); ++i) {
         QPushButton* button = box->addButton(titles[i], QMessageBox::ActionRole);
+        button->setAccessibleName(QString(titles[i]).remove(QLatin1Char('&')));
         buttons << button;
         if (i == 0) box->setDefaultButton(button);
         if (i == question.cancelButton) box->setEscapeButton(button);
@@ -45,11 +51,42 @@ QStringList runChooser(QWidget* parent, const FileChooser::Request& request) {
 
 } // namespace
 
+QStringList PromptHook::withMnemonics(const QStringList& titles) {
+    QString taken;
+    for (const QString& title : titles) {
+        const qsizetype amp = title.indexOf(QLatin1Char('&'));
+        if (amp >= 0 && amp + 1 < title.size()) taken += title.at(amp + 1).toLower();
+    }
+    QStringList marked;
+    for (const QString& title : titles) {
+        if (title.contains(QLatin1Char('&'))) {
+            marked << title;
+            continue;
+        }
+        QString withMark = title;
+        // The first letter of a word not taken yet, else any letter not taken yet.
+        qsizetype at = -1;
+        for (int pass = 0; pass < 2 && at < 0; ++pass)
+            for (qsizetype i = 0; i < title.size() && at < 0; ++i) {
+                const QChar c = title.at(i);
+                const bool wordStart = i == 0 || title.at(i - 1).isSpace();
+                if (c.isLetterOrNumber() && (pass == 1 || wordStart) && !taken.contains(c.toLower()))
+                    at = i;
+            }
+        if (at >= 0) {
+            taken += title.at(at).toLower();
+            withMark.insert(at, QLatin1Char('&'));
+        }
+        marked << withMark;
+    }
+    return marked;
+}
+
 PromptHook::Question PromptHook::alert(const QString& text, const QString& informativeText) {
     Question alert;
     alert.text = text;
     alert.informativeText = informativeText;
-    alert.buttons = {QStringLiteral("OK")};
+    alert.buttons = {tr("OK")};
     alert.cancelButton = 0;
     return alert;
 }
@@ -122,7 +159,7 @@ QString PromptHook::chooseFolder(QWidget* parent, const QString& caption,
     FileChooser::Request request;
     request.mode = FileChooser::Mode::Folder;
     request.title = caption;
-    request.acceptLabel = QStringLiteral("Select");
+    request.acceptLabel = tr("Select");
     request.startFolder = startFolder;
     return runChooser(parent, request).value(0);
 }
@@ -132,7 +169,7 @@ QStringList PromptHook::chooseFiles(QWidget* parent, const QString& caption) {
     FileChooser::Request request;
     request.mode = FileChooser::Mode::Files;
     request.title = caption;
-    request.acceptLabel = QStringLiteral("Choose");
+    request.acceptLabel = tr("Choose");
     return runChooser(parent, request);
 }
 

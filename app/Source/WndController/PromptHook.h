@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,13 @@ class QWidget;
 // without a modal loop, seeing the texts the user would read. Without a replacement they are
 // message boxes and file dialogs. UI thread only.
 class PromptHook {
+    Q_DECLARE_TR_FUNCTIONS(PromptHook)
 public:
     PromptHook() = delete;
+
+    // `titles` with a mnemonic (&) on each that has none, unique among them: the first free
+    // letter that starts a word, else any free letter.
+    static QStringList withMnemonics(const QStringList& titles);
 
     struct Question {
         QString text;

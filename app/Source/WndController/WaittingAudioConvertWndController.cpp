@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -21,26 +22,23 @@ WaittingAudioConvertWndController::WaittingAudioConvertWndController(const QStri
     const bool cleaning = windowNibName == QLatin1String("WaitWndEffect");
     const bool measuring = windowNibName == QLatin1String("WaitWndMeasure");
     window_->setObjectName(windowNibName);
-    window_->setWindowTitle(exporting   ? QStringLiteral("Exporting")
-                            : cleaning  ? QStringLiteral("Reducing Noise")
-                            : measuring ? QStringLiteral("Measuring")
-                                        : QStringLiteral("Converting"));
+    window_->setWindowTitle(exporting   ? tr("Exporting")
+                            : cleaning  ? tr("Reducing Noise")
+                            : measuring ? tr("Measuring")
+                                        : tr("Converting"));
     // A sheet: no close button, Escape does not dismiss it behind its owner's back.
     window_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window_->setAutoFillBackground(true);
-    QPalette pal = window_->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgbF(0.2, 0.2, 0.2, 1.0));
-    pal.setColor(QPalette::WindowText, QColor::fromRgbF(0.85, 0.85, 0.85, 1.0));
-    window_->setPalette(pal);
 
     auto* layout = new QVBoxLayout(window_.data());
     layout->setContentsMargins(24, 20, 24, 22);
     layout->setSpacing(14);
-    messageText_ = exporting   ? QStringLiteral("Exporting audio, please wait...")
-                   : cleaning  ? QStringLiteral("Reducing noise, please wait...")
-                   : measuring ? QStringLiteral("Measuring the selection, please wait...")
-                               : QStringLiteral("Converting audio, please wait...");
+    messageText_ = exporting   ? tr("Exporting audio, please wait...")
+                   : cleaning  ? tr("Reducing noise, please wait...")
+                   : measuring ? tr("Measuring the selection, please wait...")
+                               : tr("Converting audio, please wait...");
     message_ = new QLabel(messageText_, window_.data());
+    // Not translated: font names
     message_->setFont(ViewFont::font(QStringLiteral("Lucida Grande"), 13));
     layout->addWidget(message_);
     pIndImportProgress_ = new QProgressBar(window_.data());
@@ -49,12 +47,19 @@ WaittingAudioConvertWndController::WaittingAudioConvertWndController(const QStri
     pIndImportProgress_->setTextVisible(false);
     pIndImportProgress_->setFixedHeight(14);
     layout->addWidget(pIndImportProgress_);
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), window_.data());
+    cancelButton_ = new QPushButton(tr("Cancel"), window_.data());
     cancelButton_->setVisible(false);
+    cancelButton_->setDefault(true);
     layout->addWidget(cancelButton_, 0, Qt::AlignRight);
+    window_->setAccessibleName(window_->windowTitle());
+    window_->setAccessibleDescription(messageText_);
+    pIndImportProgress_->setAccessibleName(tr("Progress"));
+    // Escape is Cancel where the work can be cancelled; it never hides the sheet while the
+    // work goes on.
+    window_->installEventFilter(this);
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
         cancelButton_->setEnabled(false);
-        message_->setText(QStringLiteral("Stopping..."));
+        message_->setText(tr("Stopping..."));
         emit cancelClicked();
     });
     window_->setFixedSize(360, 100);
@@ -122,4 +127,13 @@ void WaittingAudioConvertWndController::showProgressValue(float value) {
 void WaittingAudioConvertWndController::stopTimer() {
     delete timerForProgress_;
     timerForProgress_ = nullptr;
+}
+
+bool WaittingAudioConvertWndController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.data() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (cancelButton_->isVisible() && cancelButton_->isEnabled()) cancelButton_->click();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }

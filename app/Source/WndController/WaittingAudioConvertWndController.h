@@ -46,6 +46,9 @@ public:
 signals:
     void cancelClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void stopTimer();
 

@@ -13,6 +13,7 @@
 #include "CVRegularFile.h"
 #include "CVTypes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 

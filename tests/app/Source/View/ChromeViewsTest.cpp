@@ -1,4 +1,5 @@
 #include "View/RecordingBackView.h"
+#include "View/ThemeColors.h"
 #include "View/WndTitleBackView.h"
 
 #include <QApplication>
@@ -20,18 +21,22 @@ QImage render(QWidget& w) {
 }
 
 TEST(WndTitleBackViewTest, UntitledShowsOnlyTheRoundedBar) {
-    WndTitleBackView view;
-    view.resize(300, 22);
-    const QImage img = render(view);
-    EXPECT_LT(qAlpha(img.pixel(0, 0)), 255); // rounded corner
-    for (int x = 3; x < 297; ++x)
-        ASSERT_EQ(img.pixel(x, 11), qRgb(64, 64, 64)) << x;
+    for (const QPalette& palette : {ThemeColors::lightPalette(), ThemeColors::darkPalette()}) {
+        WndTitleBackView view;
+        view.setPalette(palette);
+        view.resize(300, 22);
+        const QImage img = render(view);
+        EXPECT_LT(qAlpha(img.pixel(0, 0)), 255); // rounded corner
+        for (int x = 3; x < 297; ++x)
+            ASSERT_EQ(img.pixel(x, 11), palette.color(QPalette::Button).rgb()) << x;
+    }
 }
 
 TEST(WndTitleBackViewTest, TitleIsCentredAcrossAndInTheTopStrip) {
     for (int height : {22, 60}) {
         SCOPED_TRACE(height);
         WndTitleBackView view;
+        view.setPalette(ThemeColors::darkPalette()); // light text on a dark bar
         view.resize(300, height);
         view.setWndTitle(QStringLiteral("Audio Recorder"));
         const QImage img = render(view);

@@ -47,3 +47,26 @@ TEST(ThemeColors, ReadableOnTakesTheFirstCandidateThatPassesElseTheClosest) {
     EXPECT_EQ(ThemeColors::readableOn(QColor(128, 128, 128), {QColor(140, 140, 140)}, 4.5),
               QColor(Qt::black));
 }
+
+TEST(ThemeColors, OutlinedControlsReachGraphicsContrastOnEveryPalette) {
+    for (const auto& [name, p] :
+         {std::pair{"light", ThemeColors::lightPalette()}, std::pair{"dark", ThemeColors::darkPalette()},
+          std::pair{"high contrast", ThemeColors::highContrastPalette()}}) {
+        const QPalette outlined = ThemeColors::outlinedControlPalette(p);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor outline = ThemeColors::fusionOutline(outlined, group);
+            EXPECT_GE(ThemeColors::contrastRatio(outline, p.color(group, QPalette::Base)),
+                      ThemeColors::kGraphicsContrast)
+                << name;
+            EXPECT_GE(ThemeColors::contrastRatio(outline, p.color(group, QPalette::Window)),
+                      ThemeColors::kGraphicsContrast)
+                << name;
+        }
+        // Disabled outlines may be faint, but are there.
+        EXPECT_GT(ThemeColors::contrastRatio(ThemeColors::fusionOutline(outlined, QPalette::Disabled),
+                                             p.color(QPalette::Disabled, QPalette::Window)),
+                  1.5)
+            << name;
+        EXPECT_EQ(outlined.color(QPalette::WindowText), p.color(QPalette::WindowText)) << name;
+    }
+}

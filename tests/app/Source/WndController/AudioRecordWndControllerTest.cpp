@@ -1,5 +1,8 @@
 #include "WndController/AudioRecordWndController.h"
 
+#include <QAccessible>
+#include <QMenuBar>
+
 #include "../AudioData/DecodedAudio.h"
 #include "AudioData/AudioRecordControl.h"
 #include "AudioData/UnattendedRecording.h"
@@ -165,7 +168,7 @@ TEST_F(AudioRecordWndControllerTest, ComputerAudioOfAToneIsSavedWithMetersMoving
     EXPECT_EQ(window->boxRecordSource()->geometry(), window->boxBigFrame());
     window->btnStartRecord()->click();
     EXPECT_EQ(window->lblBtnRecordTip()->text(), "Stop Record");
-    EXPECT_EQ(window->lblRecordState()->text(), "Recording...");
+    EXPECT_EQ(window->lblRecordState()->text(), "Recording…");
     double highest = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -288,7 +291,7 @@ TEST_P(AutoSplitTest, EachStretchOfSoundBecomesAFile) {
     window->btnStartRecord()->click();
     QTest::qWait(300);
     EXPECT_EQ(window->stateType(), AudioRecordWndController::kWaitingForAudio);
-    EXPECT_EQ(window->lblRecordState()->text(), "Waiting audio data...");
+    EXPECT_EQ(window->lblRecordState()->text(), "Waiting for audio…");
     EXPECT_EQ(window->pendingConversions(), 0);
     play({{"", toneGapTone}});
     EXPECT_TRUE(QTest::qWaitFor(
@@ -352,7 +355,7 @@ TEST_F(AudioRecordWndControllerTest, AFullDiskStopsTheRecordingAndSavesWhatWasWr
     EXPECT_EQ(window->lblRecordState()->text(), "Recording stopped: Not enough space in " +
                                                     folder() +
                                                     ". What was recorded until then is saved.");
-    EXPECT_GT(window->lblRecordState()->palette().color(QPalette::WindowText).redF(), 0.8);
+    EXPECT_TRUE(window->lblRecordState()->isProblem());
     ASSERT_EQ(window->results.size(), 1u);
     EXPECT_EQ(window->results[0].savedPaths, QStringList{folder() + "/AudioRecord.mp3"});
     const DecodedAudio audio = DecodedAudio::read((folder() + "/AudioRecord.mp3").toStdString());
@@ -581,8 +584,12 @@ TEST_F(AudioRecordWndControllerTest, ClosingIsRefusedWhileRecordingOrWaiting) {
 TEST_F(AudioRecordWndControllerTest, WithoutASourceTheButtonIsOffAndTheLineSaysWhy) {
     auto window = makeWindow(false, false);
     EXPECT_EQ(window->stateType(), AudioRecordWndController::kNoSource);
-    EXPECT_EQ(window->lblRecordState()->text(), "Please choose audio source");
-    EXPECT_GT(window->lblRecordState()->palette().color(QPalette::WindowText).redF(), 0.8);
+    EXPECT_EQ(window->lblRecordState()->text(), "Please choose an audio source");
+    EXPECT_TRUE(window->lblRecordState()->isProblem());
+    const QColor shown = window->lblRecordState()->palette().color(QPalette::WindowText);
+    EXPECT_EQ(shown, StatusLineLabel::statusColor(
+                         window->lblRecordState()->parentWidget()->palette(), true));
+    EXPECT_GT(shown.redF(), 2 * shown.greenF());
     EXPECT_FALSE(window->btnStartRecord()->isEnabled());
     EXPECT_FALSE(window->popBuiltInDevices()->isEnabled());
     setChecked(window->btnChooseRecordBuilt(), true);
@@ -729,3 +736,38 @@ TEST_F(AudioRecordWndControllerTest, AnApplicationIsOfferedByNameAndRecordedAlon
     EXPECT_LT(audio.amplitudeAt(3000), 1e-3) << "the other application is in the recording";
     EXPECT_TRUE(window->alerts.isEmpty());
 }
+
+namespace {
+
+// Tab walks the window as it reads: the sources, then the settings, the record button, then the
+// timer's rules; every control on the way has a name a screen reader can say.
+TEST_F(AudioRecordWndControllerTest, TabWalksTheWindowInReadingOrderAndEveryStopIsNamed) {
+    auto window = makeWindow(true, false);
+    QStringList chain;
+    QWidget* start = window->btnChooseRecordBuilt();
+    QWidget* w = start;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == start->window() &&
+            !qobject_cast<QMenuBar*>(w)) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            const QString name = a ? a->text(QAccessible::Name) : QString();
+            EXPECT_FALSE(name.isEmpty()) << w->metaObject()->className();
+            chain << QString(name).remove(QLatin1Char('&'));
+        }
+        w = w->nextInFocusChain();
+    } while (w != start);
+    const QStringList order{QStringLiteral("Microphone"), QStringLiteral("Computer audio"),
+                            QStringLiteral("Auto split after"), QStringLiteral("Name"),
+                            QStringLiteral("Choose the save folder"),
+                            QStringLiteral("Show the saved file in its folder"),
+                            QStringLiteral("Start recording"), QStringLiteral("Recording time"),
+                            QStringLiteral("Start at a time"), QStringLiteral("Stop at a file size")};
+    qsizetype at = -1;
+    for (const QString& name : order) {
+        const qsizetype found = chain.indexOf(name);
+        EXPECT_GT(found, at) << name.toStdString() << " in " << chain.join(" | ").toStdString();
+        at = std::max(at, found);
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,27 @@ TEST(WaittingAudioConvertWndControllerTest, OwnerWindowGoingFirstIsSurvived) {
     waiting.showProgressValue(0.5f);
     waiting.endProgress();
     EXPECT_FALSE(waiting.isStartProgress());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WaittingAudioConvertWndControllerTest, EscapeCancelsWhereCancellableAndNeverHidesTheSheet) {
+    for (bool cancellable : {true, false}) {
+        WaittingAudioConvertWndController waiting(QStringLiteral("WaitWndEffect"));
+        waiting.setCancellable(cancellable);
+        waiting.startProgress();
+        waiting.beginSheetForWindow(nullptr);
+        int cancelled = 0;
+        QObject::connect(&waiting, &WaittingAudioConvertWndController::cancelClicked,
+                         [&] { ++cancelled; });
+        QTest::keyClick(waiting.window(), Qt::Key_Escape);
+        EXPECT_EQ(cancelled, cancellable ? 1 : 0);
+        EXPECT_TRUE(waiting.window()->isVisible()) << cancellable;
+        EXPECT_FALSE(waiting.window()->accessibleName().isEmpty());
+        waiting.endProgress();
+    }
 }
 
 } // namespace
