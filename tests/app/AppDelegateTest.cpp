@@ -7,6 +7,7 @@
 #include "Editor/Control/SplitAndID3ViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Model/AudioReferenceListItem.h"
+#include "Editor/Model/ID3Information.h"
 #include "Editor/Model/FadeRatioReferenceListItem.h"
 #include "Editor/Model/UndoManager.h"
 #include "Editor/View/AudioEditScrollView.h"
@@ -759,4 +760,42 @@ TEST_F(AppDelegateTest, TheEditorsMarkAndChannelKeysReachThePane) {
     });
     EXPECT_TRUE(window->close());
     PromptHook::setAsk({});
+}
+
+// A title typed after Ctrl+T is the tag of the segment at the edit line, as one typed after a
+// click on that segment would be.
+TEST_F(AppDelegateTest, ATitleTypedAfterCtrlTTagsTheSegmentAtTheLine) {
+    AppDelegate& app = start();
+    const std::string tone = testsupport::fixture(
+        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
+    app.openFilesInEditor({QString::fromStdString(tone)});
+    ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
+    EditWindowController& editor = *app.audioEditWindowControllers()[0];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isOpeningFile(); }, 10000));
+    AudioEditViewController& pane = *editor.audioEditViewController();
+    AudioEditView& overlay = *pane.audioEditView();
+    editor.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.window()));
+    for (double at : {0.3, 0.6}) {
+        overlay.setEditLineValue(at);
+        overlay.setAssistLineValue(at);
+        editor.performMenuCommand(MenuCommand::Split);
+    }
+    overlay.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&overlay, Qt::Key_Escape);
+    overlay.setEditLineValue(0.45);
+    overlay.setAssistLineValue(0.45);
+    QTest::keyClick(&overlay, Qt::Key_T, Qt::ControlModifier);
+    SplitAndID3ViewController& panel = *pane.splitAndID3ViewController();
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(panel.id3Title()));
+    QTest::keyClicks(panel.id3Title(), QStringLiteral("Second"));
+    QTest::keyClick(panel.id3Title(), Qt::Key_Return);
+    QTest::keyClick(panel.id3Title(), Qt::Key_Escape);
+    SplitMarkInforManager& marks = *pane.splitMarkInforManager();
+    const ID3Information* second = marks.ID3InformationByMarkID(marks.splitMarkIDAtIndex(0));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->id3Title(), QStringLiteral("Second"));
+    for (const QString& other : {marks.segmentMarkIDAtTime(0.1), marks.splitMarkIDAtIndex(1)})
+        if (const ID3Information* tags = marks.ID3InformationByMarkID(other))
+            EXPECT_NE(tags->id3Title(), QStringLiteral("Second"));
 }

@@ -8,6 +8,7 @@
 // beside it, so a crash never leaves half a log.
 class RecordingLog {
 public:
+    // Not translated: one name in every language, so a log is found where the last one was.
     static constexpr const char* kFileName = "Tessaro recording log.txt";
 
     explicit RecordingLog(QString folder);

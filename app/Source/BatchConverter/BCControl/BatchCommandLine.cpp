@@ -55,6 +55,7 @@ std::atomic<BatchCommandLine::Verbosity> g_verbosity{BatchCommandLine::Verbosity
 void printMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     // Wayland lets no client set its window's opacity: the window fades do not show there, and
     // Qt would say so at every step of every fade.
+    // Not translated: Qt's own words, matched.
     if (text == QLatin1String("This plugin does not support setting window opacity")) return;
     using V = BatchCommandLine::Verbosity;
     const V verbosity = g_verbosity;
