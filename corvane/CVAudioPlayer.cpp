@@ -170,6 +170,9 @@ bool CVAudioPlayer::Impl::connect() {
 // The loop's thread, loop locked: pulls straight into the server's buffer, so no copy and no
 // allocation per request.
 void CVAudioPlayer::Impl::write(size_t bytes) {
+    // A request can arrive after a pause; the movie is then another thread's to read (an
+    // export) and what is queued waits for the resume. play() fills what went unanswered.
+    if (!playing) return;
     while (bytes >= kBytesPerFrame) {
         void* data = nullptr;
         size_t size = bytes;
@@ -223,6 +226,8 @@ bool CVAudioPlayer::play() {
     if (!d_->connect()) return false;
     d_->playing = true;
     d_->heldSince = std::chrono::steady_clock::now();
+    const size_t writable = pa_stream_writable_size(d_->stream.get());
+    if (writable != static_cast<size_t>(-1)) d_->write(writable);
     pa_operation* op = pa_stream_cork(d_->stream.get(), 0, nullptr, nullptr);
     if (op) pa_operation_unref(op);
     return true;
