@@ -175,18 +175,25 @@ void GuideFunctionItemView::paintEvent(QPaintEvent*) {
                                   [&](QPainter& q) { NamedImage::draw(q, imageName, icon); });
 
     // Texts sit on their bottom edge, measured from the tile's bottom.
-    auto drawText = [&](const QString& text, const QFont& font, qreal grey, qreal x, qreal y) {
+    auto drawText = [&](const QString& text, const QFont& font, const QColor& color, qreal x,
+                        qreal y) {
         if (text.isEmpty()) return;
         const QFontMetricsF fm(font, this);
         const QRectF box(x, h - y - fm.height(), fm.horizontalAdvance(text), fm.height());
         ShadowPainter::drawWithShadow(p, box, shadowOffset, 1.0, shadow, [&](QPainter& q) {
             q.setFont(font);
-            q.setPen(QColor::fromRgbF(grey, grey, grey, 1.0));
+            q.setPen(color);
             q.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
         });
     };
-    drawText(shownTitle(), titleFont(), tagMouseIn_ ? 0.9 : 0.28, kTextLeft, 35);
-    drawText(dicDrawInfo_.value(kTipKey), tipFont(), tagMouseIn_ ? 0.8 : 0.36, kTextLeft, 15);
+    drawText(shownTitle(), titleFont(), textColor(true, tagMouseIn_), kTextLeft, 35);
+    drawText(dicDrawInfo_.value(kTipKey), tipFont(), textColor(false, tagMouseIn_), kTextLeft, 15);
+}
+
+QColor GuideFunctionItemView::textColor(bool title, bool highlighted) {
+    // The plain tile is a light grey picture: its greys of 0.28 and 0.36 read at under 3:1.
+    const qreal grey = highlighted ? (title ? 0.9 : 0.8) : (title ? 0.12 : 0.16);
+    return QColor::fromRgbF(grey, grey, grey, 1.0);
 }
 
 QFont GuideFunctionItemView::titleFont() {

@@ -48,6 +48,10 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
     // The title as drawn and named: without its mnemonic's "&".
     QString shownTitle() const;
+    static constexpr int kTextLeft = 70; // where the title and the tip start
+    // The grey of the title or the tip on the tile's picture, plain or under the mouse; chosen
+    // for 4.5:1 against the lightest part of the picture behind the text.
+    static QColor textColor(bool title, bool highlighted);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,7 +61,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    static constexpr int kTextLeft = 70; // where the title and the tip start
     static QFont titleFont();
     static QFont tipFont();
 

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
@@ -197,7 +198,11 @@ void EditWindowController::windowDidLoad() {
     resultLine_ = new ResultLineView(window);
     resultLine_->setObjectName(QStringLiteral("resultLine"));
     window->statusBar()->addPermanentWidget(resultLine_, 1);
-    window->resize(1040, 600);
+    // Tall enough for the Splits & Tags panel's fields down to the cover, on screens that
+    // have the room.
+    const QScreen* screen = window->screen();
+    const int room = screen ? screen->availableGeometry().height() - 60 : 680;
+    window->resize(1040, std::clamp(680, 600, std::max(600, room)));
 }
 
 bool EditWindowController::canCloseWindow() {

@@ -2,9 +2,13 @@
 
 #include "Editor/View/SplitAndID3BackgroundViewDelegate.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,7 +39,25 @@ bool SplitAndID3BackgroundView::event(QEvent* event) {
 
 void SplitAndID3BackgroundView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) setPalette(QGuiApplication::palette());
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        setPalette(QGuiApplication::palette());
+        giveFieldsTheirOwnPalettes();
+    }
+}
+
+void SplitAndID3BackgroundView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    giveFieldsTheirOwnPalettes();
+}
+
+// A palette set on the panel reaches every control in it whole, over the palettes the
+// application gives fields and boxes for their outlines: the empty fields then showed no edge
+// on a dark panel.
+void SplitAndID3BackgroundView::giveFieldsTheirOwnPalettes() {
+    for (QWidget* child : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractSpinBox*>(child) ||
+            qobject_cast<QCheckBox*>(child))
+            child->setPalette(QApplication::palette(child));
 }
 
 void SplitAndID3BackgroundView::setBackgroundColor(const QColor& color) {

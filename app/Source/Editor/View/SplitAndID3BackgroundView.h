@@ -29,9 +29,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    void giveFieldsTheirOwnPalettes();
+
     QColor backgroundColor_;
     SplitAndID3BackgroundViewDelegate* delegate_ = nullptr;
 };

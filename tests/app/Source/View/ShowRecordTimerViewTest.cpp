@@ -1,4 +1,6 @@
 #include "View/ShowRecordTimerView.h"
+#include "View/GuideFunctionItemView.h"
+#include "View/NamedImage.h"
 #include "View/IndicatorViewAccessible.h"
 #include "View/NSBoxForBack.h"
 #include "View/StatusLineLabel.h"
@@ -113,3 +115,29 @@ TEST(IndicatorViewAccessible, TheLevelIsGivenInDecibelsOfFullScale) {
 }
 
 } // namespace
+
+// The launcher's tiles are pictures of their own, whatever the palette: their texts must read
+// on the picture's lightest pixel behind dark text and its darkest behind light text.
+TEST(LauncherColours, TileTextsReadOnTheirPictures) {
+    for (const bool highlighted : {false, true}) {
+        const QImage tile = NamedImage::image(highlighted ? QStringLiteral("GuideItemBackDrak.png")
+                                                          : QStringLiteral("GuideItemBack.png"),
+                                              QSizeF(330, 60), 1.0);
+        ASSERT_FALSE(tile.isNull());
+        double lightest = 0, darkest = 1;
+        // Where the texts stand: right of the icon, inside the tile's border.
+        for (int y = 8; y < tile.height() - 8; ++y)
+            for (int x = GuideFunctionItemView::kTextLeft; x < tile.width() - 8; ++x) {
+                const double l = ThemeColors::relativeLuminance(tile.pixelColor(x, y));
+                lightest = std::max(lightest, l), darkest = std::min(darkest, l);
+            }
+        for (const bool title : {true, false}) {
+            const double text =
+                ThemeColors::relativeLuminance(GuideFunctionItemView::textColor(title, highlighted));
+            const double behind = highlighted ? darkest : lightest;
+            const double ratio = (std::max(text, behind) + 0.05) / (std::min(text, behind) + 0.05);
+            EXPECT_GE(ratio, ThemeColors::kTextContrast)
+                << (title ? "title" : "tip") << (highlighted ? " under the mouse" : "");
+        }
+    }
+}
