@@ -225,7 +225,8 @@ QString ToolControl::displayPath(const QString& path) {
 QString ToolControl::couldNotWriteMessage(const QString& path, const QString& error) {
     const qsizetype colon = error.lastIndexOf(QStringLiteral(": "));
     QString reason = colon >= 0 ? error.mid(colon + 2) : error;
-    if (error.startsWith(tr("Not enough space in ")))
+    // Not translated: the words corvane's writer says, matched.
+    if (error.startsWith(QLatin1String("Not enough space in ")))
         reason = tr("No space left on device");
     const QFileInfo file(path);
     return tr("Could not write '%1' in %2: %3")
