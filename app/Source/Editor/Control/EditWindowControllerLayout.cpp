@@ -166,7 +166,7 @@ QWidget* EditWindowController::makeRecordGroup(QWidget* parent) {
     popAudioDevices_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     popAudioDevices_->setMinimumContentsLength(8);
     popAudioDevices_->setMinimumWidth(
-        popAudioDevices_->fontMetrics().horizontalAdvance(AudioRecordControl::kNoInputDevice) +
+        popAudioDevices_->fontMetrics().horizontalAdvance(AudioRecordControl::noInputDeviceText()) +
         kComboArrowRoom);
     // The window reads the controls; the recording gets plain values.
     connect(popAudioDevices_, &QComboBox::activated, this,
@@ -327,7 +327,7 @@ void EditWindowController::showAudioDevices(const QStringList& names) {
     popAudioDevices_->clear();
     popAudioDevices_->addItems(names);
     // An empty box read as a working input; Record stays off (canStartRecord) meanwhile.
-    if (names.isEmpty()) popAudioDevices_->addItem(AudioRecordControl::kNoInputDevice);
+    if (names.isEmpty()) popAudioDevices_->addItem(AudioRecordControl::noInputDeviceText());
     popAudioDevices_->setCurrentIndex(0);
     popAudioDevices_->setEnabled(!names.isEmpty());
     emit menuValidationChanged();
