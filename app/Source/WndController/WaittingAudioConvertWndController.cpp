@@ -130,7 +130,9 @@ void WaittingAudioConvertWndController::stopTimer() {
 }
 
 bool WaittingAudioConvertWndController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.data() && event->type() == QEvent::KeyPress &&
+    // The event's type first: while the sheet is destroyed it still gets events (its children
+    // leaving), and by then it is no QDialog for the pointer to give.
+    if (event->type() == QEvent::KeyPress && watched == window_.data() &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (cancelButton_->isVisible() && cancelButton_->isEnabled()) cancelButton_->click();
         return true;
