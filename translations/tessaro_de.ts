@@ -1088,7 +1088,7 @@ ein Teil in [ ] entfällt, wenn ein Feld darin leer ist</translation>
     <message>
         <location filename="../app/Source/BatchConverter/Controller/BCFormatViewController.cpp" line="+45" />
         <source>Others</source>
-        <translation>Andere</translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <location line="+24" />
