@@ -78,6 +78,20 @@ protected:
     GuideWndController& guide() { return *delegate_->guideWndController(); }
     QWidget* launcher() { return guide().window(); }
 
+    // A one-second tone opened as from the command line, its window active; null when it is not.
+    EditWindowController* startWithAnOpenTone() {
+        AppDelegate& app = start();
+        const std::string tone = testsupport::fixture(
+            "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
+        app.openFilesInEditor({QString::fromStdString(tone)});
+        if (app.audioEditWindowControllers().size() != 1) return nullptr;
+        EditWindowController* editor = app.audioEditWindowControllers()[0].get();
+        if (!QTest::qWaitFor([&] { return !editor->isOpeningFile(); }, 10000)) return nullptr;
+        editor->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(editor->window())) return nullptr;
+        return editor;
+    }
+
     // Clicks a tile and runs both fades to their ends.
     void choose(GuideFunctionItemView* tile, FunctionWndController* expectedWindow) {
         QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
@@ -709,18 +723,12 @@ TEST_F(AppDelegateTest, TheKeyEditorDecidesUndoProtection) {
 
 // The keyboard map of the editor, pressed on a real window as a keyboard-only user would.
 TEST_F(AppDelegateTest, TheEditorsMarkAndChannelKeysReachThePane) {
-    AppDelegate& app = start();
-    const std::string tone = testsupport::fixture(
-        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
-    app.openFilesInEditor({QString::fromStdString(tone)});
-    ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
-    EditWindowController& editor = *app.audioEditWindowControllers()[0];
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isOpeningFile(); }, 10000));
+    EditWindowController* opened = startWithAnOpenTone();
+    ASSERT_NE(opened, nullptr);
+    EditWindowController& editor = *opened;
     AudioEditViewController& pane = *editor.audioEditViewController();
     AudioEditView& overlay = *pane.audioEditView();
     QWidget* window = editor.window();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     overlay.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(overlay.hasFocus());
 
@@ -765,17 +773,11 @@ TEST_F(AppDelegateTest, TheEditorsMarkAndChannelKeysReachThePane) {
 // A title typed after Ctrl+T is the tag of the segment at the edit line, as one typed after a
 // click on that segment would be.
 TEST_F(AppDelegateTest, ATitleTypedAfterCtrlTTagsTheSegmentAtTheLine) {
-    AppDelegate& app = start();
-    const std::string tone = testsupport::fixture(
-        "tone-440-stereo-44100.wav", "-f lavfi -i sine=frequency=440:duration=1 -ac 2");
-    app.openFilesInEditor({QString::fromStdString(tone)});
-    ASSERT_EQ(app.audioEditWindowControllers().size(), 1u);
-    EditWindowController& editor = *app.audioEditWindowControllers()[0];
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isOpeningFile(); }, 10000));
+    EditWindowController* opened = startWithAnOpenTone();
+    ASSERT_NE(opened, nullptr);
+    EditWindowController& editor = *opened;
     AudioEditViewController& pane = *editor.audioEditViewController();
     AudioEditView& overlay = *pane.audioEditView();
-    editor.window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.window()));
     for (double at : {0.3, 0.6}) {
         overlay.setEditLineValue(at);
         overlay.setAssistLineValue(at);
