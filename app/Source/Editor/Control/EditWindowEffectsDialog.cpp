@@ -9,6 +9,7 @@
 #include "Editor/View/EffectSettingsDialog.h"
 #include "WndController/PromptHook.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 #include <QUndoStack>
@@ -22,7 +23,7 @@ QString EditWindowEffects::summaryOf(const EditEffect& effect, const EffectLevel
     if (effect.kind == EditEffect::Kind::ReduceNoise) {
         *applicable = true;
         return tr("Reduces what matches the learned noise by %1 dB.")
-            .arg(effect.reductionDb, 0, 'f', 1);
+            .arg(QLocale().toString(effect.reductionDb, 'f', 1));
     }
     const EffectGain::Plan plan = EffectGain::forEffect(effect, levels);
     if (plan.ratios.empty()) return tr("Nothing to apply: %1.").arg(plan.refusal);
@@ -38,8 +39,8 @@ QString EditWindowEffects::summaryOf(const EditEffect& effect, const EffectLevel
             *warning = tr("The peak goes above 0 dBFS: it will clip when exported.");
     }
     return tr("Gain %1 dB: the peak %2 becomes %3.")
-        .arg(plan.appliedDb, 0, 'f', 2)
-        .arg(EffectGain::dbfsText(before), EffectGain::dbfsText(after));
+        .arg(QLocale().toString(plan.appliedDb, 'f', 2), EffectGain::dbfsText(before),
+             EffectGain::dbfsText(after));
 }
 
 std::array<float, 2> EditWindowEffects::previewGainsOf(const EditEffect& effect,
@@ -59,10 +60,9 @@ QString EditWindowEffects::noiseSummaryOf(const EditEffect& effect, bool* applic
                   "noise from selection.");
     QStringList levels;
     for (const auto& level : noiseDb_)
-        if (level) levels << QStringLiteral("%1 dBFS").arg(*level, 0, 'f', 1);
+        if (level) levels << QStringLiteral("%1 dBFS").arg(QLocale().toString(*level, 'f', 1));
     return tr("Lowers the noise learned (%1) by %2 dB.")
-        .arg(levels.join(QStringLiteral(", ")))
-        .arg(effect.reductionDb, 0, 'f', 1);
+        .arg(levels.join(QStringLiteral(", ")), QLocale().toString(effect.reductionDb, 'f', 1));
 }
 
 // One dialog while it is up: what it shows and previews.

@@ -3,6 +3,8 @@
 #include "BatchConverter/BCControl/LoudnessGain.h"
 #include "BatchConverter/BCControl/LoudnessSettings.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +30,7 @@ EffectGain::Plan amplify(const EditEffect& effect, const std::vector<double>& pe
         ratio = kBelowFullScale / peak;
         plan.limited = true;
         plan.note = EffectGain::tr("limited to %1 dB so that the peak stays at 0 dBFS")
-                        .arg(EffectGain::dbOfRatio(ratio), 0, 'f', 2);
+                        .arg(QLocale().toString(EffectGain::dbOfRatio(ratio), 'f', 2));
     }
     plan.ratios.assign(peaks.size(), ratio);
     plan.appliedDb = EffectGain::dbOfRatio(ratio);
@@ -82,7 +84,7 @@ EffectGain::Plan normalizeLoudness(const EditEffect& effect, const EffectLevels:
     plan.limited = decision.heldBack;
     if (decision.heldBack)
         plan.note = EffectGain::tr("%1 LUFS: held back by the -1 dBTP true-peak ceiling")
-                        .arg(decision.resultLufs, 0, 'f', 1);
+                        .arg(QLocale().toString(decision.resultLufs, 'f', 1));
     return plan;
 }
 
@@ -117,5 +119,7 @@ QString EffectGain::dbfsText(double linear) {
     if (!(linear > 0.0)) return EffectGain::tr("-inf dBFS");
     // No "-0.0 dBFS" for a peak a hair below full scale.
     const double rounded = std::round(dbOfRatio(linear) * 10.0) / 10.0;
-    return QStringLiteral("%1 dBFS").arg(rounded == 0.0 ? 0.0 : rounded, 0, 'f', 1);
+    // The locale's decimal point in the windows; the C locale's elsewhere.
+    return QStringLiteral("%1 dBFS").arg(
+        QLocale().toString(rounded == 0.0 ? 0.0 : rounded, 'f', 1));
 }
