@@ -73,6 +73,16 @@ QStringList piecePaths(const CueSheet& sheet) {
 
 } // namespace
 
+struct EditWindowOpening::Decoded {
+    QString path;
+    double time;
+    bool decoded;
+    QString refusal;
+    std::shared_ptr<const CueSheet> marks;
+    QString note;
+    std::function<void(bool)> done;
+};
+
 EditWindowOpening::EditWindowOpening(EditDocumentHost& host, AudioEditViewController& pane,
                                      AudioEditController& left, AudioEditController& right,
                                      UndoManager& undoManager, AudioDataManager* store,
@@ -221,17 +231,26 @@ void EditWindowOpening::startDecoding(const QString& path, double time,
             std::shared_ptr<const CueSheet> marks = sheet;
             QString note;
             if (!sheet && decoded) marks = marksInFile(path, &note);
-            QMetaObject::invokeMethod(
-                this,
-                [this, path, time, decoded, refusal, marks, note, done] {
-                    finishOpening(path, time, decoded, refusal, marks, done);
-                    // The audio went in without the sheet it carries.
-                    if (!note.isEmpty()) tellNote(note);
-                },
-                Qt::QueuedConnection);
+            {
+                const std::lock_guard lock(decodedMutex_);
+                decoded_.reset(new Decoded{path, time, decoded, refusal, marks, note, done});
+            }
+            QMetaObject::invokeMethod(this, "takeDecoded", Qt::QueuedConnection);
         });
     emit decodingChanged(true);
     host_.availabilityChanged();
+}
+
+void EditWindowOpening::takeDecoded() {
+    std::unique_ptr<Decoded> d;
+    {
+        const std::lock_guard lock(decodedMutex_);
+        d = std::move(decoded_);
+    }
+    if (!d) return;
+    finishOpening(d->path, d->time, d->decoded, d->refusal, d->marks, d->done);
+    // The audio went in without the sheet it carries.
+    if (!d->note.isEmpty()) tellNote(d->note);
 }
 
 void EditWindowOpening::finishOpening(const QString& path, double time, bool decoded,

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class AudioDataManager;
@@ -84,6 +85,11 @@ private:
     void finishOpening(const QString& path, double time, bool decoded, const QString& refusal,
                        const std::shared_ptr<const CueSheet>& sheet,
                        const std::function<void(bool)>& done);
+    // What the decoding worker hands back, under decodedMutex_: a queued call that carried it
+    // would be made on the worker and read here through Qt's event queue, a hand-over that
+    // ThreadSanitizer cannot see.
+    struct Decoded;
+    Q_INVOKABLE void takeDecoded();
     void tellRefusal(const QString& text);
     void tellNote(const QString& text);
     void insertFileAtTime(const QString& path, double time);
@@ -93,6 +99,8 @@ private:
     double insertChannelsAtTime(const QString& path, double time);
     void refreshAfterInsertion(bool intoEmptyDocument);
 
+    std::mutex decodedMutex_;
+    std::unique_ptr<Decoded> decoded_;
     EditDocumentHost& host_;
     AudioEditViewController& pane_;
     AudioEditController& left_;
