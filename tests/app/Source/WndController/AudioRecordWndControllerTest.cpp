@@ -679,9 +679,11 @@ TEST_F(AudioRecordWndControllerTest, AStartTimeIsWaitedForWithoutAQuestionAndCan
     window->timerOptions()->startAtTime()->setTime(start);
     window->btnStartRecord()->click();
     ASSERT_NE(window->unattendedRecording(), nullptr);
-    EXPECT_EQ(window->lblRecordState()->text(),
-              QStringLiteral("Starts at %1 (in 2 h 14 min)")
-                  .arg(window->timerOptions()->startAtTime()->time().toString("HH:mm")));
+    // 2 h 13 min when a minute turned between the time read here and the window's.
+    const QString starts = QStringLiteral("Starts at %1 (in 2 h %2 min)")
+                               .arg(window->timerOptions()->startAtTime()->time().toString("HH:mm"));
+    const QString state = window->lblRecordState()->text();
+    EXPECT_TRUE(state == starts.arg(14) || state == starts.arg(13)) << state.toStdString();
     EXPECT_EQ(window->lblBtnRecordTip()->text(), "Cancel");
     EXPECT_FALSE(window->windowShouldClose());
     EXPECT_TRUE(window->lblRecordState()->text().contains("Stop it with the record button"));
