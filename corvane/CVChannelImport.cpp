@@ -219,6 +219,7 @@ public:
             const PartResult drained = receive(part_.endPacket - 1);
             if (drained != PartResult::Done) return drained;
         }
+        if (!flush()) return PartResult::WriteFailed;
         const int64_t expected =
             index.firstFrame[part_.endPacket] - index.firstFrame[part_.firstPacket];
         if (part_.last) {
@@ -358,10 +359,7 @@ private:
         }
         if (shared_.index->integer16) {
             if (splitIntegers(frame, n) != PartResult::Done) return PartResult::Mismatch;
-            const size_t bytes = size_t(n) * sizeof(int16_t);
-            if (!shared_.left->writeFramesAt(first, left16_.data(), bytes) ||
-                !shared_.right->writeFramesAt(first, right16_.data(), bytes))
-                return PartResult::WriteFailed;
+            if (!hold(first, left16_.data(), right16_.data(), n)) return PartResult::WriteFailed;
             return delivered(first, n);
         }
         if (!ensureConverter(frame)) return PartResult::Mismatch;
@@ -371,11 +369,34 @@ private:
             swr_convert(demuxer_.swr.get(), out, n,
                         const_cast<const uint8_t**>(frame.extended_data), n);
         if (converted != n) return PartResult::Mismatch;
-        const size_t bytes = size_t(n) * sizeof(float);
-        if (!shared_.left->writeFramesAt(first, left_.data(), bytes) ||
-            !shared_.right->writeFramesAt(first, right_.data(), bytes))
-            return PartResult::WriteFailed;
+        if (!hold(first, left_.data(), right_.data(), n)) return PartResult::WriteFailed;
         return delivered(first, n);
+    }
+
+    // Frames go to the files a few hundred kilobytes at a time: a write a decoded frame (8 KB
+    // of a FLAC) cost more in system calls than the writing itself.
+    template <typename Sample>
+    bool hold(int64_t first, const Sample* left, const Sample* right, int n) {
+        const size_t bytes = size_t(n) * sizeof(Sample);
+        if (heldFrames_ > 0 && first != heldFirst_ + heldFrames_ && !flush()) return false;
+        if (heldFrames_ == 0) heldFirst_ = first;
+        const auto* l = reinterpret_cast<const uint8_t*>(left);
+        const auto* r = reinterpret_cast<const uint8_t*>(right);
+        heldLeft_.insert(heldLeft_.end(), l, l + bytes);
+        heldRight_.insert(heldRight_.end(), r, r + bytes);
+        heldFrames_ += n;
+        return heldLeft_.size() < kHeldBytes || flush();
+    }
+
+    bool flush() {
+        if (heldFrames_ == 0) return true;
+        const bool ok =
+            shared_.left->writeFramesAt(heldFirst_, heldLeft_.data(), heldLeft_.size()) &&
+            shared_.right->writeFramesAt(heldFirst_, heldRight_.data(), heldRight_.size());
+        heldLeft_.clear();
+        heldRight_.clear();
+        heldFrames_ = 0;
+        return ok;
     }
 
     PartResult delivered(int64_t first, int n) {
@@ -399,6 +420,10 @@ private:
     int converterFormat_ = -1;
     std::vector<float> left_, right_;
     std::vector<int16_t> left16_, right16_;
+    static constexpr size_t kHeldBytes = 1024 * 1024;
+    std::vector<uint8_t> heldLeft_, heldRight_;
+    int64_t heldFirst_ = 0;
+    int64_t heldFrames_ = 0;
     int64_t written_ = 0;
 };
 
