@@ -9,6 +9,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -129,8 +130,47 @@ void planFrames(Index& index) {
     index.firstFrame.back() = at;
 }
 
-// The packet walk: false when the file is not one to split.
-bool walk(const std::string& path, Index& index, std::string* why) {
+PacketEntry entryOf(const AVPacket& p, const AVStream* stream) {
+    PacketEntry entry;
+    entry.pos = p.pos;
+    entry.pts = p.pts;
+    entry.frames =
+        av_rescale_q(p.duration, stream->time_base, AVRational{1, CVChannelImport::kRate});
+    size_t size = 0;
+    if (const uint8_t* side = av_packet_get_side_data(&p, AV_PKT_DATA_SKIP_SAMPLES, &size);
+        side && size >= sizeof entry.skip) {
+        entry.hasSkip = true;
+        std::memcpy(entry.skip, side, sizeof entry.skip);
+    }
+    return entry;
+}
+
+// Appends the entries of the packets read from here on, up to the end or, when `stopAt` is not
+// -1, up to the packet that starts there (not included; `*reached` tells whether one did).
+// False, with the reason, when a packet does not say where it is.
+bool readEntries(Demuxer& demuxer, bool byteSeek, int64_t stopAt, std::vector<PacketEntry>& out,
+                 bool* reached, std::string* why) {
+    const AVStream* stream = demuxer.format->streams[demuxer.stream];
+    if (reached) *reached = false;
+    while (demuxer.read()) {
+        const AVPacket& p = *demuxer.packet;
+        if (stopAt >= 0 && p.pos >= stopAt) {
+            if (reached) *reached = p.pos == stopAt;
+            return true;
+        }
+        if (p.pos < 0 || p.duration <= 0 || (!byteSeek && p.pts == AV_NOPTS_VALUE))
+            return *why = "its packets do not say where they are", false;
+        const PacketEntry entry = entryOf(p, stream);
+        out.push_back(entry);
+    }
+    return true;
+}
+
+// The packet walk: false when the file is not one to split. A long FLAC is walked in two halves
+// at once, its second half from the first frame after its middle byte (a FLAC frame carries
+// what it needs to be found and read there); the halves join where the first half reaches the
+// second's first packet, and when it does not, the first half walks on to the end instead.
+bool walk(const std::string& path, Index& index, std::string* why, int64_t walkInHalvesFrom) {
     Demuxer demuxer;
     if (!demuxer.open(path, false)) return *why = "cannot be opened", false;
     const AVStream* stream = demuxer.format->streams[demuxer.stream];
@@ -143,23 +183,59 @@ bool walk(const std::string& path, Index& index, std::string* why) {
                       (codec.ch_layout.nb_channels == 1 || codec.ch_layout.nb_channels == 2);
     const AVInputFormat* format = demuxer.format->iformat;
     index.byteSeek = !(format->flags & AVFMT_NO_BYTE_SEEK) && !(format->flags & AVFMT_SEEK_TO_PTS);
-    const AVRational perFrame{1, CVChannelImport::kRate};
-    while (demuxer.read()) {
+    const int64_t size = demuxer.format->pb ? avio_size(demuxer.format->pb) : -1;
+
+    std::vector<PacketEntry> tail;
+    std::atomic<bool> tailReady{false};
+    std::promise<int64_t> tailStart;
+    std::future<int64_t> tailStarts = tailStart.get_future();
+    std::thread tailWalker;
+    if (codec.codec_id == AV_CODEC_ID_FLAC && index.byteSeek && size > 0 &&
+        size >= walkInHalvesFrom)
+        tailWalker = std::thread([&] {
+            Demuxer second;
+            std::string ignored;
+            // Past a byte seek the parser first gives what it found mid-frame, with positions
+            // of its own: the half starts at the first packet that the next one follows
+            // byte for byte.
+            int64_t start = -1;
+            if (second.open(path, false) &&
+                av_seek_frame(second.format.get(), -1, size / 2, AVSEEK_FLAG_BYTE) >= 0) {
+                int64_t pos = -1, end = -1;
+                for (int n = 0; n < kMaxPacketsToFind && second.read(); ++n) {
+                    const AVPacket& p = *second.packet;
+                    if (p.pos >= 0 && p.pos == end) {
+                        start = pos;
+                        break;
+                    }
+                    const bool whole = p.pos >= 0 && p.duration > 0 && p.pts != AV_NOPTS_VALUE;
+                    pos = whole ? p.pos : -1;
+                    end = whole ? p.pos + p.size : -1;
+                }
+            }
+            // Read again from there, so that every entry is made alike.
+            if (start < 0 || av_seek_frame(second.format.get(), -1, start, AVSEEK_FLAG_BYTE) < 0 ||
+                !second.read() || second.packet->pos != start) {
+                tailStart.set_value(-1);
+                return;
+            }
+            tailStart.set_value(start);
+            tail.push_back(entryOf(*second.packet, second.format->streams[second.stream]));
+            tailReady = readEntries(second, true, -1, tail, nullptr, &ignored);
+        });
+    const int64_t meet = tailWalker.joinable() ? tailStarts.get() : -1;
+    bool reached = false;
+    bool ok = readEntries(demuxer, index.byteSeek, meet, index.packets, &reached, why);
+    if (tailWalker.joinable()) tailWalker.join();
+    const bool joined = ok && meet >= 0 && reached && tailReady;
+    if (ok && meet >= 0 && !joined) {
+        // The halves did not meet: the rest as one walk, from the packet read last.
         const AVPacket& p = *demuxer.packet;
-        PacketEntry entry;
-        entry.pos = p.pos;
-        entry.pts = p.pts;
-        entry.frames = av_rescale_q(p.duration, stream->time_base, perFrame);
-        if (entry.pos < 0 || p.duration <= 0 || (!index.byteSeek && p.pts == AV_NOPTS_VALUE))
-            return *why = "its packets do not say where they are", false;
-        size_t size = 0;
-        if (const uint8_t* side = av_packet_get_side_data(&p, AV_PKT_DATA_SKIP_SAMPLES, &size);
-            side && size >= sizeof entry.skip) {
-            entry.hasSkip = true;
-            std::memcpy(entry.skip, side, sizeof entry.skip);
-        }
-        index.packets.push_back(entry);
+        if (p.pos >= 0 && p.duration > 0) index.packets.push_back(entryOf(p, stream));
+        ok = readEntries(demuxer, index.byteSeek, -1, index.packets, nullptr, why);
     }
+    if (!ok) return false;
+    if (joined) index.packets.insert(index.packets.end(), tail.begin(), tail.end());
     planFrames(index);
     return true;
 }
@@ -179,7 +255,7 @@ struct Shared {
     const std::atomic<bool>* cancel = nullptr;
     std::atomic<float>* progress = nullptr;
     std::atomic<int64_t> framesDone{0};
-    std::atomic<bool> stop{false}; // a part failed: the others stop too
+    std::atomic<bool> stop{false};   // a part failed: the others stop too
     std::atomic<int64_t> lastEnd{0}; // where the last part's frames end
     int64_t total = 0;
 };
@@ -194,8 +270,8 @@ public:
     PartResult run() {
         if (!demuxer_.open(path_, true)) return PartResult::Mismatch;
         const Index& index = *shared_.index;
-        size_t at = part_.firstPacket > size_t(index.priming) ? part_.firstPacket - index.priming
-                                                              : 0;
+        size_t at =
+            part_.firstPacket > size_t(index.priming) ? part_.firstPacket - index.priming : 0;
         if (at > 0 && !seekTo(at)) return PartResult::Mismatch;
         if (at == 0 && !demuxer_.read()) return PartResult::Mismatch;
         for (;; ++at) {
@@ -231,9 +307,7 @@ public:
     }
 
 private:
-    bool isLastOfFile(size_t packet) const {
-        return packet + 1 == shared_.index->packets.size();
-    }
+    bool isLastOfFile(size_t packet) const { return packet + 1 == shared_.index->packets.size(); }
 
     bool seekTo(size_t packet) {
         const PacketEntry& entry = shared_.index->packets[packet];
@@ -257,8 +331,8 @@ private:
         AVPacket* packet = demuxer_.packet.get();
         av_packet_shrink_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, 0);
         if (!entry.hasSkip) return;
-        if (uint8_t* side = av_packet_new_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES,
-                                                    sizeof entry.skip))
+        if (uint8_t* side =
+                av_packet_new_side_data(packet, AV_PKT_DATA_SKIP_SAMPLES, sizeof entry.skip))
             std::memcpy(side, entry.skip, sizeof entry.skip);
     }
 
@@ -306,13 +380,13 @@ private:
         av_channel_layout_uninit(&converterLayout_);
         if (av_channel_layout_copy(&converterLayout_, &frame.ch_layout) < 0) return false;
         converterFormat_ = frame.format;
-        AVChannelLayout in = layoutFromMask(maskFromLayout(frame.ch_layout),
-                                            frame.ch_layout.nb_channels);
+        AVChannelLayout in =
+            layoutFromMask(maskFromLayout(frame.ch_layout), frame.ch_layout.nb_channels);
         AVChannelLayout out = layoutFromMask(AV_CH_LAYOUT_STEREO);
         SwrContext* raw = nullptr;
-        int ret = swr_alloc_set_opts2(&raw, &out, AV_SAMPLE_FMT_FLTP, CVChannelImport::kRate,
-                                      &in, static_cast<AVSampleFormat>(frame.format),
-                                      frame.sample_rate, 0, nullptr);
+        int ret = swr_alloc_set_opts2(&raw, &out, AV_SAMPLE_FMT_FLTP, CVChannelImport::kRate, &in,
+                                      static_cast<AVSampleFormat>(frame.format), frame.sample_rate,
+                                      0, nullptr);
         demuxer_.swr.reset(raw);
         if (ret >= 0 && in.nb_channels == 1) {
             const double matrix[2] = {1.0, 1.0};
@@ -365,9 +439,8 @@ private:
         if (!ensureConverter(frame)) return PartResult::Mismatch;
         uint8_t* out[2] = {reinterpret_cast<uint8_t*>(left_.data()),
                            reinterpret_cast<uint8_t*>(right_.data())};
-        const int converted =
-            swr_convert(demuxer_.swr.get(), out, n,
-                        const_cast<const uint8_t**>(frame.extended_data), n);
+        const int converted = swr_convert(demuxer_.swr.get(), out, n,
+                                          const_cast<const uint8_t**>(frame.extended_data), n);
         if (converted != n) return PartResult::Mismatch;
         if (!hold(first, left_.data(), right_.data(), n)) return PartResult::WriteFailed;
         return delivered(first, n);
@@ -453,14 +526,14 @@ CVChannelImport::Outcome CVChannelImport::run(const std::string& source,
                                               const std::string& leftPath,
                                               const std::string& rightPath, int parts,
                                               const Sink& sink, const std::atomic<bool>* cancel,
-                                              std::atomic<float>* progress,
-                                              int64_t shortestPart) {
+                                              std::atomic<float>* progress, int64_t shortestPart,
+                                              int64_t walkInHalvesFrom) {
     Outcome outcome;
     Index index;
-    if (!walk(source, index, &outcome.why)) return outcome;
+    if (!walk(source, index, &outcome.why, walkInHalvesFrom)) return outcome;
     const int64_t total = index.firstFrame.back();
-    parts = int(std::clamp<int64_t>(total / std::max<int64_t>(shortestPart, 1), 1,
-                                    std::max(parts, 1)));
+    parts =
+        int(std::clamp<int64_t>(total / std::max<int64_t>(shortestPart, 1), 1, std::max(parts, 1)));
     const std::vector<Part> plan = cut(index, parts);
     if (plan.empty()) return outcome.why = "nothing to decode", outcome;
 
@@ -469,8 +542,7 @@ CVChannelImport::Outcome CVChannelImport::run(const std::string& source,
         const bool ok = index.integer16
                             ? writer->open(*path, CVWavFileWriter::Encoding::Integer, 1, kRate, 16)
                             : writer->open(*path, CVWavFileWriter::Encoding::Float, 1, kRate, 32);
-        if (!ok ||
-            !writer->reserveFrames(total)) {
+        if (!ok || !writer->reserveFrames(total)) {
             outcome.status = Status::Failed;
             outcome.error = writer->errorString();
             left.discard();

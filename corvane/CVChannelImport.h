@@ -48,6 +48,8 @@ public:
     // Parts are at least this long (a shorter file is one part): a demuxer of its own costs
     // more than a second core saves on less.
     static constexpr int64_t kShortestPart = int64_t{kRate} * 30;
+    // A FLAC of this many bytes or more has its packet walk made in two halves at once.
+    static constexpr int64_t kWalkInHalvesFrom = int64_t{64} << 20;
 
     CVChannelImport() = delete;
 
@@ -57,5 +59,6 @@ public:
     static Outcome run(const std::string& source, const std::string& leftPath,
                        const std::string& rightPath, int parts, const Sink& sink,
                        const std::atomic<bool>* cancel, std::atomic<float>* progress,
-                       int64_t shortestPart = kShortestPart);
+                       int64_t shortestPart = kShortestPart,
+                       int64_t walkInHalvesFrom = kWalkInHalvesFrom);
 };

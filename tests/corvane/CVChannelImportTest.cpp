@@ -61,6 +61,7 @@ std::vector<float> ffmpegSide(const std::string& path, int side, const TempDir& 
 // Each format cut into two, three and five parts, at cuts that fall inside frames: the files
 // hold exactly what ffmpeg decodes from the start, sample for sample, and the frames reach the
 // sink once each, in order within each part. A codec whose state may not settle is not split.
+// The FLAC's packets are walked in two halves, as a long one's are.
 TEST(CVChannelImport, PartsJoinToExactlyAOneThreadDecode) {
     const struct {
         const char* name;
@@ -98,7 +99,7 @@ TEST(CVChannelImport, PartsJoinToExactlyAOneThreadDecode) {
             };
             const std::string l = dir.file("l.wav"), r = dir.file("r.wav");
             const CVChannelImport::Outcome outcome = CVChannelImport::run(
-                path, l, r, parts, sink, nullptr, nullptr, 44100 * 2);
+                path, l, r, parts, sink, nullptr, nullptr, 44100 * 2, 0);
             if (!c.split) {
                 EXPECT_EQ(outcome.status, CVChannelImport::Status::NotTaken);
                 EXPECT_FALSE(std::filesystem::exists(l));
