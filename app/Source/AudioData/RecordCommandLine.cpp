@@ -53,8 +53,8 @@ bool parseSeconds(const QString& option, const QString& value, double* seconds, 
     bool ok = false;
     *seconds = value.toDouble(&ok);
     if (ok && *seconds > 0 && *seconds < 1e7) return true;
-    return refuse(
-        err, RecordCommandLine::tr("%1 needs a number of seconds above 0, not \"%2\"").arg(option, value));
+    return refuse(err, RecordCommandLine::tr("%1 needs a number of seconds above 0, not \"%2\"")
+                           .arg(option, value));
 }
 
 bool parseBitRate(const QString& value, QString* title, FILE* err) {
@@ -64,7 +64,7 @@ bool parseBitRate(const QString& value, QString* title, FILE* err) {
     const int kbps = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (kbps < 32 || kbps > 320)
         return refuse(err, RecordCommandLine::tr("--bitrate needs 32 to 320 kbps (\"192\" or \"192 "
-                                          "kbps\"), not \"%1\"")
+                                                 "kbps\"), not \"%1\"")
                                .arg(value));
     *title = QStringLiteral("%1 kbps").arg(kbps);
     return true;
@@ -127,23 +127,26 @@ std::optional<UnattendedRecordingOptions> RecordCommandLine::parse(const QString
                 o.source = S::Application;
                 o.application = value.mid(4);
             } else
-                ok = refuse(err, RecordCommandLine::tr("--source needs mic, computer, both or app:NAME "
-                                                "(see tessaro --list-sources), not \"%1\"")
-                                     .arg(value));
+                ok = refuse(err,
+                            RecordCommandLine::tr("--source needs mic, computer, both or app:NAME "
+                                                  "(see tessaro --list-sources), not \"%1\"")
+                                .arg(value));
         } else if (a == QStringLiteral("--format")) {
             o.extension = value.toLower();
             if (o.extension != QStringLiteral("mp3") && o.extension != QStringLiteral("m4a") &&
                 o.extension != QStringLiteral("wav"))
                 ok = refuse(
-                    err, RecordCommandLine::tr("--format needs mp3, m4a or wav, not \"%1\"").arg(value));
+                    err,
+                    RecordCommandLine::tr("--format needs mp3, m4a or wav, not \"%1\"").arg(value));
         } else if (a == QStringLiteral("--bitrate")) {
             ok = parseBitRate(value, &o.bitRateTitle, err);
         } else if (a == QStringLiteral("--start-at")) {
             o.startAt = QTime::fromString(value, QStringLiteral("H:mm"));
             if (!o.startAt->isValid())
-                ok = refuse(err, RecordCommandLine::tr("--start-at needs a time as HH:MM (21:30), not "
-                                                "\"%1\"")
-                                     .arg(value));
+                ok = refuse(err,
+                            RecordCommandLine::tr("--start-at needs a time as HH:MM (21:30), not "
+                                                  "\"%1\"")
+                                .arg(value));
         } else if (a == QStringLiteral("--split-at-silence")) {
             ok = parseSeconds(a, value, &o.splitAtSilenceSeconds, err);
         } else if (a == QStringLiteral("--stop-after-silence")) {
@@ -155,9 +158,10 @@ std::optional<UnattendedRecordingOptions> RecordCommandLine::parse(const QString
         } else {
             const std::optional<double> seconds = parseDuration(value);
             if (!seconds)
-                ok = refuse(err, RecordCommandLine::tr("%1 needs a duration such as 90s, 45m or 1h30m, "
-                                                "not \"%2\"")
-                                     .arg(a, value));
+                ok = refuse(err,
+                            RecordCommandLine::tr("%1 needs a duration such as 90s, 45m or 1h30m, "
+                                                  "not \"%2\"")
+                                .arg(a, value));
             else
                 (a == QStringLiteral("--for") ? o.stopAfterSeconds : o.splitEverySeconds) =
                     *seconds;

@@ -143,8 +143,9 @@ RecordConvertResult RecordingConversion::convert(const RecordConvertJob& job) {
         result.errorString = error;
     if (result.errorString.isEmpty() && !unreadable->isEmpty())
         result.errorString =
-            RecordingConversion::tr("The recording \"%1\" could not be read; the file holds only the other "
-                           "source")
+            RecordingConversion::tr(
+                "The recording \"%1\" could not be read; the file holds only the other "
+                "source")
                 .arg(*unreadable);
     for (size_t i = 1; i < encoded.size(); ++i) {
         const QString saved = outputOf(encoded[i], companions[i - 1], &error);

@@ -78,9 +78,8 @@ QString UnattendedRecording::sourceText() const {
     case S::Both:
         return tr("the microphone and the computer's audio");
     case S::Application:
-        return options_.withMicrophone
-                   ? tr("the microphone and %1").arg(options_.application)
-                   : options_.application;
+        return options_.withMicrophone ? tr("the microphone and %1").arg(options_.application)
+                                       : options_.application;
     }
     return {};
 }
@@ -103,7 +102,7 @@ bool UnattendedRecording::start(QString* why) {
         phase_ = Phase::Scheduled;
         setState(startsAtText(now, startAt_));
         note(tr("waiting until %1 to record %2")
-                                  // Not translated: a date as scripts read it
+                 // Not translated: a date as scripts read it
                  .arg(startAt_.toString(QStringLiteral("yyyy-MM-dd HH:mm")), sourceText()));
         timer_->start();
         return true;
@@ -132,7 +131,7 @@ bool UnattendedRecording::begin(QString* why) {
         if (!playing) {
             *why = PulseServerQuery::snapshot().reachable
                        ? tr("no application called \"%1\" is playing (see tessaro "
-                                        "--list-sources)")
+                            "--list-sources)")
                              .arg(options_.application)
                        : tr("there is no sound server to record from");
             return false;
@@ -170,8 +169,7 @@ bool UnattendedRecording::begin(QString* why) {
         return false;
     }
     phase_ = Phase::Recording;
-    note(tr("recording %1 into %2 (%3)")
-             .arg(sourceText(), options_.folder, options_.extension));
+    note(tr("recording %1 into %2 (%3)").arg(sourceText(), options_.folder, options_.extension));
     setState(tr("Recording %1").arg(sourceText()));
     return true;
 }
@@ -352,8 +350,9 @@ void UnattendedRecording::watchLinks(const QDateTime& now) {
             const bool timed = capture.gapStart.isValid();
             const QString gap = QString::number(secondsBetween(capture.gapStart, now), 'f', 1);
             if (before == Link::WaitingForApplication)
-                note(timed ? tr("%1 plays again after %2 s; the file goes on").arg(capture.role, gap)
-                           : tr("%1 plays again; the file goes on").arg(capture.role));
+                note(timed
+                         ? tr("%1 plays again after %2 s; the file goes on").arg(capture.role, gap)
+                         : tr("%1 plays again; the file goes on").arg(capture.role));
             else
                 note(timed ? tr("reconnected after %1 s; the file goes on without the gap").arg(gap)
                            : tr("reconnected; the file goes on without the gap"));

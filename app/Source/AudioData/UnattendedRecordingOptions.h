@@ -16,7 +16,7 @@ struct UnattendedRecordingOptions {
     QString folder;
     // Not translated: file names keep one form ("PREFIX yyyy-MM-dd HH_mm_ss.EXT")
     QString namePrefix = QStringLiteral("Recording");
-    QString extension = QStringLiteral("mp3");        // "mp3", "m4a" or "wav"
+    QString extension = QStringLiteral("mp3"); // "mp3", "m4a" or "wav"
     QString bitRateTitle = QStringLiteral("192 kbps");
     QString sampleRateTitle = QStringLiteral("44100 Hz");
     std::optional<QTime> startAt; // today, or tomorrow once the time has passed

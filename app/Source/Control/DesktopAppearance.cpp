@@ -81,8 +81,8 @@ DesktopAppearance::Hints DesktopAppearance::hintsFrom(const QProcessEnvironment&
     if (reader) {
         hints.colorScheme = asUInt(reader->read(kAppearance, kColorScheme));
         hints.contrast = asUInt(reader->read(kAppearance, kContrast));
-        if (const auto name =
-                reader->read(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme")))
+        if (const auto name = reader->read(QStringLiteral("org.gnome.desktop.interface"),
+                                           QStringLiteral("gtk-theme")))
             hints.gtkThemeName = name->toString();
     }
     QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"));

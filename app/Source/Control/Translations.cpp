@@ -53,8 +53,7 @@ std::optional<QString> match(const QString& wanted, const QStringList& available
 
 } // namespace
 
-QString Translations::chooseLanguage(const QProcessEnvironment& env,
-                                     const QStringList& available) {
+QString Translations::chooseLanguage(const QProcessEnvironment& env, const QStringList& available) {
     const QString locale = messagesLocale(env);
     if (silencesLanguageList(locale)) return {};
     const QStringList wanted = env.value(QStringLiteral("LANGUAGE")).split(QLatin1Char(':'));
@@ -65,8 +64,7 @@ QString Translations::chooseLanguage(const QProcessEnvironment& env,
 
 QLocale Translations::localeFor(const QProcessEnvironment& env, const QString& language) {
     const QString own = localeName(messagesLocale(env));
-    if (language.isEmpty())
-        return own.isEmpty() || isCLocale(own) ? QLocale::c() : QLocale(own);
+    if (language.isEmpty()) return own.isEmpty() || isCLocale(own) ? QLocale::c() : QLocale(own);
     if (own.section(QLatin1Char('_'), 0, 0) == language.section(QLatin1Char('_'), 0, 0))
         return QLocale(own.contains(QLatin1Char('_')) ? own : language);
     return QLocale(language);

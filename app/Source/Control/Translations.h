@@ -16,8 +16,8 @@ public:
 
     // The language of `available` ("de", "fr", "pt_BR") to show for `env`, or an empty string
     // for English. LANGUAGE is a colon list whose first available entry wins; it is ignored when
-    // the locale (LC_ALL, else LC_MESSAGES, else LANG) is exactly C or POSIX (not C.UTF-8). Without LANGUAGE the
-    // locale names the language; unset, C, POSIX or unknown mean English.
+    // the locale (LC_ALL, else LC_MESSAGES, else LANG) is exactly C or POSIX (not C.UTF-8). Without
+    // LANGUAGE the locale names the language; unset, C, POSIX or unknown mean English.
     static QString chooseLanguage(const QProcessEnvironment& env, const QStringList& available);
 
     // The locale numbers and dates follow in the windows: the environment's own when it speaks

@@ -208,8 +208,8 @@ QFont GuideFunctionItemView::tipFont() {
 
 QSize GuideFunctionItemView::sizeHint() const {
     // As wide as the longer text needs: translations run longer than the English.
-    const qreal text = std::max(QFontMetricsF(titleFont(), this).horizontalAdvance(shownTitle()),
-                                QFontMetricsF(tipFont(), this).horizontalAdvance(
-                                    dicDrawInfo_.value(kTipKey)));
+    const qreal text =
+        std::max(QFontMetricsF(titleFont(), this).horizontalAdvance(shownTitle()),
+                 QFontMetricsF(tipFont(), this).horizontalAdvance(dicDrawInfo_.value(kTipKey)));
     return {std::max(360, int(std::ceil(kTextLeft + text + 20))), 70};
 }

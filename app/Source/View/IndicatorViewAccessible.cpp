@@ -42,13 +42,14 @@ QVariant IndicatorViewAccessible::currentValue() const {
 QString IndicatorViewAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name && view()->accessibleName().isEmpty())
         return IndicatorView::tr("Input level");
-    if (t == QAccessible::Value || (t == QAccessible::Description &&
-                                    view()->accessibleDescription().isEmpty())) {
+    if (t == QAccessible::Value ||
+        (t == QAccessible::Description && view()->accessibleDescription().isEmpty())) {
         if (view()->biggerThanMaxRatioOnce()) return IndicatorView::tr("clipped");
         if (!view()->isEnabled() || view()->currentDisplayRatio() <= 0)
             return IndicatorView::tr("silent");
         //: A level in decibels of full scale, as a meter shows it.
-        return IndicatorView::tr("%1 dB").arg(QLocale().toString(currentValue().toDouble(), 'f', 0));
+        return IndicatorView::tr("%1 dB").arg(
+            QLocale().toString(currentValue().toDouble(), 'f', 0));
     }
     return QAccessibleWidget::text(t);
 }

@@ -13,7 +13,8 @@ void MainTopBackView::paintEvent(QPaintEvent*) {
     const QColor divider = palette().color(QPalette::Mid);
     for (qreal fromRight : {66.0, 255.0}) {
         const QRectF line(w - fromRight, 0, 1, h);
-        ShadowPainter::drawWithShadow(p, line, QPointF(0.5, -0.5), 3.0, palette().color(QPalette::Midlight),
+        ShadowPainter::drawWithShadow(p, line, QPointF(0.5, -0.5), 3.0,
+                                      palette().color(QPalette::Midlight),
                                       [&](QPainter& q) { q.fillRect(line, divider); });
     }
 }

@@ -40,7 +40,8 @@ void NSBoxForBack::paintEvent(QPaintEvent*) {
 
 QColor NSBoxForBack::frameColor(const QPalette& palette) {
     const QColor window = palette.color(QPalette::Window);
-    return ThemeColors::readableOn(window, {palette.color(QPalette::Shadow), palette.color(QPalette::Dark)},
+    return ThemeColors::readableOn(window,
+                                   {palette.color(QPalette::Shadow), palette.color(QPalette::Dark)},
                                    ThemeColors::kGraphicsContrast);
 }
 

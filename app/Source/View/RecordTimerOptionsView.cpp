@@ -85,13 +85,11 @@ RecordTimerOptionsView::RecordTimerOptionsView(QWidget* parent) : NSBoxForBack(p
     stopAfterMinutes_ = number(1, 24 * 60, 60, "stopAfterMinutes", this, x0 + 84, kSecondRow);
     QLabel* stopAfterUnit = unit(tr("min", "minutes"), this, x0 + 146, kSecondRow);
 
-    stopAfterSilence_ =
-        rule(tr("&Stop after"), "stopAfterSilence", this, x1, kFirstRow, 112);
+    stopAfterSilence_ = rule(tr("&Stop after"), "stopAfterSilence", this, x1, kFirstRow, 112);
     stopAfterSilenceSeconds_ =
         number(1, 3600, 30, "stopAfterSilenceSeconds", this, x1 + 112, kFirstRow);
     QLabel* silenceUnit = unit(tr("s of silence"), this, x1 + 174, kFirstRow);
-    newFileEvery_ =
-        rule(tr("Ne&w file every"), "newFileEvery", this, x1, kSecondRow, 112);
+    newFileEvery_ = rule(tr("Ne&w file every"), "newFileEvery", this, x1, kSecondRow, 112);
     newFileEveryMinutes_ =
         number(1, 24 * 60, 30, "newFileEveryMinutes", this, x1 + 112, kSecondRow);
     QLabel* newFileUnit = unit(tr("min", "minutes"), this, x1 + 174, kSecondRow);
@@ -124,7 +122,8 @@ RecordTimerOptionsView::RecordTimerOptionsView(QWidget* parent) : NSBoxForBack(p
     for (QAbstractSpinBox* field : std::initializer_list<QAbstractSpinBox*>{
              startAtTime_, stopAfterMinutes_, stopAfterSilenceSeconds_, newFileEveryMinutes_,
              stopAtSizeMegabytes_})
-        if (auto* text = field->findChild<QLineEdit*>()) text->setAccessibleName(field->accessibleName());
+        if (auto* text = field->findChild<QLineEdit*>())
+            text->setAccessibleName(field->accessibleName());
     for (QCheckBox* box : {startAt_, stopAfter_, stopAfterSilence_, newFileEvery_, stopAtSize_})
         connect(box, &QCheckBox::toggled, this, [this] {
             updateEnabled();

@@ -15,7 +15,8 @@ QColor StatusLineLabel::statusColor(const QPalette& palette, bool problem) {
         return ThemeColors::readableOn(
             window, {QColor(255, 120, 110), QColor(180, 20, 10), QColor(140, 0, 0)},
             ThemeColors::kTextContrast);
-    return ThemeColors::readableOn(window, {QColor(77, 217, 77), QColor(0, 125, 0), QColor(0, 90, 0)},
+    return ThemeColors::readableOn(window,
+                                   {QColor(77, 217, 77), QColor(0, 125, 0), QColor(0, 90, 0)},
                                    ThemeColors::kTextContrast);
 }
 
@@ -32,8 +33,8 @@ void StatusLineLabel::applyColor() {
     applying_ = true;
     QPalette own = palette();
     // From the window colour the label is shown on, whatever colour it was given last time.
-    own.setColor(QPalette::WindowText, statusColor(parentWidget() ? parentWidget()->palette() : own,
-                                                   problem_));
+    own.setColor(QPalette::WindowText,
+                 statusColor(parentWidget() ? parentWidget()->palette() : own, problem_));
     setPalette(own);
     applying_ = false;
 }

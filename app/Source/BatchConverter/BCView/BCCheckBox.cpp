@@ -15,8 +15,8 @@ void BCCheckBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     // Against what the box is drawn on: the application gives check boxes a window colour of
     // their own, for the style's outline, which is not the pane's.
-    QColor outline = ConverterColors::controlOutline(parentWidget() ? parentWidget()->palette()
-                                                                    : palette());
+    QColor outline =
+        ConverterColors::controlOutline(parentWidget() ? parentWidget()->palette() : palette());
     if (!isEnabled()) outline.setAlphaF(0.6);
     p.setPen(QPen(outline, 1));
     p.setBrush(Qt::NoBrush);

@@ -20,8 +20,8 @@ inline QString nameOfEditorViewMode(EditorViewMode mode) {
 
 // False for anything else, leaving `mode` as it was.
 inline bool editorViewModeOfName(const QString& name, EditorViewMode& mode) {
-    for (EditorViewMode m : {EditorViewMode::Waveform, EditorViewMode::Spectrogram,
-                             EditorViewMode::Both})
+    for (EditorViewMode m :
+         {EditorViewMode::Waveform, EditorViewMode::Spectrogram, EditorViewMode::Both})
         if (name.trimmed().compare(nameOfEditorViewMode(m), Qt::CaseInsensitive) == 0) {
             mode = m;
             return true;
