@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBytesPerFrame = 8;
-// No latency is asked of the server: a sink that has rendered far ahead for another program's
-// stream takes a new stream in at once only by rewinding that far, and it may rewind no further
-// than the shortest latency any stream asks for. A stream asking for a short one shrinks the
-// rewind before its own start and was heard up to two seconds late; shortening it once playing
-// skips some of what was queued. With the server's own size, play, pause, seek and resume are
-// all heard at once: each is a rewind the sink can make.
 constexpr pa_usec_t kConnectTimeout = 3 * PA_USEC_PER_SEC;
 
 struct MainloopDeleter {
@@ -151,6 +145,12 @@ bool CVAudioPlayer::Impl::connect() {
     pa_stream_set_state_callback(stream.get(), &Impl::onStreamState, this);
     pa_stream_set_write_callback(stream.get(), &Impl::onWrite, this);
     pa_stream_set_underflow_callback(stream.get(), &Impl::onUnderflow, this);
+    // No latency is asked of the server: a sink that has rendered far ahead for another
+    // program's stream takes a new stream in at once only by rewinding that far, and it may
+    // rewind no further than the shortest latency any stream asks for. A stream asking for a
+    // short one shrinks the rewind before its own start and was heard up to two seconds late;
+    // shortening it once playing skips some of what was queued. With the server's own size,
+    // play, pause, seek and resume are all heard at once: each is a rewind the sink can make.
     pa_buffer_attr attr;
     attr.maxlength = attr.tlength = attr.prebuf = attr.minreq = attr.fragsize =
         static_cast<uint32_t>(-1);

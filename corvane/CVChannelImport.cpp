@@ -170,7 +170,8 @@ bool readEntries(Demuxer& demuxer, bool byteSeek, int64_t stopAt, std::vector<Pa
 // at once, its second half from the first frame after its middle byte (a FLAC frame carries
 // what it needs to be found and read there); the halves join where the first half reaches the
 // second's first packet, and when it does not, the first half walks on to the end instead.
-bool walk(const std::string& path, Index& index, std::string* why, int64_t walkInHalvesFrom) {
+bool walk(const std::string& path, Index& index, std::string* why, int64_t walkInHalvesFrom,
+          bool* inHalves) {
     Demuxer demuxer;
     if (!demuxer.open(path, false)) return *why = "cannot be opened", false;
     const AVStream* stream = demuxer.format->streams[demuxer.stream];
@@ -236,6 +237,7 @@ bool walk(const std::string& path, Index& index, std::string* why, int64_t walkI
     }
     if (!ok) return false;
     if (joined) index.packets.insert(index.packets.end(), tail.begin(), tail.end());
+    *inHalves = joined;
     planFrames(index);
     return true;
 }
@@ -446,8 +448,8 @@ private:
         return delivered(first, n);
     }
 
-    // Frames go to the files a few hundred kilobytes at a time: a write a decoded frame (8 KB
-    // of a FLAC) cost more in system calls than the writing itself.
+    // Frames go to the files a megabyte at a time: a write a decoded frame (8 KB of a FLAC)
+    // cost more in system calls than the writing itself.
     template <typename Sample>
     bool hold(int64_t first, const Sample* left, const Sample* right, int n) {
         const size_t bytes = size_t(n) * sizeof(Sample);
@@ -530,7 +532,8 @@ CVChannelImport::Outcome CVChannelImport::run(const std::string& source,
                                               int64_t walkInHalvesFrom) {
     Outcome outcome;
     Index index;
-    if (!walk(source, index, &outcome.why, walkInHalvesFrom)) return outcome;
+    if (!walk(source, index, &outcome.why, walkInHalvesFrom, &outcome.walkedInHalves))
+        return outcome;
     const int64_t total = index.firstFrame.back();
     parts =
         int(std::clamp<int64_t>(total / std::max<int64_t>(shortestPart, 1), 1, std::max(parts, 1)));

@@ -43,6 +43,7 @@ public:
         int64_t frames = 0;
         std::string error;
         std::string why; // why it was not taken
+        bool walkedInHalves = false;
     };
 
     // Parts are at least this long (a shorter file is one part): a demuxer of its own costs

@@ -107,6 +107,7 @@ TEST(CVChannelImport, PartsJoinToExactlyAOneThreadDecode) {
             }
             ASSERT_EQ(outcome.status, CVChannelImport::Status::Written) << outcome.why;
             EXPECT_EQ(outcome.parts, parts);
+            EXPECT_EQ(outcome.walkedInHalves, std::string(c.codec) == "-c:a flac");
             EXPECT_EQ(outcome.frames, int64_t(left.size()));
             EXPECT_EQ(delivered, int64_t(left.size()));
             EXPECT_TRUE(inOrder);

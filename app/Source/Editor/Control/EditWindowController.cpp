@@ -202,7 +202,7 @@ void EditWindowController::windowDidLoad() {
     // have the room.
     const QScreen* screen = window->screen();
     const int room = screen ? screen->availableGeometry().height() - 60 : 680;
-    window->resize(1040, std::clamp(680, 600, std::max(600, room)));
+    window->resize(1040, std::max(600, std::min(680, room)));
 }
 
 bool EditWindowController::canCloseWindow() {

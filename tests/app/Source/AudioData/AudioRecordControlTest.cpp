@@ -1,6 +1,7 @@
 #include "AudioData/AudioRecordControl.h"
 
 #include "../../../piravox/RecordedWav.h"
+#include "CoreApplication.h"
 #include "Fixtures.h"
 #include "PrivatePulseServer.h"
 
@@ -20,13 +21,6 @@ using testsupport::PrivatePulseServer;
 using testsupport::RecordedWav;
 
 namespace {
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_engine";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
 
 // Runs the event loop, so the level tick fires, for about that many milliseconds.
 void spin(int milliseconds) {
@@ -37,7 +31,7 @@ void spin(int milliseconds) {
 
 class AudioRecordControlTest : public testing::Test {
 protected:
-    void SetUp() override { ensureApplication(); }
+    void SetUp() override { testsupport::ensureCoreApplication(); }
     QString path(const char* name) const { return QString::fromStdString(dir_.file(name)); }
     testsupport::TempDir dir_;
 };

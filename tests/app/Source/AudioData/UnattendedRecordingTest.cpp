@@ -2,6 +2,7 @@
 #include "AudioData/RecordingClock.h"
 #include "AudioData/RecordingLog.h"
 
+#include "CoreApplication.h"
 #include "DecodedAudio.h"
 #include "Fixtures.h"
 #include "PrivatePulseServer.h"
@@ -24,13 +25,6 @@ using testsupport::PrivatePulseServer;
 using Options = UnattendedRecordingOptions;
 
 namespace {
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_engine";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
 
 // Runs the event loop until done() or the limit in milliseconds; answers done().
 bool spinUntil(const std::function<bool()>& done, int limit = 10000) {
@@ -95,7 +89,7 @@ std::string tone(double seconds) {
 
 class UnattendedRecordingTest : public testing::Test {
 protected:
-    void SetUp() override { ensureApplication(); }
+    void SetUp() override { testsupport::ensureCoreApplication(); }
     Options options(Options::Source source = Options::Source::Computer) const {
         Options o;
         o.source = source;

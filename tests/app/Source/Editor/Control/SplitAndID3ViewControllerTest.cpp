@@ -1,5 +1,6 @@
 #include "Editor/Control/SplitAndID3ViewController.h"
 
+#include "ApplicationLook.h"
 #include "Editor/Control/AudioEditViewController.h"
 #include "Editor/Control/SplitMarkInforManager.h"
 #include "Editor/Control/SplitMarkInforManagerDelegate.h"
@@ -312,6 +313,25 @@ TEST(SplitAndID3ViewControllerHeader, TimesReadAsMinutesSecondsAndTenths) {
                  {3599.9, "59:59.9"}, {3725.46, "1:02:05.4"}, {-1, "0:00.0"}};
     for (const auto& c : cases)
         EXPECT_EQ(SplitAndID3ViewController::segmentTimeText(c.seconds), c.text) << c.seconds;
+}
+
+// The panel sets the application's palette on itself; its fields must keep the palette the
+// application gives fields, whose window colour is what the style draws their outline in.
+TEST(SplitAndID3ViewControllerLook, ItsFieldsKeepTheirOwnOutlineOnADarkLook) {
+    const QPalette saved = QApplication::palette();
+    ApplicationLook::apply(DesktopAppearance::Look::Dark);
+    {
+        SplitAndID3ViewController panel;
+        panel.showSplitOrID3(0);
+        panel.view()->show();
+        QLineEdit* title = panel.id3Title();
+        EXPECT_EQ(title->palette().color(QPalette::Window),
+                  QApplication::palette(title).color(QPalette::Window));
+        EXPECT_NE(title->palette().color(QPalette::Window),
+                  QApplication::palette().color(QPalette::Window));
+    }
+    ApplicationLook::apply(DesktopAppearance::Look::Light);
+    QApplication::setPalette(saved);
 }
 
 } // namespace
